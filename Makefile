@@ -1,0 +1,38 @@
+# The front door; CMake does the work. PRESET picks the build: release, debug, asan or tsan.
+PRESET ?= release
+BUILD := build/$(PRESET)
+SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
+
+.PHONY: all run test bench packages format check-format clean
+
+all: $(BUILD)/build.ninja
+	@cmake --build $(BUILD)
+
+run: packages
+	@$(MAKE) --no-print-directory all
+	$(BUILD)/larkwing $(ARGS)
+
+test: packages
+	@$(MAKE) --no-print-directory $(BUILD)/build.ninja
+	@cmake --build $(BUILD) --target all larkwing-tests
+	ctest --preset $(PRESET) --parallel $(shell nproc) $(ARGS)
+
+bench: packages
+	@$(MAKE) --no-print-directory $(BUILD)/build.ninja
+	@cmake --build $(BUILD) --target larkwing-bench
+	$(BUILD)/larkwing-bench $(ARGS)
+
+packages:
+	@tools/install-packages
+
+format:
+	@clang-format -i $(SOURCES)
+
+check-format:
+	@clang-format --dry-run --Werror $(SOURCES)
+
+clean:
+	rm -rf build
+
+$(BUILD)/build.ninja:
+	cmake --preset $(PRESET)
