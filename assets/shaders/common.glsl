@@ -1,0 +1,95 @@
+// Comes before every shader, in both stages. The renderer defines VERTEX, HIGH (quality), GROUND (takes shadows and
+// projections), TEXTURED and BLENDED as 0 or 1. Float and vec4 uniforms are the material's named properties.
+// Colours are display values, and every shader gives premultiplied alpha.
+precision highp float;
+precision highp sampler2DShadow;
+
+layout(std140) uniform Frame {
+    mat4 ViewProjection;
+    mat4 ClipToWorld;
+    mat4 GroundProjection;
+    vec4 Eye; // w: the time
+    vec4 SunDirection;
+    vec4 SunColor;
+    vec4 SkyLight;
+    vec4 GroundLight;
+    vec4 HazeColor;
+    vec4 ZenithColor;
+    vec4 HazeRange;
+    vec4 WaveOffset;
+    vec4 Screen;
+};
+
+uniform sampler2D MainTexture;
+uniform vec4 TextureTransform;
+
+float HazeAt(float distanceToEye)
+{
+    float t = clamp((distanceToEye - HazeRange.x) * HazeRange.y, 0.0, 1.0);
+    return t * (2.0 - t);
+}
+
+#if VERTEX
+
+#define varying out
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 color;
+layout(location = 4) in vec4 worldX;
+layout(location = 5) in vec4 worldY;
+layout(location = 6) in vec4 worldZ;
+layout(location = 7) in vec4 tint;
+
+vec4 WorldPosition()
+{
+    vec4 local = vec4(position, 1.0);
+    return vec4(dot(worldX, local), dot(worldY, local), dot(worldZ, local), 1.0);
+}
+
+// Zero for a vertex that glows.
+vec3 WorldNormal()
+{
+    vec3 scaleSquared = worldX.xyz * worldX.xyz + worldY.xyz * worldY.xyz + worldZ.xyz * worldZ.xyz;
+    vec3 local = normal / max(scaleSquared, 1e-8);
+    vec3 world = vec3(dot(worldX.xyz, local), dot(worldY.xyz, local), dot(worldZ.xyz, local));
+    return world * inversesqrt(max(dot(world, world), 1e-20));
+}
+
+// Where a point lies in the shadow map and among the projections.
+vec4 GroundCoordinates(vec4 world)
+{
+    vec4 clip = GroundProjection * world;
+    return vec4(0.5 * (clip.xyz + clip.w), clip.w);
+}
+
+// A corner of the one triangle that covers the viewport.
+vec2 CoverCorner()
+{
+    return vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+}
+
+#else
+
+#define varying in
+uniform sampler2DShadow ShadowMap;
+uniform sampler2D Projections;
+out vec4 fragment;
+
+// In rgb the light that projectors throw here, and in a how much of the sun gets through.
+vec4 GroundLighting(vec4 coordinates)
+{
+#if GROUND
+    vec3 place = coordinates.xyz / coordinates.w;
+    vec4 projected = texture(Projections, place.xy);
+    float sun = 1.0 - projected.a;
+#if HIGH
+    sun *= texture(ShadowMap, place);
+#endif
+    return vec4(projected.rgb, sun);
+#else
+    return vec4(0.0, 0.0, 0.0, 1.0);
+#endif
+}
+
+#endif

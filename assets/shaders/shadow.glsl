@@ -1,0 +1,12 @@
+// Depth as the sun sees it.
+#if VERTEX
+void main()
+{
+    gl_Position = GroundProjection * WorldPosition();
+}
+#else
+void main()
+{
+    fragment = vec4(0.0);
+}
+#endif

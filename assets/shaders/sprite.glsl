@@ -1,0 +1,22 @@
+// Particles, sprites, lines and 3D text; with GROUND, the projectors' pictures on their way into their map.
+varying vec2 textureUv;
+varying vec4 paint;
+
+#if VERTEX
+void main()
+{
+    textureUv = uv;
+#if GROUND
+    paint = color;
+    gl_Position = GroundProjection * vec4(position, 1.0);
+#else
+    paint = color * (1.0 - HazeAt(distance(Eye.xyz, position)));
+    gl_Position = ViewProjection * vec4(position, 1.0);
+#endif
+}
+#else
+void main()
+{
+    fragment = texture(MainTexture, textureUv) * paint;
+}
+#endif

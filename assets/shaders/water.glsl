@@ -1,0 +1,62 @@
+// Open water, and when BLENDED the shallows laid over it. The texture is the swell: slope in rg, height in b.
+varying vec3 worldPosition;
+varying vec4 paint;
+varying float shore;
+varying vec4 groundCoordinates;
+
+#if VERTEX
+void main()
+{
+    vec4 world = WorldPosition();
+    worldPosition = world.xyz;
+    paint = color * tint;
+    shore = uv.x;
+    groundCoordinates = GroundCoordinates(world);
+    gl_Position = ViewProjection * world;
+}
+#else
+const vec3 Foam = vec3(0.91, 0.953, 0.937);
+
+void main()
+{
+    vec3 toEye = Eye.xyz - worldPosition;
+    float range = length(toEye);
+    toEye /= range;
+
+    vec3 swell = texture(MainTexture, (worldPosition.xz + WaveOffset.xy) / vec2(80.0, 96.0)).rgb - 0.5;
+#if HIGH
+    vec3 chop = texture(MainTexture, (worldPosition.xz + WaveOffset.zw) / vec2(-30.0, 36.0)).rgb - 0.5;
+    swell = vec3(0.5, 0.5, 0.7) * swell + vec3(0.8, 0.8, 0.5) * chop;
+#endif
+    vec4 light = GroundLighting(groundCoordinates);
+    vec3 facing = normalize(vec3(-swell.x, 1.3, -swell.y));
+
+    // Crests are paler, and a low line of sight sees more sky than water.
+    vec3 water = paint.rgb * (1.0 + 0.3 * swell.z) + smoothstep(0.15, 0.2, swell.z) * vec3(0.025, 0.045, 0.045);
+    float opacity = paint.a;
+#if BLENDED
+    float breakers = sin(shore * 17.0 - Eye.w * 1.5 + swell.z * 7.0);
+    float foam = smoothstep(0.9, 0.93, shore + 0.16 * swell.z + 0.02 * sin(Eye.w * 1.5))
+               + 0.55 * smoothstep(0.86, 0.95, breakers) * smoothstep(0.45, 0.8, shore + 0.5 * swell.z);
+    foam = min(foam, 1.0);
+    water = mix(water, Foam, foam);
+    opacity = max(opacity, foam);
+#endif
+    float sun = max(dot(facing, -SunDirection.xyz), 0.0) * light.a;
+    vec3 result = water * (SkyLight.rgb + SunColor.rgb * sun) + (water + 0.25) * light.rgb;
+    float grazing = 1.0 - max(dot(facing, toEye), 0.0);
+    grazing *= grazing;
+    result = mix(result, mix(ZenithColor.rgb, HazeColor.rgb, grazing), 0.62 * grazing * grazing);
+#if HIGH
+    float glint = dot(facing, normalize(toEye - SunDirection.xyz));
+    result += SunColor.rgb * light.a * (0.8 * smoothstep(0.9982, 0.9996, glint) + 0.1 * smoothstep(0.9, 1.0, glint));
+#endif
+
+    result = mix(result, HazeColor.rgb, HazeAt(range));
+#if BLENDED
+    fragment = vec4(result, 1.0) * opacity;
+#else
+    fragment = vec4(result, 1.0);
+#endif
+}
+#endif

@@ -1,0 +1,93 @@
+#include "engine/backend/gl_context.h"
+
+#include "engine/core/console.h"
+#include "engine/core/text.h"
+
+#include <SDL.h>
+#include <malloc.h>
+
+namespace engine {
+namespace {
+
+/// 9:16, and as tall as leaves room for the title bar.
+Int2 OpeningSize()
+{
+    SDL_Rect desktop{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const int sixteenths = std::max(std::min((desktop.h - 64) / 16, desktop.w / 9), 20);
+    return Int2(9, 16) * sixteenths;
+}
+
+/// The software rasteriser frees its scene memory every frame, and glibc would hand it back to the system each time.
+void KeepFreedMemory()
+{
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_TOP_PAD, 8 << 20);
+}
+
+} // namespace
+
+GlContext::GlContext(const char* title, Mode mode)
+{
+    KeepFreedMemory();
+    StartVideo(mode);
+    OpenWindow(title, mode);
+}
+
+void GlContext::StartVideo(Mode mode)
+{
+    const bool offscreen = mode == Mode::Offscreen;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : nullptr,
+                            offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+    // For a window, SIGINT and SIGTERM arrive as a request to close it.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        Fail("there is no display to open a window on");
+    // With no display SDL falls back on these, and the game would run unseen.
+    if (const std::string_view driver = SDL_GetCurrentVideoDriver();
+        !offscreen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_ClearError();
+        Fail("there is no display to open a window on");
+    }
+}
+
+void GlContext::OpenWindow(const char* title, Mode mode)
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    const Int2 size = mode == Mode::Offscreen ? Int2(16) : OpeningSize();
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (mode == Mode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+    if (!context_)
+        Fail("OpenGL ES 3 is not available");
+}
+
+void GlContext::Fail(const char* what)
+{
+    const std::string reason = SDL_GetError();
+    Close();
+    throw StartupError(reason.empty() ? what : Concat(what, " (", reason, ")"));
+}
+
+void GlContext::Close()
+{
+    if (context_)
+        SDL_GL_DeleteContext(context_);
+    if (window_)
+        SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+} // namespace engine

@@ -1,0 +1,287 @@
+#include "engine/backend/gl_renderer.h"
+
+namespace engine {
+namespace {
+
+using Kind = RenderTarget::Kind;
+
+enum class Depth { Ignore, Test, TestAndWrite };
+enum class Cull : GLenum { Nothing = 0, Back = GL_BACK, Front = GL_FRONT };
+
+/// Every shader gives premultiplied colour, so one blend function serves both blended and additive surfaces.
+void SetState(Depth depth, Cull cull, Blend blending)
+{
+    SetCapability(GL_DEPTH_TEST, depth != Depth::Ignore);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(depth == Depth::TestAndWrite);
+    SetCapability(GL_CULL_FACE, cull != Cull::Nothing);
+    if (cull != Cull::Nothing)
+        glCullFace(static_cast<GLenum>(cull));
+    SetCapability(GL_BLEND, blending != Blend::Opaque);
+    glBlendFuncSeparate(GL_ONE, blending == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                        GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Clear(const Viewport& target, Color color)
+{
+    target.Bind();
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+RenderTarget& Fit(std::optional<RenderTarget>& target, Int2 size, Kind kind)
+{
+    size = glm::max(size, 1);
+    return target && target->Matches(size, kind) ? *target : target.emplace(size, kind);
+}
+
+const Picture* TextureOf(const MeshDraw& draw)
+{
+    return draw.Lightmap ? draw.Lightmap : draw.Surface->Texture.get();
+}
+
+bool DrawsInSoftware()
+{
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
+} // namespace
+
+GlRenderer::GlRenderer()
+    : Multisamples(!DrawsInSoftware()), worldTextures_(1024, 4, std::bind_front(&GlRenderer::Photograph, this)),
+      widgetTextures_(2048, 1, std::bind_front(&GlRenderer::Photograph, this))
+{
+    glDisable(GL_DITHER);
+}
+
+RenderStats GlRenderer::Draw(const DrawList& list, const Viewport& target)
+{
+    if (++frame_ % 256 == 0)
+        meshes_.DropUnused();
+    GatherQuads(list);
+
+    stats_ = {};
+    if (list.Eye) {
+        DrawWorld(list, target);
+    } else {
+        SetFrame(FrameUniforms(list));
+        Clear(target, Colors::Black);
+    }
+    DrawWidgets(target);
+    return stats_;
+}
+
+void GlRenderer::GatherQuads(const DrawList& list)
+{
+    sprites_.Clear();
+    projections_.Clear();
+    widgets_.Clear();
+    worldTextures_.BeginFrame();
+    widgetTextures_.BeginFrame();
+
+    for (const WidgetQuad& quad : list.Widgets)
+        widgets_.Add(quad, widgetTextures_.Find(*quad.Image, quad.RasterSize));
+    for (const Quad& quad : list.Projections)
+        projections_.Add(quad, worldTextures_.Find(*quad.Image), {});
+
+    groupOrder_.clear();
+    for (size_t i = 0; i < list.Groups.size(); ++i)
+        if (const float distance = Distance(list.Groups[i].Center, list.Eye->Position); std::isfinite(distance))
+            groupOrder_.emplace_back(list.Groups[i].Order, -distance, i);
+    std::ranges::sort(groupOrder_);
+    for (const auto& [order, nearness, index] : groupOrder_) {
+        const QuadGroup& group = list.Groups[index];
+        const size_t end = index + 1 < list.Groups.size() ? list.Groups[index + 1].First : list.Quads.size();
+        for (size_t i = group.First; i < end; ++i)
+            sprites_.Add(list.Quads[i], worldTextures_.Find(*list.Quads[i].Image, {}, group.Repeats),
+                         {order, group.OverAll});
+    }
+    sprites_.Upload();
+    projections_.Upload();
+    widgets_.Upload();
+}
+
+void GlRenderer::SetFrame(const FrameUniforms& frame)
+{
+    Upload<FrameUniforms>(GL_UNIFORM_BUFFER, frameBuffer_, {&frame, 1});
+    glBindBufferBase(GL_UNIFORM_BUFFER, ShaderSlots::FrameBlock, frameBuffer_);
+}
+
+void GlRenderer::DrawWorld(const DrawList& list, const Viewport& target)
+{
+    for (const MeshDraw& draw : list.Meshes)
+        if (const Picture* texture = TextureOf(draw))
+            worldTextures_.Find(*texture, {}, true);
+
+    const FrameUniforms frame(list);
+    const bool high = list.Level == QualityLevel::High;
+    SetFrame(frame);
+    if (high)
+        DrawShadows(list, frame.GroundProjection);
+    DrawProjections(list);
+
+    if (list.Post.MotionBlur <= 0)
+        history_.reset();
+    const bool multisampled = high && Multisamples;
+    if (!multisampled && list.Post == PostProfile())
+        return DrawScene(list, target, Subject::World);
+    const RenderTarget& scene =
+        Fit(sceneTarget_, target.Size, multisampled ? Kind::Multisampled : Kind::ColorWithDepth);
+    DrawScene(list, scene.Area(), Subject::World);
+    scene.Resolve();
+    DrawPost(list.Post, scene, target);
+}
+
+void GlRenderer::DrawShadows(const DrawList& list, const Mat4& groundProjection)
+{
+    const RenderTarget& map =
+        Fit(shadowMap_, list.ScreenSize * std::min(list.ScreenSize.y, 1024) / list.ScreenSize.y, Kind::ShadowDepth);
+    Clear(map.Area(), Colors::Clear);
+    meshBatcher_.Prepare(list.Meshes, groundProjection, {}, MeshBatcher::Pass::Shadow);
+    // Only the sides turned away from the sun are drawn, so no lit surface can shadow itself.
+    SetState(Depth::TestAndWrite, Cull::Front, Blend::Opaque);
+    if (shaders_.Use("shadow"))
+        for (const MeshBatcher::Batch& batch : meshBatcher_.Batches())
+            meshBatcher_.Draw(batch, meshes_, stats_);
+    map.Texture().Bind(ShaderSlots::ShadowMap);
+}
+
+void GlRenderer::DrawProjections(const DrawList& list)
+{
+    const RenderTarget& map = Fit(projectionMap_, list.ScreenSize / 2, Kind::Color);
+    Clear(map.Area(), Colors::Clear);
+    SetState(Depth::Ignore, Cull::Nothing, Blend::Alpha);
+    if (!projections_.Runs().empty() && shaders_.Use("sprite", {.Ground = true}))
+        for (const QuadBatcher::Run& run : projections_.Runs())
+            projections_.Draw(run, stats_);
+    map.Texture().Bind(ShaderSlots::Projections);
+}
+
+void GlRenderer::DrawScene(const DrawList& list, const Viewport& target, Subject subject)
+{
+    const bool isWorld = subject == Subject::World;
+    Clear(target, isWorld ? list.Air.Haze : Colors::Clear);
+    meshBatcher_.Prepare(list.Meshes, list.Eye->ViewProjection(), list.Eye->Position, MeshBatcher::Pass::Color);
+    std::span batches = meshBatcher_.Batches();
+    const auto nextMaterial = [&]() -> const Material& { return *batches.front().Example->Surface; };
+    const auto drawNextBatch = [&] {
+        DrawMeshes(batches.front(), list.Level);
+        batches = batches.subspan(1);
+    };
+
+    while (!batches.empty() && nextMaterial().Blending == Blend::Opaque)
+        drawNextBatch();
+    // The sky comes after them and fills only what they have left.
+    SetState(Depth::Test, Cull::Nothing, Blend::Opaque);
+    if (isWorld && shaders_.Use("sky"))
+        CoverViewport();
+
+    for (const QuadBatcher::Run& run : isWorld ? sprites_.Runs() : std::span<const QuadBatcher::Run>()) {
+        while (!batches.empty() && nextMaterial().Order <= run.Drawn.Order)
+            drawNextBatch();
+        DrawSprites(run);
+    }
+    while (!batches.empty())
+        drawNextBatch();
+}
+
+void GlRenderer::DrawMeshes(const MeshBatcher::Batch& batch, QualityLevel level)
+{
+    const MeshDraw& example = *batch.Example;
+    const Material& material = *example.Surface;
+    const Picture* texture = TextureOf(example);
+    const bool blended = material.Blending != Blend::Opaque;
+    const ShaderProgram* program =
+        shaders_.Use(material.Shader, {level == QualityLevel::High, material.IsGround, texture != nullptr, blended});
+    if (!program)
+        return;
+
+    program->SetProperties(material);
+    if (texture) {
+        worldTextures_.Find(*texture, {}, true).Texture->Bind();
+        program->Set("TextureTransform", example.Lightmap ? example.LightmapScaleOffset
+                                                          : Vec4(material.TextureScale, material.TextureOffset));
+    }
+    SetState(material.OverAll ? Depth::Ignore
+             : blended        ? Depth::Test
+                              : Depth::TestAndWrite,
+             material.TwoSided ? Cull::Nothing : Cull::Back, material.Blending);
+    meshBatcher_.Draw(batch, meshes_, stats_);
+}
+
+void GlRenderer::DrawSprites(const QuadBatcher::Run& run)
+{
+    SetState(run.Drawn.OverAll ? Depth::Ignore : Depth::Test, Cull::Nothing, Blend::Alpha);
+    if (shaders_.Use("sprite"))
+        sprites_.Draw(run, stats_);
+}
+
+void GlRenderer::DrawPost(const PostProfile& post, const RenderTarget& scene, const Viewport& target)
+{
+    const GlTexture* source = &scene.Texture();
+    if (post.MotionBlur > 0) {
+        const float kept =
+            history_ && history_->Matches(target.Size, Kind::Color) ? std::min(post.MotionBlur, 0.95f) : 0;
+        Fit(history_, target.Size, Kind::Color).Area().Bind();
+        SetState(Depth::Ignore, Cull::Nothing, Blend::Alpha);
+        glBlendColor(0, 0, 0, kept);
+        glBlendFunc(GL_ONE_MINUS_CONSTANT_ALPHA, GL_CONSTANT_ALPHA);
+        source->Bind();
+        if (shaders_.Use("copy"))
+            CoverViewport();
+        source = &history_->Texture();
+    }
+
+    target.Bind();
+    SetState(Depth::Ignore, Cull::Nothing, Blend::Opaque);
+    source->Bind();
+    const bool graded = post != PostProfile{.MotionBlur = post.MotionBlur};
+    if (const ShaderProgram* program =
+            shaders_.Use(graded ? "grade" : "copy", {.High = post.ChromaticAberration > 0})) {
+        program->Set("Effects", {post.ChromaticAberration, post.BlackAndWhite, post.OldPhoto, post.Vignette});
+        CoverViewport();
+    }
+}
+
+void GlRenderer::DrawWidgets(const Viewport& target)
+{
+    target.Bind();
+    SetState(Depth::Ignore, Cull::Nothing, Blend::Alpha);
+    if (widgets_.Runs().empty() || !shaders_.Use("widget"))
+        return;
+    for (const QuadBatcher::Run& run : widgets_.Runs()) {
+        const Int2 corner = glm::round(run.Drawn.Clip.Min);
+        const Int2 size = Int2(glm::round(run.Drawn.Clip.Max)) - corner;
+        glScissor(target.Corner.x + corner.x, target.Corner.y + corner.y, size.x, size.y);
+        widgets_.Draw(run, stats_);
+    }
+}
+
+void GlRenderer::CoverViewport()
+{
+    glBindVertexArray(noVertices_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    stats_.CountCall(1);
+}
+
+Bitmap GlRenderer::Photograph(const Picture& picture, Int2 size)
+{
+    DrawList list;
+    list.ScreenSize = size * 2;
+    list.Level = QualityLevel::Low;
+    picture.Compose(list);
+    if (!list.Eye)
+        throw std::runtime_error("the picture " + picture.Name + " has no camera");
+
+    // Ground materials read the projections, and those of the last frame do not belong here.
+    Clear(Fit(projectionMap_, {1, 1}, Kind::Color).Area(), Colors::Clear);
+    projectionMap_->Texture().Bind(ShaderSlots::Projections);
+    const RenderTarget target(list.ScreenSize, Kind::ColorWithDepth);
+    SetFrame(FrameUniforms(list));
+    DrawScene(list, target.Area(), Subject::Model);
+    return target.Area().ReadPixels().Halved();
+}
+
+} // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/backend/frame_uniforms.h"
+#include "engine/backend/mesh_batcher.h"
+#include "engine/backend/quad_batcher.h"
+#include "engine/backend/shader_library.h"
+
+namespace engine {
+
+/// Draws a DrawList with OpenGL ES 3.0. It knows no node.
+class GlRenderer {
+public:
+    GlRenderer();
+
+    /// Smooth edges at high quality. It starts off where the processor does the drawing, which cannot afford them.
+    bool Multisamples;
+
+    /// The target needs a depth buffer.
+    RenderStats Draw(const DrawList& list, const Viewport& target);
+
+private:
+    /// A model's picture has meshes only, over a clear background.
+    enum class Subject { World, Model };
+
+    void GatherQuads(const DrawList& list);
+    void SetFrame(const FrameUniforms& frame);
+    void DrawWorld(const DrawList& list, const Viewport& target);
+    void DrawShadows(const DrawList& list, const Mat4& groundProjection);
+    void DrawProjections(const DrawList& list);
+    void DrawScene(const DrawList& list, const Viewport& target, Subject subject);
+    void DrawMeshes(const MeshBatcher::Batch& batch, QualityLevel level);
+    void DrawSprites(const QuadBatcher::Run& run);
+    void DrawPost(const PostProfile& post, const RenderTarget& scene, const Viewport& target);
+    void DrawWidgets(const Viewport& target);
+    void CoverViewport();
+    Bitmap Photograph(const Picture& picture, Int2 size);
+
+    ShaderLibrary shaders_;
+    MeshCache meshes_;
+    TextureCache worldTextures_;
+    TextureCache widgetTextures_;
+    MeshBatcher meshBatcher_;
+    QuadBatcher sprites_;
+    QuadBatcher projections_;
+    QuadBatcher widgets_;
+    std::vector<std::tuple<int, float, size_t>> groupOrder_;
+    GlBuffer frameBuffer_;
+    GlVertexArray noVertices_;
+
+    std::optional<RenderTarget> shadowMap_;
+    std::optional<RenderTarget> projectionMap_;
+    std::optional<RenderTarget> sceneTarget_;
+    /// The blend of the last frames; absent while there is no motion blur.
+    std::optional<RenderTarget> history_;
+    RenderStats stats_;
+    uint64_t frame_ = 0;
+};
+
+} // namespace engine
