@@ -1,0 +1,31 @@
+#include "foundations/time_scale_manager.h"
+
+namespace larkwing {
+
+void TimeScaleManager::Update()
+{
+    virtualFixedDeltaTime = EngineTime::FixedStep * virtualMultiplier;
+    virtualDeltaTime = EngineTime::Delta() * virtualMultiplier;
+    exactTime_ += virtualDeltaTime;
+    virtualTime = static_cast<float>(exactTime_);
+}
+
+float GameDelta()
+{
+    const auto clock = TimeScaleManager::Instance();
+    return clock ? clock->GetDelta() : EngineTime::Delta();
+}
+
+float GameScale()
+{
+    const auto clock = TimeScaleManager::Instance();
+    return clock ? clock->GetScale() : 1;
+}
+
+float GameTime()
+{
+    const auto clock = TimeScaleManager::Instance();
+    return clock ? clock->GetTime() : static_cast<float>(EngineTime::Now());
+}
+
+} // namespace larkwing

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "foundations/prelude.h"
+
+namespace larkwing::inline WeaponSystem {
+
+enum class BulletType { Bullet, Rocket, Bomb, Laser, SmartRocket, Torpedo, Mine };
+
+/// What a projectile carries. Each instance has its own.
+struct BulletData {
+    Ref<Node> BulletTransform;
+    /// Units a game second.
+    float Speed = 0;
+    BulletType Type = BulletType::Bullet;
+    float BulletDamage = 0;
+    float ExplosionRadius = 0;
+    /// Game seconds.
+    float LifeTime = 5;
+    /// It explodes at the end of its life instead of vanishing.
+    bool EndDestroy = true;
+    /// Who fired it.
+    Ref<Node> Owner;
+};
+
+/// Every projectile. A weapon spawns one, reads its record, hands the record back changed, and launches it.
+class IBullet {
+public:
+    virtual ~IBullet() = default;
+
+    virtual void Launch() = 0;
+    virtual void SetData(const BulletData& data) = 0;
+    virtual Ref<Node> GetTransform() const = 0;
+    /// Null for a projectile without a record.
+    virtual const BulletData* GetData() const = 0;
+};
+
+} // namespace larkwing::inline WeaponSystem
