@@ -1,0 +1,34 @@
+#include "app/game.h"
+
+#include "content/foundations/core.h"
+#include "content/foundations/title.h"
+#include "content/menus/main_menu.h"
+#include "engine/core/console.h"
+
+namespace larkwing {
+
+std::vector<SceneDefinition> SceneList()
+{
+    return {
+        {"FirstScene", content::BuildFirstScene},
+        {"MainMenu", content::BuildMainMenuScene},
+    };
+}
+
+void StartGame(const std::string& scene)
+{
+    for (SceneDefinition& definition : SceneList())
+        Scenes::Register(std::move(definition));
+
+    const std::string first = scene.empty() ? "FirstScene" : scene;
+    if (!Scenes::Exists(first))
+        throw StartupError(Concat("there is no scene named \"", first, "\""));
+    if (!scene.empty())
+        content::Core().Instantiate().KeepAcrossLoads();
+    Scenes::Load(first);
+    Scenes::SwitchIfDue();
+    if (Scenes::Current() != first)
+        throw StartupError(Concat("the scene \"", first, "\" could not be built"));
+}
+
+} // namespace larkwing
