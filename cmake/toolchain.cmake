@@ -3,9 +3,10 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
-# Designated initialisers leave fields at their defaults on purpose, and g++ 12 sees overlapping copies in
+# Designated initialisers leave fields at their defaults on purpose, and g++ 12 sees faults in the copies of
 # std::string that are not there.
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Wno-missing-field-initializers -Wno-restrict)
+add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor)
+add_compile_options(-Wno-missing-field-initializers -Wno-restrict)
 add_compile_options(-fno-math-errno -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
 set(LARKWING_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize")

@@ -12,7 +12,8 @@ void AddLogo(Node& parent, float offset)
 {
     Node& logo = AddWidget(parent, "Logo", Place::Row(Anchor::Top, offset, 280, kit::Margin));
     kit::AddPicture(logo, "emblem", Place::At(Anchor::Top, {}, {512, 150}));
-    kit::Edged(kit::AddLabel(logo, "Name", Place::Row(Anchor::Bottom, 0, 136), "LARKWING", kit::Heading(120)));
+    kit::Edged(kit::AddLabel(logo, "Name", Place::Row(Anchor::Bottom, 0, 136), "LARK<color=#F0C25E>WING</color>",
+                             kit::Heading(120)));
 }
 
 void AddTitlePage(UIManager& pages)

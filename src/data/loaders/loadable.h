@@ -23,11 +23,19 @@ public:
 
 } // namespace Farm
 
+inline namespace Assets {
+inline namespace FarmModule {
+inline namespace Code {
+
 /// A loader's way into one value of an object.
 struct VariableReference {
     std::function<std::any()> Get;
     std::function<void(const std::any&)> Set;
 };
+
+} // namespace Code
+} // namespace FarmModule
+} // namespace Assets
 
 /// One object's variables by name. A name that is added twice, or used without having been added, throws.
 class LoadItem {

@@ -39,8 +39,7 @@ void GlContext::StartVideo(Mode mode)
     const bool offscreen = mode == Mode::Offscreen;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : nullptr,
                             offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
-    // For a window, SIGINT and SIGTERM arrive as a request to close it.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

@@ -4,8 +4,13 @@
 #include "engine/input/screen.h"
 #include "engine/services/application.h"
 
+#include <atomic>
+#include <csignal>
+
 namespace engine {
 namespace {
+
+std::atomic<bool> signalled = false;
 
 SDL_Sensor* OpenAccelerometer()
 {
@@ -44,6 +49,8 @@ WindowInput::WindowInput(SDL_Window* window, bool mouseAsFinger)
 {
     InputFeed::SetDevices(mouseAsFinger || IsTouchOnly(), accelerometer_);
     SDL_StopTextInput();
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { signalled = true; });
 
     float dpi = 0;
     SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr);
@@ -62,6 +69,8 @@ void WindowInput::Pump()
 {
     for (SDL_Event event; SDL_PollEvent(&event);)
         Handle(event);
+    if (signalled)
+        Application::Quit();
     Measure();
 
     const bool confined = Input::IsCursorLocked() && Input::HasFocus();

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-/// Turns a window's SDL events into the engine's input and screen.
+/// Turns a window's SDL events into the engine's input and screen. SIGINT and SIGTERM count as closing the window.
 class WindowInput {
 public:
     WindowInput(SDL_Window* window, bool mouseAsFinger);

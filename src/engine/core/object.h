@@ -94,6 +94,7 @@ public:
 
     Handle GetHandle() const { return handle_; }
     friend bool operator==(const Ref& a, const Ref& b) { return a.handle_ == b.handle_; }
+    friend bool operator==(const Ref& ref, const T& target) { return ref.Get() == &target; }
     friend bool operator==(const Ref& ref, std::nullptr_t) { return !ref; }
 
 private:

@@ -14,6 +14,7 @@ struct Atmosphere {
     Color GroundLight{0.38f, 0.38f, 0.42f};
 
     /// Things fade into it between the two distances, and the sky runs from it at the horizon up to the zenith.
+    /// Lit surfaces take it at their corners, so cut large ones into faces that are short against those distances.
     Color Haze = Color::Hex(0xC9DFE3);
     Color Zenith = Color::Hex(0x4F94C9);
     float HazeStart = 150;

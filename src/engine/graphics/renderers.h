@@ -95,7 +95,8 @@ public:
     /// The picture's height on the ground, which follows the node's heading. Its width is AspectRatio times that.
     float Size;
     float AspectRatio = 1;
-    Color Tint = Colors::Black.WithAlpha(0.45f);
+    /// A shadow's alpha is the share of the sunlight that it takes away.
+    Color Tint = Colors::Black.WithAlpha(0.9f);
     Blend Blending = Blend::Alpha;
     /// Along the node's forward axis; otherwise along the sunlight.
     bool Aimed = false;

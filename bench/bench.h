@@ -1,0 +1,23 @@
+#pragma once
+
+#include "drive/harness.h"
+#include "foundations/prelude.h"
+
+#include <benchmark/benchmark.h>
+
+namespace larkwing {
+
+/// An empty data directory, removed with this.
+class ScratchData {
+public:
+    ScratchData();
+    ~ScratchData() { remove_all(Options.Data); }
+
+    RigOptions Options;
+};
+
+/// Runs `work` for each iteration, and counts as "allocating" those in which this thread used `new`.
+/// Among drawn frames that includes the few in which a software driver compiles a shader.
+void Measure(benchmark::State& state, std::string_view budget, const std::function<void()>& work);
+
+} // namespace larkwing

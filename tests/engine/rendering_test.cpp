@@ -1,0 +1,195 @@
+#include "support/fixtures.h"
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/lighting.h"
+#include "engine/graphics/portrait.h"
+#include "engine/graphics/shape.h"
+#include "engine/graphics/text/text_mesh.h"
+#include "engine/graphics/water.h"
+#include "engine/input/screen.h"
+#include "engine/ui/image.h"
+
+namespace larkwing {
+namespace {
+
+constexpr Color Red{1, 0, 0};
+constexpr Color Green{0, 1, 0};
+
+/// A camera that looks down at grey ground, with the sun at 45 degrees from the left.
+class RenderingTest : public EngineTest {
+protected:
+    RenderingTest()
+    {
+        Screen::SetSize({200, 300});
+        camera = Make<Camera>();
+        camera->node.At({0, 50, -25}).LookAt({});
+        Make<Lighting>(Atmosphere{.SunDirection{1, -1, 0}, .HazeStart = 500});
+        ground = Make<MeshRenderer>(Shape::Disc(300).Painted(Color{0.5f, 0.5f, 0.5f}).Build());
+        ground->OwnMaterial()->IsGround = true;
+    }
+
+    Vec3 AtPixel(Vec2 pixel) { return game->Shoot().At(ToInt(pixel.x), ToInt(pixel.y)).ToColor().Rgb(); }
+    Vec3 At(Vec3 point) { return AtPixel(camera->WorldToScreenPoint(point)); }
+    static MeshPtr Cube(Color color) { return Shape::Box(Vec3(4)).Painted(color).Glowing().Build(); }
+
+    Ref<Camera> camera;
+    Ref<MeshRenderer> ground;
+};
+
+TEST_F(RenderingTest, WhatFliesCastsARealShadowAtHighQualityAndABlobAtLow)
+{
+    const Vec3 sunlit = At({5, 0, 0});
+    auto& flyer = Make<MeshRenderer>(Cube(Red));
+    flyer.node.At({-5, 10, 0});
+    EXPECT_THAT(At({-5, 10, 0}), IsAt(Red.Rgb()));
+    EXPECT_LT(At({5, 0, 0}).x, sunlit.x - 0.15f);
+    EXPECT_THAT(At({5, 0, 8}), IsAt(sunlit));
+
+    Quality::SetLevel(QualityLevel::Low);
+    EXPECT_THAT(At({5, 0, 0}), IsAt(sunlit));
+    auto& blob = flyer.node.Add<Projector>(Picture::White(), 4);
+    EXPECT_LT(At({5, 0, 0}).x, sunlit.x - 0.05f);
+    blob.Blending = Blend::Additive;
+    blob.Tint = Green;
+    EXPECT_GT(At({5, 0, 0}).y, sunlit.y + 0.3f);
+}
+
+TEST_F(RenderingTest, EqualMeshesAreOneCallWhateverTheirTintsAndTheUnseenNone)
+{
+    Quality::SetLevel(QualityLevel::Low);
+    game->Draw();
+    const RenderStats empty = game->DrawStats();
+
+    const MeshPtr cube = Cube(Colors::White);
+    for (int i = 0; i < 2500; ++i) {
+        auto& renderer = Make<MeshRenderer>(cube);
+        renderer.node.At({i == 0 ? 10 : 0, 0, 0}).Scaled(i == 0 ? 1 : 0.05f);
+        renderer.OwnMaterial()->Tint = i == 0 ? Green : Red;
+    }
+    Make<MeshRenderer>(Cube(Red)).node.At({900, 0, 0});
+    game->Draw();
+    EXPECT_EQ(game->DrawStats().DrawCalls, empty.DrawCalls + 3);
+    EXPECT_EQ(game->DrawStats().Triangles, empty.Triangles + 2500 * 12);
+    EXPECT_THAT(At({10, 2, 0}), IsAt(Green.Rgb()));
+    EXPECT_EQ(Material::Default()->Tint, Colors::White);
+}
+
+TEST_F(RenderingTest, AChangedMeshAndBakedLightShow)
+{
+    const std::shared_ptr<Mesh> mesh = Shape::Box(Vec3(4)).Glowing().Build();
+    auto& renderer = Make<MeshRenderer>(mesh);
+    EXPECT_THAT(At({0, 2, 0}), IsAt({1, 1, 1}));
+    mesh->EditVertices([](Vertex& vertex, size_t) { vertex.Position.x += 8; });
+    MeshRenderer::Lightmaps() = {Picture::Paint("baked", {4, 4}, [](Vec2) { return Green; })};
+    renderer.LightmapIndex = 0;
+    EXPECT_THAT(At({8, 2, 0}), IsAt(Green.Rgb()));
+}
+
+TEST_F(RenderingTest, SpritesLinesAndTextAreDrawnInTheirOrder)
+{
+    const auto addSprite = [](Color color, float height) -> SpriteRenderer& {
+        auto& sprite = Make<SpriteRenderer>(Picture::White(), Vec2(8), color);
+        sprite.FacesCamera = true;
+        sprite.node.At({0, height, -height / 2});
+        return sprite;
+    };
+    addSprite(Red, 20);
+    SpriteRenderer& far = addSprite(Green, 10);
+    EXPECT_THAT(At({}), IsAt(Red.Rgb()));
+    far.Order = 1;
+    far.Blending = Blend::Additive;
+    EXPECT_THAT(At({}), IsAt({1, 1, 0}));
+
+    auto& line = Make<LineRenderer>();
+    line.Points = {{-10, 2, 15}, {10, 2, 15}};
+    line.StartColor = line.EndColor = Green;
+    EXPECT_THAT(At({3, 2, 15}), IsAt(Green.Rgb()));
+
+    auto& text = Make<TextMesh>("H", TextStyle{Font::Load("B612-Bold"), 16});
+    text.node.At({0, 2, -16}).Turned({90, 0, 0});
+    text.Tint = Red;
+    EXPECT_THAT(At({0, 2, -15.8f}), IsAt(Red.Rgb(), 0.1f));
+}
+
+TEST_F(RenderingTest, WaterMoves)
+{
+    ground->SetMaterial(WaterSurface::MakeMaterial());
+    ground->node.Add<WaterSurface>();
+    const Bitmap before = game->Shoot();
+    EXPECT_EQ(game->Shoot().Pixels, before.Pixels);
+    game->Step(25);
+    EXPECT_NE(game->Shoot().Pixels, before.Pixels);
+}
+
+TEST_F(RenderingTest, PostEffectsChangeTheWorldAndLeaveTheWidgets)
+{
+    auto& cube = Make<MeshRenderer>(Cube(Red));
+    AddWidget(Make<Canvas>().node, "badge", Place::At(Anchor::BottomLeft, {}, {80, 80})).Add<Image>(Green);
+    PostProfile& post = *camera->node.Add<PostProcessing>().Profile;
+
+    post = {.BlackAndWhite = 1};
+    EXPECT_THAT(At({0, 2, 0}), IsAt(Vec3(0.3f)));
+    EXPECT_THAT(AtPixel({10, 10}), IsAt(Green.Rgb()));
+    post = {.OldPhoto = 1};
+    EXPECT_THAT(At({0, 2, 0}), IsAt({0.5f, 0.43f, 0.33f}, 0.2f));
+
+    post = {.MotionBlur = 0.5f};
+    At({});
+    cube.Model = Cube(Green);
+    EXPECT_THAT(At({0, 2, 0}), IsAt({0.5f, 0.5f, 0}));
+
+    cube.node.At({12, 0, 25});
+    post = {};
+    const Bitmap sharp = game->Shoot();
+    post = {.ChromaticAberration = 1};
+    EXPECT_NE(game->Shoot().Pixels, sharp.Pixels);
+}
+
+TEST_F(RenderingTest, ImagesFillFadeAndShowModels)
+{
+    camera->SetEnabled(false);
+    Node& canvas = Make<Canvas>().node;
+    auto& image = AddWidget(canvas, "image").Add<Image>(Red);
+    image.FillAmount = 0.3f;
+    using enum Image::FillMethod;
+    const std::tuple<Image::FillMethod, bool, Vec2, Vec2> fills[] = {{Horizontal, false, {50, 150}, {70, 150}},
+                                                                     {Vertical, true, {100, 220}, {100, 200}},
+                                                                     {Radial, false, {190, 140}, {150, 50}},
+                                                                     {Radial, true, {50, 250}, {150, 250}}};
+    for (const auto& [method, reversed, inside, outside] : fills) {
+        image.Fill = method;
+        image.FillReversed = reversed;
+        EXPECT_THAT(AtPixel(inside), IsAt(Red.Rgb()));
+        EXPECT_THAT(AtPixel(outside), IsAt({}));
+    }
+
+    image.FillAmount = 1;
+    image.Tint = {};
+    image.Sprite = Portrait("cube", Cube(Green));
+    canvas.Add<CanvasGroup>().Alpha = 0.5f;
+    EXPECT_THAT(AtPixel({100, 150}), IsAt({0, 0.5f, 0}));
+    EXPECT_THAT(AtPixel({2, 2}), IsAt({}));
+}
+
+TEST_F(RenderingTest, MorePicturesThanTheAtlasHoldsAreAllDrawn)
+{
+    auto& image = AddWidget(Make<Canvas>().node, "image").Add<Image>();
+    for (int i = 0; i < 30; ++i) {
+        const Color color{static_cast<float>(i) / 30, 0, 1};
+        image.Sprite = Picture::Paint("big", {500, 500}, [color](Vec2) { return color; });
+        ASSERT_THAT(AtPixel({100, 150}), IsAt(color.Rgb()));
+    }
+}
+
+TEST_F(RenderingTest, AMissingShaderIsOneErrorAndTheRestIsDrawn)
+{
+    ground->OwnMaterial()->Shader = "nowhere";
+    Make<MeshRenderer>(Cube(Red));
+    ExpectError("shaders/nowhere.glsl");
+    game->Draw(2);
+    EXPECT_THAT(At({0, 2, 0}), IsAt(Red.Rgb()));
+    EXPECT_EQ(Console::ErrorCount(), 1);
+}
+
+} // namespace
+} // namespace larkwing

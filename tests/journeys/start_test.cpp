@@ -1,0 +1,116 @@
+#include "support/fixtures.h"
+#include "support/loopback_server.h"
+
+#include "data/data_manager.h"
+#include "data/documents/document_text.h"
+#include "engine/services/files.h"
+#include "engine/services/services.h"
+
+namespace larkwing {
+namespace {
+
+const std::string SaveKey = "/DataStorage/SaveData.json";
+
+using StartTest = JourneyTest;
+
+TEST_F(StartTest, ANewPlayerPassesTheGateAndTheSaveIsKept)
+{
+    game->StepSeconds(4.9f);
+    EXPECT_THAT(game->State().pages, ElementsAre("TitleUI"));
+    game->StepSeconds(0.5f);
+    EXPECT_EQ(game->State().scene, "MainMenu");
+    EXPECT_THAT(game->State().pages, ElementsAre("MainMenu"));
+
+    SaveData save = *ParseSave(Services::KeyValues().GetString(SaveKey)).Document;
+    EXPECT_EQ(save.Money(), 1300);
+    save.SetMoney(4321);
+    Services::KeyValues().SetString(SaveKey, ToJson(save));
+
+    Restart();
+    game->StepSeconds(130);
+    EXPECT_EQ(Logged("Creation new save!"), 0);
+    EXPECT_EQ(Logged("Checking balance version"), 0) << "with no addresses set";
+    EXPECT_THAT(Widgets::Visible(), Contains(testing::Field(&WidgetReport::Text, "4321")));
+}
+
+class RemoteBalanceTest : public JourneyTest {
+protected:
+    RemoteBalanceTest()
+    {
+        Files::Replace(options.Data / "settings.json",
+                       Concat(R"({"BalanceVersionLink":")", server.Url("/version?alt=media&token=secret"),
+                              R"(","BalanceDataLink":")", server.Url("/balance?alt=media&token=secret"), "\"}"));
+        Restart();
+        game->Step();
+        shipped = LiveVersion();
+        BalanceData balance = *DataManager::Instance()->balanceData;
+        ++balance.BalanceVersion;
+        newer = ToJson(balance);
+        server.Serve("/version", {Concat(" ", balance.BalanceVersion, "\n")});
+    }
+
+    static int LiveVersion() { return DataManager::Instance()->balanceData->BalanceVersion; }
+
+    /// Plays on to the next check, and then until the condition holds.
+    bool Check(const std::function<bool()>& ended)
+    {
+        ForgetLog();
+        game->StepUntil([&] { return Logged("Checking balance version") > 0; }, 7000);
+        return StepUntilAnswered(*game, ended);
+    }
+
+    bool CheckEndsWith(const std::string& line)
+    {
+        return Check([&] { return Logged(line) > 0; });
+    }
+
+    LoopbackServer server;
+    int shipped = 0;
+    std::string newer;
+};
+
+TEST_F(RemoteBalanceTest, ANewerBalanceGoesLiveIsKeptAndIsFetchedOnce)
+{
+    server.Serve("/balance", {newer});
+    ASSERT_TRUE(CheckEndsWith("Saved balance data"));
+    EXPECT_EQ(LiveVersion(), shipped + 1);
+
+    Restart();
+    EXPECT_TRUE(CheckEndsWith("Nothing to do. Just loading main menu"));
+    EXPECT_EQ(LiveVersion(), shipped + 1);
+    EXPECT_EQ(server.RequestsTo("/balance"), 1);
+}
+
+TEST_F(RemoteBalanceTest, EveryFailureLeavesTheGameRunningOnTheOldOne)
+{
+    using enum LoopbackServer::Fault;
+    const std::pair<LoopbackServer::Answer, std::string> failures[] = {
+        {{newer, 503}, "We got balance data error:HTTP status 503"},
+        {{newer, 200, HangUp}, "We got balance data error:"},
+        {{newer, 200, Truncate}, "We got balance data error:"},
+        {{newer + std::string(MaxDocumentBytes, ' ')}, "We got balance data error:The response is too large"},
+        {{newer.substr(0, newer.size() / 2)}, "Cant convert balance data from file!"},
+        {{"{}"}, "Cant convert balance data from file!"},
+    };
+    for (const auto& [answer, line] : failures) {
+        server.Serve("/balance", answer);
+        EXPECT_TRUE(CheckEndsWith(line)) << line;
+        EXPECT_EQ(Logged("secret"), 0);
+    }
+
+    server.Serve("/balance", {newer, 200, NeverAnswer});
+    EXPECT_TRUE(Check([&] { return server.RequestsTo("/balance") > std::ssize(failures); }));
+    server.Serve("/version", {"99.0"});
+    EXPECT_TRUE(CheckEndsWith("Got exception when trying to parse version:"));
+    server.Serve("/version", {"99", 404});
+    EXPECT_TRUE(CheckEndsWith("We got balance vesrion error:"));
+
+    EXPECT_EQ(game->State().scene, "MainMenu");
+    EXPECT_EQ(LiveVersion(), shipped);
+    Restart();
+    game->Step();
+    EXPECT_EQ(LiveVersion(), shipped);
+}
+
+} // namespace
+} // namespace larkwing
