@@ -4,6 +4,8 @@
 #include "engine/core/text.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <malloc.h>
 
 namespace engine {
@@ -23,6 +25,19 @@ void KeepFreedMemory()
 {
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
     mallopt(M_TOP_PAD, 8 << 20);
+}
+
+/// A driver that is unloaded leaves its global tables behind, which the leak checker would lay at our door.
+void KeepDriversLoaded()
+{
+    std::vector<std::string> libraries;
+    const auto note = [](dl_phdr_info* library, size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &libraries);
+    for (const std::string& library : libraries)
+        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 } // namespace
@@ -82,6 +97,7 @@ void GlContext::Fail(const char* what)
 
 void GlContext::Close()
 {
+    KeepDriversLoaded();
     if (context_)
         SDL_GL_DeleteContext(context_);
     if (window_)

@@ -4,6 +4,7 @@
 #include <AL/alc.h>
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 namespace engine {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 constexpr size_t ChannelCount = 64;
 /// Music is dropped from memory when it stops; effects stay.
 constexpr float LongestKeptClip = 10;
+
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*code*/, const char*, ...) {}
 
 void Apply(ALuint source, const Voice& voice)
 {
@@ -21,13 +24,20 @@ void Apply(ALuint source, const Voice& voice)
     alSource3f(source, AL_POSITION, voice.Direction.x, voice.Direction.y, -voice.Direction.z);
 }
 
+/// A machine without sound is no error, and OpenAL and ALSA would fill the terminal over it.
+void QuietenLibraries()
+{
+    setenv("ALSOFT_LOGLEVEL", "0", false);
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+}
+
 } // namespace
 
 struct SoundOutput::Connection {
     explicit Connection(Device device)
     {
-        // A machine without sound is no error, and OpenAL would fill the terminal over it.
-        setenv("ALSOFT_LOGLEVEL", "0", false);
+        QuietenLibraries();
 
         // The limiter keeps a heavy fight from clipping.
         std::vector<ALCint> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
