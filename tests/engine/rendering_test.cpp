@@ -8,6 +8,7 @@
 #include "engine/graphics/water.h"
 #include "engine/input/screen.h"
 #include "engine/ui/image.h"
+#include "foundations/effects/shield.h"
 
 namespace larkwing {
 namespace {
@@ -83,6 +84,22 @@ TEST_F(RenderingTest, AChangedMeshAndBakedLightShow)
     MeshRenderer::Lightmaps() = {Picture::Paint("baked", {4, 4}, [](Vec2) { return Green; })};
     renderer.LightmapIndex = 0;
     EXPECT_THAT(At({8, 2, 0}), IsAt(Green.Rgb()));
+}
+
+TEST_F(RenderingTest, NamedPropertiesReachTheShaderForEachRenderer)
+{
+    const auto ripple = std::make_shared<Material>();
+    ripple->Shader = "ripple";
+    ripple->Blending = Blend::Alpha;
+    ripple->SetFloat(RippleProperty::Spread, 1.5f);
+    const MeshPtr cube = Cube(Green);
+    for (const float x : {-8.f, 8.f}) {
+        auto& renderer = Make<MeshRenderer>(cube, ripple);
+        renderer.node.At({x, 0, 0});
+        renderer.OwnMaterial()->SetVector(RippleProperty::Origin, {x, x < 0 ? 2 : 3.5f, 0, 0});
+    }
+    EXPECT_GT(At({-8, 2, 0}).x, 0.3f);
+    EXPECT_THAT(At({8, 2, 0}), IsAt(Green.Rgb(), 0.05f));
 }
 
 TEST_F(RenderingTest, SpritesLinesAndTextAreDrawnInTheirOrder)
