@@ -11,11 +11,17 @@
 namespace engine {
 namespace {
 
-/// 9:16, and as tall as leaves room for the title bar.
-Int2 OpeningSize()
+Int2 OpeningSize(GlContext::Mode mode)
 {
+    if (mode == GlContext::Mode::Offscreen)
+        return Int2(16);
     SDL_Rect desktop{0, 0, 1920, 1080};
     SDL_GetDisplayUsableBounds(0, &desktop);
+    // Without a window manager nobody would stretch it.
+    if (mode == GlContext::Mode::Fullscreen)
+        return {desktop.w, desktop.h};
+
+    // 9:16, and as tall as leaves room for the title bar.
     const int sixteenths = std::max(std::min((desktop.h - 64) / 16, desktop.w / 9), 20);
     return Int2(9, 16) * sixteenths;
 }
@@ -79,7 +85,7 @@ void GlContext::OpenWindow(const char* title, Mode mode)
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
-    const Int2 size = mode == Mode::Offscreen ? Int2(16) : OpeningSize();
+    const Int2 size = OpeningSize(mode);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (mode == Mode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
