@@ -18,7 +18,7 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
         CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
@@ -30,3 +30,5 @@ endif()
 # Precompiled. Only headers that never change belong here.
 set(COMMON_HEADERS <algorithm> <array> <chrono> <coroutine> <filesystem> <functional> <list> <map> <memory> <optional>
     <span> <string> <unordered_map> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+# What nearly every file of the game includes; a change to one of these rebuilds it all anyway.
+set(GAME_HEADERS ${COMMON_HEADERS} <foundations/prelude.h> <foundations/singleton.h>)

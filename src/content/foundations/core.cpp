@@ -5,6 +5,7 @@
 #include "content/foundations/title.h"
 #include "content/kit/page.h"
 #include "content/menus/main_menu.h"
+#include "content/raid/stage.h"
 #include "data/data_manager.h"
 #include "data/data_storage_manager.h"
 #include "data/services/analytics_manager.h"
@@ -12,6 +13,7 @@
 #include "data/services/in_app_manager.h"
 #include "data/services/push_manager.h"
 #include "data/services/turbo_www.h"
+#include "engine/physics/physics.h"
 #include "engine/services/services.h"
 #include "foundations/log.h"
 #include "foundations/resources_load_manager.h"
@@ -67,6 +69,7 @@ const Template& Core()
 {
     // In waking order: the data comes before all that reads it.
     static const Template core("Core", [](Node& root) {
+        Physics::SetTouchingLayers(stage::TouchingLayers);
         root.With<MainCoreChecker>().With<DontDestroy>().With<Log>().With<TimeScaleManager>();
         AddData(root);
         AddServices(root);
