@@ -26,6 +26,9 @@ void Pickup::OnEnable()
 void Pickup::Update()
 {
     ActiveObject::Update();
+    // One left loose in the world scrolls with the ground; one under a terrain part is carried by it.
+    if (InstalledInPool && !node.Parent() && IRaidDriver::Current)
+        node.Translate(-Axis::Forward * IRaidDriver::Current->GetSpeed() * GameDelta());
     if (ObjectToWaterPosition) {
         Vec3 position = ObjectToWaterPosition->Position();
         position.y = WaterPosition;
