@@ -181,7 +181,7 @@ void AIMoveToCenter::StopAll()
 {
     if (eController) {
         eController->ControllerByGameSpeed = true;
-        eController->KeepsToGround = true;
+        eController->KeepsToGround = !needToStop || eController->KeepsToGround;
     }
     movingCor.Stop();
 }

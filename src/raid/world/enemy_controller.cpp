@@ -38,6 +38,7 @@ void EnemyController::Awake()
 {
     templateModel_ = Model;
     templateMoveNames_ = AILogicMoveNames;
+    keepsToGround_ = KeepsToGround;
 }
 
 void EnemyController::OnEnable()
@@ -50,7 +51,7 @@ void EnemyController::OnEnable()
     killBooked_ = false;
     death = false;
     touchedTerrain = false;
-    KeepsToGround = true;
+    KeepsToGround = keepsToGround_;
     if (Weapons)
         EndFiring(0, -1);
     if (HPBar) {

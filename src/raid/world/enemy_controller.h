@@ -158,6 +158,7 @@ private:
     /// As the template made them, for an enemy that the pool lends out again.
     EnemyModel templateModel_;
     std::vector<std::string> templateMoveNames_;
+    bool keepsToGround_ = true;
     /// Its kill has been booked and paid.
     bool killBooked_ = false;
 };
