@@ -4,6 +4,7 @@
 #include "data/documents/save_data.h"
 #include "engine/core/curve.h"
 #include "engine/graphics/material.h"
+#include "foundations/pool/active_object.h"
 #include "foundations/raid_driver.h"
 #include "foundations/singleton.h"
 #include "raid/modes/game_state.h"
@@ -18,7 +19,6 @@ class ParticleSystem;
 namespace larkwing {
 
 class PlayerController;
-class EnemyController;
 class ComponentDictionary;
 
 /// Drives one raid: the intro, the state, distance, time and difficulty, score and money under a multiplier that grows
@@ -64,7 +64,8 @@ public:
     GameState CurrentState = GameState::Starting;
     float distPassed = 0;
     float DifficultyCoef = 0;
-    std::list<Ref<EnemyController>> CurrentEnemyCount;
+    /// Live enemies.
+    std::list<Ref<ActiveObject>> CurrentEnemyCount;
 
     int TotalFired = 0, TotalHit = 0;
     int TotalFiredRockets = 0, TotalHitRockets = 0;
@@ -97,8 +98,8 @@ public:
     // Reported by the others.
     void AddScore(int count);
     void AddMoney(int count);
-    void AddEnemy(EnemyController& enemy);
-    void RemoveEnemy(EnemyController& enemy);
+    void AddEnemy(ActiveObject& enemy);
+    void RemoveEnemy(ActiveObject& enemy);
     void AddGeneratedEnemy(SaveEnemyType type);
     void AddKilledEnemy(SaveEnemyType type);
     virtual void MakeSawPlayer() { seePlayer = true; }
@@ -145,6 +146,9 @@ protected:
     Ref<Node> partMover;
     float timePassed = 0;
     bool seePlayer = false;
+
+private:
+    bool banked_ = false;
 };
 
 } // namespace larkwing
