@@ -39,4 +39,9 @@ void ClearAchievementsState()
     Log::Write("There is no AchievementManager!", LogColors::Yellow, 12);
 }
 
+std::optional<std::vector<EquippedItem>> EquippedItems()
+{
+    return std::nullopt;
+}
+
 } // namespace larkwing::partners

@@ -4,6 +4,8 @@
 
 #include "foundations/prelude.h"
 
+#include <optional>
+
 namespace larkwing {
 
 class GameManager;
@@ -31,6 +33,13 @@ bool SelectCameraEffect(GameManager& driver, std::string_view name);
 /// While the first-play lessons run, Escape does nothing and the item bar stays hidden.
 bool TutorialRuns();
 void ClearAchievementsState();
+
+struct EquippedItem {
+    std::string Name;
+    int Count = 0;
+};
+/// Empty when the raid has no active-items manager.
+std::optional<std::vector<EquippedItem>> EquippedItems();
 
 } // namespace partners
 } // namespace larkwing
