@@ -27,6 +27,13 @@ void ShowParentOf(const Ref<Image>& button, bool show)
         panel->SetActive(show);
 }
 
+/// The HUD's node outlives its page, which is what is seen.
+bool HudShown()
+{
+    const Ref<UIManager> pages = UIManager::Instance();
+    return pages && pages->GetIsPageActive("IngameUI");
+}
+
 } // namespace
 
 void GameUI::ShowFirePanel()
@@ -180,18 +187,17 @@ void GameUI::MakeDamageArrow(Vec2 dir)
         arrow.SetLocalScale(DamageArrowSocket->LocalScale());
         // Unsigned, so a hit from behind shows mirrored into the forward half.
         const float length = glm::length(dir);
-        const float angle =
-            length > 0 ? glm::degrees(std::acos(std::clamp(dir.x / length, -1.f, 1.f))) : 0;
+        const float angle = length > 0 ? glm::degrees(std::acos(std::clamp(dir.x / length, -1.f, 1.f))) : 0;
         const Vec3 euler = arrow.LocalEulerAngles();
         arrow.SetLocalEulerAngles({euler.x, euler.y, angle});
         const Ref<Image> image = arrow.GetInChildren<Image>();
-        if (image && node.IsActive())
+        if (image && HudShown())
             image->StartRoutine(ArrowFade(image));
         else
             arrow.Destroy();
     }
     DamageCircleAnimation.Stop();
-    if (node.IsActive() && DamageCirleImage)
+    if (HudShown() && DamageCirleImage)
         DamageCircleAnimation = StartRoutine(CircleFade());
 }
 

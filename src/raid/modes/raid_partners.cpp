@@ -1,5 +1,6 @@
 #include "raid/modes/raid_partners.h"
 
+#include "engine/scene/scenes.h"
 #include "foundations/log.h"
 #include "raid/modes/game_manager.h"
 
@@ -17,7 +18,7 @@ void UntouchableStart(GameManager&) {}
 void SetCameraToPlayer(GameManager&) {}
 Ref<Node> PlaneNode(const GameManager&)
 {
-    return {};
+    return Scenes::FindWithTag("Player");
 }
 Ref<Node> TerrainStream()
 {
