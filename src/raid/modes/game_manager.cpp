@@ -69,20 +69,6 @@ void GameManager::AddMoney(int count)
     Money += static_cast<int>(static_cast<float>(count) * MultiplierCoefficient);
 }
 
-void GameManager::AddEnemy(ActiveObject& enemy)
-{
-    for (const Ref<ActiveObject>& known : CurrentEnemyCount)
-        if (known.Get() == &enemy)
-            return;
-    CurrentEnemyCount.emplace_back(&enemy);
-}
-
-void GameManager::RemoveEnemy(ActiveObject& enemy)
-{
-    // Also drops the entries of enemies that are gone.
-    CurrentEnemyCount.remove_if([&](const Ref<ActiveObject>& known) { return !known || known.Get() == &enemy; });
-}
-
 void GameManager::AddGeneratedEnemy(SaveEnemyType type)
 {
     int* counters[] = {&TotalGeneratedAir, &TotalGeneratedNaval, &TotalGeneratedLand};

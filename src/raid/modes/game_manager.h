@@ -4,10 +4,10 @@
 #include "data/documents/save_data.h"
 #include "engine/core/curve.h"
 #include "engine/graphics/material.h"
-#include "foundations/pool/active_object.h"
 #include "foundations/raid_driver.h"
 #include "foundations/singleton.h"
 #include "raid/modes/game_state.h"
+#include "raid/modes/scene/component_dictionary.h"
 
 #include <list>
 
@@ -16,10 +16,14 @@ class Animator;
 class ParticleSystem;
 } // namespace engine
 
-namespace larkwing {
-
+namespace larkwing::inline PlayerControllerSystem {
 class PlayerController;
-class ComponentDictionary;
+}
+namespace larkwing::inline EnemyControllerSystem {
+class EnemyController;
+}
+
+namespace larkwing {
 
 /// Drives one raid: the intro, the state, distance, time and difficulty, score and money under a multiplier that grows
 /// with time, the live enemies and the raid's counters. The variants derive from it and replace parts of the flow.
@@ -65,7 +69,7 @@ public:
     float distPassed = 0;
     float DifficultyCoef = 0;
     /// Live enemies.
-    std::list<Ref<ActiveObject>> CurrentEnemyCount;
+    std::list<Ref<EnemyController>> CurrentEnemyCount;
 
     int TotalFired = 0, TotalHit = 0;
     int TotalFiredRockets = 0, TotalHitRockets = 0;
@@ -98,8 +102,8 @@ public:
     // Reported by the others.
     void AddScore(int count);
     void AddMoney(int count);
-    void AddEnemy(ActiveObject& enemy);
-    void RemoveEnemy(ActiveObject& enemy);
+    void AddEnemy(EnemyController& enemy);
+    void RemoveEnemy(EnemyController& enemy);
     void AddGeneratedEnemy(SaveEnemyType type);
     void AddKilledEnemy(SaveEnemyType type);
     virtual void MakeSawPlayer() { seePlayer = true; }

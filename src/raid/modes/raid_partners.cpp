@@ -2,16 +2,32 @@
 
 #include "engine/scene/scenes.h"
 #include "foundations/log.h"
+#include "raid/modes/boosters/boosters_manager.h"
 #include "raid/modes/game_manager.h"
+#include "raid/modes/items/active_items_manager.h"
+#include "raid/modes/scene/component_dictionary.h"
+#include "raid/plane/input/input_manager.h"
 
 namespace larkwing::partners {
 
-void ClearBoosters() {}
-void HideAllItems() {}
+void ClearBoosters()
+{
+    if (const Ref<BoostersManager> boosters = BoostersManager::Instance())
+        boosters->ClearAll();
+}
+
+void HideAllItems()
+{
+    if (const Ref<ActiveItemsManager> items = ActiveItemsManager::Instance())
+        items->HideAllItems();
+}
+
 void ReinitInput() {}
+
 bool UsesMouse()
 {
-    return false;
+    const Ref<InputManager> input = InputManager::Instance();
+    return input && input->CurrentInp == InputType::PCMouse;
 }
 void ReinitPlane(GameManager&) {}
 void UntouchableStart(GameManager&) {}
@@ -27,9 +43,12 @@ Ref<Node> TerrainStream()
 void ContinueTerrain() {}
 void ReinitTerrain() {}
 void DespawnEnemiesAndPickups() {}
-bool SelectCameraEffect(GameManager&, std::string_view)
+bool SelectCameraEffect(GameManager& driver, std::string_view name)
 {
-    return false;
+    if (!driver.CameraEffects)
+        return false;
+    driver.CameraEffects->FindComponent(name);
+    return true;
 }
 bool TutorialRuns()
 {
@@ -42,7 +61,13 @@ void ClearAchievementsState()
 
 std::optional<std::vector<EquippedItem>> EquippedItems()
 {
-    return std::nullopt;
+    const Ref<ActiveItemsManager> items = ActiveItemsManager::Instance();
+    if (!items)
+        return std::nullopt;
+    std::vector<EquippedItem> equipped;
+    for (const EquippedItemInfo& item : items->EquippedItems)
+        equipped.push_back({item.ItemName, item.ItemCount});
+    return equipped;
 }
 
 } // namespace larkwing::partners
