@@ -146,9 +146,9 @@ const MaterialPtr& Translucent()
 
 } // namespace
 
-const Template& LightFighter()
+const Template& Nakajima()
 {
-    static const Template fighter("LightFighter", [](Node& root) {
+    static const Template fighter("Nakajima", [](Node& root) {
         static const MeshPtr airframe = (Fuselage() + Engine() + Canopy() + Wings() + Tail()).Build();
         static const MeshPtr blades = Blades();
         static const MeshPtr blur = Blur();
@@ -157,6 +157,33 @@ const Template& LightFighter()
         root.AddChild("Blur").At(Hub).With<MeshRenderer>(blur, Translucent());
     });
     return fighter;
+}
+
+// Declared so that the other planes can be fitted; each gets its own airframe next.
+const Template& Kestrel()
+{
+    return Nakajima();
+}
+
+const Template& Shrike()
+{
+    return Nakajima();
+}
+
+const Template& Petrel()
+{
+    return Nakajima();
+}
+
+const Template& Condor()
+{
+    return Nakajima();
+}
+
+std::span<const Template* const> PlayerPlanes()
+{
+    static const std::array<const Template*, 5> planes{&Nakajima(), &Kestrel(), &Shrike(), &Petrel(), &Condor()};
+    return planes;
 }
 
 } // namespace larkwing::models
