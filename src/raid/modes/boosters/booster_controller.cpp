@@ -6,7 +6,8 @@
 #include "foundations/pages/ui_manager.h"
 #include "foundations/pool/pool_manager.h"
 #include "foundations/time_scale_manager.h"
-#include "raid/modes/game_manager.h"
+#include "raid/modes/boosters/driver_links.h"
+#include "raid/modes/boosters/plane_link.h"
 #include "raid/plane/player_controller.h"
 #include "raid/plane/weapons/projectile.h"
 
@@ -17,32 +18,11 @@ constexpr float LeftBehindZ = -400;
 /// Game seconds between two pages of the database in one raid.
 constexpr float InfoPause = 10;
 
-struct Counters {
-    std::string_view name;
-    int GameManager::*picked;
-    int GameManager::*departed;
-};
-
-constexpr Counters counters[] = {
-    {"Invize", &GameManager::PickedInvizeBooster, &GameManager::GeneratedInvizeBooster},
-    {"Defence", &GameManager::PickedDefenceBooster, &GameManager::GeneratedDefenceBooster},
-    {"LaserGun", &GameManager::PickedLasergunBooster, &GameManager::GeneratedLasergunBooster},
-    {"Tesla", &GameManager::PickedTeslaBooster, &GameManager::GeneratedTeslaBooster},
-    {"Freeze", &GameManager::PickedFreezeBooster, &GameManager::GeneratedFreezeBooster},
-    {"FuelAdditive", &GameManager::PickedFuelBooster, &GameManager::GeneratedFuelBooster},
-};
-
 } // namespace
 
 int* BoosterController::Counter(bool picked) const
 {
-    const Ref<GameManager> driver = GameManager::Instance();
-    if (!driver)
-        return nullptr;
-    for (const Counters& kind : counters)
-        if (kind.name == SystemName)
-            return &(driver.Get()->*(picked ? kind.picked : kind.departed));
-    return nullptr;
+    return driver::BoosterCounter(SystemName, picked);
 }
 
 void BoosterController::OnEnable()

@@ -3,18 +3,15 @@
 #include "data/data_manager.h"
 #include "foundations/log.h"
 #include "foundations/time_scale_manager.h"
-#include "raid/modes/game_manager.h"
+#include "raid/modes/boosters/driver_links.h"
+#include "raid/modes/boosters/plane_link.h"
 #include "raid/plane/player_controller.h"
 #include "raid/plane/player_view.h"
 
 namespace larkwing::inline BoostersSystem {
 namespace {
 
-Ref<PlayerController> Plane()
-{
-    const Ref<GameManager> driver = GameManager::Instance();
-    return driver ? driver->Player : nullptr;
-}
+using driver::Plane;
 
 void ShowSphere(PlayerController& plane, bool shown)
 {
@@ -24,8 +21,7 @@ void ShowSphere(PlayerController& plane, bool shown)
 
 void SeePlayer(bool seen)
 {
-    if (const Ref<GameManager> driver = GameManager::Instance())
-        driver->SeePlayer(seen);
+    driver::SetSeePlayer(seen);
 }
 
 void ShowUsual(PlayerController& plane)
@@ -57,8 +53,7 @@ struct BoosterKind {
 void Nothing(BoostersManager&, PlayerController*) {}
 
 const BoosterKind kinds[] = {
-    {"Defence", &BoostersManager::ShieldCor, "Setting up SHIELD ON!", "Setting up SHIELD OFF!", LogColors::White,
-     false,
+    {"Defence", &BoostersManager::ShieldCor, "Setting up SHIELD ON!", "Setting up SHIELD OFF!", LogColors::White, false,
      [](BoostersManager&, PlayerController* plane) {
          if (plane) {
              plane->ShieldEffect = true;
@@ -150,8 +145,7 @@ void BoostersManager::UseBooster(const std::string& boosterName)
         handle = StartRoutine(RunBooster(i));
     }
     if (boosterName == MoneyBooster) {
-        if (const Ref<GameManager> driver = GameManager::Instance())
-            driver->Money += MoneyBoosterGold;
+        driver::AddMoney(MoneyBoosterGold);
         Log::Write("We adding 5 gold!", LogColors::Green);
     }
     Log::Write("Using booster:" + boosterName, LogColors::Blue, 18);
@@ -228,11 +222,10 @@ Color BoostersManager::GetColor(std::string_view currentItem) const
 
 void BoostersManager::Update()
 {
-    const Ref<GameManager> driver = GameManager::Instance();
-    if (!InvizeCor.IsRunning() || !driver || !driver->SeePlayer())
+    if (!InvizeCor.IsRunning() || !driver::SeesPlayer())
         return;
     Log::Write("We SAW player - turning off invizable!", LogColors::Blue, 18);
-    driver->SeePlayer(true);
+    driver::SetSeePlayer(true);
     if (const Ref<PlayerController> plane = Plane())
         ShowUsual(*plane);
     InvizeCor.Stop();

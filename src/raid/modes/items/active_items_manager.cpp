@@ -5,18 +5,15 @@
 #include "foundations/motion/fake_children.h"
 #include "foundations/pool/pool_manager.h"
 #include "foundations/time_scale_manager.h"
-#include "raid/modes/game_manager.h"
+#include "raid/modes/boosters/driver_links.h"
+#include "raid/modes/boosters/plane_link.h"
 #include "raid/modes/game_ui.h"
 #include "raid/plane/player_controller.h"
 
 namespace larkwing::inline ActiveItemSystem {
 namespace {
 
-Ref<PlayerController> Plane()
-{
-    const Ref<GameManager> driver = GameManager::Instance();
-    return driver ? driver->Player : nullptr;
-}
+using BoostersSystem::driver::Plane;
 
 void Show(const Ref<Node>& object, bool shown)
 {
@@ -79,8 +76,7 @@ void ActiveItemsManager::UseActiveItem(int index)
     const Ref<DataManager> data = DataManager::Instance();
     if (item.ItemCount <= 0 || !data || !data->UseItem(item.ItemName))
         return;
-    if (const Ref<GameManager> driver = GameManager::Instance())
-        driver->MakeSawPlayer();
+    BoostersSystem::driver::MakeSawPlayer();
     UseItem(item.ItemName);
     item.ItemCount -= 1;
     item.LastItemUsing = now;
@@ -94,10 +90,8 @@ void ActiveItemsManager::UseActiveItem(int index)
 void ActiveItemsManager::UseItem(const std::string& name)
 {
     Log::Write("Using item:" + name + "!", LogColors::Green);
-    const Ref<GameManager> driver = GameManager::Instance();
-    const Ref<PlayerController> plane = Plane();
     if (name == "NuclearBomb" || name == "AirSupport") {
-        if (driver && plane)
+        if (Plane())
             Show(name == "NuclearBomb" ? AtomSphere : AirSupport, true);
     } else if (name == "ElectricSphere") {
         Log::Write("Electric sphere isn't active item! Fix it", LogColors::Red);

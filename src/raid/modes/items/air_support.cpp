@@ -1,12 +1,14 @@
 #include "raid/modes/items/air_support.h"
 
+// Ahead of the sound headers, whose player the enemy's header also names.
+#include "raid/world/enemy_controller.h"
+
 #include "engine/physics/physics.h"
 #include "foundations/log.h"
 #include "foundations/pool/pool_manager.h"
 #include "foundations/raid_driver.h"
 #include "foundations/sound/sfx_manager.h"
 #include "foundations/time_scale_manager.h"
-#include "raid/world/enemy_controller.h"
 
 namespace larkwing::inline ActiveItemSystem {
 namespace {

@@ -1,12 +1,13 @@
 #include "raid/modes/items/atom_sphere.h"
 
+// Ahead of the sound headers, whose player the enemy's header also names.
+#include "raid/world/enemy_controller.h"
+
 #include "engine/physics/collider.h"
 #include "foundations/log.h"
 #include "foundations/raid_driver.h"
 #include "foundations/time_scale_manager.h"
-#include "raid/modes/game_manager.h"
-#include "raid/plane/player_controller.h"
-#include "raid/world/enemy_controller.h"
+#include "raid/modes/boosters/plane_link.h"
 
 namespace larkwing::inline ActiveItemSystem {
 
@@ -17,8 +18,7 @@ void AtomSphere::Launch()
     if (const Ref<Node> group = SphereTransform->Parent())
         group->SetActive(true);
     StartRoutine(Grow());
-    if (const Ref<GameManager> driver = GameManager::Instance(); driver && driver->Player)
-        driver->Player->MakeCameraShaking(1);
+    BoostersSystem::driver::ShakeCamera();
     if (!BoomFx)
         return;
     if (Pos != Vec3())
@@ -63,9 +63,7 @@ void AtomSphere::OnEntered(Collider& other)
         Log::Write("There is no EnemyController in object:" + touched.Name, LogColors::Yellow);
         return;
     }
-    if (const Ref<PlayerController> plane = touched.GetInParent<PlayerController>())
-        plane->MakeCameraShakingBig();
-    else
+    if (!BoostersSystem::driver::ShakeCamera(&touched))
         Log::Write("Tehre is no player cotnroller in object" + touched.Name + " with parent " + parent->Name,
                    LogColors::Yellow);
     Log::Write("There is no EnemyController in object:" + touched.Name + " with parent:" + parent->Name,

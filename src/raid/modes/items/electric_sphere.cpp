@@ -1,10 +1,12 @@
 #include "raid/modes/items/electric_sphere.h"
 
+// Ahead of the sound headers, whose player the enemy's header also names.
+#include "raid/world/enemy_controller.h"
+
 #include "engine/physics/collider.h"
 #include "foundations/log.h"
 #include "foundations/pool/pool_manager.h"
 #include "foundations/time_scale_manager.h"
-#include "raid/world/enemy_controller.h"
 
 namespace larkwing::inline ActiveItemSystem {
 
