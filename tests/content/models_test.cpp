@@ -1,0 +1,157 @@
+#include "support/fixtures.h"
+
+#include "content/effects/effects.h"
+#include "content/models/enemies.h"
+#include "content/models/pickups.h"
+#include "content/models/planes.h"
+#include "content/models/scenery.h"
+#include "content/models/terrain.h"
+#include "content/raid/camera.h"
+#include "content/raid/stage.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/lighting.h"
+#include "engine/graphics/renderers.h"
+#include "engine/graphics/shape.h"
+#include "engine/scene/scenes.h"
+
+namespace larkwing {
+namespace {
+
+using ModelsTest = EngineTest;
+using AddEnemy = models::EnemyLook (*)(Node&);
+
+struct EnemyKind {
+    const char* Name;
+    AddEnemy Add;
+};
+
+constexpr EnemyKind EnemyKinds[] = {
+    {"Balloon", models::AddBalloon},
+    {"Zeppelin", models::AddZeppelin},
+    {"Fighter", models::AddFighter},
+    {"Bomber", models::AddBomber},
+    {"StormPlane", models::AddStormPlane},
+    {"Boat", models::AddBoat},
+    {"Minelayer", models::AddMinelayer},
+    {"Gunboat", models::AddGunboat},
+    {"Dreadnought", models::AddDreadnought},
+    {"FirePoint", models::AddFirePoint},
+    {"Artillery", models::AddArtillery},
+    {"Carrier", models::AddCarrier},
+    {"Tank", models::AddTank},
+    {"ArmouredTrain", models::AddArmouredTrain},
+    {"FuelCharger", models::AddFuelCharger},
+    {"AirCastle", models::AddAirCastle},
+};
+
+/// The triangles of the meshes at or under the node, counting a mesh that repeats once: a model's budget is
+/// what it costs to hold, and instancing draws the repeats.
+int Triangles(Node& node, std::set<const Mesh*>& seen)
+{
+    int count = 0;
+    if (auto renderer = node.Get<MeshRenderer>(); renderer && seen.insert(renderer->Model.get()).second)
+        count += static_cast<int>(renderer->Model->Indices().size() / 3);
+    for (Node& child : node.Children())
+        count += Triangles(child, seen);
+    return count;
+}
+
+int Triangles(Node& node)
+{
+    std::set<const Mesh*> seen;
+    return Triangles(node, seen);
+}
+
+/// Screenshots for looking at, written only when LARKWING_GALLERY names a folder.
+std::optional<std::filesystem::path> GalleryFolder()
+{
+    const char* folder = std::getenv("LARKWING_GALLERY");
+    if (!folder)
+        return std::nullopt;
+    std::filesystem::create_directories(folder);
+    return std::filesystem::path(folder);
+}
+
+TEST_F(ModelsTest, EveryEnemyBuildsWithinItsBudgetAndShowsWhatItsRulesTurn)
+{
+    for (const EnemyKind& kind : EnemyKinds) {
+        SCOPED_TRACE(kind.Name);
+        Node& holder = Scenes::CreateNode("Holder");
+        const models::EnemyLook look = kind.Add(holder);
+        ASSERT_TRUE(look.Body);
+        const int triangles = Triangles(*look.Body);
+        EXPECT_GE(triangles, 150);
+        EXPECT_LE(triangles, 1500);
+        EXPECT_GT(look.Extent.x * look.Extent.y * look.Extent.z, 0);
+        for (const Ref<Node>& turret : look.Turrets)
+            EXPECT_TRUE(turret && turret->IsWithin(*look.Body));
+        EXPECT_GE(look.Muzzles.size(), look.Turrets.size());
+    }
+}
+
+/// A world under the raid's own camera, with the player's plane where it flies.
+Node& RaidView()
+{
+    Node& scene = Scenes::CreateNode("Gallery");
+    scene.AddChild("Light").Add<Lighting>();
+    content::AddRaidCamera(scene);
+    Node& world = scene.AddChild("World").At({0, stage::SeaLevel, 0});
+    models::AddSea(world);
+    models::Nakajima().Instantiate(scene).SetLocalPosition({0, stage::FlightLevel, stage::PlaneZ});
+    return world;
+}
+
+void Shoot(Rig& game, const std::filesystem::path& folder, const std::string& name)
+{
+    game.Draw(3);
+    game.Shoot().SavePng(folder / (name + ".png"));
+}
+
+TEST_F(ModelsTest, GalleryFromTheRaidCameraAndUpClose)
+{
+    const auto folder = GalleryFolder();
+    if (!folder)
+        GTEST_SKIP() << "LARKWING_GALLERY names no folder";
+    game->Step();
+
+    // Each kind in its element, in rows as a raid would bring them.
+    const std::pair<const char*, std::vector<int>> views[] = {{"raid_air", {0, 1, 2, 3, 4}},
+                                                              {"raid_sea", {5, 6, 7, 8}},
+                                                              {"raid_land", {9, 10, 11, 12, 13, 14}},
+                                                              {"raid_boss", {15}}};
+    for (const auto& [name, kinds] : views) {
+        Node& world = RaidView();
+        const bool air = kinds.front() < 5 || kinds.front() == 15;
+        const bool land = kinds.front() >= 9 && kinds.front() < 15;
+        if (land)
+            world.AddChild("Ground")
+                .At({0, 1, 60})
+                .Add<MeshRenderer>(Shape::Box({300, 2, 500}).Painted(Color::Hex(0x8FAE5A)).Build());
+        for (size_t i = 0; i < kinds.size(); ++i) {
+            Node& spot = world.AddChild("Spot").At({(static_cast<float>(i % 3) - 1) * 34,
+                                                    air    ? stage::FlightLevel - stage::SeaLevel
+                                                    : land ? 2.f
+                                                           : 0.f,
+                                                    static_cast<float>(i / 3) * 70 + 10});
+            spot.Turned({0, 180, 0});
+            EnemyKinds[kinds[i]].Add(spot);
+        }
+        Shoot(*game, *folder, name);
+        Scenes::FindByName("Gallery")->DestroyNow();
+    }
+
+    for (const EnemyKind& kind : EnemyKinds) {
+        Node& scene = Scenes::CreateNode("Gallery");
+        scene.AddChild("Light").Add<Lighting>();
+        const models::EnemyLook look = kind.Add(scene);
+        const float reach = Length(look.Extent) * 2.4f;
+        Node& eye = scene.AddChild("Eye").At(Vec3(reach * 0.8f, reach * 0.55f, reach * 0.7f));
+        eye.LookAt({});
+        eye.Add<Camera>().Far = 800;
+        Shoot(*game, *folder, std::string("near_") + kind.Name);
+        scene.DestroyNow();
+    }
+}
+
+} // namespace
+} // namespace larkwing
