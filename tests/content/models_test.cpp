@@ -1,6 +1,7 @@
 #include "support/fixtures.h"
 
 #include "content/effects/effects.h"
+#include "content/kit/palette.h"
 #include "content/models/enemies.h"
 #include "content/models/pickups.h"
 #include "content/models/planes.h"
@@ -13,6 +14,7 @@
 #include "engine/graphics/renderers.h"
 #include "engine/graphics/shape.h"
 #include "engine/scene/scenes.h"
+#include "foundations/pool/spawnable_object.h"
 
 namespace larkwing {
 namespace {
@@ -89,6 +91,38 @@ TEST_F(ModelsTest, EveryEnemyBuildsWithinItsBudgetAndShowsWhatItsRulesTurn)
     }
 }
 
+TEST_F(ModelsTest, EachPlayedOnceEffectOutlivesItsParticlesAndThenStops)
+{
+    const Template* const played[] = {&effects::MuzzleFlash(),
+                                      &effects::EnemyMuzzleFlash(),
+                                      &effects::HitSpark(),
+                                      &effects::Explosion(),
+                                      &effects::BigExplosion(),
+                                      &effects::Splash(),
+                                      &effects::PickupFlash(palette::Fuel)};
+    for (const Template* effect : played) {
+        SCOPED_TRACE(effect->Name());
+        Node& shown = effect->Instantiate();
+        const auto spawnable = shown.Get<SpawnableObject>();
+        ASSERT_TRUE(spawnable);
+        ASSERT_FALSE(spawnable->ps.empty());
+        float longest = 0;
+        for (const Ref<ParticleSystem>& system : spawnable->ps) {
+            const ParticleStyle& style = system->Style;
+            ASSERT_LT(style.Duration, Infinity) << system->node.Name << " would never stop";
+            longest = std::max(longest, style.Delay + style.Duration + style.Lifetime.Max);
+        }
+        // Cut short, the smoke of a kill would vanish in mid-air; kept long, the pool would run dry.
+        EXPECT_GE(spawnable->DespawnAfter, longest);
+        EXPECT_LE(spawnable->DespawnAfter, longest + 1);
+
+        game->StepSeconds(longest + 0.1f);
+        for (const Ref<ParticleSystem>& system : spawnable->ps)
+            EXPECT_TRUE(system->Particles().empty()) << system->node.Name;
+        shown.DestroyNow();
+    }
+}
+
 /// A world under the raid's own camera, with the player's plane where it flies.
 Node& RaidView()
 {
@@ -137,6 +171,29 @@ TEST_F(ModelsTest, GalleryFromTheRaidCameraAndUpClose)
             EnemyKinds[kinds[i]].Add(spot);
         }
         Shoot(*game, *folder, name);
+        Scenes::FindByName("Gallery")->DestroyNow();
+    }
+
+    {
+        Node& world = RaidView();
+        const float air = stage::FlightLevel - stage::SeaLevel;
+        effects::AddCloudLayer(*world.Parent());
+        effects::Explosion().Instantiate(world).SetLocalPosition({-22, air, 40});
+        effects::BigExplosion().Instantiate(world).SetLocalPosition({22, 0, 90});
+        effects::Splash().Instantiate(world).SetLocalPosition({-10, 0, -20});
+        Node& wreck = world.AddChild("Wreck").At({-25, 0, 130});
+        models::AddGunboat(wreck);
+        effects::AddBurningWreck(wreck, 2);
+        effects::AddSmokeTrail(world.AddChild("Trail").At({14, air, 10}));
+        for (int i = 0; i < 4; ++i) {
+            effects::AddPlayerTracer(world.AddChild("Round").At(
+                {static_cast<float>(i % 2) * 2 - 1, air, -40.f + static_cast<float>(i) * 9}));
+            effects::AddEnemyTracer(
+                world.AddChild("Enemy round").At({6 + static_cast<float>(i) * 3, air, static_cast<float>(i) * 12}))
+                .Turned({0, 180, 0});
+        }
+        game->StepSeconds(0.3f);
+        Shoot(*game, *folder, "raid_effects");
         Scenes::FindByName("Gallery")->DestroyNow();
     }
 

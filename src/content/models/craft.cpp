@@ -165,7 +165,8 @@ MeshPtr Wake(float length, float width)
         .PaintedByCorner([](Vec3, Vec2 uv) {
             const float edge = std::abs(uv.y - 0.5f) * 2;
             const float fade = 1 - uv.x;
-            return palette::Foam.WithAlpha(fade * (0.35f + 0.5f * edge));
+            // Foam gathers at the arms of the V and thins to clear water inside it.
+            return palette::Foam.WithAlpha(fade * fade * (0.08f + 0.55f * edge * edge));
         })
         .Glowing()
         .TwoSided()
