@@ -91,6 +91,29 @@ TEST_F(ModelsTest, EveryEnemyBuildsWithinItsBudgetAndShowsWhatItsRulesTurn)
     }
 }
 
+TEST_F(ModelsTest, EveryPlaneBuildsWithinItsBudgetWithATurningPropellerAndItsFittings)
+{
+    std::set<std::string> names;
+    for (const Template* plane : models::PlayerPlanes()) {
+        SCOPED_TRACE(plane->Name());
+        names.insert(plane->Name());
+        Node& shown = plane->Instantiate();
+        const int triangles = Triangles(shown);
+        EXPECT_GE(triangles, 150);
+        EXPECT_LE(triangles, 1500);
+        for (const char* fitting : {"GunLeft", "GunRight", "PylonLeft", "PylonRight", "Belly"})
+            EXPECT_TRUE(shown.Find(fitting)) << fitting;
+        const Ref<Node> blades = shown.Find("Propeller/Blades");
+        ASSERT_TRUE(blades);
+        const Quat before = blades->LocalRotation();
+        game->Step(2);
+        EXPECT_NE(blades->LocalRotation(), before);
+        shown.DestroyNow();
+    }
+    EXPECT_EQ(names.size(), 5u);
+    EXPECT_TRUE(names.contains("Nakajima"));
+}
+
 TEST_F(ModelsTest, EachPlayedOnceEffectOutlivesItsParticlesAndThenStops)
 {
     const Template* const played[] = {&effects::MuzzleFlash(),
@@ -195,6 +218,28 @@ TEST_F(ModelsTest, GalleryFromTheRaidCameraAndUpClose)
         game->StepSeconds(0.3f);
         Shoot(*game, *folder, "raid_effects");
         Scenes::FindByName("Gallery")->DestroyNow();
+    }
+
+    {
+        Node& world = RaidView();
+        for (size_t i = 1; i < models::PlayerPlanes().size(); ++i)
+            models::PlayerPlanes()[i]
+                ->Instantiate(*world.Parent())
+                .SetLocalPosition({(static_cast<float>(i % 2) * 2 - 1) * 16, stage::FlightLevel,
+                                   stage::PlaneZ + static_cast<float>((i + 1) / 2) * 22});
+        Shoot(*game, *folder, "raid_planes");
+        Scenes::FindByName("Gallery")->DestroyNow();
+    }
+
+    for (const Template* plane : models::PlayerPlanes()) {
+        Node& scene = Scenes::CreateNode("Gallery");
+        scene.AddChild("Light").Add<Lighting>();
+        plane->Instantiate(scene);
+        Node& eye = scene.AddChild("Eye").At({11, 8, 10});
+        eye.LookAt({});
+        eye.Add<Camera>().Far = 800;
+        Shoot(*game, *folder, "near_" + plane->Name());
+        scene.DestroyNow();
     }
 
     for (const EnemyKind& kind : EnemyKinds) {
