@@ -120,24 +120,28 @@ Node& AddPropeller(Node& parent, Vec3 at, const MeshPtr& blades, const MeshPtr& 
 
 Shape EnemyMark(float radius)
 {
-    const Shape ring = Shape::Lathe({{radius, 0}, {radius, 0.02f}, {0, 0.02f}}, 12).Painted(palette::Red);
-    const Shape core =
-        Shape::Lathe({{radius * 0.6f, 0}, {radius * 0.6f, 0.04f}, {0, 0.04f}}, 12).Painted(palette::Slate);
-    const Shape bar = Shape::Box({radius * 1.1f, 0.06f, radius * 0.22f}).Moved({0, 0.04f, 0}).Painted(palette::Cream);
-    return (ring + core + bar).Turned({-90, 0, 0});
+    // A red wedge pointing forward round a slate one: the enemy's own sign, like no nation's.
+    const auto wedge = [](float r) {
+        return Shape::Outline{{0, r}, {r * 0.9f, -r * 0.6f}, {0, -r * 0.25f}, {-r * 0.9f, -r * 0.6f}};
+    };
+    const Shape outer = Shape::Extrude(wedge(radius), 0, 0.02f).Painted(palette::Red);
+    const Shape inner =
+        Shape::Extrude(wedge(radius * 0.5f), 0, 0.04f).Moved({0, 0, -radius * 0.08f}).Painted(palette::Slate);
+    return (outer + inner).Turned({-90, 0, 0});
 }
 
 Shape PlayerMark(float radius)
 {
-    Shape::Outline star;
-    for (int i = 0; i < 10; ++i) {
-        const float degrees = 36.f * static_cast<float>(i);
-        const float r = i % 2 == 0 ? radius : radius * 0.45f;
-        star.push_back({r * Sin(degrees), r * Cos(degrees)});
-    }
-    const Shape disc =
-        Shape::Lathe({{radius * 1.2f, 0}, {radius * 1.2f, 0.02f}, {0, 0.02f}}, 12).Painted(palette::Olive.Shaded(0.7f));
-    return disc + Shape::Extrude(star, 0, 0.04f).Painted(palette::Cream);
+    // A cream lozenge with a brass chevron: the wings of a lark.
+    const Shape lozenge = Shape::Extrude({{0, radius}, {radius * 0.7f, 0}, {0, -radius}, {-radius * 0.7f, 0}}, 0, 0.02f)
+                              .Painted(palette::Cream);
+    const float r = radius * 0.55f;
+    const Shape chevron =
+        Shape::Extrude(
+            {{0, r * 0.2f}, {r, -r * 0.5f}, {r, -r * 0.05f}, {0, r * 0.7f}, {-r, -r * 0.05f}, {-r, -r * 0.5f}}, 0,
+            0.04f)
+            .Painted(palette::Brass.Shaded(0.85f));
+    return lozenge + chevron;
 }
 
 Shape Wheel(float radius, float width, int sides)

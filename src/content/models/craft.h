@@ -48,9 +48,9 @@ const MaterialPtr& Additive();
 /// Adds a propeller with its blur, turning about z, at `at` under `parent`.
 Node& AddPropeller(Node& parent, Vec3 at, const MeshPtr& blades, const MeshPtr& blur, float speed = 2100);
 
-/// A roundel of the enemy side: red ring, slate centre, with a white bar. Lies in x-y, facing +z.
+/// The enemy side's sign. Lies in x-y, facing +z, pointing up.
 Shape EnemyMark(float radius);
-/// The player's side: a cream star-like chevron on olive. Lies flat, facing up.
+/// The player's side's sign. Lies flat, facing up, pointing forward.
 Shape PlayerMark(float radius);
 
 /// A wheel across x, centred on the origin.

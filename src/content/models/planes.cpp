@@ -389,7 +389,7 @@ const Template& Nakajima()
 {
     static const Template fighter("Nakajima", [](Node& root) {
         static const MeshPtr airframe =
-            (Fuselage() + Engine() + Canopy() + Wings() + Tail() + WingMarks(2.5f, -0.14f, 1.05f, 0.42f)).Build();
+            (Fuselage() + Engine() + Canopy() + Wings() + Tail() + WingMarks(2.5f, -0.02f, 0.95f, 0.42f)).Build();
         static const MeshPtr blades = Blades();
         static const MeshPtr blur = Blur();
         root.Add<MeshRenderer>(airframe);
