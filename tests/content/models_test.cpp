@@ -114,6 +114,22 @@ TEST_F(ModelsTest, EveryPlaneBuildsWithinItsBudgetWithATurningPropellerAndItsFit
     EXPECT_TRUE(names.contains("Nakajima"));
 }
 
+TEST_F(ModelsTest, EachEmblemHasItsOwnShapeAndItsHaloItsColour)
+{
+    std::set<const Mesh*> shapes;
+    for (int i = 0; i < 6; ++i) {
+        const auto emblem = static_cast<models::Emblem>(i);
+        Node& shown = models::AddEmblem(Scenes::CreateNode("Pickup"), emblem);
+        const auto shape = shown.Find("Tilt/Spin")->Get<MeshRenderer>();
+        ASSERT_TRUE(shape);
+        shapes.insert(shape->Model.get());
+        EXPECT_GE(Triangles(shown), 20);
+        EXPECT_EQ(Color32::From(shown.Find("Tilt/Halo")->Get<MeshRenderer>()->SharedMaterial()->Tint),
+                  Color32::From(models::EmblemColor(emblem)));
+    }
+    EXPECT_EQ(shapes.size(), 6u);
+}
+
 TEST_F(ModelsTest, EachPlayedOnceEffectOutlivesItsParticlesAndThenStops)
 {
     const Template* const played[] = {&effects::MuzzleFlash(),
@@ -229,6 +245,38 @@ TEST_F(ModelsTest, GalleryFromTheRaidCameraAndUpClose)
                                    stage::PlaneZ + static_cast<float>((i + 1) / 2) * 22});
         Shoot(*game, *folder, "raid_planes");
         Scenes::FindByName("Gallery")->DestroyNow();
+    }
+
+    {
+        Node& world = RaidView();
+        const float air = stage::FlightLevel - stage::SeaLevel;
+        for (int i = 0; i < 6; ++i)
+            models::AddEmblem(world.AddChild("Pickup").At(
+                                  {static_cast<float>(i % 3 - 1) * 14, air, 10.f + static_cast<float>(i / 3) * 18}),
+                              static_cast<models::Emblem>(i));
+        for (int i = 0; i < 3; ++i)
+            models::AddSeaMine(world.AddChild("Mine").At({-20 + static_cast<float>(i) * 20, 0, 60}));
+        effects::AddEnemyTracer(world.AddChild("Enemy round").At({20, air, -10})).Turned({0, 180, 0});
+        effects::AddPlayerTracer(world.AddChild("Round").At({0, air, -30}));
+        game->StepSeconds(0.2f);
+        Shoot(*game, *folder, "raid_pickups");
+        Scenes::FindByName("Gallery")->DestroyNow();
+    }
+
+    {
+        Node& scene = Scenes::CreateNode("Gallery");
+        scene.AddChild("Light").Add<Lighting>();
+        for (int i = 0; i < 6; ++i)
+            models::AddEmblem(
+                scene.AddChild("Pickup").At({static_cast<float>(i % 2) * 8 - 4, 0, static_cast<float>(i / 2) * 8 - 8}),
+                static_cast<models::Emblem>(i));
+        models::AddSeaMine(scene.AddChild("Mine").At({0, 0, 14}));
+        Node& eye = scene.AddChild("Eye").At({0, 30, -30});
+        eye.LookAt({0, 0, 2});
+        eye.Add<Camera>().Far = 800;
+        game->StepSeconds(0.3f);
+        Shoot(*game, *folder, "near_pickups");
+        scene.DestroyNow();
     }
 
     for (const Template* plane : models::PlayerPlanes()) {

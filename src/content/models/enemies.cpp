@@ -13,7 +13,7 @@ constexpr Color Slate = palette::Slate;
 constexpr Color DarkSlate = palette::Slate.Shaded(0.72f);
 constexpr Color PaleSlate = Color::Hex(0x7A818C);
 constexpr Color Red = palette::Red;
-constexpr Color Deck = Color::Hex(0x9A8A6E);
+constexpr Color Deck = Color::Hex(0x7D7566);
 constexpr Color Concrete = Color::Hex(0x9C9A92);
 constexpr Color Canvas = Color::Hex(0x8C8A70);
 constexpr Color Envelope = Color::Hex(0xA9ADB3);
@@ -31,12 +31,17 @@ Node& Show(Node& parent, std::string name, const MeshPtr& mesh, Vec3 at = {})
     return node;
 }
 
+/// Ground machines are built to their true size and then enlarged, so that they read from the raid's height.
+constexpr float LandScale = 1.7f;
+constexpr float BoatScale = 1.3f;
+
 /// The start of a look: its body node with the hull mesh on it.
-EnemyLook Begin(Node& parent, std::string name, const MeshPtr& body, Vec3 extent)
+EnemyLook Begin(Node& parent, std::string name, const MeshPtr& body, Vec3 extent, float scale = 1)
 {
     EnemyLook look;
     look.Body = Show(parent, std::move(name), body);
-    look.Extent = extent;
+    look.Body->SetLocalScale(Vec3(scale));
+    look.Extent = extent * scale;
     return look;
 }
 
@@ -558,7 +563,7 @@ EnemyLook AddBoat(Node& parent)
 {
     static const MeshPtr body = BoatBody();
     static const MeshPtr turret = MachineGunMount();
-    EnemyLook look = Begin(parent, "Boat", body, {1.6f, 2, 6});
+    EnemyLook look = Begin(parent, "Boat", body, {1.6f, 2, 6}, BoatScale);
     AddTurret(look, turret, {0, 1, 3.4f}, 1.5f, 0.7f);
     AddWake(look, 16, 3, -6);
     return look;
@@ -568,7 +573,7 @@ EnemyLook AddMinelayer(Node& parent)
 {
     static const MeshPtr body = MinelayerBody();
     static const MeshPtr turret = GunTurret(1, 1, 1.8f);
-    EnemyLook look = Begin(parent, "Minelayer", body, {2.4f, 3.5f, 11});
+    EnemyLook look = Begin(parent, "Minelayer", body, {2.4f, 3.5f, 11}, BoatScale);
     AddTurret(look, turret, {0, 1.55f, 7.2f}, 2.8f, 0.42f);
     // Mines roll off the stern here.
     look.Muzzles.emplace_back(look.Body->AddChild("Stern").At({0, 1.2f, -11}).Turned({0, 180, 0}));
@@ -605,7 +610,7 @@ EnemyLook AddFirePoint(Node& parent)
 {
     static const MeshPtr body = BunkerBody();
     static const MeshPtr turret = MachineGunMount(Concrete.Shaded(0.7f));
-    EnemyLook look = Begin(parent, "FirePoint", body, {4.4f, 1.5f, 4.4f});
+    EnemyLook look = Begin(parent, "FirePoint", body, {4.4f, 1.5f, 4.4f}, LandScale);
     AddTurret(look, turret, {0, 1.8f, 0}, 1.5f, 0.7f);
     return look;
 }
@@ -614,7 +619,7 @@ EnemyLook AddArtillery(Node& parent)
 {
     static const MeshPtr base = ArtilleryBase();
     static const MeshPtr gun = ArtilleryGun();
-    EnemyLook look = Begin(parent, "Artillery", base, {3, 2, 4});
+    EnemyLook look = Begin(parent, "Artillery", base, {3, 2, 4}, LandScale);
     AddTurret(look, gun, {0, 0.35f, 0}, 4.6f, 2.5f);
     return look;
 }
@@ -623,7 +628,7 @@ EnemyLook AddCarrier(Node& parent)
 {
     static const MeshPtr body = CarrierBody();
     static const MeshPtr turret = MachineGunMount();
-    EnemyLook look = Begin(parent, "Carrier", body, {1.6f, 1.5f, 3.6f});
+    EnemyLook look = Begin(parent, "Carrier", body, {1.6f, 1.5f, 3.6f}, LandScale);
     AddTurret(look, turret, {0, 2.3f, 0.3f}, 1.5f, 0.7f);
     return look;
 }
@@ -632,7 +637,7 @@ EnemyLook AddTank(Node& parent)
 {
     static const MeshPtr body = TankBody();
     static const MeshPtr turret = TankTurret();
-    EnemyLook look = Begin(parent, "Tank", body, {1.9f, 1.4f, 3.4f});
+    EnemyLook look = Begin(parent, "Tank", body, {1.9f, 1.4f, 3.4f}, LandScale);
     AddTurret(look, turret, {0, 1.7f, -0.3f}, 4.2f, 0.5f);
     return look;
 }
@@ -642,7 +647,7 @@ EnemyLook AddArmouredTrain(Node& parent)
     static const MeshPtr engine = Locomotive();
     static const MeshPtr wagon = Wagon();
     static const MeshPtr turret = GunTurret(0.9f, 1, 1.6f);
-    EnemyLook look = Begin(parent, "ArmouredTrain", engine, {1.5f, 2.2f, 17});
+    EnemyLook look = Begin(parent, "ArmouredTrain", engine, {1.5f, 2.2f, 17}, LandScale);
     for (const float z : {-10.6f, -21.f})
         Show(*look.Body, "Wagon", wagon, {0, 0, z});
     for (const float z : {-8.6f, -12.6f, -19.f, -23.f})
@@ -653,7 +658,7 @@ EnemyLook AddArmouredTrain(Node& parent)
 EnemyLook AddFuelCharger(Node& parent)
 {
     static const MeshPtr body = FuelChargerBody();
-    EnemyLook look = Begin(parent, "FuelCharger", body, {1.3f, 1.7f, 4.3f});
+    EnemyLook look = Begin(parent, "FuelCharger", body, {1.3f, 1.7f, 4.3f}, LandScale);
     return look;
 }
 
