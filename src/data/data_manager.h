@@ -6,6 +6,15 @@
 
 #include <optional>
 
+namespace larkwing::inline PlayerControllerSystem {
+class PlayerController;
+struct PlayerModel;
+} // namespace larkwing::inline PlayerControllerSystem
+
+namespace larkwing::inline WeaponSystem {
+class WeaponManager;
+}
+
 namespace larkwing::inline DataSystem {
 
 /// A record of the balance; empty for a miss. It stays good, and stays as it was, when a download replaces the balance.
@@ -133,6 +142,17 @@ public:
     float GetGlobalAccuracy() const { return saveData.Statistic.Accuracy(); }
     float GetLocalAccuracy() { return OfPlane().Accuracy(); }
     float GetLevelAccuracy() { return OfLevel().Accuracy(); }
+
+    // Upgrades of a plane in a raid; their bodies live with the plane's rules.
+
+    void ApplyUpgrade(PlayerController& controller, std::string_view name);
+    /// Adds the upgrade's effect to the stats and mounts its weapon, if it has one that the raid allows.
+    void ApplyUpgrade(PlayerModel& model, Ref<WeaponManager> weapManager, std::string_view name);
+    static void ApplyCharacteristics(PlayerModel* model, const UpgradeData* data);
+    void AddAdditionalWeapon(Ref<WeaponManager> manager, const UpgradeData& data, std::string_view weaponName);
+    void AddAdditionalWeapon(PlayerController& controller, const UpgradeData& data, std::string_view weaponName);
+    void AddSecondaryWeapon(Ref<WeaponManager> manager, const UpgradeData& data, std::string_view weaponName);
+    void AddSecondaryWeapon(PlayerController& controller, const UpgradeData& data, std::string_view weaponName);
 
 private:
     void Awake() override;

@@ -34,4 +34,16 @@ public:
     virtual const BulletData* GetData() const = 0;
 };
 
+/// The flight of every projectile kind.
+enum class ProjectileState { Idle, Flying, Hited };
+
+/// The tag of the hittable object on `owner` or above it, or `current` when there is none. A projectile spares
+/// everything that carries its creator's tag.
+std::string CreatorTagOf(Ref<Node> owner, const std::string& current);
+
+/// The player's shots and hits go to the save's statistics and to the raid's counters. `kind` says which counter;
+/// both do nothing unless the creator is the player.
+void BookFired(const std::string& creatorTag);
+void BookHit(const std::string& creatorTag, BulletType kind);
+
 } // namespace larkwing::inline WeaponSystem

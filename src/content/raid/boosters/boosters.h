@@ -1,0 +1,32 @@
+// The boosters and active items in a raid scene: their managers, the effects they show, and the pickups that
+// terrain parts and enemies put in the plane's way.
+#pragma once
+
+#include "engine/graphics/camera.h"
+#include "foundations/pool/pool_manager.h"
+#include "raid/modes/boosters/boosters_manager.h"
+#include "raid/modes/items/active_items_manager.h"
+#include "raid/modes/scene/component_dictionary.h"
+
+#include <span>
+
+namespace larkwing::content {
+
+/// The pickup of the named booster; empty for a name that is none of the seven.
+TemplateRef BoosterPickup(std::string_view systemName);
+/// All seven, in the balance's order.
+std::span<const TemplateRef> BoosterPickups();
+
+/// The camera's looks by name: "OptionsGood", "OptionsBad", "OldPhotoEffect" and "UsualEffect".
+ComponentDictionary& AddCameraEffects(Camera& camera);
+
+struct RaidBoosters {
+    Ref<BoostersManager> Boosters;
+    Ref<ActiveItemsManager> Items;
+};
+
+/// Adds the managers and the effects they show under `raid`, and their templates to the raid's pool. Call it while
+/// the scene is built, before it wakes, and after the pool is made. The effects find the plane by the raid driver.
+RaidBoosters AddBoostersAndItems(Node& raid, PoolManager& pool);
+
+} // namespace larkwing::content

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "foundations/prelude.h"
+
+namespace larkwing::inline PlayerControllerSystem {
+class PlayerController;
+}
+
+namespace larkwing::content {
+
+/// The player's plane as a raid scene needs it: the controller with its plane, model and booster holders, the shadow,
+/// the defence sphere, the collider relay, the weapon sockets, and the camera rig that follows it with the raid camera.
+/// Also the input hub. The plane's model and weapons come at its start, from the balance and the save.
+PlayerController& AddPlayerPlane(Node& scene);
+
+} // namespace larkwing::content

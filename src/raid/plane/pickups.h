@@ -1,0 +1,96 @@
+#pragma once
+
+#include "foundations/pool/active_object.h"
+
+namespace larkwing::inline PlayerControllerSystem {
+
+class PlayerController;
+
+/// What the plane picks up by flying over it: it floats at the water's level, leaves the raid behind the plane, can be
+/// shot down by the player, and acts once on the first contact that it has an effect on.
+class Pickup : public ActiveObject {
+public:
+    bool Used = false;
+    /// Held at the water's level.
+    Ref<Node> ObjectToWaterPosition;
+    /// Spawned where the pickup was, and, following the plane, after the pick.
+    TemplateRef EffectPickFX;
+    Ref<Node> EffectPickSocket;
+    TemplateRef EffectPickUp;
+
+    /// Only the player's projectiles count.
+    bool OnHit(Ref<IBullet> bullet, bool canKill) override;
+    /// Back to the pool, counted as gone.
+    void Despawn() override;
+    void GenerateEffectPick();
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+    void OnContactEnter(Collider& other) override;
+
+    /// True when the contact used the pickup up.
+    virtual bool Apply(PlayerController& plane) = 0;
+    /// The raid driver's counters of this kind.
+    virtual void CountPick() = 0;
+    virtual void CountDeparture() = 0;
+    virtual bool FollowsPlane() const { return true; }
+};
+
+/// A share of the weapons' full ammunition.
+class AmmoController final : public Pickup {
+public:
+    float MaxFuelCharge = 1;
+    float MinFuelCharge = 0.3f;
+
+private:
+    bool Apply(PlayerController& plane) override;
+    void CountPick() override;
+    void CountDeparture() override;
+};
+
+/// A share of the tank.
+class FuelController final : public Pickup {
+public:
+    float MaxFuelCharge = 1;
+    float MinFuelCharge = 0.3f;
+    bool tutorial = false;
+
+private:
+    void OnEnable() override;
+    bool Apply(PlayerController& plane) override;
+    void CountPick() override;
+    void CountDeparture() override;
+};
+
+/// A random share of the hull, taken only by a damaged plane.
+class RepairController final : public Pickup {
+public:
+    float MaxFuelCharge = 1;
+    float MinFuelCharge = 0.3f;
+    bool tutorial = false;
+
+private:
+    void OnEnable() override;
+    bool Apply(PlayerController& plane) override;
+    void CountPick() override;
+    void CountDeparture() override;
+};
+
+/// One extra life. The first one that the player meets opens its page in the database.
+class HealthController final : public Pickup {
+public:
+    std::string SystemName = "life";
+    std::string wikiName = "life";
+
+    void CheckForShowingInfo();
+
+private:
+    void OnEnable() override;
+    bool Apply(PlayerController& plane) override;
+    void CountPick() override;
+    void CountDeparture() override;
+    bool FollowsPlane() const override { return false; }
+};
+
+} // namespace larkwing::inline PlayerControllerSystem

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "foundations/pool/active_object.h"
+#include "raid/plane/weapons/projectile.h"
+
+namespace larkwing::inline WeaponSystem {
+
+/// A sea mine: laid by a launcher, it drifts with the world and damages the player's plane on contact. Being hittable
+/// itself, the player's rockets, bombs and torpedoes can clear it.
+class Mine final : public ActiveObject, public IBullet {
+public:
+    /// It goes back to the pool once this far behind.
+    static constexpr float FarBehind = -400;
+
+    BulletData data;
+
+    void Launch() override {}
+    void SetData(const BulletData& record) override { data = record; }
+    Ref<Node> GetTransform() const override { return node; }
+    const BulletData* GetData() const override { return &data; }
+    void MakeExplosion() { SpawnExplosion(); }
+
+private:
+    void Update() override;
+    void OnContactEnter(Collider& other) override;
+};
+
+} // namespace larkwing::inline WeaponSystem
