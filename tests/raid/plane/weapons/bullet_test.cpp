@@ -24,7 +24,8 @@ protected:
 
     Bullet& Launch(Ref<Node> owner)
     {
-        return Fire<Bullet>(tracer, {}, {.Speed = 100, .BulletDamage = 6, .LifeTime = 10, .EndDestroy = false, .Owner = owner});
+        return Fire<Bullet>(tracer, {},
+                            {.Speed = 100, .BulletDamage = 6, .LifeTime = 10, .EndDestroy = false, .Owner = owner});
     }
 
     const Template tracer{"Tracer", [](Node& root) {
@@ -43,11 +44,7 @@ TEST_F(BulletTest, ItEndsOnlyAtBordersAndAtBattleBodiesThatTakeIt)
         bool Ends;
     };
     const Case cases[] = {
-        {"Border", 0, true},
-        {"Terrain", 0, false},
-        {"Enemy", 1, false},
-        {"Enemy", 2, true},
-        {"Player", 2, false},
+        {"Border", 0, true}, {"Terrain", 0, false}, {"Enemy", 1, false}, {"Enemy", 2, true}, {"Player", 2, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Tag << c.Swipe);
