@@ -27,6 +27,7 @@ DriverLog Heard(Component& driver)
 {
     const auto& recording = dynamic_cast<RecordingDriver&>(driver);
     DriverLog log = recording.log;
+    log.SawPlayer = recording.SeePlayer();
     log.TotalFired = recording.TotalFired;
     log.TotalHit = recording.TotalHit;
     log.TotalFiredRockets = recording.TotalFiredRockets;
@@ -40,6 +41,7 @@ void Forget(Component& driver)
 {
     auto& recording = dynamic_cast<RecordingDriver&>(driver);
     recording.log = {};
+    recording.SeePlayer(false);
     recording.TotalFired = recording.TotalHit = 0;
     recording.TotalFiredRockets = recording.TotalHitRockets = 0;
     recording.TotalFiredBombs = recording.TotalHitBombs = 0;

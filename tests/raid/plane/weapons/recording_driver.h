@@ -9,6 +9,7 @@ struct DriverLog {
     int Launched = 0;
     int NavalHits = 0;
     int Misses = 0;
+    bool SawPlayer = false;
     int TotalFired = 0, TotalHit = 0;
     int TotalFiredRockets = 0, TotalHitRockets = 0;
     int TotalFiredBombs = 0, TotalHitBombs = 0;
