@@ -353,7 +353,9 @@ const Template& FlakShell()
 const Template& SmokeRocket()
 {
     static const Template rocket("SmokeRocket", [](Node& root) {
+        // Drawn larger than life, or from the raid's height it would be a speck.
         Draw(root, RocketBody());
+        root.Find("Model")->SetLocalScale(Vec3(1.8f));
         Rocket& round = Round(root,
                               {.Speed = 110,
                                .Type = BulletType::Rocket,
@@ -362,8 +364,11 @@ const Template& SmokeRocket()
                                .LifeTime = 3,
                                .EndDestroy = true},
                               stage::ShotByPlayer);
-        Node& tail = root.AddChild("Tail").At({0, 0, -0.9f});
-        round.ps = effects::AddSmokeTrail(tail, 0.7f);
+        Node& tail = root.AddChild("Tail").At({0, 0, -1.6f});
+        round.ps = effects::AddSmokeTrail(tail, 1.2f);
+        // Dense enough to read as one trail at the rocket's speed.
+        round.ps->Style.Rate = 140;
+        round.ps->Style.MaxParticles = 200;
         round.pss = {round.ps};
         round.hitFx = {effects::Explosion()};
         round.hitSound = Clips(sounds::Explosion);
