@@ -86,5 +86,18 @@ TEST_F(BulletTest, OnlyAShotWithAKnownShooterCounts)
     EXPECT_EQ(data.saveData.Statistic.TotalFired, 1);
 }
 
+TEST_F(BulletTest, AnEnemyShotGivesOneNearMissAsItPassesThePlane)
+{
+    raid.node.SetPosition({3, 0, 0});
+    Bullet& bullet =
+        Fire<Bullet>(tracer, {0, 0, 4}, {.Speed = 100, .LifeTime = 10, .Owner = Gunner("Enemy")}, Euler(0, 180, 0));
+    ASSERT_TRUE(bullet.enemyBullet);
+    game->Step();
+    EXPECT_FALSE(bullet.missedBullet);
+    game->Step(2);
+    EXPECT_TRUE(bullet.missedBullet);
+    EXPECT_LT(bullet.node.Position().z, 0);
+}
+
 } // namespace
 } // namespace larkwing

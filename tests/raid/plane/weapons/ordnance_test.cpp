@@ -251,9 +251,12 @@ TEST_F(OrdnanceTest, AMineThatTouchesThePlaneHurtsItOnceAndGoes)
     const Ref<Node> laid = pool.Spawn(mine, {0, 0, 10});
     Mine& sea = *laid->Get<Mine>();
     sea.SetData({.BulletDamage = 25});
-    game->Step();
+    raid.Speed = 44;
+    game->StepSeconds(0.1f);
     EXPECT_EQ(plane.model.HpCurrent, 100);
+    EXPECT_NEAR(laid->Position().z, 10 - 4.4f, 0.01f) << "it goes by with the sea";
 
+    raid.Speed = 0;
     laid->SetPosition({0, 0, 1});
     game->Step(3);
     EXPECT_EQ(plane.model.HpCurrent, 75);
