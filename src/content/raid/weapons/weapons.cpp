@@ -5,6 +5,7 @@
 #include "content/kit/palette.h"
 #include "content/models/scenery.h"
 #include "content/raid/stage.h"
+#include "engine/graphics/picture.h"
 #include "engine/graphics/renderers.h"
 #include "engine/graphics/shape.h"
 #include "engine/physics/collider.h"
@@ -164,6 +165,8 @@ const Template& HeavyGun()
     static const Template gun("HeavyGun", [](Node& root) {
         WeaponModule& module = Gun(root, HeavyRound(), 180, 4, 0.6f);
         module.OverheatRechargeCoef = 1.5f;
+        // Mounted as a secondary weapon, it shows on the rocket button.
+        module.WeaponButtonSprite = Picture::Load("icons/rocket");
         module.AvailableMuzzleflashes = {effects::MuzzleFlash()};
         module.AvailableShotClips = Clips(sounds::Cannon);
     });
@@ -183,6 +186,7 @@ const Template& BombBay()
         WeaponModule& module = Launcher(root, 120);
         module.FireSocket->SetLocalPosition({0, -0.8f, 0});
         module.AvailableShotClips = Clips(sounds::BombDrop);
+        module.WeaponButtonSprite = Picture::Load("icons/bomb");
     });
     return bay;
 }
@@ -193,6 +197,7 @@ const Template& TorpedoRack()
         WeaponModule& module = Launcher(root, 40);
         module.FireSocket->SetLocalPosition({0, -0.8f, 0});
         module.AvailableShotClips = Clips(sounds::Torpedo);
+        module.WeaponButtonSprite = Picture::Load("icons/bomb");
     });
     return rack;
 }
