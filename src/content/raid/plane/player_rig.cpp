@@ -4,6 +4,7 @@
 #include "content/effects/sounds.h"
 #include "content/kit/palette.h"
 #include "content/raid/camera.h"
+#include "content/raid/plane/clips.h"
 #include "content/raid/plane/plane_templates.h"
 #include "content/raid/stage.h"
 #include "engine/core/engine_local.h"
@@ -126,10 +127,11 @@ PlayerController& AddPlayerPlane(Node& scene)
 
     plane.HorizontalOffset = stage::CorridorHalfWidth;
     plane.Raycastable = LayerMask::Of({stage::layer::Steering});
-    plane.EndFuelSound = AudioClip::Load(std::string(sounds::LowFuel));
-    plane.FuelFillClip = plane.AmmoFillClip = plane.RepairFillClip = AudioClip::Load(std::string(sounds::Pickup));
+    plane.EndFuelSound = OptionalClip(sounds::LowFuel);
+    plane.FuelFillClip = plane.AmmoFillClip = plane.RepairFillClip = OptionalClip(sounds::Pickup);
     plane.destroyFXs = {effects::BigExplosion()};
-    plane.destroyVFXs = {AudioClip::Load(std::string(sounds::BigExplosion))};
+    if (const AudioClipPtr blast = OptionalClip(sounds::BigExplosion))
+        plane.destroyVFXs = {blast};
 
     Node& rig = scene.AddChild("CameraRig");
     auto& follow = rig.Add<FakeChildren>();
