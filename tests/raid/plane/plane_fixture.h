@@ -2,10 +2,14 @@
 
 #include "support/fixtures.h"
 
+#include "content/kit/page.h"
 #include "content/raid/plane/player_rig.h"
 #include "data/data_manager.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/screen.h"
 #include "engine/services/key_value_store.h"
 #include "engine/services/services.h"
+#include "engine/ui/canvas.h"
 #include "foundations/resources_load_manager.h"
 #include "foundations/time_scale_manager.h"
 #include "raid/plane/player_controller.h"
@@ -14,6 +18,18 @@
 #include "raid/plane/weapons/weapon_manager.h"
 
 namespace larkwing {
+
+/// A projectile that stays where it is put.
+class ProbeRound final : public Component, public IBullet {
+public:
+    WeaponSystem::BulletData data;
+    bool hasData = true;
+
+    void Launch() override {}
+    void SetData(const WeaponSystem::BulletData& record) override { data = record; }
+    Ref<Node> GetTransform() const override { return node; }
+    const WeaponSystem::BulletData* GetData() const override { return hasData ? &data : nullptr; }
+};
 
 /// The balance's plane "Test" on a raid that is playing: 100 hull, 40 s of fuel, two guns, and the upgrades below.
 class PlaneTest : public EngineTest {
@@ -56,6 +72,34 @@ protected:
     }
 
     PlayerModel& Model() { return plane->model; }
+
+    /// A round of that damage, fired by an enemy or by no one.
+    Ref<IBullet> Round(float damage, bool owned = true)
+    {
+        ProbeRound& round = Make<ProbeRound>();
+        round.node.SetPosition(plane->node.Position() + Vec3(0, 0, 20));
+        round.data.BulletDamage = damage;
+        if (owned)
+            round.data.Owner = Scenes::CreateNode("Enemy");
+        return Ref<IBullet>(&round);
+    }
+
+    /// The pages that the plane shows, without any content.
+    UIManager& MakePages()
+    {
+        UIManager& pages = Make<Canvas>().node.Add<UIManager>();
+        for (const char* name : {"SlowMotionUI", "GameCounter", "ItemInfoUI"})
+            kit::AddPage(pages, name, {.Separate = false, .Fade = 0}).Data.InstallVariables();
+        kit::LinkPages(pages);
+        return pages;
+    }
+
+    /// Where a finger goes to steer toward a point at the flight level.
+    static Vec2 FingerFor(Vec3 target)
+    {
+        const Vec3 screen = Camera::Main()->WorldToScreenPoint(target);
+        return {screen.x, screen.y - static_cast<float>(ToInt(Screen::Height() * 0.05f))};
+    }
     static float Scale() { return TimeScaleManager::Instance()->GetScale(); }
 
     const Template gun{"Gun", [](Node& root) { root.Add<WeaponModule>(); }};
