@@ -11,6 +11,7 @@
 #include "foundations/time_scale_manager.h"
 #include "raid/modes/boosters/boosters_manager.h"
 #include "raid/modes/game_ui.h"
+#include "raid/plane/enemy_link.h"
 #include "raid/plane/player_controller.h"
 #include "raid/plane/player_view.h"
 #include "raid/plane/raid_link.h"
@@ -374,6 +375,8 @@ void PlayerTrigger::OnContactEnter(Collider& other)
     if (touched.Tag == "Terrain") {
         if (controller)
             controller->TouchedTerrain(touched);
+        else if (controllerEnemy)
+            raid::EnemyTouchedTerrain(*controllerEnemy, touched.Name);
         return;
     }
     if (touched.Tag != "Enemy")

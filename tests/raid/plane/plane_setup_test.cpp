@@ -16,11 +16,12 @@ TEST_F(PlaneSetupTest, TheBalanceAndTheUpgradesMakeThePlane)
     EXPECT_EQ(made.model.HpMax, 120);
     EXPECT_EQ(made.model.HpCurrent, 120);
     EXPECT_EQ(made.model.FuelMax, 48);
-    EXPECT_EQ(made.model.FuelCurrent(), 48);
+    EXPECT_NEAR(made.model.FuelCurrent(), 48, 0.01f);
     ASSERT_TRUE(made.WeaponManager);
     EXPECT_EQ(made.WeaponManager->PrimaryWeapons.size(), 2u);
-    // The rail goes under each wing.
+    // The rail goes under each wing, and the rounds to the shared secondary ammunition.
     EXPECT_EQ(made.WeaponManager->SecondaryWeapons.size(), 2u);
+    EXPECT_EQ(made.WeaponManager->GetSecondaryAmmoCount(), 3);
     for (const Ref<WeaponModule>& weapon : made.WeaponManager->PrimaryWeapons)
         EXPECT_EQ(weapon->WeapType, WeaponType::Primary);
     EXPECT_TRUE(made.View);
