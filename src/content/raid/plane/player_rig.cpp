@@ -7,6 +7,7 @@
 #include "content/raid/plane/clips.h"
 #include "content/raid/plane/plane_templates.h"
 #include "content/raid/stage.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine_local.h"
 #include "engine/graphics/animation.h"
 #include "engine/graphics/renderers.h"
@@ -127,6 +128,8 @@ PlayerController& AddPlayerPlane(Node& scene)
 
     plane.HorizontalOffset = stage::CorridorHalfWidth;
     plane.Raycastable = LayerMask::Of({stage::layer::Steering});
+    plane.NearestSteeringZ = stage::RearmostZ;
+    plane.FarthestSteeringZ = stage::ForemostZ;
     plane.EndFuelSound = OptionalClip(sounds::LowFuel);
     plane.FuelFillClip = plane.AmmoFillClip = plane.RepairFillClip = OptionalClip(sounds::Pickup);
     plane.destroyFXs = {effects::BigExplosion()};
@@ -141,7 +144,7 @@ PlayerController& AddPlayerPlane(Node& scene)
     follow.Init(root, rig);
     Node& shake = rig.AddChild("Shake");
     plane.anim = {AddShakes(shake)};
-    AddRaidCamera(shake);
+    AddRaidCamera(shake).node.Add<AudioListener>();
     plane.CameraParent = rig;
     return plane;
 }
