@@ -130,7 +130,7 @@ const Template& Balloon()
         }
         if (model.WeapInfos.empty())
             model.WeapInfos.emplace_back();
-        model.DistanceToActivateAttack = 280;
+        model.DistanceToActivateAttack = 160;
         model.VerticalLoop = true;
         model.VerticalLoopFrom = stage::FlightLevel - 1.5f;
         model.VerticalLoopTo = stage::FlightLevel + 1.5f;
@@ -156,7 +156,7 @@ const Template& Fighter()
         if (build.Enemy.Model.WeapInfos.empty())
             Mount(build, root, WeaponType::Primary).AngleToFire = 12;
         build.Enemy.AILogicMoveNames = {"follow"};
-        build.Enemy.Model.DistanceToActivateAttack = 320;
+        build.Enemy.Model.DistanceToActivateAttack = 200;
         build.Enemy.AILogicAttackNames.assign(build.Enemy.Model.WeapInfos.size(), "auto");
         build.Enemy.Model.XOffsetOnYPosition = Curve::Linear({{0, 0}, {200, 1}});
         build.Enemy.NeedFall = true;
@@ -201,7 +201,7 @@ const Template& Gunboat()
         Build build = Dress(root, models::AddGunboat, SaveEnemyType::Gunboat, "Gunboat");
         Warship(build);
         Turrets(build, 25);
-        build.Enemy.Model.DistanceToActivateAttack = 240;
+        build.Enemy.Model.DistanceToActivateAttack = 190;
         Drop(build.Enemy, RepairPickup(), 1);
     });
     return gunboat;
@@ -219,7 +219,7 @@ const Template& Minelayer()
             rack.AngleToFire = 180;
             build.Enemy.AILogicAttackNames.emplace_back("auto");
         }
-        build.Enemy.Model.DistanceToActivateAttack = 260;
+        build.Enemy.Model.DistanceToActivateAttack = 200;
         Drop(build.Enemy, AmmoPickup(), 1);
     });
     return minelayer;
@@ -233,7 +233,7 @@ const Template& Tank()
         Toughen(build.Enemy.Model);
         Turrets(build, 20);
         build.Enemy.AILogicMoveNames = {"idle"};
-        build.Enemy.Model.DistanceToActivateAttack = 220;
+        build.Enemy.Model.DistanceToActivateAttack = 180;
     });
     return tank;
 }

@@ -64,9 +64,9 @@ void AddShipSlot(TerrainData& data, const models::TerrainPiece& piece, float z, 
     slot.SpawnSocket = root.AddChild(slot.Name).At({start, stage::SeaLevel, z}).Turned(facing);
     Node& route = root.AddChild(slot.Name + "Route");
     for (const float x : {start, 0.f, end})
-        slot.MoveSockets.emplace_back(route.AddChild("Point").At({x, stage::SeaLevel, z - 20}).Turned(facing));
+        slot.MoveSockets.emplace_back(route.AddChild("Point").At({x, stage::SeaLevel, z}).Turned(facing));
     slot.Types = {Window(0, {"Gunboat"}), Window(1, {"Gunboat", "Minelayer"})};
-    slot.MoveSpeed = 5;
+    slot.MoveSpeed = 9;
     slot.DistanceToStart = 330;
     data.EnemyDatas.push_back(std::move(slot));
 }
