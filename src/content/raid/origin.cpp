@@ -11,6 +11,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/lighting.h"
 #include "engine/graphics/renderers.h"
+#include "foundations/pages/opening_page.h"
 #include "foundations/pool/pool_manager.h"
 #include "raid/modes/game_manager.h"
 #include "raid/plane/player_controller.h"
@@ -74,6 +75,8 @@ void BuildOriginScene(Node& scene)
     driver.CameraEffects = AddBoostersAndItems(raid, camera, pool).CameraEffects;
     standin::AddMines(scene);
     raid.SetActive(true);
+    // Reached from the menu the HUD is up already; started straight into the raid, it comes up here.
+    scene.AddChild("Opening").Add<OpeningPage>("IngameUI");
 }
 
 } // namespace larkwing::content
