@@ -9,7 +9,7 @@ namespace larkwing::models {
 enum class Emblem { Fuel, Repair, Ammunition, Life, Booster, Gold };
 
 Color EmblemColor(Emblem emblem);
-/// About 3 units across, turning on its own.
+/// About 5 units across, turning on its own.
 Node& AddEmblem(Node& parent, Emblem emblem);
 /// A spiked ball riding at the waterline, y 0.
 Node& AddSeaMine(Node& parent);

@@ -1,6 +1,7 @@
 #include "content/models/planes.h"
 
 #include "content/kit/palette.h"
+#include "content/models/craft.h"
 #include "engine/core/engine_local.h"
 #include "engine/graphics/renderers.h"
 #include "engine/graphics/shape.h"
@@ -135,49 +136,267 @@ MeshPtr Blur()
     return disc.Glowing().TwoSided().Build();
 }
 
-const MaterialPtr& Translucent()
+/// The empty nodes where the plane's guns, rockets and bombs are fitted.
+void AddFittings(Node& root, Vec3 gun, Vec3 pylon)
 {
-    return PerEngine([] {
-        auto material = std::make_shared<Material>();
-        material->Blending = Blend::Alpha;
-        return material;
+    root.AddChild("GunLeft").At({-gun.x, gun.y, gun.z});
+    root.AddChild("GunRight").At(gun);
+    root.AddChild("PylonLeft").At({-pylon.x, pylon.y, pylon.z});
+    root.AddChild("PylonRight").At(pylon);
+    root.AddChild("Belly").At({0, -0.9f, 0});
+}
+
+Shape WingMarks(float x, float y, float z, float radius)
+{
+    return craft::PlayerMark(radius).Moved({x, y, z}).Mirrored();
+}
+
+// The other four share the Nakajima's colours but none of its outline.
+
+MeshPtr KestrelAirframe()
+{
+    // Long inline nose, slim body, elliptical wings.
+    Shape plane = craft::Body({{-4.8f, 0.25f, 0.1f, 0.14f},
+                               {-4, 0.22f, 0.4f, 0.6f},
+                               {-1.5f, 0.1f, 1, 1.25f},
+                               {0.5f, 0, 1.18f, 1.4f, 0.1f},
+                               {2.6f, -0.05f, 1.05f, 1.2f, 0.1f},
+                               {3.8f, -0.1f, 0.8f, 0.85f},
+                               {4.3f, -0.1f, 0.4f, 0.45f}},
+                              12)
+                      .PaintedByFace([](Vec3 at, Vec3 normal) {
+                          if (at.z > 3.3f)
+                              return palette::Cream;
+                          return normal.y < -0.6f ? Belly : palette::Olive;
+                      });
+    plane += Canopy().Scaled({0.85f, 0.9f, 0.85f}).Moved({0, 0.02f, -0.4f});
+    plane += craft::Wing({{0.4f, -0.35f, 1.8f, 2.7f, 0.4f},
+                          {2.2f, -0.2f, 1.7f, 2.45f, 0.32f},
+                          {3.6f, -0.08f, 1.35f, 1.85f, 0.22f},
+                          {4.5f, 0.02f, 0.9f, 1.05f, 0.13f},
+                          {5.05f, 0.08f, 0.4f, 0.35f, 0.05f}})
+                 .PaintedByFace([](Vec3 at, Vec3 normal) {
+                     if (normal.y < -0.2f)
+                         return Belly;
+                     return at.x > 4.5f ? palette::Cream : palette::Olive;
+                 })
+                 .Mirrored();
+    plane += WingMarks(2.9f, 0.02f, 0.6f, 0.42f);
+    plane += craft::Wing({{0.1f, 0.3f, -3.4f, 1.2f, 0.14f}, {1.7f, 0.32f, -3.7f, 0.7f, 0.07f}})
+                 .Painted(palette::Olive)
+                 .Mirrored();
+    plane += craft::Fin({{0.2f, 0, -3.2f, 1.5f, 0.15f}, {1.3f, 0, -3.65f, 0.95f, 0.1f}, {1.7f, 0, -4, 0.4f, 0.05f}})
+                 .PaintedByFace([](Vec3 at, Vec3) { return at.y > 1.35f ? palette::Cream : palette::Olive; });
+    plane += Shape::Rod({0, -0.65f, 0.4f}, {0, -0.8f, -0.8f}, 0.25f, 0.15f, 5).Painted(Frame);
+    return plane.Build();
+}
+
+MeshPtr ShrikeAirframe()
+{
+    // A barrel of a body behind a huge radial, with short square wings.
+    Shape plane = craft::Body({{-4, 0.25f, 0.1f, 0.14f},
+                               {-3.3f, 0.22f, 0.5f, 0.7f},
+                               {-1.2f, 0.1f, 1.45f, 1.6f},
+                               {0.8f, 0, 1.8f, 1.9f, 0.1f},
+                               {2.3f, 0, 1.9f, 1.95f},
+                               {2.9f, 0, 1.85f, 1.85f}},
+                              12)
+                      .PaintedByFace([](Vec3 at, Vec3 normal) {
+                          if (at.z > 2)
+                              return palette::Cream;
+                          return normal.y < -0.6f ? Belly : palette::Olive.Shaded(0.85f);
+                      });
+    plane +=
+        Shape::Lathe({{0.95f, 2.85f}, {0.98f, 3.4f}, {0.7f, 3.6f}, {0.3f, 3.8f}, {0, 3.95f}}, 12)
+            .Turned({90, 0, 0})
+            .PaintedByFace([](Vec3 at, Vec3) { return Length(Vec2(at.x, at.y)) < 0.5f ? palette::Brass : Gunmetal; });
+    plane += Canopy().Scaled({0.95f, 1, 0.8f}).Moved({0, 0.15f, -0.2f});
+    plane += craft::Wing({{0.5f, -0.5f, 1.6f, 2.5f, 0.46f},
+                          {3.4f, -0.2f, 1.5f, 2.3f, 0.34f},
+                          {3.8f, -0.16f, 1.47f, 2.24f, 0.32f},
+                          {4.4f, -0.1f, 1.43f, 2.16f, 0.29f},
+                          {4.8f, -0.05f, 1.4f, 2.1f, 0.26f},
+                          {4.9f, -0.05f, 1.35f, 2, 0.2f}})
+                 .PaintedByFace([](Vec3 at, Vec3 normal) {
+                     if (normal.y < -0.2f)
+                         return Belly;
+                     return at.x > 3.8f && at.x < 4.4f ? palette::Cream : palette::Olive.Shaded(0.85f);
+                 })
+                 .Mirrored();
+    plane += WingMarks(2.6f, -0.05f, 0.4f, 0.5f);
+    plane += craft::Wing({{0.1f, 0.3f, -2.8f, 1.3f, 0.16f}, {1.9f, 0.32f, -3.1f, 1, 0.1f}})
+                 .Painted(palette::Olive.Shaded(0.85f))
+                 .Mirrored();
+    plane += craft::Fin({{0.2f, 0, -2.7f, 1.7f, 0.17f}, {1.6f, 0, -3.2f, 1.1f, 0.1f}}).PaintedByFace([](Vec3 at, Vec3) {
+        return at.y > 1.2f ? palette::Brass : palette::Olive.Shaded(0.85f);
     });
+    for (const float x : {-1.7f, 1.7f})
+        plane += Shape::Rod({x, -0.45f, 1}, {x, -1.3f, 1.2f}, 0.09f, 0.09f, 4).Painted(Gunmetal) +
+                 craft::Wheel(0.35f, 0.18f).Moved({x, -1.4f, 1.2f});
+    return plane.Build();
+}
+
+MeshPtr PetrelAirframe()
+{
+    // Bent wings, a long glasshouse canopy, and a sting of a tail hook.
+    Shape plane = craft::Body({{-5, 0.3f, 0.1f, 0.14f},
+                               {-4.2f, 0.26f, 0.45f, 0.65f},
+                               {-1.6f, 0.1f, 1.2f, 1.4f},
+                               {0.9f, 0, 1.45f, 1.6f, 0.1f},
+                               {2.4f, 0, 1.5f, 1.55f},
+                               {3, 0, 1.42f, 1.45f}},
+                              12)
+                      .PaintedByFace([](Vec3 at, Vec3 normal) {
+                          if (at.z > 2.4f)
+                              return palette::Brass;
+                          return normal.y < -0.5f ? palette::Cream : palette::Olive;
+                      });
+    plane += Engine().Scaled({0.9f, 0.9f, 1}).Moved({0, 0, -0.2f});
+    plane += craft::Body({{1.2f, 0.6f, 0.3f, 0.2f},
+                          {0.7f, 0.72f, 0.72f, 0.9f},
+                          {-1.8f, 0.76f, 0.74f, 0.95f},
+                          {-2.6f, 0.6f, 0.4f, 0.5f}},
+                         8)
+                 .PaintedByFace([](Vec3 at, Vec3) {
+                     return std::abs(at.z + 0.2f) < 0.1f || std::abs(at.z + 1.1f) < 0.1f ? Frame : Glass;
+                 });
+    plane += craft::Wing({{0.5f, -0.45f, 1.9f, 2.6f, 0.42f},
+                          {1.9f, -0.85f, 1.75f, 2.35f, 0.36f},
+                          {4.4f, -0.35f, 1.4f, 1.75f, 0.22f},
+                          {5.6f, 0.05f, 1.05f, 0.95f, 0.1f}})
+                 .PaintedByFace([](Vec3 at, Vec3 normal) {
+                     if (normal.y < -0.2f)
+                         return palette::Cream;
+                     return at.x > 5 ? palette::Brass : palette::Olive;
+                 })
+                 .Mirrored();
+    plane += WingMarks(3.8f, -0.25f, 0.7f, 0.45f);
+    plane += craft::Wing({{0.1f, 0.32f, -3.6f, 1.35f, 0.15f}, {2, 0.34f, -3.95f, 0.75f, 0.07f}})
+                 .Painted(palette::Olive)
+                 .Mirrored();
+    plane +=
+        craft::Fin({{0.2f, 0, -3.3f, 1.8f, 0.16f}, {1.9f, 0, -3.9f, 1.05f, 0.08f}}).PaintedByFace([](Vec3 at, Vec3) {
+            return at.y > 1.5f ? palette::Brass : palette::Olive;
+        });
+    plane += Shape::Rod({0, -0.1f, -4.4f}, {0, -0.45f, -5.2f}, 0.05f, 0.04f, 4).Painted(Gunmetal);
+    return plane.Build();
+}
+
+MeshPtr CondorAirframe()
+{
+    // A short pod with the engine behind, two booms and a tailplane between them.
+    Shape plane = craft::Body({{-2.4f, 0.1f, 0.7f, 0.8f},
+                               {-1.8f, 0.05f, 1.3f, 1.4f},
+                               {0.8f, 0, 1.5f, 1.6f, 0.1f},
+                               {2.6f, -0.1f, 1.1f, 1.1f},
+                               {3.3f, -0.15f, 0.3f, 0.3f}},
+                              12)
+                      .PaintedByFace([](Vec3 at, Vec3 normal) {
+                          if (at.z > 2.3f)
+                              return palette::Cream;
+                          return normal.y < -0.5f ? Belly : palette::Olive;
+                      });
+    plane += craft::Body({{1.8f, 0.55f, 0.4f, 0.2f},
+                          {1.2f, 0.72f, 0.8f, 0.85f},
+                          {-0.6f, 0.72f, 0.8f, 0.85f},
+                          {-1.5f, 0.5f, 0.3f, 0.3f}},
+                         8)
+                 .Painted(Glass);
+    const Shape boom = craft::Body({{2.2f, 0, 0.4f, 0.4f},
+                                    {1.4f, 0, 0.7f, 0.75f},
+                                    {-1.5f, 0, 0.55f, 0.6f},
+                                    {-5.4f, 0.15f, 0.32f, 0.38f},
+                                    {-6, 0.2f, 0.1f, 0.1f}},
+                                   8)
+                           .PaintedByFace([](Vec3 at, Vec3 normal) {
+                               if (at.z > 1.6f)
+                                   return palette::Brass;
+                               return normal.y < -0.6f ? Belly : palette::Olive;
+                           });
+    plane += boom.Moved({2.1f, -0.1f, 0.6f}).Mirrored();
+    plane += craft::Wing({{0.5f, -0.2f, 1.6f, 2.5f, 0.4f},
+                          {2.1f, -0.1f, 1.55f, 2.4f, 0.36f},
+                          {3.7f, 0.04f, 1.25f, 1.85f, 0.26f},
+                          {4.5f, 0.11f, 1.1f, 1.57f, 0.2f},
+                          {5.6f, 0.2f, 0.9f, 1.2f, 0.14f},
+                          {6, 0.22f, 0.6f, 0.55f, 0.06f}})
+                 .PaintedByFace([](Vec3 at, Vec3 normal) {
+                     if (normal.y < -0.2f)
+                         return Belly;
+                     return at.x > 3.7f && at.x < 4.5f ? palette::Cream : palette::Olive;
+                 })
+                 .Mirrored();
+    plane += WingMarks(4.9f, 0.12f, 0.6f, 0.4f);
+    plane += craft::Wing({{0, 0.3f, -4.7f, 1.1f, 0.12f}, {2.1f, 0.3f, -4.7f, 1.1f, 0.12f}})
+                 .Painted(palette::Cream)
+                 .Mirrored();
+    plane += craft::Fin({{0.1f, 0, -4.2f, 1.6f, 0.14f}, {1.5f, 0, -4.8f, 0.9f, 0.08f}})
+                 .Moved({2.1f, 0.3f, 0})
+                 .PaintedByFace([](Vec3 at, Vec3) { return at.y > 1.4f ? palette::Brass : palette::Olive; })
+                 .Mirrored();
+    return plane.Build();
+}
+
+/// A plane's template: its airframe, a propeller turning at `hub`, and the fittings.
+void Assemble(Node& root, const MeshPtr& airframe, Vec3 hub, float radius, Vec3 gun, Vec3 pylon, float turn = 2100)
+{
+    root.Add<MeshRenderer>(airframe);
+    const MeshPtr blades = craft::Propeller(radius > 1.5f ? 4 : 3, radius);
+    craft::AddPropeller(root, hub, blades, craft::PropellerBlur(radius, palette::Brass), turn);
+    AddFittings(root, gun, pylon);
 }
 
 } // namespace
 
-const Template& Nakajima()
-{
-    static const Template fighter("Nakajima", [](Node& root) {
-        static const MeshPtr airframe = (Fuselage() + Engine() + Canopy() + Wings() + Tail()).Build();
-        static const MeshPtr blades = Blades();
-        static const MeshPtr blur = Blur();
-        root.Add<MeshRenderer>(airframe);
-        root.AddChild("Propeller").At(Hub).With<Rotator1>(Vec3(0, 0, 2100)).With<MeshRenderer>(blades);
-        root.AddChild("Blur").At(Hub).With<MeshRenderer>(blur, Translucent());
-    });
-    return fighter;
-}
-
-// Declared so that the other planes can be fitted; each gets its own airframe next.
 const Template& Kestrel()
 {
-    return Nakajima();
+    static const Template plane("Kestrel", [](Node& root) {
+        static const MeshPtr airframe = KestrelAirframe();
+        Assemble(root, airframe, {0, -0.1f, 4.45f}, 1.5f, {2.4f, -0.3f, 2}, {3.2f, -0.45f, 0.8f});
+    });
+    return plane;
 }
 
 const Template& Shrike()
 {
-    return Nakajima();
+    static const Template plane("Shrike", [](Node& root) {
+        static const MeshPtr airframe = ShrikeAirframe();
+        Assemble(root, airframe, {0, 0, 4}, 1.75f, {2, -0.45f, 1.8f}, {3.4f, -0.55f, 0.5f});
+    });
+    return plane;
 }
 
 const Template& Petrel()
 {
-    return Nakajima();
+    static const Template plane("Petrel", [](Node& root) {
+        static const MeshPtr airframe = PetrelAirframe();
+        Assemble(root, airframe, {0, 0, 3.35f}, 1.6f, {3, -0.6f, 1.9f}, {2, -1.05f, 0.7f});
+    });
+    return plane;
 }
 
 const Template& Condor()
 {
-    return Nakajima();
+    static const Template plane("Condor", [](Node& root) {
+        static const MeshPtr airframe = CondorAirframe();
+        // The propeller pushes from behind the pod, and so turns the other way.
+        Assemble(root, airframe, {0, 0, -2.55f}, 1.55f, {0.4f, -0.2f, 3.2f}, {3.8f, -0.3f, 0.4f}, -2100);
+    });
+    return plane;
+}
+
+const Template& Nakajima()
+{
+    static const Template fighter("Nakajima", [](Node& root) {
+        static const MeshPtr airframe =
+            (Fuselage() + Engine() + Canopy() + Wings() + Tail() + WingMarks(2.5f, -0.02f, 0.95f, 0.42f)).Build();
+        static const MeshPtr blades = Blades();
+        static const MeshPtr blur = Blur();
+        root.Add<MeshRenderer>(airframe);
+        craft::AddPropeller(root, Hub, blades, blur);
+        AddFittings(root, {2.2f, -0.24f, 2.3f}, {3, -0.45f, 0.6f});
+    });
+    return fighter;
 }
 
 std::span<const Template* const> PlayerPlanes()

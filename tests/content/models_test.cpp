@@ -1,0 +1,307 @@
+#include "support/fixtures.h"
+
+#include "content/effects/effects.h"
+#include "content/kit/palette.h"
+#include "content/models/enemies.h"
+#include "content/models/pickups.h"
+#include "content/models/planes.h"
+#include "content/models/scenery.h"
+#include "content/models/terrain.h"
+#include "content/raid/camera.h"
+#include "content/raid/stage.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/lighting.h"
+#include "engine/graphics/renderers.h"
+#include "engine/graphics/shape.h"
+#include "engine/scene/scenes.h"
+#include "foundations/pool/spawnable_object.h"
+
+namespace larkwing {
+namespace {
+
+using ModelsTest = EngineTest;
+using AddEnemy = models::EnemyLook (*)(Node&);
+
+struct EnemyKind {
+    const char* Name;
+    AddEnemy Add;
+};
+
+constexpr EnemyKind EnemyKinds[] = {
+    {"Balloon", models::AddBalloon},
+    {"Zeppelin", models::AddZeppelin},
+    {"Fighter", models::AddFighter},
+    {"Bomber", models::AddBomber},
+    {"StormPlane", models::AddStormPlane},
+    {"Boat", models::AddBoat},
+    {"Minelayer", models::AddMinelayer},
+    {"Gunboat", models::AddGunboat},
+    {"Dreadnought", models::AddDreadnought},
+    {"FirePoint", models::AddFirePoint},
+    {"Artillery", models::AddArtillery},
+    {"Carrier", models::AddCarrier},
+    {"Tank", models::AddTank},
+    {"ArmouredTrain", models::AddArmouredTrain},
+    {"FuelCharger", models::AddFuelCharger},
+    {"AirCastle", models::AddAirCastle},
+};
+
+/// The triangles of the meshes at or under the node, counting a mesh that repeats once: a model's budget is
+/// what it costs to hold, and instancing draws the repeats.
+int Triangles(Node& node, std::set<const Mesh*>& seen)
+{
+    int count = 0;
+    if (auto renderer = node.Get<MeshRenderer>(); renderer && seen.insert(renderer->Model.get()).second)
+        count += static_cast<int>(renderer->Model->Indices().size() / 3);
+    for (Node& child : node.Children())
+        count += Triangles(child, seen);
+    return count;
+}
+
+int Triangles(Node& node)
+{
+    std::set<const Mesh*> seen;
+    return Triangles(node, seen);
+}
+
+/// Screenshots for looking at, written only when LARKWING_GALLERY names a folder.
+std::optional<std::filesystem::path> GalleryFolder()
+{
+    const char* folder = std::getenv("LARKWING_GALLERY");
+    if (!folder)
+        return std::nullopt;
+    std::filesystem::create_directories(folder);
+    return std::filesystem::path(folder);
+}
+
+TEST_F(ModelsTest, EveryEnemyBuildsWithinItsBudgetAndShowsWhatItsRulesTurn)
+{
+    for (const EnemyKind& kind : EnemyKinds) {
+        SCOPED_TRACE(kind.Name);
+        Node& holder = Scenes::CreateNode("Holder");
+        const models::EnemyLook look = kind.Add(holder);
+        ASSERT_TRUE(look.Body);
+        const int triangles = Triangles(*look.Body);
+        EXPECT_GE(triangles, 150);
+        EXPECT_LE(triangles, 1500);
+        EXPECT_GT(look.Extent.x * look.Extent.y * look.Extent.z, 0);
+        for (const Ref<Node>& turret : look.Turrets)
+            EXPECT_TRUE(turret && turret->IsWithin(*look.Body));
+        EXPECT_GE(look.Muzzles.size(), look.Turrets.size());
+    }
+}
+
+TEST_F(ModelsTest, EveryPlaneBuildsWithinItsBudgetWithATurningPropellerAndItsFittings)
+{
+    std::set<std::string> names;
+    for (const Template* plane : models::PlayerPlanes()) {
+        SCOPED_TRACE(plane->Name());
+        names.insert(plane->Name());
+        Node& shown = plane->Instantiate();
+        const int triangles = Triangles(shown);
+        EXPECT_GE(triangles, 150);
+        EXPECT_LE(triangles, 1500);
+        for (const char* fitting : {"GunLeft", "GunRight", "PylonLeft", "PylonRight", "Belly"})
+            EXPECT_TRUE(shown.Find(fitting)) << fitting;
+        const Ref<Node> blades = shown.Find("Propeller/Blades");
+        ASSERT_TRUE(blades);
+        const Quat before = blades->LocalRotation();
+        game->Step(2);
+        EXPECT_NE(blades->LocalRotation(), before);
+        shown.DestroyNow();
+    }
+    EXPECT_EQ(names.size(), 5u);
+    EXPECT_TRUE(names.contains("Nakajima"));
+}
+
+TEST_F(ModelsTest, EachEmblemHasItsOwnShapeAndItsHaloItsColour)
+{
+    std::set<const Mesh*> shapes;
+    for (int i = 0; i < 6; ++i) {
+        const auto emblem = static_cast<models::Emblem>(i);
+        Node& shown = models::AddEmblem(Scenes::CreateNode("Pickup"), emblem);
+        const auto shape = shown.Find("Tilt/Spin")->Get<MeshRenderer>();
+        ASSERT_TRUE(shape);
+        shapes.insert(shape->Model.get());
+        EXPECT_GE(Triangles(shown), 20);
+        EXPECT_EQ(Color32::From(shown.Find("Tilt/Halo")->Get<MeshRenderer>()->SharedMaterial()->Tint),
+                  Color32::From(models::EmblemColor(emblem)));
+    }
+    EXPECT_EQ(shapes.size(), 6u);
+}
+
+TEST_F(ModelsTest, EachPlayedOnceEffectOutlivesItsParticlesAndThenStops)
+{
+    const Template* const played[] = {&effects::MuzzleFlash(),
+                                      &effects::EnemyMuzzleFlash(),
+                                      &effects::HitSpark(),
+                                      &effects::Explosion(),
+                                      &effects::BigExplosion(),
+                                      &effects::Splash(),
+                                      &effects::PickupFlash(palette::Fuel)};
+    for (const Template* effect : played) {
+        SCOPED_TRACE(effect->Name());
+        Node& shown = effect->Instantiate();
+        const auto spawnable = shown.Get<SpawnableObject>();
+        ASSERT_TRUE(spawnable);
+        ASSERT_FALSE(spawnable->ps.empty());
+        float longest = 0;
+        for (const Ref<ParticleSystem>& system : spawnable->ps) {
+            const ParticleStyle& style = system->Style;
+            ASSERT_LT(style.Duration, Infinity) << system->node.Name << " would never stop";
+            longest = std::max(longest, style.Delay + style.Duration + style.Lifetime.Max);
+        }
+        // Cut short, the smoke of a kill would vanish in mid-air; kept long, the pool would run dry.
+        EXPECT_GE(spawnable->DespawnAfter, longest);
+        EXPECT_LE(spawnable->DespawnAfter, longest + 1);
+
+        game->StepSeconds(longest + 0.1f);
+        for (const Ref<ParticleSystem>& system : spawnable->ps)
+            EXPECT_TRUE(system->Particles().empty()) << system->node.Name;
+        shown.DestroyNow();
+    }
+}
+
+/// A world under the raid's own camera, with the player's plane where it flies.
+Node& RaidView()
+{
+    Node& scene = Scenes::CreateNode("Gallery");
+    scene.AddChild("Light").Add<Lighting>();
+    content::AddRaidCamera(scene);
+    Node& world = scene.AddChild("World").At({0, stage::SeaLevel, 0});
+    models::AddSea(world);
+    models::Nakajima().Instantiate(scene).SetLocalPosition({0, stage::FlightLevel, stage::PlaneZ});
+    return world;
+}
+
+void Shoot(Rig& game, const std::filesystem::path& folder, const std::string& name)
+{
+    game.Draw(3);
+    game.Shoot().SavePng(folder / (name + ".png"));
+}
+
+TEST_F(ModelsTest, GalleryFromTheRaidCameraAndUpClose)
+{
+    const auto folder = GalleryFolder();
+    if (!folder)
+        GTEST_SKIP() << "LARKWING_GALLERY names no folder";
+    game->Step();
+
+    // Each kind in its element, in rows as a raid would bring them.
+    const std::pair<const char*, std::vector<int>> views[] = {{"raid_air", {0, 1, 2, 3, 4}},
+                                                              {"raid_sea", {5, 6, 7, 8}},
+                                                              {"raid_land", {9, 10, 11, 12, 13, 14}},
+                                                              {"raid_boss", {15}}};
+    for (const auto& [name, kinds] : views) {
+        Node& world = RaidView();
+        const bool air = kinds.front() < 5 || kinds.front() == 15;
+        const bool land = kinds.front() >= 9 && kinds.front() < 15;
+        if (land)
+            world.AddChild("Ground")
+                .At({0, 1, 60})
+                .Add<MeshRenderer>(Shape::Box({300, 2, 500}).Painted(Color::Hex(0x8FAE5A)).Build());
+        for (size_t i = 0; i < kinds.size(); ++i) {
+            Node& spot = world.AddChild("Spot").At({(static_cast<float>(i % 3) - 1) * 34,
+                                                    air    ? stage::FlightLevel - stage::SeaLevel
+                                                    : land ? 2.f
+                                                           : 0.f,
+                                                    static_cast<float>(i / 3) * 70 + 10});
+            spot.Turned({0, 180, 0});
+            EnemyKinds[kinds[i]].Add(spot);
+        }
+        Shoot(*game, *folder, name);
+        Scenes::FindByName("Gallery")->DestroyNow();
+    }
+
+    {
+        Node& world = RaidView();
+        const float air = stage::FlightLevel - stage::SeaLevel;
+        effects::AddCloudLayer(*world.Parent());
+        effects::Explosion().Instantiate(world).SetLocalPosition({-22, air, 40});
+        effects::BigExplosion().Instantiate(world).SetLocalPosition({22, 0, 90});
+        effects::Splash().Instantiate(world).SetLocalPosition({-10, 0, -20});
+        Node& wreck = world.AddChild("Wreck").At({-25, 0, 130});
+        models::AddGunboat(wreck);
+        effects::AddBurningWreck(wreck, 2);
+        effects::AddSmokeTrail(world.AddChild("Trail").At({14, air, 10}));
+        for (int i = 0; i < 4; ++i) {
+            effects::AddPlayerTracer(world.AddChild("Round").At(
+                {static_cast<float>(i % 2) * 2 - 1, air, -40.f + static_cast<float>(i) * 9}));
+            effects::AddEnemyTracer(
+                world.AddChild("Enemy round").At({6 + static_cast<float>(i) * 3, air, static_cast<float>(i) * 12}))
+                .Turned({0, 180, 0});
+        }
+        game->StepSeconds(0.3f);
+        Shoot(*game, *folder, "raid_effects");
+        Scenes::FindByName("Gallery")->DestroyNow();
+    }
+
+    {
+        Node& world = RaidView();
+        for (size_t i = 1; i < models::PlayerPlanes().size(); ++i)
+            models::PlayerPlanes()[i]
+                ->Instantiate(*world.Parent())
+                .SetLocalPosition({(static_cast<float>(i % 2) * 2 - 1) * 16, stage::FlightLevel,
+                                   stage::PlaneZ + static_cast<float>((i + 1) / 2) * 22});
+        Shoot(*game, *folder, "raid_planes");
+        Scenes::FindByName("Gallery")->DestroyNow();
+    }
+
+    {
+        Node& world = RaidView();
+        const float air = stage::FlightLevel - stage::SeaLevel;
+        for (int i = 0; i < 6; ++i)
+            models::AddEmblem(world.AddChild("Pickup").At(
+                                  {static_cast<float>(i % 3 - 1) * 14, air, 10.f + static_cast<float>(i / 3) * 18}),
+                              static_cast<models::Emblem>(i));
+        for (int i = 0; i < 3; ++i)
+            models::AddSeaMine(world.AddChild("Mine").At({-20 + static_cast<float>(i) * 20, 0, 60}));
+        effects::AddEnemyTracer(world.AddChild("Enemy round").At({20, air, -10})).Turned({0, 180, 0});
+        effects::AddPlayerTracer(world.AddChild("Round").At({0, air, -30}));
+        game->StepSeconds(0.2f);
+        Shoot(*game, *folder, "raid_pickups");
+        Scenes::FindByName("Gallery")->DestroyNow();
+    }
+
+    {
+        Node& scene = Scenes::CreateNode("Gallery");
+        scene.AddChild("Light").Add<Lighting>();
+        for (int i = 0; i < 6; ++i)
+            models::AddEmblem(
+                scene.AddChild("Pickup").At({static_cast<float>(i % 2) * 8 - 4, 0, static_cast<float>(i / 2) * 8 - 8}),
+                static_cast<models::Emblem>(i));
+        models::AddSeaMine(scene.AddChild("Mine").At({0, 0, 14}));
+        Node& eye = scene.AddChild("Eye").At({0, 30, -30});
+        eye.LookAt({0, 0, 2});
+        eye.Add<Camera>().Far = 800;
+        game->StepSeconds(0.3f);
+        Shoot(*game, *folder, "near_pickups");
+        scene.DestroyNow();
+    }
+
+    for (const Template* plane : models::PlayerPlanes()) {
+        Node& scene = Scenes::CreateNode("Gallery");
+        scene.AddChild("Light").Add<Lighting>();
+        plane->Instantiate(scene);
+        Node& eye = scene.AddChild("Eye").At({11, 8, 10});
+        eye.LookAt({});
+        eye.Add<Camera>().Far = 800;
+        Shoot(*game, *folder, "near_" + plane->Name());
+        scene.DestroyNow();
+    }
+
+    for (const EnemyKind& kind : EnemyKinds) {
+        Node& scene = Scenes::CreateNode("Gallery");
+        scene.AddChild("Light").Add<Lighting>();
+        const models::EnemyLook look = kind.Add(scene);
+        const float reach = Length(look.Extent) * 2.4f;
+        Node& eye = scene.AddChild("Eye").At(Vec3(reach * 0.8f, reach * 0.55f, reach * 0.7f));
+        eye.LookAt({});
+        eye.Add<Camera>().Far = 800;
+        Shoot(*game, *folder, std::string("near_") + kind.Name);
+        scene.DestroyNow();
+    }
+}
+
+} // namespace
+} // namespace larkwing
