@@ -1,6 +1,7 @@
 #include "support/fixtures.h"
 
 #include "content/effects/effects.h"
+#include "content/effects/sounds.h"
 #include "content/kit/palette.h"
 #include "content/models/enemies.h"
 #include "content/models/pickups.h"
@@ -9,6 +10,7 @@
 #include "content/models/terrain.h"
 #include "content/raid/camera.h"
 #include "content/raid/stage.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/lighting.h"
 #include "engine/graphics/renderers.h"
@@ -175,6 +177,29 @@ TEST_F(ModelsTest, RailsRunOnTheirEmbankmentAndEndWhereTheJointHasNone)
     EXPECT_GT(ending.Rail.front().z, 0);
     EXPECT_EQ(ending.Rail.back().z, ending.Plan.Length);
     EXPECT_TRUE(models::MakeTerrain({models::Scenery::Farmland, Joint::Land, Joint::Land}).Rail.empty());
+}
+
+TEST_F(ModelsTest, EverySoundIsThereWithItsVariants)
+{
+    const std::pair<std::string_view, size_t> sounds[] = {
+        {sounds::Engine, 1}, {sounds::EngineEnemy, 1}, {sounds::Gun, 3},        {sounds::EnemyGun, 3},
+        {sounds::Cannon, 2}, {sounds::Rocket, 2},      {sounds::BombDrop, 2},   {sounds::Torpedo, 1},
+        {sounds::Hit, 3},    {sounds::PlayerHit, 2},   {sounds::Explosion, 3},  {sounds::BigExplosion, 2},
+        {sounds::Splash, 2}, {sounds::Pickup, 2},      {sounds::PickupLife, 1}, {sounds::Coin, 2},
+        {sounds::Alarm, 1},  {sounds::LowFuel, 1},     {sounds::Button, 2},     {sounds::Booster, 1},
+    };
+    for (const auto& [name, variants] : sounds) {
+        SCOPED_TRACE(name);
+        const auto clips = AudioClip::LoadVariants(std::string(name));
+        EXPECT_EQ(clips.size(), variants);
+        for (const AudioClipPtr& clip : clips) {
+            EXPECT_GT(clip->Length(), 0.05f);
+            EXPECT_LT(clip->Length(), 4);
+        }
+    }
+    // The engines loop, so they must be whole cycles long.
+    EXPECT_FLOAT_EQ(AudioClip::Load(std::string(sounds::Engine))->Length(), 1);
+    EXPECT_FLOAT_EQ(AudioClip::Load(std::string(sounds::EngineEnemy))->Length(), 1);
 }
 
 TEST_F(ModelsTest, EachPlayedOnceEffectOutlivesItsParticlesAndThenStops)
