@@ -3,6 +3,7 @@
 #include "content/foundations/core.h"
 #include "content/foundations/title.h"
 #include "content/menus/main_menu.h"
+#include "content/raid/origin.h"
 #include "engine/core/console.h"
 
 namespace larkwing {
@@ -12,6 +13,7 @@ std::vector<SceneDefinition> SceneList()
     return {
         {"FirstScene", content::BuildFirstScene},
         {"MainMenu", content::BuildMainMenuScene},
+        {"Origin", content::BuildOriginScene},
     };
 }
 

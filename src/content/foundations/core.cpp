@@ -5,6 +5,7 @@
 #include "content/foundations/title.h"
 #include "content/kit/page.h"
 #include "content/menus/main_menu.h"
+#include "content/raid/raid_pages.h"
 #include "content/raid/stage.h"
 #include "data/data_manager.h"
 #include "data/data_storage_manager.h"
@@ -59,6 +60,7 @@ void AddPages(Node& core)
     auto& pages = core.AddChild("Pages").With<Canvas>(100).Add<UIManager>();
     AddTitlePage(pages);
     AddMainMenuPage(pages);
+    AddRaidPages(pages);
     AddLoadingPage(pages);
     kit::LinkPages(pages);
 }

@@ -8,23 +8,86 @@
 #include "data/data_manager.h"
 #include "engine/services/application.h"
 #include "foundations/pages/opening_page.h"
+#include "menus/main_menu_ui.h"
 
 namespace larkwing::content {
+namespace {
+
+using kit::Margin;
+
+void AddMissionCard(Node& content, MainMenuUILegacy& menu)
+{
+    Node& card = kit::AddPanel(content, "Mission", Place::Row(Anchor::Bottom, 368, 232, Margin));
+    Node& panel = AddWidget(card, "About", Place::Inset(112, 16, 112, 16));
+    menu.MissionPanel = panel;
+    menu.MissionType =
+        kit::AddLabel(panel, "Kind", Place::Row(Anchor::Top, 0, 36), "", kit::Strong(26), palette::Brass);
+    menu.MissionName = kit::AddLabel(panel, "Name", Place::Row(Anchor::Top, -40, 64), "", kit::Heading(48));
+    menu.MissionDescription = kit::AddLabel(panel, "Description", Place::Row(Anchor::Bottom, 0, 88), "",
+                                            kit::Body(24, Align::Center), palette::Faded);
+
+    Node& quest = AddWidget(card, "Quest", Place::Inset(112, 16, 112, 16)).Hidden();
+    menu.QuestPanel = quest;
+    for (int k = 0; k < 3; ++k) {
+        Node& row = AddWidget(quest, Concat("Task", k + 1), Place::Row(Anchor::Top, -64.f * static_cast<float>(k), 56));
+        Image& star = kit::AddIcon(row, "star", Place::At(Anchor::Left, {0, 0}, {40, 40}), palette::Brass);
+        star.node.SetActive(false);
+        menu.QuestStars.emplace_back(star.node);
+        menu.QuestStarDescriptions.push_back(kit::AddLabel(row, "Text", Place::Inset(56, 0, 0, 0), "", kit::Body(24)));
+    }
+
+    Node& stars = AddWidget(card, "Stars", Place::At(Anchor::Top, {0, 24}, {160, 48})).Hidden();
+    menu.StarsParent = stars;
+    for (int k = 0; k < 3; ++k)
+        menu.MissionStars.emplace_back(
+            kit::AddIcon(stars, "star", Place::At(Anchor::Left, {56.f * static_cast<float>(k), 0}, {48, 48}),
+                         palette::Brass)
+                .node);
+
+    Node& lock = AddWidget(card, "Locked").Hidden();
+    menu.LockedObject = lock;
+    lock.Add<Image>(palette::Ink.WithAlpha(0.75f)).RaycastTarget = true;
+    menu.MissionLockedReason = kit::AddLabel(lock, "Reason", Place::Inset(112, 16, 112, 16), "", kit::Strong(28));
+
+    Button& previous = kit::AddButton(card, "Previous", Place::At(Anchor::Left, {12, 0}, {88, 88}), {.Icon = "back"});
+    menu.PreviousMissionButton = previous.node;
+    previous.OnClick.Bind(menu, [&menu] { menu.PrevMission(); });
+    Button& next = kit::AddButton(card, "Next", Place::At(Anchor::Right, {-12, 0}, {88, 88}), {.Icon = "play"});
+    menu.NextMissionButton = next.node;
+    next.OnClick.Bind(menu, [&menu] { menu.NextMission(); });
+}
+
+} // namespace
 
 void AddMainMenuPage(UIManager& pages)
 {
     auto [page, content] = kit::AddPage(pages, "MainMenu", {.Music = "Menu"});
+    auto& menu = page.node.Add<MainMenuUILegacy>();
+    kit::AddShade(content, Anchor::Bottom, 640);
     AddLogo(content, -176);
 
-    Node& purse =
-        kit::AddSlot(content, "Purse", Place::At(Anchor::TopRight, {-kit::Margin, -kit::Margin - 8}, {232, 72}));
+    Node& purse = kit::AddSlot(content, "Purse", Place::At(Anchor::TopRight, {-Margin, -Margin - 8}, {232, 72}));
     kit::AddIcon(purse, "coin", Place::At(Anchor::Left, {12, 0}, {52, 52}), Colors::White);
     Label& money = kit::AddLabel(purse, "Money", Place::Inset(72, 0, 20, 0), "", kit::Figures(48, Align::End));
 
+    AddMissionCard(content, menu);
+    Button& play = kit::AddButton(content, "Play", Place::At(Anchor::Bottom, {0, 224}, {480, 128}),
+                                  {"PLAY", "play", kit::Finish::Brass, 56});
+    menu.MissionStartButton = play.node;
+    play.OnClick.Bind(menu, [&menu] { menu.PlayPresssed(); });
+    Button& quest = kit::AddButton(content, "PlayQuest", Place::At(Anchor::Bottom, {0, 224}, {480, 128}),
+                                   {"START", "play", kit::Finish::Brass, 56});
+    quest.node.SetActive(false);
+    menu.QuestStartButton = quest.node;
+    quest.OnClick.Bind(menu, [&menu] { menu.PlayPresssed(); });
+
     page.CalledOnStart = true;
-    page.OnShowEvent.Bind(money, [&money] { money.Text = ToText(DataManager::Instance()->saveData.Money()); });
+    page.OnShowEvent.Bind(money, [&money, &menu] {
+        money.Text = ToText(DataManager::Instance()->saveData.Money());
+        menu.OnStarted();
+    });
     kit::AddButton(content, "Exit", Place::At(Anchor::Bottom, {0, 96}, {400, 112}),
-                   {"EXIT", "power", kit::Finish::Brass, 44})
+                   {"EXIT", "power", kit::Finish::Steel, 44})
         .OnClick.Bind(page, Application::Quit);
 }
 

@@ -29,6 +29,8 @@ public:
     Ref<Node> TotalDefeatPanel;
     Ref<Node> WaitingAdsPanel;
 
+    /// As the page comes up, before OnLoaded: the hint, the empty bars and the advert wait.
+    void Prepare();
     void OnLoaded();
     void ContinuePressed();
     void LoadLevelAgain();
@@ -36,7 +38,6 @@ public:
     void ProcessAgainLogic();
 
 private:
-    void OnEnable() override;
     void Update() override;
 
     void CheckNextPlane();

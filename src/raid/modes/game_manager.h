@@ -7,6 +7,7 @@
 #include "foundations/raid_driver.h"
 #include "foundations/singleton.h"
 #include "raid/modes/game_state.h"
+#include "raid/modes/scene/component_dictionary.h"
 
 #include <list>
 
@@ -15,11 +16,14 @@ class Animator;
 class ParticleSystem;
 } // namespace engine
 
-namespace larkwing {
-
+namespace larkwing::inline PlayerControllerSystem {
 class PlayerController;
+}
+namespace larkwing::inline EnemyControllerSystem {
 class EnemyController;
-class ComponentDictionary;
+}
+
+namespace larkwing {
 
 /// Drives one raid: the intro, the state, distance, time and difficulty, score and money under a multiplier that grows
 /// with time, the live enemies and the raid's counters. The variants derive from it and replace parts of the flow.
@@ -64,6 +68,7 @@ public:
     GameState CurrentState = GameState::Starting;
     float distPassed = 0;
     float DifficultyCoef = 0;
+    /// Live enemies.
     std::list<Ref<EnemyController>> CurrentEnemyCount;
 
     int TotalFired = 0, TotalHit = 0;
@@ -145,6 +150,9 @@ protected:
     Ref<Node> partMover;
     float timePassed = 0;
     bool seePlayer = false;
+
+private:
+    bool banked_ = false;
 };
 
 } // namespace larkwing

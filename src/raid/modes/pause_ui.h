@@ -16,6 +16,10 @@ private:
     void Update() override;
 
     Routine ToMenu();
+
+    bool leaving_ = false;
+    /// The key that opened the page must not close it in the same frame.
+    int64_t pausedFrame_ = -1;
 };
 
 } // namespace larkwing

@@ -52,7 +52,7 @@ public:
     float HorizontalOffset = 26;
     /// Game seconds over which a fuel charge is poured in.
     float FuelAddingSpeed = 0.3f;
-    std::shared_ptr<const PlaneData> data;
+    std::shared_ptr<const DataSystem::PlaneData> data;
     /// Flies this balance plane instead of the selected one; the upgrades stay the selected plane's.
     std::string OverridedPlaneName;
 
@@ -66,10 +66,10 @@ public:
     bool falling = false;
     bool defeat = false;
 
-    Ref<SFXPlayer> playerForFuelAlarm;
-    Ref<SFXPlayer> playerWorkPlayer;
+    Ref<SFXManagerModule::SFXPlayer> playerForFuelAlarm;
+    Ref<SFXManagerModule::SFXPlayer> playerWorkPlayer;
     /// Plays the fill, hit and near-miss sounds.
-    Ref<SFXPlayer> additionalVFXPlayer;
+    Ref<SFXManagerModule::SFXPlayer> additionalVFXPlayer;
 
     Ref<Node> ModelParent;
     /// Moves and rolls; the plane's model is made under it.
@@ -100,7 +100,7 @@ public:
     AudioClipPtr AmmoFillClip;
     AudioClipPtr RepairFillClip;
     float DistanceToBullets = 80;
-    AudioClips MissedBulletClips;
+    SFXManagerModule::AudioClips MissedBulletClips;
     float MissedBulletChance = 0.3f;
 
     /// What the steering ray may land on.
@@ -223,7 +223,7 @@ public:
     Ref<PlayerController> controller;
     Ref<PlayerControllerTutorial> controllerTutorial;
     /// An enemy plane that carries the relay; set by content.
-    Ref<EnemyController> controllerEnemy;
+    Ref<EnemyControllerSystem::EnemyController> controllerEnemy;
 
 private:
     void Start() override;

@@ -39,7 +39,7 @@ private:
     Routine MakeStop();
     void FlyToward(Vec3 target, const Ref<Node>& socket, float step);
     /// False once the behaviour has handed over and must end.
-    bool AfterRoute(float step);
+    bool AfterRoute();
 
     Ref<EnemyController> controller;
     std::vector<Ref<Node>> sockets;

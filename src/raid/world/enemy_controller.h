@@ -8,7 +8,7 @@
 #include "raid/world/enemy_model.h"
 #include "raid/world/terrain/items_spawner.h"
 
-namespace larkwing {
+namespace larkwing::inline SFXManagerModule {
 class SFXPlayer;
 }
 namespace larkwing::inline WeaponSystem {
@@ -139,6 +139,7 @@ private:
     void DeathStep();
     void MakeVirtualDeath();
     void GenerateItemsAfterDeath();
+    void ShowDeathDialogue();
     void InvokeEventsAfterDeath();
     void ShowSmoke(bool shown, std::string_view missing);
     void SwitchColliders();
@@ -154,7 +155,11 @@ private:
     void FindPlayer();
 
     std::vector<std::shared_ptr<IAI>> built_;
-    /// The whole look of its template, for a reused enemy.
+    /// As the template made them, for an enemy that the pool lends out again.
+    EnemyModel templateModel_;
+    std::vector<std::string> templateMoveNames_;
+    bool keepsToGround_ = true;
+    /// Its kill has been booked and paid.
     bool killBooked_ = false;
 };
 

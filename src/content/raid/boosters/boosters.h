@@ -1,5 +1,5 @@
-// The boosters and active items in a raid scene: their managers, the effects they show, and the pickups that
-// terrain parts and enemies put in the plane's way.
+// The boosters and active items in a raid scene: their managers, the effects they show, the camera's looks, and the
+// pickups that terrain parts and enemies put in the plane's way.
 #pragma once
 
 #include "engine/graphics/camera.h"
@@ -17,16 +17,16 @@ TemplateRef BoosterPickup(std::string_view systemName);
 /// All seven, in the balance's order.
 std::span<const TemplateRef> BoosterPickups();
 
-/// The camera's looks by name: "OptionsGood", "OptionsBad", "OldPhotoEffect" and "UsualEffect".
-ComponentDictionary& AddCameraEffects(Camera& camera);
-
 struct RaidBoosters {
     Ref<BoostersManager> Boosters;
     Ref<ActiveItemsManager> Items;
+    /// The camera's looks by name: "OptionsGood", "OptionsBad", "OldPhotoEffect" and "UsualEffect".
+    Ref<ComponentDictionary> CameraEffects;
 };
 
-/// Adds the managers and the effects they show under `raid`, and their templates to the raid's pool. Call it while
-/// the scene is built, before it wakes, and after the pool is made. The effects find the plane by the raid driver.
-RaidBoosters AddBoostersAndItems(Node& raid, PoolManager& pool);
+/// Adds the managers and the effects they show under `raid`, the looks to the raid's camera, and the templates to the
+/// raid's pool. Call it while the scene is built, before it wakes. The effects find the plane through the raid driver,
+/// and the items manager needs the HUD of the persistent core.
+RaidBoosters AddBoostersAndItems(Node& raid, Camera& camera, PoolManager& pool);
 
 } // namespace larkwing::content

@@ -41,6 +41,7 @@ public:
 
 private:
     void Update() override;
+    Routine RunBooster(int kind);
 };
 
 } // namespace larkwing::inline BoostersSystem

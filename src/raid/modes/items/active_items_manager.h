@@ -3,6 +3,10 @@
 #include "engine/ui/image.h"
 #include "foundations/singleton.h"
 
+namespace larkwing::inline PlayerControllerSystem {
+class PlayerController;
+}
+
 namespace larkwing::inline ActiveItemSystem {
 
 /// One equipped item in the raid. Its place in the list is its HUD slot.
@@ -44,6 +48,8 @@ public:
 
 private:
     void Awake() override;
+    void Restore(const std::string& name);
+    void SpawnRestoreEffect(PlayerControllerSystem::PlayerController& plane);
     Routine ShowRestoring(int index);
 };
 

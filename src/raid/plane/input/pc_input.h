@@ -24,6 +24,8 @@ public:
     /// The motion summed up, each axis within -1..1.
     Vec2 CurrentDirection;
 
+    /// Ties the HUD's other buttons to it; the left button over the field steers.
+    void Start() override;
     void Tick() override
     {
         ProcessDirection();
@@ -32,6 +34,9 @@ public:
 
     void ProcessDirection();
     void ProcessButtons();
+
+private:
+    bool steering_ = false;
 };
 
 } // namespace larkwing::inline InputManagerModule

@@ -49,6 +49,9 @@ private:
     void Update() override;
 
     void Remove(bool withEffects);
+
+    /// A hit found by the test at launch takes it away without sound or effect.
+    bool launching_ = false;
 };
 
 } // namespace larkwing::inline WeaponSystem

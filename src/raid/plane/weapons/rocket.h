@@ -31,6 +31,8 @@ public:
     Ref<ParticleSystem> ps;
     float lastSpeed = 0;
     float currentPlaybackSpeed = 1;
+    /// The template's damage, restored after each flight.
+    float baseDamage = 0;
     /// Effects that follow the game clock.
     ParticleSystems pss;
 
@@ -47,11 +49,13 @@ public:
     void Destroy();
 
 private:
+    void Awake() override;
     void OnDisable() override;
     void Update() override;
     void LateUpdate() override;
 
-    void GoClosestPoint(const std::vector<RaycastHit>& hits);
+    /// False when none of them is a target: the rocket flies on.
+    bool GoClosestPoint(const std::vector<RaycastHit>& hits);
     void MakeExplosion();
     void Despawn();
     Routine CheckForPlaybackSpeed();

@@ -5,6 +5,10 @@
 #include "engine/core/curve.h"
 #include "raid/world/terrain/items_spawner.h"
 
+namespace larkwing::inline EnemyControllerSystem {
+class EnemyController;
+}
+
 namespace larkwing::inline TerrainSystem {
 
 /// One difficulty window of an enemy slot.
@@ -97,7 +101,7 @@ protected:
 
 private:
     Routine FillAtEndOfFrame();
-    void SetUpEnemy(class EnemyController& enemy, const ClassEnemyData& slot, float yPosition, float zPosition);
+    void SetUpEnemy(EnemyController& enemy, const ClassEnemyData& slot, float yPosition, float zPosition);
 };
 
 } // namespace larkwing::inline TerrainSystem

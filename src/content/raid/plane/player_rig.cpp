@@ -1,0 +1,147 @@
+#include "content/raid/plane/player_rig.h"
+
+#include "content/effects/effects.h"
+#include "content/effects/sounds.h"
+#include "content/kit/palette.h"
+#include "content/raid/camera.h"
+#include "content/raid/plane/plane_templates.h"
+#include "content/raid/stage.h"
+#include "engine/core/engine_local.h"
+#include "engine/graphics/animation.h"
+#include "engine/graphics/renderers.h"
+#include "engine/graphics/shape.h"
+#include "engine/physics/collider.h"
+#include "foundations/motion/fake_children.h"
+#include "foundations/resources_load_manager.h"
+#include "raid/plane/input/input_manager.h"
+#include "raid/plane/player_controller.h"
+
+namespace larkwing::content {
+namespace {
+
+/// A soft oval, darkest in the middle, for shadows thrown by projectors.
+PicturePtr Blob()
+{
+    static const PicturePtr blob = Picture::Paint("PlaneShadow", {64, 64}, [](Vec2 at) {
+        const Vec2 d = (at - Vec2(0.5f)) * 2.0f;
+        const float fade = Clamp01(1 - glm::dot(d, d));
+        return Colors::White.WithAlpha(fade * fade);
+    });
+    return blob;
+}
+
+const MaterialPtr& SphereMaterial()
+{
+    return PerEngine([] {
+        auto material = std::make_shared<Material>();
+        material->Blending = Blend::Additive;
+        material->Tint = palette::Booster.WithAlpha(0.35f);
+        material->TwoSided = true;
+        return material;
+    });
+}
+
+void AddShadow(PlayerController& plane)
+{
+    Node& shadow = plane.node.AddChild("Shadow");
+    auto& shadows = shadow.Add<ShadowController>();
+    Node& down = shadow.AddChild("Down").Turned({90, 0, 0});
+    auto& below = down.Add<Projector>(Blob(), 7);
+    below.Aimed = true;
+    below.AspectRatio = 1.6f;
+    below.LowQualityOnly = true;
+    below.Tint = Colors::Black.WithAlpha(0.45f);
+    auto& sunward = shadow.AddChild("Sunward").Add<Projector>(Blob(), 5);
+    sunward.LowQualityOnly = true;
+    sunward.Tint = Colors::Black.WithAlpha(0.3f);
+    shadows.VerticalProjector = below;
+    shadows.HorizontalProjector = sunward;
+    plane.ShadowContr = shadows;
+}
+
+/// The bubble shown while nothing can hurt the plane.
+Node& AddDefenceSphere(Node& parent)
+{
+    static const MeshPtr bubble = Shape::Sphere(7.5f, 16).Painted(Colors::White).Build();
+    Node& sphere = parent.AddChild("DefenceSphere").Scaled({1, 0.55f, 1});
+    auto& look = sphere.Add<MeshRenderer>(bubble, SphereMaterial());
+    look.CastsShadow = false;
+    sphere.SetActive(false);
+    return sphere;
+}
+
+/// The rig's shakes: a short jolt, and a long heavy one.
+Animator& AddShakes(Node& shake)
+{
+    auto& animator = shake.Add<Animator>();
+    const auto jolt = [](float s, float l) {
+        auto clip = std::make_shared<AnimationClip>();
+        clip->Move("", VectorCurve::Smooth({{0, {}},
+                                            {l * 0.15f, {s, 0.6f * s, 0}},
+                                            {l * 0.35f, {-0.7f * s, -0.3f * s, 0}},
+                                            {l * 0.55f, {0.4f * s, 0.25f * s, 0}},
+                                            {l * 0.8f, {-0.15f * s, -0.1f * s, 0}},
+                                            {l, {}}}));
+        return clip;
+    };
+    animator.AddTrigger("ShakeTrigger", jolt(0.8f, 0.3f));
+    animator.AddTrigger("ShakeBigTrigger", jolt(2.5f, 0.9f));
+    return animator;
+}
+
+/// Where the finger's ray lands: a sheet at the flight level, wider than any screen shows.
+void AddSteeringField(Node& scene)
+{
+    Node& field = scene.AddChild("SteeringField").At({0, stage::FlightLevel, 0});
+    field.Layer = stage::layer::Steering;
+    field.Add<BoxCollider>(Vec3(2 * stage::WidestSeenX, 0.2f, 1200));
+}
+
+} // namespace
+
+PlayerController& AddPlayerPlane(Node& scene)
+{
+    if (const Ref<ResourcesLoadManager> registry = ResourcesLoadManager::Instance())
+        RegisterPlanes(*registry);
+    if (!InputManager::Instance())
+        scene.AddChild("Input").Add<InputManager>();
+    AddSteeringField(scene);
+
+    Node& root = scene.AddChild("Player").At({0, stage::FlightLevel, stage::PlaneZ});
+    root.Tag = "Player";
+    root.Layer = stage::layer::Player;
+    auto& plane = root.Add<PlayerController>();
+    root.Add<BoxCollider>(Vec3(9, 3, 7));
+    root.Add<Rigidbody>();
+    root.Add<PlayerTrigger>();
+
+    Node& modelParent = root.AddChild("ModelParent");
+    Node& planeParent = modelParent.AddChild("PlaneParent");
+    plane.ModelParent = modelParent;
+    plane.PlaneParent = planeParent;
+    plane.BoosterParent = planeParent.AddChild("BoosterParent");
+    plane.hitSocket = planeParent;
+    plane.DefenceSphere = AddDefenceSphere(*plane.BoosterParent);
+    AddShadow(plane);
+
+    plane.HorizontalOffset = stage::CorridorHalfWidth;
+    plane.Raycastable = LayerMask::Of({stage::layer::Steering});
+    plane.EndFuelSound = AudioClip::Load(std::string(sounds::LowFuel));
+    plane.FuelFillClip = plane.AmmoFillClip = plane.RepairFillClip = AudioClip::Load(std::string(sounds::Pickup));
+    plane.destroyFXs = {effects::BigExplosion()};
+    plane.destroyVFXs = {AudioClip::Load(std::string(sounds::BigExplosion))};
+
+    Node& rig = scene.AddChild("CameraRig");
+    auto& follow = rig.Add<FakeChildren>();
+    follow.HorizontalPosition = true;
+    follow.LerpCoef = 3;
+    follow.HaveToDespawnAfter = false;
+    follow.Init(root, rig);
+    Node& shake = rig.AddChild("Shake");
+    plane.anim = {AddShakes(shake)};
+    AddRaidCamera(shake);
+    plane.CameraParent = rig;
+    return plane;
+}
+
+} // namespace larkwing::content

@@ -1,0 +1,223 @@
+#include "content/raid/raid_pages.h"
+
+#include "content/kit/kit.h"
+#include "content/kit/page.h"
+#include "content/raid/hud.h"
+#include "engine/input/input.h"
+#include "menus/info_pages.h"
+#include "raid/modes/defeat_ui.h"
+#include "raid/modes/game_counter_ui.h"
+#include "raid/modes/pause_ui.h"
+
+namespace larkwing::content {
+namespace {
+
+using kit::Margin;
+
+/// An overlay that stays up while the HUD or a raid page comes and goes.
+kit::Page AddOverlay(UIManager& pages, std::string name, float fade = 0.15f)
+{
+    kit::Page page = kit::AddPage(pages, std::move(name), {.Separate = false, .Fade = fade});
+    for (const char* raidPage : {"IngameUI", "PauseWindow", "DefeatWindow"})
+        page.Data.Relations.push_back({raidPage, PagesRelations::Ignore});
+    return page;
+}
+
+/// Does its action only while the page is up, so that a second press during the fade does nothing.
+void WhileShown(Button& button, UIPageData& page, std::function<void()> action)
+{
+    button.OnClick.Bind(page, [&page, action = std::move(action)] {
+        if (page.CurrentlyActive)
+            action();
+    });
+}
+
+void AddCounterPage(UIManager& pages)
+{
+    auto [page, content] = AddOverlay(pages, "GameCounter", 0);
+    kit::AddShade(content, Anchor::Top, 420, palette::Ink.WithAlpha(0.5f));
+    kit::AddShade(content, Anchor::Bottom, 420, palette::Ink.WithAlpha(0.5f));
+    auto& counter = content.Add<GameCounterUI>();
+    for (const char* digit : {"3", "2", "1"}) {
+        Label& number = kit::Edged(kit::AddLabel(content, digit, Place::Centered({320, 300}, {0, 80}), digit,
+                                                 kit::Figures(280), palette::Brass));
+        counter.Numbers.emplace_back(number.node);
+    }
+    kit::Edged(kit::AddLabel(content, "Ready", Place::Centered({600, 56}, {0, -120}), "GET READY", kit::Heading(44)));
+    page.CalledOnStart = true;
+    page.OnShowEvent.Bind(counter, [&counter] { counter.CountForStart(); });
+}
+
+void AddSlowMotionPage(UIManager& pages)
+{
+    Node& content = AddOverlay(pages, "SlowMotionUI", 0.2f).Content;
+    // It lets every press through to the field beneath.
+    kit::AddShade(content, Anchor::Top, 360, palette::Sea.WithAlpha(0.45f));
+    kit::AddShade(content, Anchor::Bottom, 360, palette::Sea.WithAlpha(0.45f));
+    kit::Edged(
+        kit::AddLabel(content, "Hint", Place::Row(Anchor::Center, 200, 56, Margin), "HOLD TO FLY", kit::Heading(44)));
+}
+
+Node& AddDialogPanel(Node& content, float height)
+{
+    kit::AddBackdrop(content, palette::Ink.WithAlpha(0.6f));
+    return kit::AddPanel(content, "Panel", Place::Row(Anchor::Center, 0, height, Margin));
+}
+
+void AddPausePage(UIManager& pages)
+{
+    auto [page, content] = kit::AddPage(pages, "PauseWindow", {.Fade = 0.15f});
+    auto& pause = page.node.Add<PauseUI>();
+    Node& panel = AddDialogPanel(content, 560);
+    kit::AddLabel(panel, "Title", Place::Row(Anchor::Top, -48, 72, Margin), "PAUSED", kit::Heading(64));
+    kit::AddLabel(panel, "Note", Place::Row(Anchor::Top, -136, 40, Margin), "Leaving now banks nothing of this raid",
+                  kit::Body(26, Align::Center), palette::Faded);
+    Button& resume = kit::AddButton(panel, "Resume", Place::Row(Anchor::Bottom, 184, 120, 64),
+                                    {"RESUME", "play", kit::Finish::Brass, 44});
+    Button& exit = kit::AddButton(panel, "Exit", Place::Row(Anchor::Bottom, 48, 104, 64), {"EXIT RAID", "back"});
+    WhileShown(resume, page, [&pause] { pause.MakeUnpause(); });
+    WhileShown(exit, page, [&pause] { pause.MakeExit(); });
+}
+
+void AddDefeatPage(UIManager& pages)
+{
+    auto [page, content] = kit::AddPage(pages, "DefeatWindow", {.Fade = 0.25f});
+    auto& defeat = page.node.Add<DefeatUI>();
+    kit::AddBackdrop(content, palette::Ink.WithAlpha(0.72f));
+
+    Node& total = AddWidget(content, "Result");
+    defeat.TotalDefeatPanel = total;
+    Node& panel = kit::AddPanel(total, "Panel", Place::Row(Anchor::Center, 40, 760, Margin));
+    kit::AddLabel(panel, "Title", Place::Row(Anchor::Top, -40, 72, Margin), "SHOT DOWN", kit::Heading(64),
+                  palette::Alert);
+    defeat.ScoreValue =
+        kit::AddLabel(panel, "Score", Place::Row(Anchor::Top, -120, 64, Margin), "Score: 0", kit::Figures(56));
+
+    Node& purse = kit::AddSlot(panel, "Money", Place::Row(Anchor::Top, -208, 96, 48));
+    kit::AddIcon(purse, "coin", Place::At(Anchor::Left, {16, 0}, {56, 56}), Colors::White);
+    defeat.MoneyValue =
+        kit::AddLabel(purse, "Total", Place::Inset(88, 0, 200, 0), "$0", kit::Figures(56, Align::Start));
+    defeat.MoneyRaidValue = kit::AddLabel(purse, "Raid", Place::At(Anchor::Right, {-16, 0}, {176, 64}), "$0",
+                                          kit::Figures(48, Align::End), palette::Brass);
+    Node& bars = kit::AddSlot(panel, "Earned", Place::Row(Anchor::Top, -328, 32, 48));
+    auto addLine = [&bars](const char* name, Color color) -> Image& {
+        Image& line = AddWidget(bars, name, Place::Inset(4, 4, 4, 4)).Add<Image>(Picture::Load("kit/level"), color, 10);
+        line.FillAmount = 0;
+        return line;
+    };
+    defeat.AchievementsLine = addLine("Achievements", palette::Alert);
+    defeat.RaidLine = addLine("Raid", palette::Brass);
+    defeat.HaveMoneyForPlaneTextField = kit::AddLabel(panel, "Hint", Place::Row(Anchor::Top, -384, 72, 48), "",
+                                                      kit::Body(26, Align::Center), palette::Repair);
+
+    Button& continued = kit::AddButton(panel, "Continue", Place::Row(Anchor::Bottom, 272, 104, 48),
+                                       {"CONTINUE", "heart", kit::Finish::Alert, 40});
+    defeat.ContinueButton = continued.node;
+    Button& again = kit::AddButton(panel, "Again", Place::Row(Anchor::Bottom, 152, 104, 48),
+                                   {"FLY AGAIN", "play", kit::Finish::Brass, 40});
+    Button& exit = kit::AddButton(panel, "Exit", Place::Row(Anchor::Bottom, 40, 96, 48), {"MENU", "back", {}, 36});
+    WhileShown(continued, page, [&defeat, &pages] {
+        defeat.ContinuePressed();
+        pages.ShowPage("GameCounter");
+    });
+    WhileShown(again, page, [&defeat] { defeat.LoadLevelAgain(); });
+    WhileShown(exit, page, [&defeat] { defeat.MakeExit(); });
+
+    Node& waiting = AddWidget(content, "Break").Hidden();
+    defeat.WaitingAdsPanel = waiting;
+    Node& card = kit::AddPanel(waiting, "Panel", Place::Row(Anchor::Center, 0, 360, Margin));
+    kit::AddLabel(card, "Title", Place::Row(Anchor::Top, -40, 56, Margin), "A SHORT BREAK", kit::Heading(48));
+    defeat.LeftTimeAds = kit::AddLabel(card, "Digit", Place::Row(Anchor::Bottom, 40, 200, Margin), "3",
+                                       kit::Figures(200), palette::Brass);
+
+    page.CalledOnStart = true;
+    page.OnShowEvent.Bind(defeat, [&defeat] {
+        defeat.Prepare();
+        defeat.OnLoaded();
+    });
+}
+
+Image& AddInfoBar(Node& parent, const char* name, const char* caption, float top)
+{
+    kit::AddLabel(parent, std::string(name) + "Caption", Place::At(Anchor::TopLeft, {40, top}, {240, 40}), caption,
+                  kit::Strong(26, Align::Start), palette::Ink);
+    Image& bar = kit::AddBar(parent, name, Place{{0, 1}, {1, 1}, {0, 1}, {288, top}, {-328, 36}});
+    bar.FillAmount = 0;
+    return bar;
+}
+
+struct InfoPage {
+    UIPageData& Page;
+    Node& Card;
+};
+
+/// The panel of one wiki entry, over a paused raid: either close button resumes it through the countdown.
+template <class Panel>
+InfoPage AddInfoPage(UIManager& pages, const std::string& name)
+{
+    auto [page, content] = AddOverlay(pages, name);
+    kit::AddBackdrop(content, palette::Ink.WithAlpha(0.7f));
+    Node& card = kit::AddCard(content, "Card", Place::Row(Anchor::Center, 16, 720, Margin));
+    auto& panel = card.Add<Panel>();
+    Button& back = kit::AddBackButton(content);
+    Button& resume = kit::AddButton(content, "Resume", Place::At(Anchor::Bottom, {0, 64}, {400, 112}),
+                                    {"FLY ON", "play", kit::Finish::Brass, 44});
+    for (Button* button : {&back, &resume})
+        WhileShown(*button, page, [&panel] { panel.HideInfo(); });
+    page.CalledOnStart = true;
+    page.OnShowEvent.Bind(panel, [&panel] { panel.OnLoaded(); });
+    return {page, card};
+}
+
+void AddEnemyInfoPage(UIManager& pages)
+{
+    Node& card = AddInfoPage<EnemyPageUI>(pages, "EnemyInfoUI").Card;
+    EnemyPageUI& info = *card.Get<EnemyPageUI>();
+    kit::AddLabel(card, "Kind", Place::Row(Anchor::Top, -32, 40, 40), "NEW ENEMY", kit::Strong(28, Align::Start),
+                  palette::Alert);
+    info.EnemyNameText = kit::AddLabel(card, "Name", Place::Row(Anchor::Top, -72, 64, 40), "",
+                                       kit::Heading(56, Align::Start), palette::Ink);
+    info.EnemyIcon =
+        AddWidget(kit::AddSlot(card, "Picture", Place::Row(Anchor::Top, -144, 200, 40)), "Icon", Place::Fill(16))
+            .Add<Image>();
+    info.EnemyIcon->PreserveAspect = true;
+    info.EnemyDescriptionText =
+        kit::AddLabel(card, "Description", Place::Row(Anchor::Top, -360, 104, 40), "", kit::Body(28), palette::Ink);
+    info.EnemyWeaponsText =
+        kit::AddLabel(card, "Tips", Place::Row(Anchor::Top, -472, 72, 40), "", kit::Body(26), palette::Slate);
+    info.EnemyHP = AddInfoBar(card, "Armour", "ARMOUR", -560);
+    info.EnemyDMG = AddInfoBar(card, "Firepower", "FIREPOWER", -608);
+    info.EnemyReward = AddInfoBar(card, "Reward", "REWARD", -656);
+}
+
+void AddItemInfoPage(UIManager& pages)
+{
+    Node& card = AddInfoPage<ItemPageUI>(pages, "ItemInfoUI").Card;
+    ItemPageUI& info = *card.Get<ItemPageUI>();
+    info.ItemTypeTexter = kit::AddLabel(card, "Kind", Place::Row(Anchor::Top, -32, 40, 40), "",
+                                        kit::Strong(28, Align::Start), palette::Booster);
+    info.ItemName = kit::AddLabel(card, "Name", Place::Row(Anchor::Top, -72, 64, 40), "",
+                                  kit::Heading(56, Align::Start), palette::Ink);
+    info.ItemIcon =
+        AddWidget(kit::AddSlot(card, "Picture", Place::Row(Anchor::Top, -144, 200, 40)), "Icon", Place::Fill(16))
+            .Add<Image>();
+    info.ItemIcon->PreserveAspect = true;
+    info.ItemDescriptionText =
+        kit::AddLabel(card, "Description", Place::Row(Anchor::Top, -360, 200, 40), "", kit::Body(28), palette::Ink);
+    info.Chance = AddInfoBar(card, "Chance", "CHANCE", -624);
+}
+
+} // namespace
+
+void AddRaidPages(UIManager& pages)
+{
+    AddHudPage(pages);
+    AddSlowMotionPage(pages);
+    AddEnemyInfoPage(pages);
+    AddItemInfoPage(pages);
+    AddPausePage(pages);
+    AddDefeatPage(pages);
+    AddCounterPage(pages);
+}
+
+} // namespace larkwing::content

@@ -1,0 +1,17 @@
+// What the boosters and the items ask of the raid driver. Kept apart from the plane's header, whose names the
+// driver's header also declares; each does nothing when the scene has no driver.
+#pragma once
+
+#include "foundations/prelude.h"
+
+namespace larkwing::inline BoostersSystem::driver {
+
+bool SeesPlayer();
+void SetSeePlayer(bool seen);
+/// Straight into the raid's money, past the multiplier.
+void AddMoney(int gold);
+void MakeSawPlayer();
+/// The pick or departure counter of a booster kind; null for a kind that is not counted.
+int* BoosterCounter(std::string_view boosterName, bool picked);
+
+} // namespace larkwing::inline BoostersSystem::driver

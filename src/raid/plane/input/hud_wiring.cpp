@@ -1,0 +1,83 @@
+#include "raid/plane/input/hud_wiring.h"
+
+#include "engine/ui/pressable.h"
+#include "engine/ui/widgets.h"
+#include "foundations/log.h"
+#include "raid/modes/game_ui.h"
+
+namespace larkwing::inline InputManagerModule {
+
+namespace {
+
+/// The press and release of a widget. A HUD button made without one gets one here.
+PointerEvents& Presses(Image& widget)
+{
+    PointerEvents& presses = widget.node.GetOrAdd<PointerEvents>();
+    widget.RaycastTarget = true;
+    presses.Down.RemoveAllListeners();
+    presses.Up.RemoveAllListeners();
+    return presses;
+}
+
+} // namespace
+
+void WireHudButtons(BaseInput& source, bool firstMissingIsRed, bool field)
+{
+    const Ref<GameUI> hud = GameUI::Instance();
+    if (!hud)
+        return;
+    if (!field) {
+    } else if (hud->Button1) {
+        PointerEvents& presses = Presses(*hud->Button1);
+        presses.Down.AddListener(source, [&source] { source.Button1.Invoke(); });
+        presses.Up.AddListener(source, [&source] { source.Button1Up.Invoke(); });
+    } else {
+        Log::Write("Cant find Button1", firstMissingIsRed ? LogColors::Red : LogColors::Yellow);
+    }
+    if (hud->Button2) {
+        PointerEvents& presses = Presses(*hud->Button2);
+        presses.Down.AddListener(source, [&source] { source.Button2.Invoke(); });
+        presses.Up.AddListener(source, [&source] { source.Button2Up.Invoke(); });
+    } else {
+        Log::Write("Cant find Button2", LogColors::Yellow);
+    }
+    if (hud->Button3) {
+        Button& click = hud->Button3->node.GetOrAdd<Button>();
+        hud->Button3->RaycastTarget = true;
+        click.OnClick.RemoveAllListeners();
+        click.OnClick.AddListener(source, [&source] { source.Button3.Invoke(); });
+    } else {
+        Log::Write("Cant find Button3", LogColors::Yellow);
+    }
+
+    if (hud->ActiveItemButtons.empty())
+        return;
+    const std::string activation = Concat("Activation. GameUI.ActiveItemButtons.Length:", hud->ActiveItemButtons.size(),
+                                          " and ActiveItems[i].Length:", source.Activeitems.size());
+    Log::Write(activation, LogColors::Blue, 18);
+    for (size_t i = 0; i < hud->ActiveItemButtons.size() && i < source.Activeitems.size(); ++i) {
+        const Ref<Button>& slot = hud->ActiveItemButtons[i];
+        if (!slot) {
+            Log::Write(Concat("There is no Button component on GameUI.ActiveItemButtons[", i, "]! Fix it!"),
+                       LogColors::Red);
+            continue;
+        }
+        slot->OnClick.RemoveAllListeners();
+        slot->OnClick.AddListener(source, [&source, activation, i] {
+            Log::Write(activation, LogColors::Blue, 18);
+            Log::Write(Concat("Calling for i#:", i), LogColors::Green, 18);
+            source.Activeitems[i].Invoke();
+        });
+    }
+}
+
+bool IsOverWidget(Vec2 point)
+{
+    const Ref<GameUI> hud = GameUI::Instance();
+    for (const Ref<Graphic>& widget : Widgets::RaycastAll(point))
+        if (!hud || !hud->Button1 || widget.Get() != hud->Button1.Get())
+            return true;
+    return false;
+}
+
+} // namespace larkwing::inline InputManagerModule

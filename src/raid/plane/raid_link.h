@@ -1,0 +1,32 @@
+// The plane's view of the running raid. Kept apart so that the plane's rules and the raid driver's never meet in one
+// file, and the plane works without a driver at all, as in tests and the hangar.
+#pragma once
+
+namespace larkwing::inline PlayerControllerSystem::raid {
+
+/// The raid driver's counters that the plane's pickups write.
+enum class Counter {
+    PickedAmmo,
+    GeneratedAmmo,
+    PickedFuels,
+    GeneratedFuels,
+    PickedArmors,
+    GeneratedArmors,
+    PickedHealth,
+    GeneratedHealth
+};
+
+bool Exists();
+bool IsPlaying();
+/// A scripted mission rather than the endless raid.
+bool IsMission();
+int ExtraLives();
+void SetExtraLives(int lives);
+int Score();
+int Money();
+void Defeat();
+void SetDefaultDifficulty(float coefficient);
+void AddDefaultDifficulty(float coefficient);
+void Count(Counter counter);
+
+} // namespace larkwing::inline PlayerControllerSystem::raid

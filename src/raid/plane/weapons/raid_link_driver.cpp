@@ -1,0 +1,85 @@
+#include "raid/plane/weapons/raid_link.h"
+
+#include "data/services/analytics_manager.h"
+#include "raid/modes/game_manager.h"
+
+namespace larkwing::inline WeaponSystem::raid {
+
+float WorldSpeed()
+{
+    return IRaidDriver::Current ? IRaidDriver::Current->GetSpeed() : 0;
+}
+
+Ref<Node> Plane()
+{
+    return IRaidDriver::Current ? IRaidDriver::Current->GetPlane() : nullptr;
+}
+
+void SawPlayer()
+{
+    if (const Ref<GameManager> driver = GameManager::Instance())
+        driver->MakeSawPlayer();
+}
+
+void Count(Counter counter)
+{
+    const Ref<GameManager> driver = GameManager::Instance();
+    if (!driver)
+        return;
+    switch (counter) {
+    case Counter::Fired:
+        ++driver->TotalFired;
+        break;
+    case Counter::FiredRockets:
+        ++driver->TotalFiredRockets;
+        break;
+    case Counter::FiredBombs:
+        ++driver->TotalFiredBombs;
+        break;
+    case Counter::Hit:
+        ++driver->TotalHit;
+        break;
+    case Counter::HitRockets:
+        ++driver->TotalHitRockets;
+        break;
+    case Counter::HitBombs:
+        ++driver->TotalHitBombs;
+        break;
+    }
+}
+
+void LaunchedTorpedo(Ref<Node> torpedo, Ref<Node> cameraSocket)
+{
+    const Ref<GameManager> driver = GameManager::Instance();
+    if (driver && torpedo)
+        driver->LaunchedTorpedo(*torpedo, cameraSocket ? *cameraSocket : *torpedo);
+}
+
+void HitedNavalAction(bool inAction)
+{
+    if (const Ref<GameManager> driver = GameManager::Instance())
+        driver->HitedNavalAction(inAction);
+}
+
+void MissedNaval()
+{
+    if (const Ref<GameManager> driver = GameManager::Instance())
+        driver->MissedNaval();
+}
+
+void MultiKill(int kills)
+{
+    if (kills >= 2)
+        if (const Ref<AnalyticsManager> analytics = AnalyticsManager::Instance())
+            analytics->MakeEvent("MULTIPLIER", "MULTIKILL", static_cast<float>(std::min(kills, 5)));
+}
+
+// The first-play lessons are not part of the game yet; a module outside them never reports heat to them.
+bool TutorialRunning()
+{
+    return false;
+}
+void TutorialOverheat() {}
+void TutorialCooldown() {}
+
+} // namespace larkwing::inline WeaponSystem::raid
