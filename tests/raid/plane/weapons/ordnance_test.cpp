@@ -7,7 +7,7 @@
 #include "raid/plane/weapons/torpedo.h"
 #include "raid/world/enemy_controller.h"
 
-namespace larkwing {
+namespace larkwing::weaponry {
 namespace {
 
 class OrdnanceTest : public ProjectileTest {
@@ -265,4 +265,4 @@ TEST_F(OrdnanceTest, AMineThatTouchesThePlaneHurtsItOnceAndGoes)
 }
 
 } // namespace
-} // namespace larkwing
+} // namespace larkwing::weaponry

@@ -7,7 +7,7 @@
 #include "raid/plane/weapons/rocket.h"
 #include "raid/plane/weapons/torpedo.h"
 
-namespace larkwing {
+namespace larkwing::weaponry {
 namespace {
 
 class WeaponContentTest : public ProjectileTest {
@@ -120,4 +120,4 @@ TEST_F(WeaponContentTest, TheLaunchersTakeTheirAmmunitionFromTheGrant)
 }
 
 } // namespace
-} // namespace larkwing
+} // namespace larkwing::weaponry

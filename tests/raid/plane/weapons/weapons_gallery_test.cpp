@@ -8,7 +8,7 @@
 #include "content/raid/weapons/weapons.h"
 #include "engine/graphics/lighting.h"
 
-namespace larkwing {
+namespace larkwing::weaponry {
 namespace {
 
 using WeaponsGalleryTest = ProjectileTest;
@@ -76,4 +76,4 @@ TEST_F(WeaponsGalleryTest, FireOfBothSidesFromTheRaidCamera)
 }
 
 } // namespace
-} // namespace larkwing
+} // namespace larkwing::weaponry
