@@ -262,6 +262,10 @@ TEST_F(OrdnanceTest, AMineThatTouchesThePlaneHurtsItOnceAndGoes)
     EXPECT_EQ(plane.model.HpCurrent, 75);
     EXPECT_FALSE(laid->IsActive());
     EXPECT_EQ(Logged("Hited player's collider "), 1);
+
+    sea.Hp = 2;
+    EXPECT_EQ(pool.Spawn(mine), laid);
+    EXPECT_EQ(sea.Hp, 10) << "a mine is laid whole";
 }
 
 } // namespace
