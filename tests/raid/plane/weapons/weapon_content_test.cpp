@@ -21,6 +21,12 @@ protected:
     ResourcesLoadManager& registry = Make<ResourcesLoadManager>();
 };
 
+TEST_F(WeaponContentTest, EveryRowOfThePoolIsAPooledObject)
+{
+    EXPECT_GE(pool.Templates.size(), 16u);
+    EXPECT_EQ(Logged("without ActiveObject component"), 0);
+}
+
 const WeaponSystem::BulletData* RecordOf(const Template& round)
 {
     const Ref<IBullet> bullet = round.Prototype().Get<IBullet>();
