@@ -111,6 +111,8 @@ TEST_F(WeaponContentTest, TheLaunchersTakeTheirAmmunitionFromTheGrant)
     WeaponManager& manager = plane.Add<WeaponManager>();
     manager.SecondaryWeapons.push_back(registry.GetWeapon("RocketLauncher")->Instantiate(plane).Get<WeaponModule>());
     manager.AdditionalWeapon = registry.GetWeapon("BombBay")->Instantiate(plane).Get<WeaponModule>();
+    EXPECT_TRUE(manager.SecondaryWeapons[0]->WeaponButtonSprite && manager.AdditionalWeapon->WeaponButtonSprite)
+        << "the fire buttons show them";
     manager.AddSecondaryAmmo(*registry.GetBullet("SmokeRocket"), 4);
     manager.AddAdditionalAmmo(*registry.GetBullet("DropBomb"), 3);
     game->StepSeconds(1);
