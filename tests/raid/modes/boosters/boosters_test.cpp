@@ -5,7 +5,7 @@
 namespace larkwing {
 namespace {
 
-class BoostersTest : public RaidTest {
+class BoostersTest : public RaidRigTest {
 protected:
     BoostersTest()
     {
