@@ -122,7 +122,7 @@ TEST_F(WeaponContentTest, TheLaunchersTakeTheirAmmunitionFromTheGrant)
     game->Step();
     EXPECT_EQ(manager.GetSecondaryAmmoCount(), 3);
     EXPECT_EQ(manager.GetAdditionalAmmoCount(), 2);
-    EXPECT_EQ(Heard().TotalFired + Heard().TotalFiredRockets + Heard().TotalFiredBombs, 0)
+    EXPECT_EQ(driver.TotalFired + driver.TotalFiredRockets + driver.TotalFiredBombs, 0)
         << "only a module that MakeGunPlayers marked counts";
     EXPECT_EQ(data.saveData.Statistic.TotalFired, 2) << "each projectile books its own shot";
 }
