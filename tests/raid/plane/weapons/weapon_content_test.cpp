@@ -48,6 +48,9 @@ TEST_F(WeaponContentTest, TheBalanceShowsTheWeaponsAsTheyAre)
         if (record.OverheatTime > 0) {
             EXPECT_EQ(module->OverheatRechargeCoef, record.OverheatRecharge);
         }
+        if (record.OverheatTime > 0) {
+            EXPECT_LE(module->MaxCapacity, 0) << "heat alone limits the player's guns";
+        }
         ASSERT_TRUE(registry.GetBullet(record.BulletName));
         if (module->BulletTemplate) {
             EXPECT_EQ(module->BulletTemplate->Name(), record.BulletName);
