@@ -108,6 +108,8 @@ TEST_F(ControlsTest, AFixedStickReportsItsDeflectionUpToItsRadius)
     Start(0, 0);
     Listen();
     const Ref<GameUI> hud = GameUI::Instance();
+    hud->StickBaseTransform->node.SetActive(true);
+    game->Step();
     const Vec2 knob = Middle(hud->StickTransform);
     const float radius = 0.1f * Screen::Width();
 
