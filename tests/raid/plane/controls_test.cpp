@@ -94,6 +94,8 @@ TEST_F(ControlsTest, TheFieldAndTheButtonsRaiseTheSourcesEventsUntilItIsReplaced
     game->Tap("Item2");
     EXPECT_EQ(Take(), "1 1up 3 item2 ");
 
+    // Twice in a frame: the first new source goes before it has wired anything.
+    hub->Reinit();
     hub->Reinit();
     game->Step(3);
     game->Tap("Additional");
