@@ -12,7 +12,7 @@ namespace {
 using models::Joint;
 using models::Scenery;
 
-constexpr float Length = 600;
+constexpr float Length = PartLength;
 
 std::string JointName(Joint joint)
 {
