@@ -22,5 +22,7 @@ const Template& Tank();
 std::vector<EnemyGeneratorSystem::EnemyDatasDictionary> Registry();
 /// Each enemy's pool, and those of what they leave behind.
 void AddEnemyPools(PoolManager& pool);
+/// A row for the template unless the pool lists it; instances come now on a running pool, else as it wakes.
+void AddRow(PoolManager& pool, const Template& source, int count);
 
 } // namespace larkwing::content::world

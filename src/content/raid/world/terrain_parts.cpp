@@ -4,6 +4,7 @@
 #include "content/raid/boosters/boosters.h"
 #include "content/raid/plane/pickups.h"
 #include "content/raid/stage.h"
+#include "content/raid/world/enemies.h"
 #include "engine/physics/collider.h"
 
 namespace larkwing::content::world {
@@ -212,10 +213,10 @@ std::vector<PartData> TerrainCatalogue()
 void AddTerrainPools(PoolManager& pool)
 {
     const Catalogue& parts = Parts();
-    pool.AddToPool(parts.Start, 2);
+    AddRow(pool, parts.Start, 2);
     for (const Template* part :
          {&parts.OpenSea, &parts.Islands, &parts.ShoreIn, &parts.Harbour, &parts.Farmland, &parts.ShoreOut})
-        pool.AddToPool(*part, 5);
+        AddRow(pool, *part, 5);
 }
 
 } // namespace larkwing::content::world

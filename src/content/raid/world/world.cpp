@@ -52,7 +52,7 @@ Node& AddTerrainStream(Node& scene, PoolManager& pool)
     world.Add<EnemyGenerator>().Enemies = world::Registry();
     world::AddEnemyPools(pool);
     world::AddTerrainPools(pool);
-    pool.AddToPool(BestDistanceMark(), 1);
+    world::AddRow(pool, BestDistanceMark(), 1);
 
     Node& stream = scene.AddChild("TerrainStream");
     PartMover& mover = stream.Add<PartMover>();
