@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "raid/plane/weapons/weapon_manager.h"
 #include "raid/world/ai_firing.h"
+#include "raid/world/enemy_part.h"
 #include "raid/world/terrain/part_mover.h"
 
 namespace larkwing {
@@ -105,6 +106,32 @@ TEST_F(WorldContentTest, EachEnemyOpensFireOnThePlaneAhead)
             enemy.Despawn();
         }
     }
+}
+
+} // namespace
+} // namespace larkwing
+
+namespace larkwing {
+namespace {
+
+TEST_F(WorldContentTest, TheFortressHullOpensOnlyOnceEveryPartIsShotAway)
+{
+    DataManager& data = Make<DataManager>();
+    game->StepUntil([&] { return data.ParsedSaves; });
+    PoolManager& pool = Make<PoolManager>();
+    content::world::AddEnemyPools(pool);
+    EnemyController& castle = *pool.Spawn(content::world::AirCastle(), {0, stage::FlightLevel, 150}, Euler(0, 180, 0))
+                                   ->Get<EnemyController>();
+    castle.Init();
+    ASSERT_EQ(castle.Parts.size(), 8u);
+    const int full = castle.Model.CurrentHP;
+    for (const Ref<EnemyPart>& part : castle.Parts) {
+        EXPECT_FALSE(castle.ColliderParent->IsActiveSelf());
+        EXPECT_TRUE(part->OnHit(Shot(1000), false));
+    }
+    EXPECT_TRUE(castle.ColliderParent->IsActiveSelf());
+    EXPECT_EQ(castle.Model.CurrentHP, full - 8 * 200);
+    EXPECT_FALSE(castle.death);
 }
 
 } // namespace

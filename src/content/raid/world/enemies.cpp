@@ -9,6 +9,7 @@
 #include "raid/plane/player_controller.h"
 #include "raid/plane/weapons/weapon_manager.h"
 #include "raid/world/enemy_controller.h"
+#include "raid/world/enemy_part.h"
 #include "raid/world/enemy_view.h"
 
 namespace larkwing::content::world {
@@ -238,10 +239,44 @@ const Template& Tank()
     return tank;
 }
 
+const Template& AirCastle()
+{
+    static const Template castle("AirCastle", [](Node& root) {
+        Build build = Dress(root, models::AddAirCastle, SaveEnemyType::Zeppeling, "AirCastle");
+        AirBody(build);
+        EnemyController& enemy = build.Enemy;
+        enemy.destroyFXs = {effects::BigExplosion()};
+        Turrets(build, 30, std::vector<const Template*>(build.Look.Turrets.size(), &weapons::Flak()));
+        for (const Ref<Node>& piece : build.Look.Parts) {
+            Node& holder = *piece;
+            EnemyPart& part = holder.Add<EnemyPart>();
+            part.HPCount = 60;
+            part.EController = enemy;
+            part.hitSocket = holder;
+            part.destroyFXs = {effects::Explosion()};
+            Node& body = holder.AddChild("Hit");
+            body.Layer = stage::layer::Aircraft;
+            body.Tag = "Enemy";
+            body.Add<SphereCollider>(2.2f);
+            part.OnDestroyed.Bind(enemy, [&enemy] { enemy.PartDestroyed(); });
+            part.OnDestroyed.Bind(part, [&part] { part.ReduceHP(); });
+            enemy.Parts.emplace_back(part);
+        }
+        enemy.AILogicMoveNames = {"moveToCenter"};
+        enemy.Model.DistanceToActivateAttack = 200;
+        enemy.Model.HPMultiplier = Curve::Linear({{0, 1}, {10, 1.5f}});
+        enemy.NeedFall = true;
+        enemy.PassCrossTerrain = true;
+        Drop(enemy, RepairPickup(), 1);
+        Drop(enemy, AmmoPickup(), 2);
+    });
+    return castle;
+}
+
 std::vector<EnemyGeneratorSystem::EnemyDatasDictionary> Registry()
 {
     return {
-        {"Air", {{"Balloon", Balloon()}, {"Fighter", Fighter()}}},
+        {"Air", {{"Balloon", Balloon()}, {"Fighter", Fighter()}, {"AirCastle", AirCastle()}}},
         {"Sea", {{"Gunboat", Gunboat()}, {"Minelayer", Minelayer()}}},
         {"Land", {{"Tank", Tank()}}},
     };
@@ -261,6 +296,8 @@ void AddEnemyPools(PoolManager& pool)
 {
     for (const Template* enemy : {&Balloon(), &Fighter(), &Gunboat(), &Minelayer(), &Tank()})
         AddRow(pool, *enemy, 6);
+    // One fortress at a time: it holds its station until it falls.
+    AddRow(pool, AirCastle(), 1);
     weapons::AddPoolRows(pool);
     AddPickupPools(pool);
 }

@@ -17,6 +17,9 @@ const Template& Gunboat();
 const Template& Minelayer();
 /// Holds the shore with a turret.
 const Template& Tank();
+/// A flying fortress that holds station ahead of the plane. Its engines and turrets must all be shot away, each
+/// taking a share of its strength, before its hull can be hit.
+const Template& AirCastle();
 
 /// Type names and templates, in groups by where they live.
 std::vector<EnemyGeneratorSystem::EnemyDatasDictionary> Registry();

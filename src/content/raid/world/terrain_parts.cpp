@@ -77,7 +77,8 @@ void AddAirSlot(TerrainData& data, float x, float z, float from)
     ClassEnemyData slot;
     slot.Name = "Air" + ToText(ToInt(z));
     slot.SpawnSocket = data.node.AddChild(slot.Name).At({x, stage::FlightLevel, z}).Turned({0, 180, 0});
-    slot.Types = {Window(0, {"Balloon"}), Window(from, {"Balloon", "Fighter"})};
+    slot.Types = {Window(0, {"Balloon"}), Window(from, {"Balloon", "Fighter"}),
+                  Window(1.5f, {"Balloon", "Fighter", "Fighter", "AirCastle"})};
     slot.MoveSpeed = -1;
     slot.DistanceToStart = 320;
     data.EnemyDatas.push_back(std::move(slot));
