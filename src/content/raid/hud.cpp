@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "foundations/motion/fake_children.h"
 #include "foundations/time_scale_manager.h"
+#include "menus/pre_raid_ui.h"
 #include "raid/modes/game_manager.h"
 #include "raid/modes/game_ui.h"
 #include "raid/modes/pause_ui.h"
@@ -250,6 +251,12 @@ void AddItemBar(Node& content, GameUI& hud, KeyHints& hints)
             face, "Count", Place::At(Anchor::BottomRight, {-8, 4}, {56, 36}), "", kit::Figures(32, Align::End))));
         AddKeyHint(slot.node, hints, ToText(i + 1), false);
     }
+    // The pictures by which the items are known everywhere, kept where the HUD looks them up.
+    auto& pictures = bar.Add<PreRaidUI>();
+    for (const auto& [item, icon] : {std::pair("NuclearBomb", "bomb"), std::pair("AirSupport", "rocket"),
+                                     std::pair("UltRestoring", "wrench"), std::pair("ElectricSphere", "item")})
+        pictures.ItemSprites.push_back({item, Picture::Load(Concat("icons/", icon))});
+    hud.PreRaid = pictures;
     hud.ActiveItemColor = Colors::White;
     hud.UnactiveItemColor = Colors::White.WithAlpha(0.35f);
 }
