@@ -1,6 +1,7 @@
 #include "support/fixtures.h"
 
 #include "content/effects/effects.h"
+#include "content/effects/sounds.h"
 #include "content/kit/palette.h"
 #include "content/models/enemies.h"
 #include "content/models/pickups.h"
@@ -9,6 +10,7 @@
 #include "content/models/terrain.h"
 #include "content/raid/camera.h"
 #include "content/raid/stage.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/lighting.h"
 #include "engine/graphics/renderers.h"
@@ -128,6 +130,76 @@ TEST_F(ModelsTest, EachEmblemHasItsOwnShapeAndItsHaloItsColour)
                   Color32::From(models::EmblemColor(emblem)));
     }
     EXPECT_EQ(shapes.size(), 6u);
+}
+
+TEST_F(ModelsTest, TerrainPiecesMeetTheirJointsAndKeepTheCorridorClear)
+{
+    using models::Joint;
+    using models::Scenery;
+    const models::TerrainPlan plans[] = {
+        {Scenery::OpenSea, Joint::Sea, Joint::Sea, 1},
+        {Scenery::Islands, Joint::Sea, Joint::Sea, 2},
+        {Scenery::Shore, Joint::Sea, Joint::WestCoast, 3},
+        {Scenery::Shore, Joint::EastCoast, Joint::Land, 4},
+        {Scenery::Harbour, Joint::WestCoast, Joint::WestCoast, 5},
+        {Scenery::Farmland, Joint::Land, Joint::Land, 6},
+        {Scenery::Railway, Joint::Land, Joint::Railway, 7},
+        {Scenery::Village, Joint::Railway, Joint::Land, 8},
+    };
+    for (const models::TerrainPlan& plan : plans) {
+        SCOPED_TRACE(static_cast<int>(plan.Kind) * 100 + static_cast<int>(plan.Seed));
+        const models::TerrainPiece piece = models::MakeTerrain(plan);
+        for (float x = -150; x <= 150; x += 7.5f) {
+            EXPECT_NEAR(piece.Height({x, 0}), models::JointHeight(plan.In, x), 0.001f) << x;
+            EXPECT_NEAR(piece.Height({x, plan.Length}), models::JointHeight(plan.Out, x), 0.001f) << x;
+        }
+        for (float z = 0; z <= plan.Length; z += 10)
+            for (float x = -stage::CorridorHalfWidth; x <= stage::CorridorHalfWidth; x += 4)
+                ASSERT_LT(piece.Height({x, z}) + stage::SeaLevel, stage::HighestGround) << x << ", " << z;
+        EXPECT_EQ(piece.Land == nullptr, plan.Kind == Scenery::OpenSea);
+        EXPECT_TRUE(piece.Props);
+    }
+}
+
+TEST_F(ModelsTest, RailsRunOnTheirEmbankmentAndEndWhereTheJointHasNone)
+{
+    using models::Joint;
+    const models::TerrainPiece through =
+        models::MakeTerrain({models::Scenery::Railway, Joint::Railway, Joint::Railway});
+    ASSERT_EQ(through.Rail.size(), 2u);
+    EXPECT_EQ(through.Rail.front().z, 0);
+    EXPECT_EQ(through.Rail.back().z, through.Plan.Length);
+    for (float z = 0; z <= through.Plan.Length; z += 25)
+        EXPECT_NEAR(through.Height({models::RailX, z}), models::RailTop - 0.8f, 0.3f) << z;
+
+    const models::TerrainPiece ending = models::MakeTerrain({models::Scenery::Railway, Joint::Land, Joint::Railway});
+    ASSERT_EQ(ending.Rail.size(), 2u);
+    EXPECT_GT(ending.Rail.front().z, 0);
+    EXPECT_EQ(ending.Rail.back().z, ending.Plan.Length);
+    EXPECT_TRUE(models::MakeTerrain({models::Scenery::Farmland, Joint::Land, Joint::Land}).Rail.empty());
+}
+
+TEST_F(ModelsTest, EverySoundIsThereWithItsVariants)
+{
+    const std::pair<std::string_view, size_t> sounds[] = {
+        {sounds::Engine, 1}, {sounds::EngineEnemy, 1}, {sounds::Gun, 3},        {sounds::EnemyGun, 3},
+        {sounds::Cannon, 2}, {sounds::Rocket, 2},      {sounds::BombDrop, 2},   {sounds::Torpedo, 1},
+        {sounds::Hit, 3},    {sounds::PlayerHit, 2},   {sounds::Explosion, 3},  {sounds::BigExplosion, 2},
+        {sounds::Splash, 2}, {sounds::Pickup, 2},      {sounds::PickupLife, 1}, {sounds::Coin, 2},
+        {sounds::Alarm, 1},  {sounds::LowFuel, 1},     {sounds::Button, 2},     {sounds::Booster, 1},
+    };
+    for (const auto& [name, variants] : sounds) {
+        SCOPED_TRACE(name);
+        const auto clips = AudioClip::LoadVariants(std::string(name));
+        EXPECT_EQ(clips.size(), variants);
+        for (const AudioClipPtr& clip : clips) {
+            EXPECT_GT(clip->Length(), 0.05f);
+            EXPECT_LT(clip->Length(), 4);
+        }
+    }
+    // The engines loop, so they must be whole cycles long.
+    EXPECT_FLOAT_EQ(AudioClip::Load(std::string(sounds::Engine))->Length(), 1);
+    EXPECT_FLOAT_EQ(AudioClip::Load(std::string(sounds::EngineEnemy))->Length(), 1);
 }
 
 TEST_F(ModelsTest, EachPlayedOnceEffectOutlivesItsParticlesAndThenStops)
@@ -277,6 +349,32 @@ TEST_F(ModelsTest, GalleryFromTheRaidCameraAndUpClose)
         game->StepSeconds(0.3f);
         Shoot(*game, *folder, "near_pickups");
         scene.DestroyNow();
+    }
+
+    using models::Joint;
+    using models::Scenery;
+    const std::pair<const char*, std::vector<models::TerrainPlan>> stretches[] = {
+        {"terrain_shore", {{Scenery::Shore, Joint::Sea, Joint::WestCoast, 2}}},
+        {"terrain_harbour", {{Scenery::Harbour, Joint::WestCoast, Joint::WestCoast, 3}}},
+        {"terrain_landfall", {{Scenery::Shore, Joint::WestCoast, Joint::Land, 4}}},
+        {"terrain_village", {{Scenery::Village, Joint::Land, Joint::Land, 5}}},
+        {"terrain_railway", {{Scenery::Railway, Joint::Land, Joint::Railway, 6}}},
+        {"terrain_farmland", {{Scenery::Farmland, Joint::Railway, Joint::Land, 7}}},
+        {"terrain_islands", {{Scenery::Islands, Joint::Sea, Joint::Sea, 8}}},
+        {"terrain_east", {{Scenery::Shore, Joint::Land, Joint::EastCoast, 9}}},
+    };
+    for (const auto& [name, plans] : stretches) {
+        Node& world = RaidView();
+        float z = -200;
+        for (const models::TerrainPlan& plan : plans) {
+            models::AddTerrain(world, models::MakeTerrain(plan)).SetLocalPosition({0, 0, z});
+            z += plan.Length;
+        }
+        if (std::string(name) == "terrain_railway")
+            models::AddArmouredTrain(
+                world.AddChild("Train").At({models::RailX, models::RailTop, 120}).Turned({0, 180, 0}));
+        Shoot(*game, *folder, name);
+        Scenes::FindByName("Gallery")->DestroyNow();
     }
 
     for (const Template* plane : models::PlayerPlanes()) {

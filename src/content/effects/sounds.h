@@ -1,4 +1,5 @@
-// The names of the raid's sounds, for AudioClip::Load. Those with variants take a number from 1 up.
+// The names of the raid's sounds. The frequent ones come in variants, for AudioClip::LoadVariants: gun, enemy_gun,
+// hit and explosion three; cannon, rocket, bomb_drop, player_hit, big_explosion, splash, pickup and coin two.
 #pragma once
 
 #include <string_view>

@@ -433,9 +433,9 @@ MeshPtr FuelChargerBody()
     truck += Shape::Lathe({{0, -3}, {1, -2.9f}, {1.15f, -2.6f}, {1.15f, 2.5f}, {1, 2.8f}, {0, 2.9f}}, 10)
                  .Turned({90, 0, 0})
                  .Moved({0, 2.2f, -1.1f})
-                 .PaintedByFace([](Vec3 at, Vec3) {
-                     return std::abs(at.z + 1.1f) < 0.4f || std::abs(at.z + 3.2f) < 0.3f ? Red : Envelope;
-                 });
+                 .Painted(Envelope);
+    for (const float z : {-3.2f, 0.9f})
+        truck += Shape::Cylinder(1.2f, 0.5f, 10).Turned({90, 0, 0}).Moved({0, 2.2f, z}).Painted(Red);
     for (const float z : {-3.f, -1.6f, 3.2f})
         truck += Wheel(0.6f, 0.4f).Moved({1.2f, 0.6f, z}).Mirrored();
     return truck.Build();
@@ -485,6 +485,15 @@ MeshPtr CastleHull()
     // A command tower on its back, the castle of its name.
     hull += Superstructure(3, 3.4f, 6, 2.4f, Slate).Moved({0, 3.4f, 0});
     hull += Shape::Box({3, 0.4f, 0.3f}).Moved({0, 5.2f, 5.9f}).Painted(Glass.Shaded(0.7f));
+    // Battlements round the tower's top, and a keep behind it.
+    for (int i = 0; i < 10; ++i) {
+        const float x = i < 5 ? -1.5f + static_cast<float>(i) * 0.75f : i < 7 ? -1.5f : 1.5f;
+        const float z = i < 5 ? 5.7f : i % 2 == 0 ? 1.8f : 3.6f;
+        hull += Shape::Box({0.45f, 0.5f, 0.45f}).Moved({x, 6.05f, z}).Painted(Slate);
+    }
+    hull += Shape::Extrude({{-1.6f, -1.4f}, {1.6f, -1.4f}, {1.6f, 1.4f}, {-1.6f, 1.4f}}, 3.4f, 7.4f, 0.8f)
+                .Moved({0, 0, -2.4f})
+                .PaintedByFace([](Vec3 at, Vec3) { return at.y > 7.2f ? Red : DarkSlate; });
     hull += EnemyMark(1.8f).Turned({90, 0, 0}).Moved({13, 1.45f, 2}).Mirrored();
     return hull.Build();
 }

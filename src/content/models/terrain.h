@@ -17,7 +17,13 @@ enum class Joint {
     EastCoast,
     /// Land all across, low under the corridor.
     Land,
+    /// Land with a railway on its embankment west of the corridor's middle.
+    Railway,
 };
+
+/// Where the rails of a railway piece lie across x, and their top.
+inline constexpr float RailX = -12;
+inline constexpr float RailTop = 3.4f;
 
 /// The height of the ground across a joint, at x. Below 0 is under water.
 float JointHeight(Joint joint, float x);
@@ -31,7 +37,7 @@ enum class Scenery {
     Shore,
     /// Fields in patches, hedges and woods.
     Farmland,
-    /// Farmland with a railway straight along the corridor.
+    /// Farmland with a railway straight along the corridor. Where a joint is not Railway the line ends in a buffer.
     Railway,
     /// Quays, cranes and warehouses along a coast.
     Harbour,

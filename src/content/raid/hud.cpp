@@ -105,8 +105,8 @@ PicturePtr Ring(Color color)
 const Template& DamageArrow()
 {
     static const Template arrow("DamageArrow", [](Node& root) {
-        root.With<RectTransform>(Place::Centered({}));
-        AddWidget(root, "Arrow", Place::Centered({72, 72}, {168, 0}))
+        // It turns about its pivot, which lies on the socket, well inside of the arrow.
+        root.With<RectTransform>(Place{Anchor::Center, Anchor::Center, {-168.f / 72, 0.5f}, {}, {72, 72}})
             .Add<Image>(Picture::Load("icons/arrow"), palette::Alert.WithAlpha(0.8f));
     });
     return arrow;

@@ -4,8 +4,10 @@
 #include "content/effects/sounds.h"
 #include "content/kit/palette.h"
 #include "content/raid/camera.h"
+#include "content/raid/plane/clips.h"
 #include "content/raid/plane/plane_templates.h"
 #include "content/raid/stage.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine_local.h"
 #include "engine/graphics/animation.h"
 #include "engine/graphics/renderers.h"
@@ -126,10 +128,13 @@ PlayerController& AddPlayerPlane(Node& scene)
 
     plane.HorizontalOffset = stage::CorridorHalfWidth;
     plane.Raycastable = LayerMask::Of({stage::layer::Steering});
-    plane.EndFuelSound = AudioClip::Load(std::string(sounds::LowFuel));
-    plane.FuelFillClip = plane.AmmoFillClip = plane.RepairFillClip = AudioClip::Load(std::string(sounds::Pickup));
+    plane.NearestSteeringZ = stage::RearmostZ;
+    plane.FarthestSteeringZ = stage::ForemostZ;
+    plane.EndFuelSound = OptionalClip(sounds::LowFuel);
+    plane.FuelFillClip = plane.AmmoFillClip = plane.RepairFillClip = OptionalClip(sounds::Pickup);
     plane.destroyFXs = {effects::BigExplosion()};
-    plane.destroyVFXs = {AudioClip::Load(std::string(sounds::BigExplosion))};
+    if (const AudioClipPtr blast = OptionalClip(sounds::BigExplosion))
+        plane.destroyVFXs = {blast};
 
     Node& rig = scene.AddChild("CameraRig");
     auto& follow = rig.Add<FakeChildren>();
@@ -139,7 +144,7 @@ PlayerController& AddPlayerPlane(Node& scene)
     follow.Init(root, rig);
     Node& shake = rig.AddChild("Shake");
     plane.anim = {AddShakes(shake)};
-    AddRaidCamera(shake);
+    AddRaidCamera(shake).node.Add<AudioListener>();
     plane.CameraParent = rig;
     return plane;
 }

@@ -40,8 +40,7 @@ void MobileInput::InstantiateStick()
     const Ref<GameUI> hud = GameUI::Instance();
     if (!hud)
         return;
-    if (hud->StickBaseTransform)
-        hud->StickBaseTransform->node.SetActive(true);
+    // The field steers, so the stick stays as the HUD has it: shown only where a HUD means it to be used.
     if (const Ref<DataManager> data = DataManager::Instance())
         floatingControl = data->saveData.ControlPosition == 1;
 

@@ -5,8 +5,8 @@
 
 namespace larkwing::inline WeaponSystem {
 
-/// A sea mine: laid by a launcher, it drifts with the world and damages the player's plane on contact. Being hittable
-/// itself, the player's rockets, bombs and torpedoes can clear it.
+/// A sea mine: laid by a launcher, it drifts with the scrolling sea and damages the player's plane on contact. Being
+/// hittable itself, the player's rockets, bombs and torpedoes can clear it.
 class Mine final : public ActiveObject, public IBullet {
 public:
     /// It goes back to the pool once this far behind.
