@@ -1,5 +1,6 @@
 #include "content/raid/boosters/boosters.h"
 
+#include "content/effects/sounds.h"
 #include "content/kit/palette.h"
 #include "content/models/planes.h"
 #include "content/raid/boosters/looks.h"
@@ -201,6 +202,7 @@ Bomb AddHeavyBomb(Node& raid)
     bomb.BData.ExplosionRadius = BombCoreRadius * BombGrowth;
     sphere.Add<AtomSphereRegister>().AtomSphereController = bomb;
     root.Add<BlastOnShow>();
+    root.Add<SoundOnShow>(sounds::BigExplosion);
 
     group.SetActive(false);
     fire.SetActive(false);
