@@ -96,7 +96,7 @@ std::vector<ColorDict> BoosterColors()
 
 Ref<Node> AddStormCoil(Node& raid)
 {
-    static const MeshPtr shell = Shape::Sphere(CoilReach, 14).Glowing().Painted(Lightning.WithAlpha(0.05f)).Build();
+    static const MeshPtr shell = Shape::Sphere(CoilReach, 24).Glowing().Painted(Lightning.WithAlpha(0.05f)).Build();
     Node& coil = raid.AddChild("StormCoil").With<KeepOnPlane>();
     coil.Layer = stage::layer::Sensor;
     coil.Add<SphereCollider>(CoilReach);
