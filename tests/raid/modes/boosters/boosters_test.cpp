@@ -6,7 +6,7 @@
 namespace larkwing {
 namespace {
 
-class BoostersTest : public RaidTest {
+class BoostersTest : public RaidRigTest {
 protected:
     BoostersTest()
     {
