@@ -102,7 +102,7 @@ protected:
     }
     static float Scale() { return TimeScaleManager::Instance()->GetScale(); }
 
-    const Template gun{"Gun", [](Node& root) { root.Add<WeaponModule>(); }};
+    const Template gun{"Gun", [](Node& root) { root.Add<WeaponModule>().TriggerMode = true; }};
     const Template rail{"Rail", [](Node& root) { root.Add<WeaponModule>(); }};
     const Template rocket{"Rocket", [](Node&) {}};
     Ref<DataManager> data;
