@@ -94,6 +94,8 @@ TEST_F(ControlsTest, TheFieldAndTheButtonsRaiseTheSourcesEventsUntilItIsReplaced
     game->Tap("Item2");
     EXPECT_EQ(Take(), "1 1up 3 item2 ");
 
+    // Twice in a frame: the first new source goes before it has wired anything.
+    hub->Reinit();
     hub->Reinit();
     game->Step(3);
     game->Tap("Additional");
@@ -108,6 +110,8 @@ TEST_F(ControlsTest, AFixedStickReportsItsDeflectionUpToItsRadius)
     Start(0, 0);
     Listen();
     const Ref<GameUI> hud = GameUI::Instance();
+    hud->StickBaseTransform->node.SetActive(true);
+    game->Step();
     const Vec2 knob = Middle(hud->StickTransform);
     const float radius = 0.1f * Screen::Width();
 

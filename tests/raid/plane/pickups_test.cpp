@@ -83,7 +83,7 @@ TEST_F(PickupsTest, APickupPassedOrShotDownDepartsUncounted)
     EXPECT_FALSE(repair->OnHit(Round(50), true));
     EXPECT_TRUE(kit->IsActiveSelf());
 
-    ProbeRound& rocket = Make<ProbeRound>();
+    ProbeRocket& rocket = Make<ProbeRocket>();
     rocket.data.BulletDamage = 50;
     rocket.data.Owner = plane->node;
     EXPECT_TRUE(repair->OnHit(Ref<IBullet>(&rocket), true));

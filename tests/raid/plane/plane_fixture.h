@@ -20,7 +20,7 @@
 namespace larkwing {
 
 /// A projectile that stays where it is put.
-class ProbeRound final : public Component, public IBullet {
+class ProbeRocket final : public Component, public IBullet {
 public:
     WeaponSystem::BulletData data;
     bool hasData = true;
@@ -76,7 +76,7 @@ protected:
     /// A round of that damage, fired by an enemy or by no one.
     Ref<IBullet> Round(float damage, bool owned = true)
     {
-        ProbeRound& round = Make<ProbeRound>();
+        ProbeRocket& round = Make<ProbeRocket>();
         round.node.SetPosition(plane->node.Position() + Vec3(0, 0, 20));
         round.data.BulletDamage = damage;
         if (owned)

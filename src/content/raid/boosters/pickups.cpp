@@ -178,6 +178,8 @@ void BuildPickup(Node& root, const BoosterLook& look)
 const std::array<TemplateRef, std::size(looks)>& Pickups()
 {
     static const auto templates = [] {
+        // The list of every template must outlive these, so it has to exist before they do.
+        Template::Known();
         static std::deque<Template> made;
         std::array<TemplateRef, std::size(looks)> refs;
         for (size_t i = 0; i < std::size(looks); ++i) {

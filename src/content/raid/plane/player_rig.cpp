@@ -7,6 +7,7 @@
 #include "content/raid/plane/clips.h"
 #include "content/raid/plane/plane_templates.h"
 #include "content/raid/stage.h"
+#include "content/raid/weapons/weapons.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine_local.h"
 #include "engine/graphics/animation.h"
@@ -103,8 +104,11 @@ void AddSteeringField(Node& scene)
 
 PlayerController& AddPlayerPlane(Node& scene)
 {
-    if (const Ref<ResourcesLoadManager> registry = ResourcesLoadManager::Instance())
+    // The plane is built from these at its start, whoever else registers them.
+    if (const Ref<ResourcesLoadManager> registry = ResourcesLoadManager::Instance()) {
         RegisterPlanes(*registry);
+        weapons::RegisterAll(*registry);
+    }
     if (!InputManager::Instance())
         scene.AddChild("Input").Add<InputManager>();
     AddSteeringField(scene);
@@ -133,6 +137,7 @@ PlayerController& AddPlayerPlane(Node& scene)
     plane.EndFuelSound = OptionalClip(sounds::LowFuel);
     plane.FuelFillClip = plane.AmmoFillClip = plane.RepairFillClip = OptionalClip(sounds::Pickup);
     plane.destroyFXs = {effects::BigExplosion()};
+    plane.LaserBullet = weapons::LaserRound();
     if (const AudioClipPtr blast = OptionalClip(sounds::BigExplosion))
         plane.destroyVFXs = {blast};
 

@@ -1,11 +1,12 @@
 #include "raid/modes/boosters/raid_fixture.h"
 
 #include "raid/modes/boosters/boosters_manager.h"
+#include "raid/plane/weapons/weapon_manager.h"
 
 namespace larkwing {
 namespace {
 
-class BoostersTest : public RaidTest {
+class BoostersTest : public RaidRigTest {
 protected:
     BoostersTest()
     {
@@ -103,6 +104,28 @@ TEST_F(BoostersTest, BeingSeenEndsTheInvisibilityWithinAFrame)
     EXPECT_FALSE(boosters.InvizeCor.IsRunning());
     EXPECT_FALSE(plane.View->InvizableMode);
     EXPECT_EQ(Logged("We SAW player"), 1);
+}
+
+TEST_F(BoostersTest, TheGunsHoldTheirFireWhileThePlaneIsOutOfSight)
+{
+    plane.WeaponManager = planeNode.Add<WeaponManager>();
+    const Ref<WeaponModule> gun = planeNode.AddChild("Gun").Add<WeaponModule>();
+    gun->TriggerMode = true;
+    plane.WeaponManager->PrimaryWeapons = {gun};
+    plane.WeaponManager->StartPrimaryFire();
+    ASSERT_TRUE(gun->fireStarted);
+
+    boosters.UseBooster("Invize");
+    EXPECT_FALSE(gun->fireStarted);
+    game->Step();
+    raid.MakeSawPlayer();
+    game->Step();
+    EXPECT_TRUE(gun->fireStarted);
+
+    plane.WeaponManager->EndPrimaryFire();
+    boosters.UseBooster("Invize");
+    boosters.ClearAll();
+    EXPECT_FALSE(gun->fireStarted);
 }
 
 TEST_F(BoostersTest, TheCoinPaysFiveWhateverTheMultiplierAndClearsTheRunningBooster)

@@ -20,7 +20,7 @@ public:
     const WeaponSystem::BulletData* GetData() const override { return &record; }
 };
 
-class BoosterPickupTest : public RaidTest {
+class BoosterPickupTest : public RaidRigTest {
 protected:
     BoosterPickupTest()
     {

@@ -13,9 +13,9 @@ namespace larkwing {
 
 /// A raid without a world: the shipped balance, the clock, the driver, and a plane that never wakes, which the
 /// driver's stand-in offers as the player's.
-class RaidTest : public EngineTest {
+class RaidRigTest : public EngineTest {
 protected:
-    RaidTest()
+    RaidRigTest()
     {
         EXPECT_TRUE(game->StepUntil([&] { return !data.balanceData->Boosters.empty(); }));
         plane.DefenceSphere = planeNode.AddChild("DefenceSphere").Hidden();

@@ -9,7 +9,7 @@
 namespace larkwing {
 namespace {
 
-class ItemsTest : public RaidTest {
+class ItemsTest : public RaidRigTest {
 protected:
     ItemsTest() { pool.AddToPool(content::boosters::RestoreGlow(), 1); }
 

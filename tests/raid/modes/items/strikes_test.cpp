@@ -10,7 +10,7 @@
 namespace larkwing {
 namespace {
 
-class StrikesTest : public RaidTest {
+class StrikesTest : public RaidRigTest {
 protected:
     EnemyController& AddEnemy(Vec3 at, int hp = 1000, bool inFight = true)
     {

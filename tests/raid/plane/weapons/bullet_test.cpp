@@ -4,7 +4,7 @@
 #include "raid/plane/weapons/bullet.h"
 #include "raid/plane/weapons/swipe_hit_object.h"
 
-namespace larkwing {
+namespace larkwing::weaponry {
 namespace {
 
 /// A body of the mission battle.
@@ -100,4 +100,4 @@ TEST_F(BulletTest, AnEnemyShotGivesOneNearMissAsItPassesThePlane)
 }
 
 } // namespace
-} // namespace larkwing
+} // namespace larkwing::weaponry

@@ -7,7 +7,7 @@
 #include "raid/plane/weapons/torpedo.h"
 #include "raid/world/enemy_controller.h"
 
-namespace larkwing {
+namespace larkwing::weaponry {
 namespace {
 
 class OrdnanceTest : public ProjectileTest {
@@ -262,7 +262,11 @@ TEST_F(OrdnanceTest, AMineThatTouchesThePlaneHurtsItOnceAndGoes)
     EXPECT_EQ(plane.model.HpCurrent, 75);
     EXPECT_FALSE(laid->IsActive());
     EXPECT_EQ(Logged("Hited player's collider "), 1);
+
+    sea.Hp = 2;
+    EXPECT_EQ(pool.Spawn(mine), laid);
+    EXPECT_EQ(sea.Hp, 10) << "a mine is laid whole";
 }
 
 } // namespace
-} // namespace larkwing
+} // namespace larkwing::weaponry

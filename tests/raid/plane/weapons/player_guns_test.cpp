@@ -2,7 +2,7 @@
 
 #include "raid/plane/player_controller.h"
 
-namespace larkwing {
+namespace larkwing::weaponry {
 namespace {
 
 class PlayerGunsTest : public ProjectileTest {
@@ -77,4 +77,4 @@ TEST_F(PlayerGunsTest, InLaserModeTheGunsFireTheLaserAndALauncherItsOwnAmmunitio
 }
 
 } // namespace
-} // namespace larkwing
+} // namespace larkwing::weaponry

@@ -9,7 +9,7 @@
 #include "engine/physics/collider.h"
 #include "foundations/pool/active_object.h"
 
-namespace larkwing {
+namespace larkwing::weaponry {
 
 /// A raid around the projectiles: a driver, the world's speed, a pool, statistics and a shooter of each side.
 class ProjectileTest : public WeaponTest {
@@ -51,7 +51,7 @@ protected:
         return projectile;
     }
 
-    DriverLog Heard() { return larkwing::Heard(driver); }
+    DriverLog Heard() { return weaponry::Heard(driver); }
 
     Component& driver = MakeRecordingDriver();
     TestRaid& raid = Make<TestRaid>();
@@ -62,4 +62,4 @@ protected:
     PoolManager& pool = MakePool({{blast, 4}, {splash, 4}});
 };
 
-} // namespace larkwing
+} // namespace larkwing::weaponry

@@ -4,7 +4,7 @@
 
 #include "raid/modes/game_manager.h"
 
-namespace larkwing {
+namespace larkwing::weaponry {
 namespace {
 
 class RecordingDriver final : public GameManager {
@@ -47,4 +47,4 @@ void Forget(Component& driver)
     recording.TotalFiredBombs = recording.TotalHitBombs = 0;
 }
 
-} // namespace larkwing
+} // namespace larkwing::weaponry

@@ -3,7 +3,7 @@
 
 #include "foundations/prelude.h"
 
-namespace larkwing {
+namespace larkwing::weaponry {
 
 struct DriverLog {
     int Launched = 0;
@@ -20,4 +20,4 @@ Component& MakeRecordingDriver();
 DriverLog Heard(Component& driver);
 void Forget(Component& driver);
 
-} // namespace larkwing
+} // namespace larkwing::weaponry

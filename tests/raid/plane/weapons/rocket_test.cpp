@@ -2,7 +2,7 @@
 
 #include "raid/plane/weapons/rocket.h"
 
-namespace larkwing {
+namespace larkwing::weaponry {
 namespace {
 
 class RocketTest : public ProjectileTest {
@@ -128,4 +128,4 @@ TEST_F(RocketTest, AnOverriddenDamageLastsOneFlight)
 }
 
 } // namespace
-} // namespace larkwing
+} // namespace larkwing::weaponry

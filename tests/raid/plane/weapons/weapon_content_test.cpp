@@ -7,7 +7,7 @@
 #include "raid/plane/weapons/rocket.h"
 #include "raid/plane/weapons/torpedo.h"
 
-namespace larkwing {
+namespace larkwing::weaponry {
 namespace {
 
 class WeaponContentTest : public ProjectileTest {
@@ -20,6 +20,12 @@ protected:
 
     ResourcesLoadManager& registry = Make<ResourcesLoadManager>();
 };
+
+TEST_F(WeaponContentTest, EveryRowOfThePoolIsAPooledObject)
+{
+    EXPECT_GE(pool.Templates.size(), 16u);
+    EXPECT_EQ(Logged("without ActiveObject component"), 0);
+}
 
 const WeaponSystem::BulletData* RecordOf(const Template& round)
 {
@@ -105,6 +111,8 @@ TEST_F(WeaponContentTest, TheLaunchersTakeTheirAmmunitionFromTheGrant)
     WeaponManager& manager = plane.Add<WeaponManager>();
     manager.SecondaryWeapons.push_back(registry.GetWeapon("RocketLauncher")->Instantiate(plane).Get<WeaponModule>());
     manager.AdditionalWeapon = registry.GetWeapon("BombBay")->Instantiate(plane).Get<WeaponModule>();
+    EXPECT_TRUE(manager.SecondaryWeapons[0]->WeaponButtonSprite && manager.AdditionalWeapon->WeaponButtonSprite)
+        << "the fire buttons show them";
     manager.AddSecondaryAmmo(*registry.GetBullet("SmokeRocket"), 4);
     manager.AddAdditionalAmmo(*registry.GetBullet("DropBomb"), 3);
     game->StepSeconds(1);
@@ -120,4 +128,4 @@ TEST_F(WeaponContentTest, TheLaunchersTakeTheirAmmunitionFromTheGrant)
 }
 
 } // namespace
-} // namespace larkwing
+} // namespace larkwing::weaponry

@@ -8,7 +8,7 @@
 #include "content/raid/weapons/weapons.h"
 #include "engine/graphics/lighting.h"
 
-namespace larkwing {
+namespace larkwing::weaponry {
 namespace {
 
 using WeaponsGalleryTest = ProjectileTest;
@@ -53,6 +53,9 @@ TEST_F(WeaponsGalleryTest, FireOfBothSidesFromTheRaidCamera)
     Node& gunner = registry.GetWeapon("EnemyGun")->Instantiate(fighter);
     gunner.SetLocalPosition({0, 0, -3});
     gunner.LookAt(plane.Position());
+    Node& tracers = registry.GetWeapon("EnemyTracers")->Instantiate(fighter);
+    tracers.SetLocalPosition({0, 0, -3});
+    tracers.LookAt(plane.Position());
     Node& boat = Body("Enemy", {-8, stage::SeaLevel, 30}, stage::layer::Hull).node;
     models::AddGunboat(boat);
     Node& flak = registry.GetWeapon("Flak")->Instantiate(boat);
@@ -64,6 +67,7 @@ TEST_F(WeaponsGalleryTest, FireOfBothSidesFromTheRaidCamera)
 
     manager.StartPrimaryFire();
     gunner.Get<WeaponModule>()->StartFiring(true);
+    tracers.Get<WeaponModule>()->StartFiring(true);
     game->StepSeconds(0.5f);
     manager.StartSecondaryFire();
     manager.StartAdditionalFire();
@@ -76,4 +80,4 @@ TEST_F(WeaponsGalleryTest, FireOfBothSidesFromTheRaidCamera)
 }
 
 } // namespace
-} // namespace larkwing
+} // namespace larkwing::weaponry
