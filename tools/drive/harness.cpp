@@ -7,6 +7,8 @@
 #include "engine/services/application.h"
 #include "foundations/pages/ui_manager.h"
 #include "foundations/time_scale_manager.h"
+#include "raid/modes/game_manager.h"
+#include "raid/plane/player_controller.h"
 
 #include <cxxabi.h>
 #include <unistd.h>
@@ -29,6 +31,42 @@ bool IsOrDerivesFrom(const std::type_info& type, std::string_view className)
     return several &&
            std::ranges::any_of(std::span(several->__base_info, several->__base_count),
                                [&](const auto& base) { return IsOrDerivesFrom(*base.__base_type, className); });
+}
+
+std::string StateName(GameState state)
+{
+    switch (state) {
+    case GameState::Starting:
+        return "Starting";
+    case GameState::Playing:
+        return "Playing";
+    case GameState::Pause:
+        return "Pause";
+    case GameState::Defeat:
+        return "Defeat";
+    }
+    return "";
+}
+
+std::optional<RaidReport> Raid()
+{
+    const Ref<GameManager> driver = GameManager::Instance();
+    if (!driver)
+        return std::nullopt;
+    RaidReport raid{
+        .state = StateName(driver->CurrentState),
+        .score = driver->Score,
+        .money = driver->Money,
+        .distance = driver->GetPassedDistance(),
+        .lives = driver->CurrentHealth,
+    };
+    if (const Ref<PlayerController> plane = driver->Player) {
+        raid.hull = plane->model.HpCurrent;
+        raid.hullMax = plane->model.HpMax;
+        raid.fuel = plane->model.FuelCurrent();
+        raid.fuelMax = plane->model.FuelMax;
+    }
+    return raid;
 }
 
 float ResidentMegabytes()
@@ -61,6 +99,7 @@ StateReport Harness::State() const
         .gameScale = GameScale(),
         .errors = Console::ErrorCount(),
         .quit = Application::IsQuitting(),
+        .raid = Raid(),
     };
     if (const Ref<UIManager> manager = UIManager::Instance())
         for (const Ref<UIPageData>& page : manager->Pages)

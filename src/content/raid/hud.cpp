@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "foundations/motion/fake_children.h"
 #include "foundations/time_scale_manager.h"
+#include "menus/pre_raid_ui.h"
 #include "raid/modes/game_manager.h"
 #include "raid/modes/game_ui.h"
 #include "raid/modes/pause_ui.h"
@@ -75,12 +76,14 @@ private:
     }
 };
 
-Node& AddKeyHint(Node& button, KeyHints& hints, std::string key)
+/// Beside the button, on the side away from the screen's edge.
+Node& AddKeyHint(Node& button, KeyHints& hints, std::string key, bool onTheLeft)
 {
     const float width = 40 + 16 * static_cast<float>(key.size());
-    Node& hint = kit::AddBadge(button, "Key", Place::At(Anchor::TopRight, {8, 8}, {width, 40}), std::move(key),
-                               palette::Ink.WithAlpha(0.85f));
-    hint.Get<RectTransform>()->SetPlace(Place{Anchor::TopRight, Anchor::TopRight, Anchor::Center, {0, 0}, {width, 40}});
+    const Vec2 side = onTheLeft ? Anchor::Left : Anchor::Right;
+    const Vec2 pivot = onTheLeft ? Anchor::Right : Anchor::Left;
+    Node& hint = kit::AddBadge(button, "Key", Place{side, side, pivot, {onTheLeft ? -8.f : 8.f, 0}, {width, 40}},
+                               std::move(key), palette::Ink.WithAlpha(0.85f));
     hints.Hints.emplace_back(hint);
     return hint;
 }
@@ -105,8 +108,8 @@ PicturePtr Ring(Color color)
 const Template& DamageArrow()
 {
     static const Template arrow("DamageArrow", [](Node& root) {
-        root.With<RectTransform>(Place::Centered({}));
-        AddWidget(root, "Arrow", Place::Centered({72, 72}, {168, 0}))
+        // It turns about its pivot, which lies on the socket, well inside of the arrow.
+        root.With<RectTransform>(Place{Anchor::Center, Anchor::Center, {-168.f / 72, 0.5f}, {}, {72, 72}})
             .Add<Image>(Picture::Load("icons/arrow"), palette::Alert.WithAlpha(0.8f));
     });
     return arrow;
@@ -117,7 +120,7 @@ void AddTopBar(Node& content, GameUI& hud, KeyHints& hints, PauseControl& pauseC
     Button& pause =
         kit::AddButton(content, "Pause", Place::At(Anchor::TopLeft, {Margin, -Margin}, {96, 96}), {.Icon = "pause"});
     pause.OnClick.Bind(pauseControl, [&pauseControl] { pauseControl.Pause(); });
-    AddKeyHint(pause.node, hints, "P");
+    AddKeyHint(pause.node, hints, "P", false);
 
     Node& score = AddWidget(content, "Score", Place::At(Anchor::Top, {0, -Margin}, {256, 72}));
     hud.ScoreObject = score;
@@ -219,11 +222,11 @@ void AddControls(Node& content, GameUI& hud, KeyHints& hints)
                                Place::At(Anchor::BottomRight, {-Margin, Margin}, {136, 136}), hud.Button2,
                                hud.SecondaryCount)
                    .node,
-               hints, "RMB");
+               hints, "RMB", true);
     AddKeyHint(AddWeaponButton(fire, "Additional", "bomb", Place::At(Anchor::BottomRight, {-Margin, 200}, {120, 120}),
                                hud.Button3, hud.AdditionalCount)
                    .node,
-               hints, "SPACE");
+               hints, "SPACE", true);
 }
 
 void AddItemBar(Node& content, GameUI& hud, KeyHints& hints)
@@ -246,8 +249,14 @@ void AddItemBar(Node& content, GameUI& hud, KeyHints& hints)
         hud.ActiveItemsFillers.emplace_back(filler);
         hud.ActiveItemCounters.push_back(kit::Edged(kit::AddLabel(
             face, "Count", Place::At(Anchor::BottomRight, {-8, 4}, {56, 36}), "", kit::Figures(32, Align::End))));
-        AddKeyHint(slot.node, hints, ToText(i + 1));
+        AddKeyHint(slot.node, hints, ToText(i + 1), false);
     }
+    // The pictures by which the items are known everywhere, kept where the HUD looks them up.
+    auto& pictures = bar.Add<PreRaidUI>();
+    for (const auto& [item, icon] : {std::pair("NuclearBomb", "bomb"), std::pair("AirSupport", "rocket"),
+                                     std::pair("UltRestoring", "wrench"), std::pair("ElectricSphere", "item")})
+        pictures.ItemSprites.push_back({item, Picture::Load(Concat("icons/", icon))});
+    hud.PreRaid = pictures;
     hud.ActiveItemColor = Colors::White;
     hud.UnactiveItemColor = Colors::White.WithAlpha(0.35f);
 }

@@ -2,14 +2,19 @@
 
 #include "content/foundations/core.h"
 #include "content/models/scenery.h"
+#include "content/raid/boosters/boosters.h"
 #include "content/raid/camera.h"
+#include "content/raid/plane/player_rig.h"
 #include "content/raid/stage.h"
 #include "content/raid/stand_ins.h"
+#include "content/raid/world/world.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/lighting.h"
 #include "engine/graphics/renderers.h"
+#include "foundations/pages/opening_page.h"
 #include "foundations/pool/pool_manager.h"
 #include "raid/modes/game_manager.h"
+#include "raid/plane/player_controller.h"
 
 namespace larkwing::content {
 namespace {
@@ -55,17 +60,23 @@ void BuildOriginScene(Node& scene)
 {
     Core().Instantiate(scene);
     AddLight(scene);
-    scene.AddChild("Pool").Add<PoolManager>();
+    auto& pool = scene.AddChild("Pool").Add<PoolManager>();
 
     Node& raid = scene.AddChild("Raid").Hidden();
     auto& driver = raid.Add<GameManager>();
     SetUpDriver(driver);
     AddWater(scene, driver);
-    AddRaidCamera(scene).node.Add<AudioListener>();
 
+    // The plane's own rig waits for its sounds; until then a stand-in flies, under a camera of its own.
+    Camera& camera = AddRaidCamera(scene);
+    camera.node.Add<AudioListener>();
     standin::AddPlane(scene);
+    AddTerrainStream(scene, pool);
+    driver.CameraEffects = AddBoostersAndItems(raid, camera, pool).CameraEffects;
     standin::AddMines(scene);
     raid.SetActive(true);
+    // Reached from the menu the HUD is up already; started straight into the raid, it comes up here.
+    scene.AddChild("Opening").Add<OpeningPage>("IngameUI");
 }
 
 } // namespace larkwing::content

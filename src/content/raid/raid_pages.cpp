@@ -37,7 +37,8 @@ void AddCounterPage(UIManager& pages)
     auto [page, content] = AddOverlay(pages, "GameCounter", 0);
     kit::AddShade(content, Anchor::Top, 420, palette::Ink.WithAlpha(0.5f));
     kit::AddShade(content, Anchor::Bottom, 420, palette::Ink.WithAlpha(0.5f));
-    auto& counter = content.Add<GameCounterUI>();
+    // On the page's node, which stays on, so that the count can start as the page comes up.
+    auto& counter = page.node.Add<GameCounterUI>();
     for (const char* digit : {"3", "2", "1"}) {
         Label& number = kit::Edged(kit::AddLabel(content, digit, Place::Centered({320, 300}, {0, 80}), digit,
                                                  kit::Figures(280), palette::Brass));

@@ -26,18 +26,16 @@ void NoneState(const std::string& from)
 
 } // namespace
 
-void GameCounterUI::OnEnable()
+void GameCounterUI::CountForStart(int)
 {
     if (const Ref<UIManager> pages = UIManager::Instance()) {
         pages->HidePage("DefeatWindow");
         pages->HidePage("PauseWindow");
     }
     HideAllNubmers();
-}
-
-void GameCounterUI::CountForStart(int)
-{
-    StartRoutine(Count());
+    // Once at a time: a second show restarts the numbers.
+    counting_.Stop();
+    counting_ = StartRoutine(Count());
 }
 
 void GameCounterUI::HideAllNubmers()

@@ -13,15 +13,16 @@ public:
     /// Engine seconds.
     float DeltaBetweenNubmers = 1;
 
+    /// Also what the page does as it comes on.
     void CountForStart(int = 0);
     void HideAllNubmers();
     void ProcessUITurnOn();
     void ProcessLevelTurnOn();
 
 private:
-    void OnEnable() override;
-
     Routine Count();
+
+    RoutineHandle counting_;
 };
 
 } // namespace larkwing

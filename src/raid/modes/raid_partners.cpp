@@ -7,6 +7,10 @@
 #include "raid/modes/items/active_items_manager.h"
 #include "raid/modes/scene/component_dictionary.h"
 #include "raid/plane/input/input_manager.h"
+#include "raid/plane/pickups.h"
+#include "raid/plane/player_controller.h"
+#include "raid/world/enemy_controller.h"
+#include "raid/world/terrain/part_mover.h"
 
 namespace larkwing::partners {
 
@@ -22,27 +26,70 @@ void HideAllItems()
         items->HideAllItems();
 }
 
-void ReinitInput() {}
+void ReinitInput()
+{
+    if (const Ref<InputManager> input = InputManager::Instance())
+        input->Reinit();
+}
 
 bool UsesMouse()
 {
     const Ref<InputManager> input = InputManager::Instance();
     return input && input->CurrentInp == InputType::PCMouse;
 }
-void ReinitPlane(GameManager&) {}
-void UntouchableStart(GameManager&) {}
-void SetCameraToPlayer(GameManager&) {}
-Ref<Node> PlaneNode(const GameManager&)
+void ReinitPlane(GameManager& driver)
 {
-    return Scenes::FindWithTag("Player");
+    if (driver.Player)
+        driver.Player->Reinit();
 }
+
+void UntouchableStart(GameManager& driver)
+{
+    if (driver.Player)
+        driver.Player->UntouchableStart();
+}
+
+void SetCameraToPlayer(GameManager& driver)
+{
+    if (driver.Player)
+        driver.Player->SetCameraToPlayer();
+}
+
+Ref<Node> PlaneNode(const GameManager& driver)
+{
+    return driver.Player ? Ref<Node>(driver.Player->node) : nullptr;
+}
+
 Ref<Node> TerrainStream()
 {
-    return {};
+    const Ref<PartMover> stream = PartMover::Instance();
+    return stream ? Ref<Node>(stream->node) : nullptr;
 }
-void ContinueTerrain() {}
-void ReinitTerrain() {}
-void DespawnEnemiesAndPickups() {}
+
+void ContinueTerrain()
+{
+    if (const Ref<PartMover> stream = PartMover::Instance())
+        stream->Continue();
+}
+
+void ReinitTerrain()
+{
+    if (const Ref<PartMover> stream = PartMover::Instance())
+        stream->Reinit();
+}
+
+void DespawnEnemiesAndPickups()
+{
+    for (const Ref<EnemyController>& enemy : Scenes::FindAll<EnemyController>())
+        if (enemy)
+            enemy->Despawn();
+    for (const Ref<FuelController>& fuel : Scenes::FindAll<FuelController>())
+        if (fuel)
+            fuel->Despawn();
+    for (const Ref<RepairController>& repair : Scenes::FindAll<RepairController>())
+        if (repair)
+            repair->Despawn();
+}
 bool SelectCameraEffect(GameManager& driver, std::string_view name)
 {
     if (!driver.CameraEffects)

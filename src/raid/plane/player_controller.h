@@ -105,6 +105,9 @@ public:
 
     /// What the steering ray may land on.
     LayerMask Raycastable;
+    /// How far back and forward the finger may steer; sideways it is held within HorizontalOffset.
+    float NearestSteeringZ = -Infinity;
+    float FarthestSteeringZ = Infinity;
     /// Where the plane is steering to.
     Vec3 Pos;
     /// The share of the way to it taken each frame.

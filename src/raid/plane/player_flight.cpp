@@ -75,7 +75,8 @@ void PlayerController::ProccessMoving()
     if (const Ref<Camera> camera = Camera::Main()) {
         const Vec2 raised(pointer.x, pointer.y + static_cast<float>(ToInt(Screen::Height() * 0.05f)));
         if (const auto hit = Physics::Raycast(camera->ScreenPointToRay(raised), 900, Raycastable))
-            Pos = Vec3(hit->Point.x, node.Position().y, hit->Point.z);
+            Pos = Vec3(std::clamp(hit->Point.x, -HorizontalOffset, HorizontalOffset), node.Position().y,
+                       std::clamp(hit->Point.z, NearestSteeringZ, FarthestSteeringZ));
     }
 
     const Vec3 from = node.Position();

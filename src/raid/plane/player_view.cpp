@@ -4,6 +4,7 @@
 #include "engine/graphics/renderers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pressable.h"
 #include "foundations/log.h"
 #include "foundations/time_scale_manager.h"
 #include "raid/modes/game_ui.h"
@@ -15,11 +16,14 @@ namespace larkwing::inline PlayerControllerSystem {
 
 namespace {
 
-template <class T>
-void TakeFrom(Ref<T>& link, const Ref<Node>& holder)
+/// The bar of a HUD gauge: the holder's own picture, or else the one named "Bar" below it.
+void TakeFrom(Ref<Image>& link, const Ref<Node>& holder)
 {
-    if (!link && holder)
-        link = holder->Get<T>();
+    if (link || !holder)
+        return;
+    link = holder->Get<Image>();
+    if (const Ref<Node> bar = link ? nullptr : holder->Find("Bar"))
+        link = bar->Get<Image>();
 }
 
 template <class T>
@@ -38,10 +42,19 @@ void Show(const Ref<Label>& label, std::string& shown, std::string text)
     label->Text = std::move(text);
 }
 
+/// A button's picture shows and hides with its button.
 void ShowWidget(const Ref<Image>& image, bool visible)
 {
-    if (image && image->node.IsActiveSelf() != visible)
-        image->node.SetActive(visible);
+    if (!image)
+        return;
+    Node* widget = &image->node;
+    for (Node* up = widget; up; up = up->Parent().Get())
+        if (up->Get<Button>()) {
+            widget = up;
+            break;
+        }
+    if (widget->IsActiveSelf() != visible)
+        widget->SetActive(visible);
 }
 
 void Fill(const Ref<Image>& image, float amount)
@@ -93,9 +106,11 @@ void PlayerView::SetButtonsSprites()
     const Ref<WeaponManager> weapons = controller ? controller->WeaponManager : nullptr;
     if (!weapons)
         return;
+    // A weapon without a picture of its own leaves the button's.
     if (!weapons->SecondaryWeapons.empty() && weapons->SecondaryWeapons.front() && secondaryImg)
-        secondaryImg->Sprite = weapons->SecondaryWeapons.front()->WeaponButtonSprite;
-    if (weapons->AdditionalWeapon && additionalImg)
+        if (const PicturePtr& sprite = weapons->SecondaryWeapons.front()->WeaponButtonSprite)
+            secondaryImg->Sprite = sprite;
+    if (weapons->AdditionalWeapon && additionalImg && weapons->AdditionalWeapon->WeaponButtonSprite)
         additionalImg->Sprite = weapons->AdditionalWeapon->WeaponButtonSprite;
 }
 

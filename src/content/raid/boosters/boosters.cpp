@@ -1,5 +1,6 @@
 #include "content/raid/boosters/boosters.h"
 
+#include "content/effects/sounds.h"
 #include "content/kit/palette.h"
 #include "content/models/planes.h"
 #include "content/raid/boosters/looks.h"
@@ -67,12 +68,12 @@ const PicturePtr& Segment()
 Ref<BoosterTimelineController> AddTimeBar(Node& raid)
 {
     constexpr int segments = 8;
-    constexpr float step = 1.25f;
-    Node& bar = raid.AddChild("BoosterBar").With<KeepOnPlane>(Vec3(0, 5, -8));
+    constexpr float step = 1.8f;
+    Node& bar = raid.AddChild("BoosterBar").With<KeepOnPlane>(Vec3(0, 2, -17));
     auto& timeline = bar.Add<BoosterTimelineController>();
     for (int i = 0; i < segments; ++i) {
         Node& piece = bar.AddChild(Concat("Segment", i)).At({(float(i) - (segments - 1) / 2.f) * -step, 0, 0});
-        auto& sprite = piece.Add<SpriteRenderer>(Segment(), Vec2(1.1f, 0.55f), timeline.DeselectedColor);
+        auto& sprite = piece.Add<SpriteRenderer>(Segment(), Vec2(1.6f, 0.8f), timeline.DeselectedColor);
         sprite.Order = 30;
         timeline.Sprites.push_back(sprite);
     }
@@ -95,7 +96,7 @@ std::vector<ColorDict> BoosterColors()
 
 Ref<Node> AddStormCoil(Node& raid)
 {
-    static const MeshPtr shell = Shape::Sphere(CoilReach, 14).Glowing().Painted(Lightning.WithAlpha(0.08f)).Build();
+    static const MeshPtr shell = Shape::Sphere(CoilReach, 24).Glowing().Painted(Lightning.WithAlpha(0.05f)).Build();
     Node& coil = raid.AddChild("StormCoil").With<KeepOnPlane>();
     coil.Layer = stage::layer::Sensor;
     coil.Add<SphereCollider>(CoilReach);
@@ -140,7 +141,7 @@ private:
     void LateUpdate() override
     {
         const float grown = Clamp01((node.LocalScale().x - 1) / (FullScale - 1));
-        node.Get<MeshRenderer>()->OwnMaterial()->Tint = Colors::White.WithAlpha(1 - 0.85f * grown);
+        node.Get<MeshRenderer>()->OwnMaterial()->Tint = Colors::White.WithAlpha(1 - 0.9f * std::sqrt(grown));
     }
 };
 
@@ -151,7 +152,7 @@ struct Bomb {
 
 Bomb AddHeavyBomb(Node& raid)
 {
-    static const MeshPtr shell = Shape::Sphere(BombCoreRadius, 16).Glowing().Painted(Blast.WithAlpha(0.35f)).Build();
+    static const MeshPtr shell = Shape::Sphere(BombCoreRadius, 28).Glowing().Painted(Blast.WithAlpha(0.3f)).Build();
     Node& root = raid.AddChild("HeavyBomb").At({0, stage::SeaLevel + 4, BombZ});
     Node& group = root.AddChild("Blast");
     Node& sphere = group.AddChild("Sphere");
@@ -201,6 +202,7 @@ Bomb AddHeavyBomb(Node& raid)
     bomb.BData.ExplosionRadius = BombCoreRadius * BombGrowth;
     sphere.Add<AtomSphereRegister>().AtomSphereController = bomb;
     root.Add<BlastOnShow>();
+    root.Add<SoundOnShow>(sounds::BigExplosion);
 
     group.SetActive(false);
     fire.SetActive(false);

@@ -5,7 +5,6 @@
 #include "engine/graphics/renderers.h"
 #include "engine/graphics/shape.h"
 #include "engine/physics/collider.h"
-#include "foundations/motion/rotators.h"
 #include "raid/modes/boosters/booster_controller.h"
 
 #include <deque>
@@ -16,7 +15,7 @@ namespace {
 // Each emblem stands upright, its face toward -z, on a badge of the booster colour; the symbol alone tells the
 // kinds apart.
 
-constexpr float BadgeRadius = 2.2f;
+constexpr float BadgeRadius = 3;
 constexpr Color Symbol = palette::Cream;
 
 /// A flat outline of (x, up) points, raised toward the viewer from the badge's face.
@@ -38,7 +37,7 @@ Shape::Outline Circle(float radius, Vec2 center = {}, int sides = 20)
 Shape Badge(Color face)
 {
     const Shape rim = Shape::Extrude(Circle(BadgeRadius, {}, 24), -0.3f, 0.3f).Turned({-90, 0, 0});
-    const Shape inner = Relief(Circle(BadgeRadius * 0.8f, {}, 24), 0.1f).Moved({0, 0, 0.1f});
+    const Shape inner = Relief(Circle(BadgeRadius * 0.8f, {}, 24), 0.1f).Moved({0, 0, -0.12f});
     return rim.Painted(palette::Booster) + inner.Painted(face);
 }
 
@@ -125,10 +124,28 @@ const BoosterLook looks[] = {
     {"MoneySmall", CoinSymbol, palette::Brass},
 };
 
+/// Leans back toward the raid's camera and rocks from side to side, so that its face is never seen edge-on.
+class Sway final : public Component {
+    static constexpr float Lean = 40;
+    static constexpr float Swing = 30;
+    static constexpr float Speed = 120;
+
+    void OnEnable() override { phase_ = CosmeticRandom().Range(0.f, 360.f); }
+
+    void Update() override
+    {
+        phase_ = Repeat(phase_ + Speed * EngineTime::Delta(), 360);
+        node.SetLocalEulerAngles({Lean, Swing * Sin(phase_), 0});
+    }
+
+    float phase_ = 0;
+};
+
 MeshPtr EmblemMesh(const BoosterLook& look)
 {
     const Color symbol = look.face == palette::Brass ? palette::Ink : Symbol;
-    return (Badge(look.face) + look.symbol().Painted(symbol)).Build();
+    const float scale = BadgeRadius / 2.2f;
+    return (Badge(look.face) + look.symbol().Scaled(scale).Painted(symbol)).Build();
 }
 
 void BuildPickup(Node& root, const BoosterLook& look)
@@ -139,11 +156,12 @@ void BuildPickup(Node& root, const BoosterLook& look)
         mesh = EmblemMesh(look);
 
     root.Layer = stage::layer::Touch;
-    root.Add<SphereCollider>(4.f);
+    root.Add<SphereCollider>(5.f);
 
-    Node& emblem = root.AddChild("Emblem").With<MeshRenderer>(mesh).With<Rotate>();
-    auto& halo =
-        root.AddChild("Halo").Add<SpriteRenderer>(boosters::Glow(), Vec2(8), palette::Booster.WithAlpha(0.55f));
+    Node& emblem = root.AddChild("Emblem").With<MeshRenderer>(mesh).With<Sway>();
+    auto& halo = root.AddChild("Halo")
+                     .At({0, -0.5f, 1.5f})
+                     .Add<SpriteRenderer>(boosters::Glow(), Vec2(11), palette::Booster.WithAlpha(0.5f));
     halo.FacesCamera = true;
     halo.Blending = Blend::Additive;
 
@@ -151,7 +169,6 @@ void BuildPickup(Node& root, const BoosterLook& look)
     pickup.SystemName = std::string(look.name);
     pickup.wikiName = std::string(look.name);
     pickup.YPosition = stage::FlightLevel;
-    pickup.ControllerByGameSpeed = true;
     pickup.Hp = 10;
     pickup.hitSocket = emblem;
     pickup.EffectPickSocket = emblem;
@@ -161,6 +178,8 @@ void BuildPickup(Node& root, const BoosterLook& look)
 const std::array<TemplateRef, std::size(looks)>& Pickups()
 {
     static const auto templates = [] {
+        // The list of every template must outlive these, so it has to exist before they do.
+        Template::Known();
         static std::deque<Template> made;
         std::array<TemplateRef, std::size(looks)> refs;
         for (size_t i = 0; i < std::size(looks); ++i) {

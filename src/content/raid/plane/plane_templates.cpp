@@ -2,6 +2,7 @@
 
 #include "content/effects/sounds.h"
 #include "content/models/planes.h"
+#include "content/raid/plane/clips.h"
 #include "engine/graphics/renderers.h"
 #include "foundations/resources_load_manager.h"
 #include "raid/plane/player_view.h"
@@ -30,8 +31,9 @@ void BuildPlane(Node& root, const Template& model)
     weapons.AdditionalWeaponSocket = Socket(plane, "Belly", {0, -0.95f, 0});
 
     auto& view = root.Add<PlayerView>();
-    view.EngineSound = AudioClip::Load(std::string(sounds::Engine));
-    view.HitBulletClips = {AudioClip::Load(std::string(sounds::PlayerHit))};
+    view.EngineSound = OptionalClip(sounds::Engine);
+    if (const AudioClipPtr hit = OptionalClip(sounds::PlayerHit))
+        view.HitBulletClips = {hit};
     view.UsualColor = Colors::White;
     view.AlertColor = Color(1, 0.35f, 0.3f);
     // The model turns its own propeller.

@@ -4,8 +4,11 @@
 #include "content/effects/sounds.h"
 #include "content/kit/palette.h"
 #include "content/raid/camera.h"
+#include "content/raid/plane/clips.h"
 #include "content/raid/plane/plane_templates.h"
 #include "content/raid/stage.h"
+#include "content/raid/weapons/weapons.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine_local.h"
 #include "engine/graphics/animation.h"
 #include "engine/graphics/renderers.h"
@@ -101,8 +104,11 @@ void AddSteeringField(Node& scene)
 
 PlayerController& AddPlayerPlane(Node& scene)
 {
-    if (const Ref<ResourcesLoadManager> registry = ResourcesLoadManager::Instance())
+    // The plane is built from these at its start, whoever else registers them.
+    if (const Ref<ResourcesLoadManager> registry = ResourcesLoadManager::Instance()) {
         RegisterPlanes(*registry);
+        weapons::RegisterAll(*registry);
+    }
     if (!InputManager::Instance())
         scene.AddChild("Input").Add<InputManager>();
     AddSteeringField(scene);
@@ -126,10 +132,14 @@ PlayerController& AddPlayerPlane(Node& scene)
 
     plane.HorizontalOffset = stage::CorridorHalfWidth;
     plane.Raycastable = LayerMask::Of({stage::layer::Steering});
-    plane.EndFuelSound = AudioClip::Load(std::string(sounds::LowFuel));
-    plane.FuelFillClip = plane.AmmoFillClip = plane.RepairFillClip = AudioClip::Load(std::string(sounds::Pickup));
+    plane.NearestSteeringZ = stage::RearmostZ;
+    plane.FarthestSteeringZ = stage::ForemostZ;
+    plane.EndFuelSound = OptionalClip(sounds::LowFuel);
+    plane.FuelFillClip = plane.AmmoFillClip = plane.RepairFillClip = OptionalClip(sounds::Pickup);
     plane.destroyFXs = {effects::BigExplosion()};
-    plane.destroyVFXs = {AudioClip::Load(std::string(sounds::BigExplosion))};
+    plane.LaserBullet = weapons::LaserRound();
+    if (const AudioClipPtr blast = OptionalClip(sounds::BigExplosion))
+        plane.destroyVFXs = {blast};
 
     Node& rig = scene.AddChild("CameraRig");
     auto& follow = rig.Add<FakeChildren>();
@@ -139,7 +149,7 @@ PlayerController& AddPlayerPlane(Node& scene)
     follow.Init(root, rig);
     Node& shake = rig.AddChild("Shake");
     plane.anim = {AddShakes(shake)};
-    AddRaidCamera(shake);
+    AddRaidCamera(shake).node.Add<AudioListener>();
     plane.CameraParent = rig;
     return plane;
 }

@@ -5,8 +5,9 @@
 
 namespace larkwing::content {
 
-/// Adds the enemy registry and the endless terrain stream under `scene`, and lists every part, enemy and wreck
-/// effect they spawn on `pool`. The stream's node comes back hidden: the raid driver shows it when the raid begins.
+/// Adds the enemy registry, the world's link to the raid driver and the endless terrain stream under `scene`, and
+/// lists every part, enemy and effect they spawn on `pool`. Returns the stream's node, which the raid driver hides
+/// through its intro and shows when the raid begins; the chain is built at the end of the frame it is shown in.
 Node& AddTerrainStream(Node& scene, PoolManager& pool);
 
 } // namespace larkwing::content

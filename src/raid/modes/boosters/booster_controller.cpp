@@ -5,6 +5,7 @@
 #include "foundations/log.h"
 #include "foundations/pages/ui_manager.h"
 #include "foundations/pool/pool_manager.h"
+#include "foundations/raid_driver.h"
 #include "foundations/time_scale_manager.h"
 #include "raid/modes/boosters/driver_links.h"
 #include "raid/modes/boosters/plane_link.h"
@@ -59,6 +60,9 @@ Routine BoosterController::HoldHeight()
 void BoosterController::Update()
 {
     SpawnableObject::Update();
+    // One left loose in the world scrolls with the ground; one under a terrain part is carried by it.
+    if (InstalledInPool && !node.Parent() && IRaidDriver::Current)
+        node.Translate(-Axis::Forward * IRaidDriver::Current->GetSpeed() * GameDelta());
     if (node.Position().z < LeftBehindZ)
         Despawn();
 }

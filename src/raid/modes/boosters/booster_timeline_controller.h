@@ -12,7 +12,8 @@ public:
     std::vector<Ref<SpriteRenderer>> Sprites;
     /// The fading front, from just faded to nearly full.
     std::vector<Color> DecolorizeColors;
-    Color DeselectedColor = Colors::White.WithAlpha(0.15f);
+    /// A spent segment; clear, so that the bar is gone while no booster runs.
+    Color DeselectedColor = Colors::White.WithAlpha(0);
     Color HavingColor = Colors::White;
     Ref<Node> camera;
     float stepValue = 0;

@@ -7,6 +7,7 @@
 #include "raid/modes/boosters/plane_link.h"
 #include "raid/plane/player_controller.h"
 #include "raid/plane/player_view.h"
+#include "raid/plane/weapons/weapon_manager.h"
 
 namespace larkwing::inline BoostersSystem {
 namespace {
@@ -28,6 +29,22 @@ void ShowUsual(PlayerController& plane)
 {
     if (plane.View)
         plane.View->SetUsual();
+}
+
+/// A shot would give the plane away.
+void HoldGuns(BoostersManager& manager, PlayerController* plane)
+{
+    if (!plane || !plane->WeaponManager)
+        return;
+    for (const Ref<WeaponModule>& gun : plane->WeaponManager->PrimaryWeapons)
+        manager.GunsHeld = manager.GunsHeld || (gun && gun->fireStarted);
+    plane->WeaponManager->EndPrimaryFire();
+}
+
+void ReleaseGuns(BoostersManager& manager, PlayerController* plane)
+{
+    if (std::exchange(manager.GunsHeld, false) && plane && plane->IsAlive() && plane->WeaponManager)
+        plane->WeaponManager->StartPrimaryFire();
 }
 
 void SetEnemiesScale(float scale)
@@ -73,16 +90,18 @@ const BoosterKind kinds[] = {
      }},
     {"Invize", &BoostersManager::InvizeCor, "Setting up INVIZE MODE!", "Setting up un-INVIZE MODE!", LogColors::Blue,
      false,
-     [](BoostersManager&, PlayerController* plane) {
+     [](BoostersManager& manager, PlayerController* plane) {
          SeePlayer(false);
          if (plane && plane->View)
              plane->View->SetInvizable();
+         HoldGuns(manager, plane);
      },
      Nothing,
-     [](BoostersManager&, PlayerController* plane) {
+     [](BoostersManager& manager, PlayerController* plane) {
          SeePlayer(true);
          if (plane)
              ShowUsual(*plane);
+         ReleaseGuns(manager, plane);
      }},
     {"LaserGun", &BoostersManager::LaserGunCor, "Setting up laser gun mode to TRUE!",
      "Setting up laser gun mode to FALSE!", LogColors::Blue, false,
@@ -193,6 +212,7 @@ void BoostersManager::ClearAll()
     SeePlayer(true);
     if (plane)
         ShowUsual(*plane);
+    ReleaseGuns(*this, plane.Get());
     LaserGunCor.Stop();
     if (plane)
         plane->LaserGunMode = false;

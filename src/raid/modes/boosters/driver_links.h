@@ -1,5 +1,4 @@
-// What the boosters and the items ask of the raid driver. Kept apart from the plane's header, whose names the
-// driver's header also declares; each does nothing when the scene has no driver.
+// What the boosters and the items ask of the raid driver. Each does nothing when the scene has no driver.
 #pragma once
 
 #include "foundations/prelude.h"

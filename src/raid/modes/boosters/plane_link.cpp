@@ -8,7 +8,7 @@ namespace larkwing::inline BoostersSystem::driver {
 Ref<PlayerController> Plane()
 {
     const Ref<Node> plane = IRaidDriver::Current ? IRaidDriver::Current->GetPlane() : nullptr;
-    return plane ? plane->Get<PlayerController>() : nullptr;
+    return plane ? plane->GetInParent<PlayerController>() : nullptr;
 }
 
 bool ShakeCamera(const Node* touched)

@@ -46,7 +46,7 @@ public:
     Ref<Node> RaycastSocket;
     /// What the ground ray and the blast see.
     LayerMask RaycastMask;
-    BulletData Data;
+    WeaponSystem::BulletData Data;
 
     void LaunchMissile(Ref<EnemyController> ec);
     /// Once a flight.
@@ -54,9 +54,9 @@ public:
     void MakeExplosion();
 
     void Launch() override {}
-    void SetData(const BulletData&) override {}
+    void SetData(const WeaponSystem::BulletData&) override {}
     Ref<Node> GetTransform() const override { return node; }
-    const BulletData* GetData() const override { return &Data; }
+    const WeaponSystem::BulletData* GetData() const override { return &Data; }
 
 protected:
     void OnEnable() override;

@@ -21,10 +21,12 @@ void AtomSphere::Launch()
     BoostersSystem::driver::ShakeCamera();
     if (!BoomFx)
         return;
-    if (Pos != Vec3())
+    if (posTaken_) {
         BoomFx->SetPosition(Pos);
-    else
+    } else {
         Pos = BoomFx->Position();
+        posTaken_ = true;
+    }
 }
 
 Routine AtomSphere::Grow()

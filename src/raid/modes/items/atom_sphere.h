@@ -18,21 +18,24 @@ public:
     Vec3 ToScale = Vec3(15);
     /// Its parent is the group that the blast shows.
     Ref<Node> SphereTransform;
-    BulletData BData;
+    WeaponSystem::BulletData BData;
     Ref<Node> BoomFx;
     /// Where the fire starts, taken at the first blast.
     Vec3 Pos;
 
     void Launch() override;
-    void SetData(const BulletData& data) override { BData = data; }
+    void SetData(const WeaponSystem::BulletData& data) override { BData = data; }
     Ref<Node> GetTransform() const override { return node; }
-    const BulletData* GetData() const override { return &BData; }
+    const WeaponSystem::BulletData* GetData() const override { return &BData; }
 
     void OnEntered(Collider& other);
 
 private:
     void Update() override;
     Routine Grow();
+
+    /// The origin is as good a home as any other, so it cannot mean "none yet".
+    bool posTaken_ = false;
 };
 
 /// On the sphere's collider: passes its contacts to the bomb.

@@ -28,14 +28,14 @@ public:
     Ref<EnemyController> EnemyObject;
     /// Damage a game second.
     float DPS = 100;
-    BulletData BData;
+    WeaponSystem::BulletData BData;
 
     void SetTarget(Ref<EnemyController> c);
 
     void Launch() override {}
-    void SetData(const BulletData& data) override { BData = data; }
+    void SetData(const WeaponSystem::BulletData& data) override { BData = data; }
     Ref<Node> GetTransform() const override { return node; }
-    const BulletData* GetData() const override { return &BData; }
+    const WeaponSystem::BulletData* GetData() const override { return &BData; }
 
 protected:
     void OnEnable() override;

@@ -9,11 +9,20 @@ namespace larkwing::inline InputManagerModule {
 
 namespace {
 
-/// The press and release of a widget. A HUD button made without one gets one here.
-PointerEvents& Presses(Image& widget)
+/// The button that a HUD picture belongs to: the picture itself when it is none's.
+Node& ButtonOf(Image& picture)
 {
-    PointerEvents& presses = widget.node.GetOrAdd<PointerEvents>();
-    widget.RaycastTarget = true;
+    for (Node* up = &picture.node; up; up = up->Parent().Get())
+        if (up->Get<Button>())
+            return *up;
+    picture.RaycastTarget = true;
+    return picture.node;
+}
+
+/// The press and release of a HUD button, wherever it has them.
+PointerEvents& Presses(Image& picture)
+{
+    PointerEvents& presses = ButtonOf(picture).GetOrAdd<PointerEvents>();
     presses.Down.RemoveAllListeners();
     presses.Up.RemoveAllListeners();
     return presses;
@@ -42,8 +51,7 @@ void WireHudButtons(BaseInput& source, bool firstMissingIsRed, bool field)
         Log::Write("Cant find Button2", LogColors::Yellow);
     }
     if (hud->Button3) {
-        Button& click = hud->Button3->node.GetOrAdd<Button>();
-        hud->Button3->RaycastTarget = true;
+        Button& click = ButtonOf(*hud->Button3).GetOrAdd<Button>();
         click.OnClick.RemoveAllListeners();
         click.OnClick.AddListener(source, [&source] { source.Button3.Invoke(); });
     } else {

@@ -23,12 +23,18 @@ void MobileInput::Start()
 
 Routine MobileInput::Install()
 {
+    // The hub may drop this source before the routine ends.
+    const Ref<MobileInput> self = this;
     co_await EndOfFrame();
+    if (!self)
+        co_return;
     const float dpi = Screen::Dpi();
     Log::Write(Concat("Current DPI:", dpi), LogColors::Blue);
     // A display that does not say its density is taken to have the usual one, not a stick of no size.
     _maxOffsetRadius *= Screen::Width() * ((dpi > 0 ? dpi : DefaultDpi) / DefaultDpi);
     co_await EndOfFrame();
+    if (!self)
+        co_return;
     if (const Ref<GameUI> hud = GameUI::Instance())
         hud->ClearStickOffset();
     InstantiateStick();
@@ -40,8 +46,7 @@ void MobileInput::InstantiateStick()
     const Ref<GameUI> hud = GameUI::Instance();
     if (!hud)
         return;
-    if (hud->StickBaseTransform)
-        hud->StickBaseTransform->node.SetActive(true);
+    // The field steers, so the stick stays as the HUD has it: shown only where a HUD means it to be used.
     if (const Ref<DataManager> data = DataManager::Instance())
         floatingControl = data->saveData.ControlPosition == 1;
 

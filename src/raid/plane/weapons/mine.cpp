@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "foundations/log.h"
+#include "foundations/time_scale_manager.h"
 #include "raid/plane/weapons/raid_link.h"
 
 namespace larkwing::inline WeaponSystem {
@@ -9,6 +10,8 @@ namespace larkwing::inline WeaponSystem {
 void Mine::Update()
 {
     ActiveObject::Update();
+    // Laid loose on the sea, it goes by with the water.
+    node.Translate(-Axis::Forward * raid::WorldSpeed() * GameDelta());
     if (node.IsActive() && node.Position().z < FarBehind)
         Despawn();
 }

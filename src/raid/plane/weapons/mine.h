@@ -5,8 +5,8 @@
 
 namespace larkwing::inline WeaponSystem {
 
-/// A sea mine: laid by a launcher, it drifts with the world and damages the player's plane on contact. Being hittable
-/// itself, the player's rockets, bombs and torpedoes can clear it.
+/// A sea mine: laid by a launcher, it drifts with the scrolling sea and damages the player's plane on contact. Being
+/// hittable itself, the player's rockets, bombs and torpedoes can clear it.
 class Mine final : public ActiveObject, public IBullet {
 public:
     /// It goes back to the pool once this far behind.
@@ -21,8 +21,17 @@ public:
     void MakeExplosion() { SpawnExplosion(); }
 
 private:
+    void Awake() override { fullHp_ = Hp; }
+    /// Each mine that is laid is whole, whatever the last one from the pool took.
+    void OnEnable() override
+    {
+        ActiveObject::OnEnable();
+        Hp = fullHp_;
+    }
     void Update() override;
     void OnContactEnter(Collider& other) override;
+
+    float fullHp_ = 0;
 };
 
 } // namespace larkwing::inline WeaponSystem

@@ -1,6 +1,6 @@
 #include "weapons_fixture.h"
 
-namespace larkwing {
+namespace larkwing::weaponry {
 namespace {
 
 class WeaponManagerTest : public WeaponTest {
@@ -148,4 +148,4 @@ TEST_F(WeaponManagerTest, GroupsStartAndStopTogetherAndOneGroupPlayerMutesTheRes
 }
 
 } // namespace
-} // namespace larkwing
+} // namespace larkwing::weaponry

@@ -1,0 +1,305 @@
+#include "content/raid/world/enemies.h"
+
+#include "content/effects/effects.h"
+#include "content/models/enemies.h"
+#include "content/raid/plane/pickups.h"
+#include "content/raid/stage.h"
+#include "content/raid/weapons/weapons.h"
+#include "engine/physics/collider.h"
+#include "raid/plane/player_controller.h"
+#include "raid/plane/weapons/weapon_manager.h"
+#include "raid/world/enemy_controller.h"
+#include "raid/world/enemy_part.h"
+#include "raid/world/enemy_view.h"
+
+namespace larkwing::content::world {
+namespace {
+
+/// How the look meets the rules.
+struct Build {
+    EnemyController& Enemy;
+    WeaponManager& Weapons;
+    models::EnemyLook Look;
+    Node& Hittable;
+};
+
+Build Dress(Node& root, models::EnemyLook (*addLook)(Node&), SaveEnemyType type, std::string name)
+{
+    EnemyController& enemy = root.Add<EnemyController>();
+    enemy.EnemyName = std::move(name);
+    enemy.Model.EnemyType = type;
+    enemy.destroyFXs = {effects::Explosion()};
+    enemy.hitSocket = root;
+    WeaponManager& weapons = root.Add<WeaponManager>();
+    enemy.Weapons = weapons;
+
+    models::EnemyLook look = addLook(root);
+    EnemyView& view = root.Add<EnemyView>();
+    for (const Ref<MeshRenderer>& renderer : look.Body->GetAllInChildren<MeshRenderer>(Inactive::Include))
+        view.Rends.push_back(renderer);
+    view.RotatingObjects = look.Propellers;
+    view.RotatingObjectsSpeed = 1400;
+    if (look.Wake) {
+        view.MovingObjects = {look.Wake};
+        look.Wake->SetActive(false);
+    }
+    enemy.View = view;
+
+    Node& hittable = root.AddChild("Hittable");
+    enemy.ColliderParent = hittable;
+    Node& smoke = root.AddChild("Smoke").At({0, look.Extent.y, 0}).Hidden();
+    effects::AddBurningWreck(smoke, std::max(look.Extent.x, look.Extent.z) * 0.4f);
+    enemy.SmokeOnDeath = {smoke};
+
+    // The wreck's feel for the ground and the water.
+    Node& relay = root.AddChild("Relay");
+    relay.Layer = stage::layer::Wreck;
+    relay.Add<SphereCollider>(std::max(0.5f, look.Extent.y * 0.5f));
+    relay.Add<PlayerTrigger>().controllerEnemy = enemy;
+    return {enemy, weapons, std::move(look), hittable};
+}
+
+/// A flyer is hit and rammed through one body.
+void AirBody(Build& build)
+{
+    Node& body = build.Hittable.AddChild("Body");
+    body.Layer = stage::layer::Aircraft;
+    body.Tag = "Enemy";
+    body.Add<BoxCollider>(build.Look.Extent * 2.f);
+    build.Enemy.AllColliders = {body.Get<Collider>()};
+}
+
+/// A ship or a tank: a tall volume up past the flight level for guns and rockets, and its body for bombs and
+/// torpedoes. Flying over it is no ram.
+void GroundBody(Build& build)
+{
+    const Vec3 extent = build.Look.Extent;
+    const float top = stage::FlightLevel + 4 - stage::SeaLevel;
+    Node& target = build.Hittable.AddChild("Target");
+    target.Layer = stage::layer::Target;
+    target.Tag = "Enemy";
+    target.Add<BoxCollider>(Vec3(extent.x * 2, top, extent.z * 2), Vec3(0, top / 2, 0));
+    Node& hull = build.Hittable.AddChild("Hull");
+    hull.Layer = stage::layer::Hull;
+    hull.Tag = "Enemy";
+    hull.Add<BoxCollider>(extent * 2.f, Vec3(0, extent.y, 0));
+    build.Enemy.AllColliders = {target.Get<Collider>(), hull.Get<Collider>()};
+}
+
+/// A weapon at the muzzle, driven by the behaviour of the same index. It fires for as long as its behaviour holds it
+/// on, so a turret that stays on the plane keeps firing.
+WeaponInfo& Mount(Build& build, Ref<Node> muzzle, WeaponType kind, const Template& weapon)
+{
+    WeaponModule& module = *weapon.Instantiate(muzzle).Get<WeaponModule>();
+    module.TriggerMode = true;
+    module.weapManager = build.Weapons;
+    module.WeapType = kind;
+    auto& group = kind == WeaponType::Secondary ? build.Weapons.SecondaryWeapons : build.Weapons.PrimaryWeapons;
+    group.emplace_back(module);
+
+    WeaponInfo& info = build.Enemy.Model.WeapInfos.emplace_back();
+    info.FiringSocket = muzzle;
+    info.WeapType = static_cast<int>(kind);
+    info.WeapIndex = static_cast<int>(group.size()) - 1;
+    // Harder raids bring harder hitting, faster guns.
+    info.DamageMultiplier = Curve::Linear({{0, 1}, {10, 2}});
+    info.FireRateMultiplier = Curve::Linear({{0, 1}, {10, 1.5f}});
+    return info;
+}
+
+void Drop(EnemyController& enemy, const Template& item, int count)
+{
+    enemy.AllItems.push_back({.Item = item, .Count = count});
+}
+
+void Toughen(EnemyModel& model)
+{
+    model.HPMultiplier = Curve::Linear({{0, 1}, {10, 3}});
+    model.ScoreMultiplier = Curve::Linear({{0, 1}, {10, 2}});
+    model.MoneyMultiplier = Curve::Linear({{0, 1}, {10, 2}});
+}
+
+} // namespace
+
+const Template& Balloon()
+{
+    static const Template balloon("Balloon", [](Node& root) {
+        Build build = Dress(root, models::AddBalloon, SaveEnemyType::Baloon, "Balloon");
+        AirBody(build);
+        EnemyModel& model = build.Enemy.Model;
+        for (const Ref<Node>& muzzle : build.Look.Muzzles) {
+            Mount(build, muzzle, WeaponType::Primary, weapons::EnemyGun()).AngleToFire = 10;
+            build.Enemy.AILogicAttackNames.emplace_back("auto");
+        }
+        if (model.WeapInfos.empty())
+            model.WeapInfos.emplace_back();
+        model.DistanceToActivateAttack = 160;
+        model.VerticalLoop = true;
+        model.VerticalLoopFrom = stage::FlightLevel - 1.5f;
+        model.VerticalLoopTo = stage::FlightLevel + 1.5f;
+        model.VerticalLoopTime = 2.5f;
+        build.Enemy.AILogicMoveNames = {"idle"};
+        build.Enemy.NeedFall = true;
+        build.Enemy.PassCrossTerrain = true;
+        Drop(build.Enemy, FuelPickup(), 1);
+    });
+    return balloon;
+}
+
+const Template& Fighter()
+{
+    static const Template fighter("Fighter", [](Node& root) {
+        Build build = Dress(root, models::AddFighter, SaveEnemyType::Fighter, "Fighter");
+        AirBody(build);
+        Toughen(build.Enemy.Model);
+        for (const Ref<Node>& muzzle : build.Look.Muzzles) {
+            WeaponInfo& gun = Mount(build, muzzle, WeaponType::Primary, weapons::EnemyGun());
+            gun.AngleToFire = 12;
+        }
+        build.Enemy.AILogicMoveNames = {"follow"};
+        build.Enemy.Model.DistanceToActivateAttack = 200;
+        build.Enemy.AILogicAttackNames.assign(build.Enemy.Model.WeapInfos.size(), "auto");
+        build.Enemy.Model.XOffsetOnYPosition = Curve::Linear({{0, 0}, {200, 1}});
+        build.Enemy.NeedFall = true;
+        build.Enemy.PassCrossTerrain = true;
+        Drop(build.Enemy, AmmoPickup(), 1);
+    });
+    return fighter;
+}
+
+/// Turrets that lead the plane, each on its own rotater.
+void Turrets(Build& build, float angleToFire, std::vector<const Template*> weapons)
+{
+    const size_t count = std::min({build.Look.Turrets.size(), build.Look.Muzzles.size(), weapons.size()});
+    for (size_t i = 0; i < count; ++i) {
+        WeaponInfo& gun = Mount(build, build.Look.Muzzles[i], WeaponType::Primary, *weapons[i]);
+        gun.Aiming = true;
+        gun.Prediction = true;
+        gun.DoubleAiming = true;
+        gun.HorizontalRotater = build.Look.Turrets[i];
+        gun.VerticalRotater = build.Look.Muzzles[i];
+        gun.TurnMaxSpeed = 70;
+        gun.AngleToFire = angleToFire;
+        gun.BulletSpeed = 120;
+        build.Enemy.AILogicAttackNames.emplace_back("auto");
+    }
+    if (build.Enemy.Model.WeapInfos.empty())
+        build.Enemy.Model.WeapInfos.emplace_back();
+}
+
+void Warship(Build& build)
+{
+    GroundBody(build);
+    Toughen(build.Enemy.Model);
+    build.Enemy.NeedSink = true;
+    build.Enemy.destroyFXs = {effects::BigExplosion()};
+    build.Enemy.AILogicMoveNames = {"patrol"};
+}
+
+const Template& Gunboat()
+{
+    static const Template gunboat("Gunboat", [](Node& root) {
+        Build build = Dress(root, models::AddGunboat, SaveEnemyType::Gunboat, "Gunboat");
+        Warship(build);
+        Turrets(build, 25, {&weapons::Flak(), &weapons::EnemyGun()});
+        build.Enemy.Model.DistanceToActivateAttack = 190;
+        Drop(build.Enemy, RepairPickup(), 1);
+    });
+    return gunboat;
+}
+
+const Template& Minelayer()
+{
+    static const Template minelayer("Minelayer", [](Node& root) {
+        Build build = Dress(root, models::AddMinelayer, SaveEnemyType::Minelayer, "Minelayer");
+        Warship(build);
+        Turrets(build, 30, {&weapons::EnemyGun()});
+        // Its mines go over the stern while the plane is anywhere ahead of it.
+        if (build.Look.Muzzles.size() > build.Look.Turrets.size()) {
+            WeaponInfo& rack = Mount(build, build.Look.Muzzles.back(), WeaponType::Secondary, weapons::MineLayer());
+            rack.AngleToFire = 180;
+            build.Enemy.AILogicAttackNames.emplace_back("auto");
+        }
+        build.Enemy.Model.DistanceToActivateAttack = 200;
+        Drop(build.Enemy, AmmoPickup(), 1);
+    });
+    return minelayer;
+}
+
+const Template& Tank()
+{
+    static const Template tank("Tank", [](Node& root) {
+        Build build = Dress(root, models::AddTank, SaveEnemyType::Tank, "Tank");
+        GroundBody(build);
+        Toughen(build.Enemy.Model);
+        Turrets(build, 20, {&weapons::Flak()});
+        build.Enemy.AILogicMoveNames = {"idle"};
+        build.Enemy.Model.DistanceToActivateAttack = 180;
+    });
+    return tank;
+}
+
+const Template& AirCastle()
+{
+    static const Template castle("AirCastle", [](Node& root) {
+        Build build = Dress(root, models::AddAirCastle, SaveEnemyType::Zeppeling, "AirCastle");
+        AirBody(build);
+        EnemyController& enemy = build.Enemy;
+        enemy.destroyFXs = {effects::BigExplosion()};
+        Turrets(build, 30, std::vector<const Template*>(build.Look.Turrets.size(), &weapons::Flak()));
+        for (const Ref<Node>& piece : build.Look.Parts) {
+            Node& holder = *piece;
+            EnemyPart& part = holder.Add<EnemyPart>();
+            part.HPCount = 60;
+            part.EController = enemy;
+            part.hitSocket = holder;
+            part.destroyFXs = {effects::Explosion()};
+            Node& body = holder.AddChild("Hit");
+            body.Layer = stage::layer::Aircraft;
+            body.Tag = "Enemy";
+            body.Add<SphereCollider>(2.2f);
+            part.OnDestroyed.Bind(enemy, [&enemy] { enemy.PartDestroyed(); });
+            part.OnDestroyed.Bind(part, [&part] { part.ReduceHP(); });
+            enemy.Parts.emplace_back(part);
+        }
+        enemy.AILogicMoveNames = {"moveToCenter"};
+        enemy.Model.DistanceToActivateAttack = 200;
+        enemy.Model.HPMultiplier = Curve::Linear({{0, 1}, {10, 1.5f}});
+        enemy.NeedFall = true;
+        enemy.PassCrossTerrain = true;
+        Drop(enemy, RepairPickup(), 1);
+        Drop(enemy, AmmoPickup(), 2);
+    });
+    return castle;
+}
+
+std::vector<EnemyGeneratorSystem::EnemyDatasDictionary> Registry()
+{
+    return {
+        {"Air", {{"Balloon", Balloon()}, {"Fighter", Fighter()}, {"AirCastle", AirCastle()}}},
+        {"Sea", {{"Gunboat", Gunboat()}, {"Minelayer", Minelayer()}}},
+        {"Land", {{"Tank", Tank()}}},
+    };
+}
+
+void AddRow(PoolManager& pool, const Template& source, int count)
+{
+    if (pool.Lists(source))
+        return;
+    if (pool.IsRunning())
+        pool.AddToPool(source, count);
+    else
+        pool.Register({.Source = source, .Count = count});
+}
+
+void AddEnemyPools(PoolManager& pool)
+{
+    for (const Template* enemy : {&Balloon(), &Fighter(), &Gunboat(), &Minelayer(), &Tank()})
+        AddRow(pool, *enemy, 6);
+    // One fortress at a time: it holds its station until it falls.
+    AddRow(pool, AirCastle(), 1);
+    weapons::AddPoolRows(pool);
+    AddPickupPools(pool);
+}
+
+} // namespace larkwing::content::world

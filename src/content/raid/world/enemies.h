@@ -1,0 +1,31 @@
+// The raid's enemies: each template dresses a look with its rules, its guns and its wreck. The registry knows them by
+// the type names that the terrain parts list.
+#pragma once
+
+#include "foundations/pool/pool_manager.h"
+#include "raid/world/enemy_generator.h"
+
+namespace larkwing::content::world {
+
+/// Bobs in place at the plane's height and falls burning into the sea.
+const Template& Balloon();
+/// Turns in toward the plane and fires straight ahead.
+const Template& Fighter();
+/// Crosses the corridor with a turret that leads the plane.
+const Template& Gunboat();
+/// Crosses slowly and lays mines in the plane's path.
+const Template& Minelayer();
+/// Holds the shore with a turret.
+const Template& Tank();
+/// A flying fortress that holds station ahead of the plane. Its engines and turrets must all be shot away, each
+/// taking a share of its strength, before its hull can be hit.
+const Template& AirCastle();
+
+/// Type names and templates, in groups by where they live.
+std::vector<EnemyGeneratorSystem::EnemyDatasDictionary> Registry();
+/// Each enemy's pool, and those of what they leave behind.
+void AddEnemyPools(PoolManager& pool);
+/// A row for the template unless the pool lists it; instances come now on a running pool, else as it wakes.
+void AddRow(PoolManager& pool, const Template& source, int count);
+
+} // namespace larkwing::content::world

@@ -1,0 +1,223 @@
+#include "content/raid/world/terrain_parts.h"
+
+#include "content/models/terrain.h"
+#include "content/raid/boosters/boosters.h"
+#include "content/raid/plane/pickups.h"
+#include "content/raid/stage.h"
+#include "content/raid/world/enemies.h"
+#include "engine/physics/collider.h"
+
+namespace larkwing::content::world {
+namespace {
+
+using models::Joint;
+using models::Scenery;
+
+constexpr float Length = PartLength;
+
+std::string JointName(Joint joint)
+{
+    switch (joint) {
+    case Joint::Sea:
+        return "Sea";
+    case Joint::WestCoast:
+        return "WestCoast";
+    case Joint::EastCoast:
+        return "EastCoast";
+    default:
+        return "Land";
+    }
+}
+
+struct PartPlan {
+    models::TerrainPlan Terrain;
+    float MinDifficulty = 0;
+    bool Enemies = true;
+};
+
+/// Where along x, nearest the corridor, the ground at z is as the test wants; none when there is no such place.
+std::optional<float> Nearest(const models::TerrainPiece& piece, float z, const std::function<bool(float)>& wanted)
+{
+    for (float x = 0; x <= 60; x += 2)
+        for (const float side : {1.f, -1.f})
+            if (wanted(piece.Height({side * x, z})))
+                return side * x;
+    return std::nullopt;
+}
+
+EnemyType Window(float from, std::vector<std::string> types)
+{
+    return {.MinDifficultyCoef = from, .MaxDifficultyCoef = 55, .AvailableTypes = std::move(types)};
+}
+
+/// A ship that crosses the corridor at z, from one side to the other.
+void AddShipSlot(TerrainData& data, const models::TerrainPiece& piece, float z, bool fromWest)
+{
+    const auto deep = [](float height) { return height < -3; };
+    const float side = fromWest ? -1 : 1;
+    const float start = side * 24, end = -side * 24;
+    if (!deep(piece.Height({start, z})) || !deep(piece.Height({end, z})))
+        return;
+    Node& root = data.node;
+    const Vec3 facing(0, fromWest ? 90 : 270, 0);
+    ClassEnemyData slot;
+    slot.Name = "Ship" + ToText(ToInt(z));
+    slot.SpawnSocket = root.AddChild(slot.Name).At({start, stage::SeaLevel, z}).Turned(facing);
+    Node& route = root.AddChild(slot.Name + "Route");
+    for (const float x : {start, 0.f, end})
+        slot.MoveSockets.emplace_back(route.AddChild("Point").At({x, stage::SeaLevel, z}).Turned(facing));
+    slot.Types = {Window(0, {"Gunboat"}), Window(1, {"Gunboat", "Minelayer"})};
+    slot.MoveSpeed = 9;
+    slot.DistanceToStart = 330;
+    data.EnemyDatas.push_back(std::move(slot));
+}
+
+void AddAirSlot(TerrainData& data, float x, float z, float from)
+{
+    ClassEnemyData slot;
+    slot.Name = "Air" + ToText(ToInt(z));
+    slot.SpawnSocket = data.node.AddChild(slot.Name).At({x, stage::FlightLevel, z}).Turned({0, 180, 0});
+    slot.Types = {Window(0, {"Balloon"}), Window(from, {"Balloon", "Fighter"}),
+                  Window(1.5f, {"Balloon", "Fighter", "Fighter", "AirCastle"})};
+    slot.MoveSpeed = -1;
+    slot.DistanceToStart = 320;
+    data.EnemyDatas.push_back(std::move(slot));
+}
+
+void AddLandSlot(TerrainData& data, const models::TerrainPiece& piece, float z)
+{
+    const std::optional<float> x = Nearest(piece, z, [](float height) { return height > 0.5f && height < 6; });
+    if (!x || std::abs(*x) > 40)
+        return;
+    ClassEnemyData slot;
+    slot.Name = "Land" + ToText(ToInt(z));
+    const float ground = stage::SeaLevel + piece.Height({*x, z});
+    slot.SpawnSocket = data.node.AddChild(slot.Name).At({*x, ground, z}).Turned({0, 180, 0});
+    slot.Types = {Window(0, {"Tank"})};
+    slot.MoveSpeed = -1;
+    slot.DistanceToStart = 300;
+    data.EnemyDatas.push_back(std::move(slot));
+}
+
+std::vector<Ref<Node>> Sockets(Node& root, std::string_view name, std::initializer_list<Vec2> points)
+{
+    std::vector<Ref<Node>> sockets;
+    for (const Vec2& at : points)
+        sockets.emplace_back(root.AddChild(std::string(name)).At({at.x, stage::SeaLevel, at.y}));
+    return sockets;
+}
+
+void AddPickups(TerrainData& data)
+{
+    Node& root = data.node;
+    data.FuelStanceTemplates = {FuelPickup()};
+    data.FuelStanceSocket = Sockets(root, "Fuel", {{-12, 120}, {10, 300}, {0, 520}});
+    data.FuelStanceChance = 0.45f;
+    data.ArmorStanceTemplates = {RepairPickup()};
+    data.ArmorStanceSockets = Sockets(root, "Repair", {{14, 220}, {-14, 440}});
+    data.ArmorStanceChance = 0.15f;
+    data.AmmoStanceTemplates = {AmmoPickup()};
+    data.AmmoStanceSockets = Sockets(root, "Ammo", {{-8, 380}, {8, 180}});
+    data.AmmoStanceChance = 0.12f;
+    data.LifeTemplate = LifePickup();
+    data.LifeStanceSockets = Sockets(root, "Life", {{0, 260}});
+    data.LifeChance = Curve::Linear({{0, 0.03f}, {5, 0.12f}, {15, 0.2f}});
+    for (const TemplateRef& booster : BoosterPickups())
+        if (booster)
+            data.Boosters.push_back({booster, 1});
+    data.BoosterItemSockets = Sockets(root, "Booster", {{-6, 340}, {6, 460}});
+    data.BoosterChance = Curve::Linear({{0, 0.05f}, {3, 0.15f}, {10, 0.25f}});
+}
+
+/// The ground with what the rules need of it: colliders for wrecks and the plane, and the water's.
+void AddGround(Node& root, const models::TerrainPiece& piece)
+{
+    Node& ground = root.AddChild("Ground").At({0, stage::SeaLevel, 0});
+    Node& look = models::AddTerrain(ground, piece);
+    if (piece.Land) {
+        look.Layer = stage::layer::Terrain;
+        look.Tag = "Terrain";
+        look.Add<MeshCollider>(piece.Land);
+    }
+    Node& water = root.AddChild("Water").At({0, stage::SeaLevel, 0});
+    water.Layer = stage::layer::Water;
+    water.Tag = "Terrain";
+    water.Add<BoxCollider>(Vec3(2 * stage::WidestSeenX, 1, Length), Vec3(0, -0.5f, Length / 2));
+}
+
+void BuildPart(Node& root, const PartPlan& plan, const models::TerrainPiece& piece)
+{
+    TerrainData& data = root.Add<TerrainData>();
+    data.PartLength = Length;
+    data.MinDifficulty = plan.MinDifficulty;
+    data.InType = JointName(plan.Terrain.In);
+    data.OutType = JointName(plan.Terrain.Out);
+    data.NextTerrainSocket = root.AddChild("Next").At({0, 0, Length});
+    AddGround(root, piece);
+    if (!plan.Enemies) {
+        data.EnemySpawnCount = 0;
+        return;
+    }
+    // One or two at the start of a raid, four by the time the difficulty reaches 1.
+    data.EnemyCountByDifficulty = Curve::Linear({{0, 1.6f}, {0.5f, 2.6f}, {1, 4}});
+    bool fromWest = plan.Terrain.Seed % 2 == 0;
+    for (const float z : {170.f, 330.f, 490.f})
+        AddShipSlot(data, piece, z, fromWest = !fromWest);
+    AddAirSlot(data, -10, 250, 0.4f);
+    AddAirSlot(data, 12, 420, 0.2f);
+    for (const float z : {220.f, 400.f})
+        AddLandSlot(data, piece, z);
+    AddPickups(data);
+}
+
+/// Each part template keeps its ground, which never changes, for every instance.
+const Template& Part(std::string name, PartPlan plan)
+{
+    static std::vector<std::unique_ptr<Template>> made;
+    const auto piece = std::make_shared<models::TerrainPiece>(models::MakeTerrain(plan.Terrain));
+    return *made.emplace_back(
+        std::make_unique<Template>(std::move(name), [plan, piece](Node& root) { BuildPart(root, plan, *piece); }));
+}
+
+struct Catalogue {
+    const Template& Start = Part("StartingSea", {{Scenery::OpenSea, Joint::Sea, Joint::Sea, 11}, 0, false});
+    const Template& OpenSea = Part("OpenSea", {{Scenery::OpenSea, Joint::Sea, Joint::Sea, 3}});
+    const Template& Islands = Part("Islands", {{Scenery::Islands, Joint::Sea, Joint::Sea, 5}});
+    const Template& ShoreIn = Part("ShoreIn", {{Scenery::Shore, Joint::Sea, Joint::WestCoast, 7}, 0.3f});
+    const Template& Harbour = Part("Harbour", {{Scenery::Harbour, Joint::WestCoast, Joint::WestCoast, 9}});
+    const Template& Farmland = Part("Farmland", {{Scenery::Farmland, Joint::WestCoast, Joint::WestCoast, 13}});
+    const Template& ShoreOut = Part("ShoreOut", {{Scenery::Shore, Joint::WestCoast, Joint::Sea, 17}});
+};
+
+const Catalogue& Parts()
+{
+    static const Catalogue catalogue;
+    return catalogue;
+}
+
+} // namespace
+
+const Template& StartingSea()
+{
+    return Parts().Start;
+}
+
+std::vector<PartData> TerrainCatalogue()
+{
+    const Catalogue& parts = Parts();
+    return {
+        {"Sea", {{parts.OpenSea, 5}, {parts.Islands, 3}, {parts.ShoreIn, 2}}},
+        {"WestCoast", {{parts.Harbour, 3}, {parts.Farmland, 2}, {parts.ShoreOut, 2}}},
+    };
+}
+
+void AddTerrainPools(PoolManager& pool)
+{
+    const Catalogue& parts = Parts();
+    AddRow(pool, parts.Start, 2);
+    for (const Template* part :
+         {&parts.OpenSea, &parts.Islands, &parts.ShoreIn, &parts.Harbour, &parts.Farmland, &parts.ShoreOut})
+        AddRow(pool, *part, 5);
+}
+
+} // namespace larkwing::content::world

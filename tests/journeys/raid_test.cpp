@@ -1,0 +1,187 @@
+#include "support/fixtures.h"
+
+#include "data/data_manager.h"
+#include "data/documents/document_text.h"
+#include "engine/services/services.h"
+
+namespace larkwing {
+namespace {
+
+constexpr int Minute = 3000;
+
+/// A raid from the menu, played through the screen alone.
+class RaidTest : public JourneyTest {
+protected:
+    RaidTest() { Open(); }
+
+    void Open()
+    {
+        Restart("MainMenu");
+        ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
+        game->Step(10);
+    }
+
+    void Play()
+    {
+        game->Tap("Play");
+        ASSERT_TRUE(game->StepUntil([&] { return Raid().state == "Playing"; }));
+        EXPECT_EQ(game->State().scene, "Origin");
+        EXPECT_THAT(game->State().pages, ElementsAre("IngameUI"));
+        game->Step(10); // the HUD fades in before it takes presses
+    }
+
+    RaidReport Raid() const { return game->State().raid.value_or(RaidReport{}); }
+
+    /// The middle of the reachable widget of that name; none when there is no such one.
+    static std::optional<Vec2> Reachable(std::string_view name)
+    {
+        for (const WidgetReport& widget : Widgets::Visible())
+            if (widget.IsReachable && widget.Widget->Name == name)
+                return widget.Area.Center();
+        return std::nullopt;
+    }
+
+    /// Until the plane is down and the defeat page offers its ways on, which an advert break can hold up.
+    void Crash()
+    {
+        ASSERT_TRUE(game->StepUntil(
+            [&] { return Raid().state == "Defeat" && game->Shows("DefeatWindow") && Reachable("Again"); }, 3 * Minute));
+    }
+
+    static SaveData Stored()
+    {
+        return *ParseSave(Services::KeyValues().GetString(DataManager::Instance()->saveDataPath)).Document;
+    }
+};
+
+TEST_F(RaidTest, ADefeatContinuesOnceAndTheExitBanksTheRaidForGood)
+{
+    const int before = Stored().Money();
+    Play();
+    Crash();
+    EXPECT_EQ(Raid().state, "Defeat");
+    EXPECT_EQ(game->State().gameScale, 0);
+    const float distance = Raid().distance;
+    EXPECT_GT(distance, 100);
+
+    game->Tap("Continue");
+    game->Step(5);
+    EXPECT_TRUE(game->Shows("GameCounter"));
+    EXPECT_TRUE(game->Shows("IngameUI"));
+    EXPECT_EQ(game->State().gameScale, 0) << "the raid holds still while the numbers run";
+    game->StepSeconds(3.2f);
+    EXPECT_FALSE(game->Shows("GameCounter"));
+    EXPECT_EQ(Raid().state, "Playing");
+    EXPECT_EQ(game->State().gameScale, 1);
+    EXPECT_GE(Raid().distance, distance) << "the raid goes on where it was";
+
+    Crash();
+    EXPECT_FALSE(Reachable("Continue")) << "one continue a raid";
+    const RaidReport raid = Raid();
+    game->Tap("Exit");
+    ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
+    EXPECT_EQ(game->State().scene, "MainMenu");
+    EXPECT_EQ(game->State().gameScale, 1);
+
+    // What a restart finds.
+    Open();
+    const SaveData save = DataManager::Instance()->saveData;
+    EXPECT_EQ(save.Money(), before + raid.money);
+    EXPECT_EQ(save.Statistic.RaidCount, 1);
+    EXPECT_EQ(save.Statistic.BestScore, raid.score);
+    EXPECT_NEAR(save.Statistic.TotalDistance, raid.distance, 1);
+    EXPECT_GT(save.Statistic.RaidTotalTime, 0);
+}
+
+TEST_F(RaidTest, TheFingerOrTheMouseSteersAndEitherReachesTheDefeat)
+{
+    for (const bool mouse : {false, true}) {
+        SCOPED_TRACE(mouse ? "mouse" : "touch");
+        options.Mouse = mouse;
+        Open();
+        Play();
+        const Ref<Node> plane = Scenes::FindWithTag("Player");
+        ASSERT_TRUE(plane);
+        const float start = plane->Position().x;
+        game->Down(0, {500, 300});
+        game->StepSeconds(1);
+        EXPECT_GT(plane->Position().x, start + 5) << "toward the right edge";
+        game->Up(0);
+        Crash();
+        game->Tap("Exit");
+        ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
+    }
+}
+
+TEST_F(RaidTest, PauseHoldsTheRaidAndLeavingFromItBanksNothing)
+{
+    const int before = Stored().Money();
+    Play();
+    game->StepSeconds(2);
+    game->Tap("Pause");
+    game->Step(20);
+    EXPECT_THAT(game->State().pages, ElementsAre("PauseWindow"));
+    const RaidReport paused = Raid();
+    game->StepSeconds(2);
+    EXPECT_EQ(Raid().distance, paused.distance);
+
+    game->Tap("Resume");
+    game->Step(20);
+    EXPECT_THAT(game->State().pages, ElementsAre("IngameUI"));
+    EXPECT_EQ(game->State().gameScale, 1);
+    EXPECT_GT(Raid().distance, paused.distance);
+
+    game->Type(Key::P);
+    game->Step(10);
+    EXPECT_TRUE(game->Shows("PauseWindow"));
+    game->Type(Key::Escape);
+    game->Step(10);
+    EXPECT_FALSE(game->Shows("PauseWindow"));
+
+    game->Tap("Pause");
+    game->Step(20);
+    game->Tap("Exit");
+    ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
+    EXPECT_EQ(Stored().Money(), before);
+    EXPECT_EQ(Stored().Statistic.RaidCount, 0);
+}
+
+TEST_F(RaidTest, TheSameSeedAndInputFlyTheSameRaid)
+{
+    const auto fly = [this] {
+        Play();
+        game->Down(0, {400, 300});
+        game->StepSeconds(6);
+        game->Up(0);
+        Crash();
+        return std::tuple(game->State().frame, Raid().score, Raid().distance);
+    };
+    const auto first = fly();
+    Open();
+    EXPECT_EQ(fly(), first);
+}
+
+TEST_F(RaidTest, AgainAndAgainLeavesNothingBehind)
+{
+    Play();
+    std::vector<StatsReport> stats;
+    for (int i = 0; i < 50; ++i) {
+        Crash();
+        if (i >= 40)
+            stats.push_back(game->Stats());
+        // Pressed twice: the page is leaving at the second, which must not bank the raid again.
+        const Vec2 again = *Reachable("Again");
+        game->Tap(again);
+        game->Tap(again);
+        ASSERT_TRUE(game->StepUntil([&] { return Raid().state == "Playing" && game->Shows("IngameUI"); }));
+        EXPECT_EQ(Raid().score, 0);
+    }
+    const auto most = [&](int StatsReport::*field) { return std::ranges::max(stats, {}, field).*field; };
+    EXPECT_LE(most(&StatsReport::nodes), stats.front().nodes + 40) << "nodes";
+    EXPECT_LE(most(&StatsReport::routines), stats.front().routines + 4) << "routines";
+    EXPECT_EQ(DataManager::Instance()->saveData.Statistic.RaidCount, 50);
+    EXPECT_EQ(Stored().Statistic.RaidCount, 50);
+}
+
+} // namespace
+} // namespace larkwing

@@ -1,0 +1,64 @@
+#include "raid/plane/raid_probe.h"
+
+#include "raid/modes/game_manager.h"
+#include "support/fixtures.h"
+
+#include <map>
+
+namespace larkwing::probe {
+namespace {
+
+class ProbeRaid final : public GameManager {
+public:
+    int defeats = 0;
+    Ref<Node> plane;
+
+    void Defeat() override { ++defeats; }
+    Ref<Node> GetPlane() const override { return plane; }
+};
+
+ProbeRaid& Raid()
+{
+    return *static_cast<ProbeRaid*>(GameManager::Instance().Get());
+}
+
+} // namespace
+
+void MakeRaid(Ref<Node> plane)
+{
+    ProbeRaid& raid = MakeWith<ProbeRaid>([&](ProbeRaid& made) { made.plane = plane; });
+    IRaidDriver::Current = &raid;
+}
+
+void Play()
+{
+    Raid().CurrentState = GameState::Playing;
+}
+
+int Defeats()
+{
+    return Raid().defeats;
+}
+
+int Lives()
+{
+    return Raid().CurrentHealth;
+}
+
+void SetLives(int lives)
+{
+    Raid().CurrentHealth = lives;
+}
+
+int Counter(std::string_view name)
+{
+    const ProbeRaid& raid = Raid();
+    const std::map<std::string_view, int> counters{
+        {"PickedAmmo", raid.PickedAmmo},     {"GeneratedAmmo", raid.GeneratedAmmo},
+        {"PickedFuels", raid.PickedFuels},   {"GeneratedFuels", raid.GeneratedFuels},
+        {"PickedArmors", raid.PickedArmors}, {"GeneratedArmors", raid.GeneratedArmors},
+        {"PickedHealth", raid.PickedHealth}, {"GeneartedHealth", raid.GeneartedHealth}};
+    return counters.at(name);
+}
+
+} // namespace larkwing::probe

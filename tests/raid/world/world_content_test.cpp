@@ -1,0 +1,138 @@
+#include "raid/world/world_fixture.h"
+
+#include "content/raid/stage.h"
+#include "content/raid/world/enemies.h"
+#include "content/raid/world/terrain_parts.h"
+#include "engine/physics/collider.h"
+#include "raid/plane/weapons/weapon_manager.h"
+#include "raid/world/ai_firing.h"
+#include "raid/world/enemy_part.h"
+#include "raid/world/terrain/part_mover.h"
+
+namespace larkwing {
+namespace {
+
+using WorldContentTest = WorldTest;
+
+TEST_F(WorldContentTest, EveryEnemyMatchesItsRecordAndCanBeHitWhereItsKindIsHit)
+{
+    // The shipped balance.
+    DataManager& data = Make<DataManager>();
+    game->StepUntil([&] { return data.ParsedSaves; });
+    PoolManager& pool = Make<PoolManager>();
+    content::world::AddEnemyPools(pool);
+    for (const auto& group : content::world::Registry()) {
+        for (const auto& entry : group.EnemyDatas) {
+            SCOPED_TRACE(entry.EnemyType);
+            const Ref<Node> spawned = pool.Spawn(entry.Template, {0, stage::FlightLevel, 400});
+            ASSERT_TRUE(spawned);
+            EnemyController& enemy = *spawned->Get<EnemyController>();
+            const auto record = data.GetEnemyData(enemy.EnemyName);
+            ASSERT_TRUE(record);
+            EXPECT_EQ(record->WeaponsRateOfFire.size(), enemy.Model.WeapInfos.size());
+            enemy.Init();
+            EXPECT_EQ(enemy.Model.MaxHP, record->Characteristics.Hp);
+            EXPECT_GT(enemy.Model.DistanceToActivateAttack, 0) << "else it would never come under control";
+
+            const bool flies = group.GroupName == "Air";
+            std::set<int> layers;
+            for (const Ref<Collider>& collider : enemy.ColliderParent->GetAllInChildren<Collider>())
+                layers.insert(collider->node.Layer);
+            const std::set<int> expected =
+                flies ? std::set<int>{stage::layer::Aircraft} : std::set<int>{stage::layer::Target, stage::layer::Hull};
+            EXPECT_EQ(layers, expected);
+            EXPECT_FALSE(enemy.AllItems.empty() && flies) << "what flies drops something";
+        }
+    }
+}
+
+TEST_F(WorldContentTest, TheCatalogueJoinsUpAndFillsItsParts)
+{
+    PoolManager& pool = Make<PoolManager>();
+    Make<EnemyGenerator>().Enemies = content::world::Registry();
+    content::world::AddEnemyPools(pool);
+    content::world::AddTerrainPools(pool);
+    const std::vector<PartData> catalogue = content::world::TerrainCatalogue();
+    std::set<std::string> entries;
+    for (const PartData& group : catalogue)
+        entries.insert(group.InType);
+    for (const PartData& group : catalogue) {
+        for (const TerrainParams& entry : group.Parts) {
+            const TerrainData& part = *entry.Part->Prototype().Get<TerrainData>();
+            EXPECT_EQ(part.InType, group.InType) << entry.Part->Name();
+            EXPECT_TRUE(entries.contains(part.OutType)) << entry.Part->Name() << " leads nowhere";
+            EXPECT_FALSE(part.EnemyDatas.empty()) << entry.Part->Name();
+        }
+    }
+
+    world.Difficulty = 1;
+    PartMover& stream = MakeWith<PartMover>([&](PartMover& made) {
+        made.Parts = catalogue;
+        made.BasePart = content::world::StartingSea();
+        made.PartsCount = 5;
+        made.FirstSocket = Scenes::CreateNode("First");
+    });
+    game->Step(2);
+    EXPECT_EQ(stream.CurrentParts.size(), 5u);
+    EXPECT_GE(Scenes::FindAll<EnemyController>().size(), 4u * 2);
+}
+
+} // namespace
+} // namespace larkwing
+
+namespace larkwing {
+namespace {
+
+TEST_F(WorldContentTest, EachEnemyOpensFireOnThePlaneAhead)
+{
+    PoolManager& pool = Make<PoolManager>();
+    content::world::AddEnemyPools(pool);
+    for (const auto& group : content::world::Registry()) {
+        for (const auto& entry : group.EnemyDatas) {
+            SCOPED_TRACE(entry.EnemyType);
+            const float height = group.GroupName == "Air" ? stage::FlightLevel : stage::SeaLevel;
+            const Ref<Node> spawned = pool.Spawn(entry.Template, {0, height, 120}, Euler(0, 180, 0));
+            EnemyController& enemy = *spawned->Get<EnemyController>();
+            enemy.KeepsToGround = false;
+            enemy.Init();
+            game->StepSeconds(3);
+            ASSERT_FALSE(enemy.AILogicAttack.empty());
+            const bool firing = std::ranges::any_of(enemy.AILogicAttack, [](const std::shared_ptr<IAI>& attack) {
+                const auto* turret = dynamic_cast<const AIShootAuto*>(attack.get());
+                return turret && turret->currentlyFiring;
+            });
+            EXPECT_TRUE(firing);
+            EXPECT_TRUE(enemy.Weapons->PrimaryWeapons.front()->fireStarted);
+            enemy.Despawn();
+        }
+    }
+}
+
+} // namespace
+} // namespace larkwing
+
+namespace larkwing {
+namespace {
+
+TEST_F(WorldContentTest, TheFortressHullOpensOnlyOnceEveryPartIsShotAway)
+{
+    DataManager& data = Make<DataManager>();
+    game->StepUntil([&] { return data.ParsedSaves; });
+    PoolManager& pool = Make<PoolManager>();
+    content::world::AddEnemyPools(pool);
+    EnemyController& castle = *pool.Spawn(content::world::AirCastle(), {0, stage::FlightLevel, 150}, Euler(0, 180, 0))
+                                   ->Get<EnemyController>();
+    castle.Init();
+    ASSERT_EQ(castle.Parts.size(), 8u);
+    const int full = castle.Model.CurrentHP;
+    for (const Ref<EnemyPart>& part : castle.Parts) {
+        EXPECT_FALSE(castle.ColliderParent->IsActiveSelf());
+        EXPECT_TRUE(part->OnHit(Shot(1000), false));
+    }
+    EXPECT_TRUE(castle.ColliderParent->IsActiveSelf());
+    EXPECT_EQ(castle.Model.CurrentHP, full - 8 * 200);
+    EXPECT_FALSE(castle.death);
+}
+
+} // namespace
+} // namespace larkwing
