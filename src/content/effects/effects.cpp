@@ -440,26 +440,30 @@ Node& AddSearchlightBeam(Node& lamp, float length, float radius)
 
 Node& AddCloudLayer(Node& parent)
 {
-    // High enough to pass over the flight level, low enough to be seen under the camera.
-    Node& layer = parent.AddChild("Clouds").At({0, 48, 120});
+    // Between the raid's camera and the plane: born at the far edge of what the camera sees at this height, gone
+    // past the near one.
+    constexpr float height = 48;
+    constexpr float farZ = 75;
+    constexpr float nearZ = -115;
+    constexpr float speed = 30;
+    Node& layer = parent.AddChild("Clouds").At({0, height, farZ});
     AddSystem(layer, "Wisps",
               {
                   .Sprite = Billow(),
                   .Order = FlameOrder + 1,
                   .Faces = Facing::Up,
-                  .Rate = 1.2f,
+                  .Rate = 0.7f,
                   .Prewarm = true,
-                  .MaxParticles = 12,
-                  .Box = {120, 6, 10},
+                  .MaxParticles = 8,
+                  .Box = {100, 6, 10},
                   .Direction = -Axis::Forward,
                   .Cone = 0,
-                  .Lifetime = 12,
-                  .Speed = 30,
+                  .Lifetime = (farZ - nearZ) / speed,
+                  .Speed = speed,
                   .Size = {26, 44},
                   .Angle = {0, 360},
-                  .Colors = Fade(Colors::White, 0.4f, 0.2f),
-              },
-              Vec3(0, 0, 200));
+                  .Colors = Fade(Colors::White, 0.35f, 0.25f),
+              });
     return layer;
 }
 
