@@ -159,7 +159,7 @@ MeshPtr FighterBody()
                  .Mirrored();
     plane += Wing({{0.2f, 0.15f, -3, 0.9f, 0.12f}, {1.7f, 0.2f, -3.5f, 0.5f, 0.06f}}).Painted(Slate).Mirrored();
     plane += Fin({{0.2f, 0, -2.7f, 1.3f, 0.12f}, {1.5f, 0, -3.55f, 0.55f, 0.06f}}).Painted(Red);
-    plane += Markings(2.8f, 0.05f, 0.2f, 0.42f);
+    plane += Markings(2.8f, 0.14f, 0.3f, 0.42f);
     return plane.Build();
 }
 
@@ -494,7 +494,7 @@ MeshPtr CastleHull()
     hull += Shape::Extrude({{-1.6f, -1.4f}, {1.6f, -1.4f}, {1.6f, 1.4f}, {-1.6f, 1.4f}}, 3.4f, 7.4f, 0.8f)
                 .Moved({0, 0, -2.4f})
                 .PaintedByFace([](Vec3 at, Vec3) { return at.y > 7.2f ? Red : DarkSlate; });
-    hull += EnemyMark(1.8f).Turned({90, 0, 0}).Moved({13, 1.45f, 2}).Mirrored();
+    hull += EnemyMark(1.8f).Turned({90, 0, 0}).Moved({13, 1.02f, 2}).Mirrored();
     return hull.Build();
 }
 
