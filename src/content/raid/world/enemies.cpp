@@ -83,15 +83,17 @@ void AirBody(Build& build)
 }
 
 /// A ship or a tank: a tall volume up past the flight level for guns and rockets, and its body for bombs and
-/// torpedoes. Flying over it is no ram.
-void GroundBody(Build& build)
+/// torpedoes. Flying over it is no ram. A volume may be wider than the body, so that guns in the corridor reach what
+/// stands on the shore beside it.
+void GroundBody(Build& build, float halfWidth = 0)
 {
     const Vec3 extent = build.Look.Extent;
     const float top = stage::FlightLevel + 4 - stage::SeaLevel;
     Node& target = build.Hittable.AddChild("Target");
     target.Layer = stage::layer::Target;
     target.Tag = "Enemy";
-    target.Add<BoxCollider>(Vec3(extent.x * 2, top, extent.z * 2), Vec3(0, top / 2, 0));
+    const float width = 2 * std::max(extent.x, halfWidth);
+    target.Add<BoxCollider>(Vec3(width, top, std::max(extent.z * 2, width)), Vec3(0, top / 2, 0));
     Node& hull = build.Hittable.AddChild("Hull");
     hull.Layer = stage::layer::Hull;
     hull.Tag = "Enemy";
@@ -246,7 +248,8 @@ const Template& Tank()
 {
     static const Template tank("Tank", [](Node& root) {
         Build build = Dress(root, models::AddTank, SaveEnemyType::Tank, "Tank");
-        GroundBody(build);
+        // The shore begins some way outside the corridor.
+        GroundBody(build, 10);
         Toughen(build.Enemy.Model);
         Turrets(build, 20, {&weapons::Flak()});
         build.Enemy.AILogicMoveNames = {"idle"};

@@ -87,7 +87,7 @@ void AddAirSlot(TerrainData& data, float x, float z, float from)
 void AddLandSlot(TerrainData& data, const models::TerrainPiece& piece, float z)
 {
     const std::optional<float> x = Nearest(piece, z, [](float height) { return height > 0.5f && height < 6; });
-    if (!x || std::abs(*x) > 40)
+    if (!x || std::abs(*x) > 36)
         return;
     ClassEnemyData slot;
     slot.Name = "Land" + ToText(ToInt(z));
