@@ -41,7 +41,7 @@ TEST_F(WorldContentTest, EveryEnemyMatchesItsRecordAndCanBeHitWhereItsKindIsHit)
             const std::set<int> expected =
                 flies ? std::set<int>{stage::layer::Aircraft} : std::set<int>{stage::layer::Target, stage::layer::Hull};
             EXPECT_EQ(layers, expected);
-            EXPECT_FALSE(enemy.AllItems.empty() && flies) << "what flies drops something";
+            EXPECT_FALSE(enemy.AllItems.empty()) << "each leaves something for the plane";
         }
     }
 }

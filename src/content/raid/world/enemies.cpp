@@ -254,6 +254,7 @@ const Template& Tank()
         Turrets(build, 20, {&weapons::Flak()});
         build.Enemy.AILogicMoveNames = {"idle"};
         build.Enemy.Model.DistanceToActivateAttack = 180;
+        Drop(build.Enemy, FuelPickup(), 1);
     });
     return tank;
 }
