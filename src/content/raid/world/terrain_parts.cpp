@@ -158,8 +158,8 @@ void BuildPart(Node& root, const PartPlan& plan, const models::TerrainPiece& pie
         data.EnemySpawnCount = 0;
         return;
     }
-    // One or two at the start of a raid, four by the time the difficulty reaches 1.
-    data.EnemyCountByDifficulty = Curve::Linear({{0, 1.6f}, {0.5f, 2.6f}, {1, 4}});
+    // Two at the start of a raid, four or five by the time the difficulty reaches 1.
+    data.EnemyCountByDifficulty = Curve::Linear({{0, 2.2f}, {0.5f, 3.2f}, {1, 4.6f}});
     bool fromWest = plan.Terrain.Seed % 2 == 0;
     for (const float z : {170.f, 330.f, 490.f})
         AddShipSlot(data, piece, z, fromWest = !fromWest);
