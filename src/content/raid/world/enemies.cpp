@@ -374,7 +374,7 @@ void AddRow(PoolManager& pool, const Template& source, int count)
 void AddEnemyPools(PoolManager& pool)
 {
     for (const Template* enemy : {&Balloon(), &Fighter(), &Gunboat(), &Minelayer(), &Tank(), &Searchlight()})
-        AddRow(pool, *enemy, 6);
+        AddRow(pool, *enemy, 8);
     // One fortress at a time: it holds its station until it falls.
     AddRow(pool, AirCastle(), 1);
     weapons::AddPoolRows(pool);
