@@ -152,6 +152,21 @@ TEST_F(PlaneDamageTest, ADeathSpendsALifeOnTheCountdownOrEndsTheRaid)
     EXPECT_EQ(Services::KeyValues().GetString("CounterFrom"), "");
 }
 
+TEST_F(PlaneDamageTest, ABigShakeComesAtMostOnceInEightGameSeconds)
+{
+    game->StepSeconds(1);
+    plane->MakeCameraShakingBig();
+    const float first = plane->lastBigShakeTime;
+    EXPECT_GT(first, 0);
+    game->StepSeconds(5);
+    plane->MakeCameraShakingBig();
+    EXPECT_EQ(plane->lastBigShakeTime, first);
+    game->StepSeconds(3.2f);
+    plane->MakeCameraShakingBig();
+    EXPECT_GT(plane->lastBigShakeTime, first + 8);
+    EXPECT_EQ(Logged("MAKING VERY BIG CAMERA SHAKE!"), 2);
+}
+
 TEST_F(PlaneDamageTest, OneDeathCostsOneLifeHoweverManyBlowsLandInItsFrame)
 {
     probe::SetLives(2);
