@@ -72,6 +72,10 @@ void PlayerController::MakeControllingInitialization()
     const Ref<InputManager> input = InputManager::Instance();
     if (!input)
         return;
+    // A restart that the hub does not follow with a new source finds this one subscribed already.
+    for (ExampleEvent* event : {&input->Button1(), &input->Button1Up(), &input->PauseCall(), &input->ActiveItems()[0],
+                                &input->ActiveItems()[1], &input->ActiveItems()[2]})
+        event->RemoveListener(this);
     input->Button1().AddListener(this, &PlayerController::Button1);
     input->Button1Up().AddListener(this, &PlayerController::Button1Up);
     input->PauseCall().AddListener(this, &PlayerController::PausePressed);

@@ -16,11 +16,14 @@ namespace larkwing::inline PlayerControllerSystem {
 
 namespace {
 
-template <class T>
-void TakeFrom(Ref<T>& link, const Ref<Node>& holder)
+/// The bar of a HUD gauge: the holder's own picture, or else the one named "Bar" below it.
+void TakeFrom(Ref<Image>& link, const Ref<Node>& holder)
 {
-    if (!link && holder)
-        link = holder->Get<T>();
+    if (link || !holder)
+        return;
+    link = holder->Get<Image>();
+    if (const Ref<Node> bar = link ? nullptr : holder->Find("Bar"))
+        link = bar->Get<Image>();
 }
 
 template <class T>

@@ -31,13 +31,19 @@ TEST_F(PlaneFlightTest, APlaneClosesPartOfTheWayButNoFasterThanItsSpeed)
     // 40 units a second is 0.8 a frame; within 2.67 units the 30 % is the shorter.
     for (const Case c : {Case{20, 0.8f}, Case{2, 0.6f}, Case{-2, -0.6f}}) {
         SCOPED_TRACE(c.Offset);
-        const float x = plane->node.Position().x;
         game->Down(0, FingerFor(plane->node.Position() + Vec3(c.Offset, 0, 0)));
+        plane->Button1();
+        // The first frame is still in slow motion.
+        game->Step();
+        const float x = plane->node.Position().x;
         game->Step();
         EXPECT_NEAR(plane->node.Position().x - x, c.FirstStep, 0.05f);
         EXPECT_NEAR(plane->node.Position().y, 6, 0.01f);
         game->Up(0);
-        game->Step(100);
+        plane->Button1Up();
+        // Back to the start, with the camera settled behind it.
+        plane->Reinit();
+        game->Step(250);
     }
 }
 

@@ -4,6 +4,9 @@
 #include "content/raid/world/enemies.h"
 #include "content/raid/world/terrain_parts.h"
 #include "engine/physics/collider.h"
+#include "raid/plane/weapons/weapon_manager.h"
+#include "raid/world/ai_firing.h"
+#include "raid/world/enemy_part.h"
 #include "raid/world/terrain/part_mover.h"
 
 namespace larkwing {
@@ -72,6 +75,63 @@ TEST_F(WorldContentTest, TheCatalogueJoinsUpAndFillsItsParts)
     game->Step(2);
     EXPECT_EQ(stream.CurrentParts.size(), 5u);
     EXPECT_GE(Scenes::FindAll<EnemyController>().size(), 4u * 2);
+}
+
+} // namespace
+} // namespace larkwing
+
+namespace larkwing {
+namespace {
+
+TEST_F(WorldContentTest, EachEnemyOpensFireOnThePlaneAhead)
+{
+    PoolManager& pool = Make<PoolManager>();
+    content::world::AddEnemyPools(pool);
+    for (const auto& group : content::world::Registry()) {
+        for (const auto& entry : group.EnemyDatas) {
+            SCOPED_TRACE(entry.EnemyType);
+            const float height = group.GroupName == "Air" ? stage::FlightLevel : stage::SeaLevel;
+            const Ref<Node> spawned = pool.Spawn(entry.Template, {0, height, 120}, Euler(0, 180, 0));
+            EnemyController& enemy = *spawned->Get<EnemyController>();
+            enemy.KeepsToGround = false;
+            enemy.Init();
+            game->StepSeconds(3);
+            ASSERT_FALSE(enemy.AILogicAttack.empty());
+            const bool firing = std::ranges::any_of(enemy.AILogicAttack, [](const std::shared_ptr<IAI>& attack) {
+                const auto* turret = dynamic_cast<const AIShootAuto*>(attack.get());
+                return turret && turret->currentlyFiring;
+            });
+            EXPECT_TRUE(firing);
+            EXPECT_TRUE(enemy.Weapons->PrimaryWeapons.front()->fireStarted);
+            enemy.Despawn();
+        }
+    }
+}
+
+} // namespace
+} // namespace larkwing
+
+namespace larkwing {
+namespace {
+
+TEST_F(WorldContentTest, TheFortressHullOpensOnlyOnceEveryPartIsShotAway)
+{
+    DataManager& data = Make<DataManager>();
+    game->StepUntil([&] { return data.ParsedSaves; });
+    PoolManager& pool = Make<PoolManager>();
+    content::world::AddEnemyPools(pool);
+    EnemyController& castle = *pool.Spawn(content::world::AirCastle(), {0, stage::FlightLevel, 150}, Euler(0, 180, 0))
+                                   ->Get<EnemyController>();
+    castle.Init();
+    ASSERT_EQ(castle.Parts.size(), 8u);
+    const int full = castle.Model.CurrentHP;
+    for (const Ref<EnemyPart>& part : castle.Parts) {
+        EXPECT_FALSE(castle.ColliderParent->IsActiveSelf());
+        EXPECT_TRUE(part->OnHit(Shot(1000), false));
+    }
+    EXPECT_TRUE(castle.ColliderParent->IsActiveSelf());
+    EXPECT_EQ(castle.Model.CurrentHP, full - 8 * 200);
+    EXPECT_FALSE(castle.death);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "content/raid/boosters/boosters.h"
 
+#include "content/effects/sounds.h"
 #include "content/kit/palette.h"
 #include "content/models/planes.h"
 #include "content/raid/boosters/looks.h"
@@ -95,7 +96,7 @@ std::vector<ColorDict> BoosterColors()
 
 Ref<Node> AddStormCoil(Node& raid)
 {
-    static const MeshPtr shell = Shape::Sphere(CoilReach, 14).Glowing().Painted(Lightning.WithAlpha(0.05f)).Build();
+    static const MeshPtr shell = Shape::Sphere(CoilReach, 24).Glowing().Painted(Lightning.WithAlpha(0.05f)).Build();
     Node& coil = raid.AddChild("StormCoil").With<KeepOnPlane>();
     coil.Layer = stage::layer::Sensor;
     coil.Add<SphereCollider>(CoilReach);
@@ -201,6 +202,7 @@ Bomb AddHeavyBomb(Node& raid)
     bomb.BData.ExplosionRadius = BombCoreRadius * BombGrowth;
     sphere.Add<AtomSphereRegister>().AtomSphereController = bomb;
     root.Add<BlastOnShow>();
+    root.Add<SoundOnShow>(sounds::BigExplosion);
 
     group.SetActive(false);
     fire.SetActive(false);

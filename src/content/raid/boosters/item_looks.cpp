@@ -1,4 +1,5 @@
 // The pooled effects of the boosters and the items.
+#include "content/effects/sounds.h"
 #include "content/kit/palette.h"
 #include "content/raid/boosters/looks.h"
 #include "content/raid/stage.h"
@@ -163,6 +164,7 @@ const Template& PickFlash()
                    .Colors = {{0, palette::Booster}, {1, palette::Booster.WithAlpha(0)}},
                    .Growth = Curve::Linear({{0, 0.4f}, {1, 1.3f}})});
         PlayOnce(root, 0.6f);
+        root.Add<SoundOnShow>(sounds::Booster);
     });
     return flash;
 }
@@ -251,6 +253,8 @@ const Template& AutoMissile()
         controller.Hp = 1000;
         controller.hitSocket = root;
         controller.destroyFXs = {MissileBlast()};
+        controller.destroyVFXs = {AudioClip::Load(std::string(sounds::Explosion))};
+        root.Add<SoundOnShow>(sounds::Rocket);
     });
     return missile;
 }

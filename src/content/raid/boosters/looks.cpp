@@ -1,7 +1,9 @@
 #include "content/raid/boosters/looks.h"
 
 #include "engine/core/engine_local.h"
+#include "foundations/pool/spawnable_object.h"
 #include "foundations/raid_driver.h"
+#include "foundations/sound/sfx_manager.h"
 
 namespace larkwing::content::boosters {
 
@@ -41,6 +43,15 @@ void KeepOnPlane::LateUpdate()
     const Ref<Node> plane = IRaidDriver::Current ? IRaidDriver::Current->GetPlane() : nullptr;
     if (plane)
         node.SetPosition(plane->Position() + Offset);
+}
+
+void SoundOnShow::OnEnable()
+{
+    // The pool wakes what it makes before it lends any out.
+    if (const Ref<SpawnableObject> pooled = node.Get<SpawnableObject>(); pooled && !pooled->InstalledInPool)
+        return;
+    if (const Ref<SFXManager> sound = SFXManager::Instance(); sound && Clip)
+        sound->PlaySound(Clip, 1);
 }
 
 } // namespace larkwing::content::boosters

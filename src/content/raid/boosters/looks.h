@@ -1,6 +1,7 @@
 // What the boosters' and items' content shares: soft pictures, bright materials, and a node that keeps to the plane.
 #pragma once
 
+#include "engine/audio/audio_clip.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/picture.h"
 #include "foundations/prelude.h"
@@ -24,6 +25,17 @@ public:
 private:
     void OnEnable() override { LateUpdate(); }
     void LateUpdate() override;
+};
+
+/// Plays its clip, flat, each time its node is shown.
+class SoundOnShow final : public Component {
+public:
+    explicit SoundOnShow(std::string_view clip) : Clip(AudioClip::Load(std::string(clip))) {}
+
+    AudioClipPtr Clip;
+
+private:
+    void OnEnable() override;
 };
 
 /// The effects that the pool lends out: the pick flash, the restore glow, the storm coil's ray and the missile.

@@ -42,27 +42,32 @@ void Draw(Node& root, const MeshPtr& mesh)
     root.AddChild("Model").Add<MeshRenderer>(mesh).CastsShadow = false;
 }
 
-/// A gun: fires while held, and heat alone limits it.
-WeaponModule& Gun(Node& root, TemplateRef round, int rate, float overheat, float spread)
+/// A module at a muzzle of its own, at the front of the weapon.
+WeaponModule& Mounted(Node& root, float ahead = 0.6f)
 {
-    WeaponModule& gun = root.Add<WeaponModule>();
+    WeaponModule& module = root.Add<WeaponModule>();
+    module.FireSocket = Muzzle(root, ahead);
+    return module;
+}
+
+/// A gun: fires while held, and heat alone limits it.
+WeaponModule& Arm(WeaponModule& gun, TemplateRef round, int rate, float overheat, float spread)
+{
     gun.TriggerMode = true;
     gun.FireRate = rate;
     gun.BulletTemplate = round;
     gun.MaxCapacity = 0;
     gun.OverheatTime = overheat;
     gun.MaxDeviationHorizontal = spread;
-    gun.FireSocket = Muzzle(root, 0.6f);
     return gun;
 }
 
 /// A launcher: one round of its ammunition for each press.
 WeaponModule& Launcher(Node& root, int rate)
 {
-    WeaponModule& launcher = root.Add<WeaponModule>();
+    WeaponModule& launcher = Mounted(root, 0.4f);
     launcher.FireRate = rate;
     launcher.OverheatTime = 0;
-    launcher.FireSocket = Muzzle(root, 0.4f);
     return launcher;
 }
 
@@ -153,7 +158,7 @@ ParticleSystem& AddWake(Node& parent)
 const Template& LightGun()
 {
     static const Template gun("LightGun", [](Node& root) {
-        WeaponModule& module = Gun(root, LightRound(), 600, 6, 1.2f);
+        WeaponModule& module = Arm(Mounted(root), LightRound(), 600, 6, 1.2f);
         module.AvailableMuzzleflashes = {effects::MuzzleFlash()};
         module.AvailableShotClips = Clips(sounds::Gun);
     });
@@ -163,7 +168,7 @@ const Template& LightGun()
 const Template& HeavyGun()
 {
     static const Template gun("HeavyGun", [](Node& root) {
-        WeaponModule& module = Gun(root, HeavyRound(), 180, 4, 0.6f);
+        WeaponModule& module = Arm(Mounted(root), HeavyRound(), 180, 4, 0.6f);
         module.OverheatRechargeCoef = 1.5f;
         // Mounted as a secondary weapon, it shows on the rocket button.
         module.WeaponButtonSprite = Picture::Load("icons/rocket");
@@ -175,8 +180,11 @@ const Template& HeavyGun()
 
 const Template& RocketLauncher()
 {
-    static const Template launcher("RocketLauncher",
-                                   [](Node& root) { Launcher(root, 100).AvailableShotClips = Clips(sounds::Rocket); });
+    static const Template launcher("RocketLauncher", [](Node& root) {
+        WeaponModule& module = Launcher(root, 100);
+        module.AvailableShotClips = Clips(sounds::Rocket);
+        module.WeaponButtonSprite = Picture::Load("icons/rocket");
+    });
     return launcher;
 }
 
@@ -204,46 +212,53 @@ const Template& TorpedoRack()
 
 // Weapons of the enemies
 
+void ArmEnemyGun(WeaponModule& module)
+{
+    Arm(module, EnemyRound(), 90, 0, 0.8f);
+    module.AvailableMuzzleflashes = {effects::EnemyMuzzleFlash()};
+    module.AvailableShotClips = Clips(sounds::EnemyGun);
+}
+
+void ArmEnemyTracers(WeaponModule& module)
+{
+    // Wider than the tripled band, so the spread is even across the cone.
+    Arm(module, EnemyTracer(), 90, 0, 10);
+}
+
+void ArmFlak(WeaponModule& module)
+{
+    Arm(module, FlakShell(), 30, 0, 4);
+    module.MaxDeviationVertical = 3;
+    module.AvailableMuzzleflashes = {effects::EnemyMuzzleFlash()};
+    module.AvailableShotClips = Clips(sounds::Cannon);
+}
+
+void ArmMineLayer(WeaponModule& module)
+{
+    Arm(module, SeaMine(), 12, 0, 0);
+}
+
 const Template& EnemyGun()
 {
-    static const Template gun("EnemyGun", [](Node& root) {
-        WeaponModule& module = Gun(root, EnemyRound(), 90, 0, 0.8f);
-        module.AvailableMuzzleflashes = {effects::EnemyMuzzleFlash()};
-        module.AvailableShotClips = Clips(sounds::EnemyGun);
-    });
+    static const Template gun("EnemyGun", [](Node& root) { ArmEnemyGun(Mounted(root)); });
     return gun;
 }
 
 const Template& EnemyTracers()
 {
-    static const Template tracers("EnemyTracers", [](Node& root) {
-        // Wider than the tripled band, so the spread is even across the cone.
-        Gun(root, EnemyTracer(), 90, 0, 10);
-    });
+    static const Template tracers("EnemyTracers", [](Node& root) { ArmEnemyTracers(Mounted(root)); });
     return tracers;
 }
 
 const Template& Flak()
 {
-    static const Template flak("Flak", [](Node& root) {
-        WeaponModule& module = Launcher(root, 30);
-        module.BulletTemplate = FlakShell();
-        module.MaxCapacity = 0;
-        module.MaxDeviationHorizontal = 4;
-        module.MaxDeviationVertical = 3;
-        module.AvailableMuzzleflashes = {effects::EnemyMuzzleFlash()};
-        module.AvailableShotClips = Clips(sounds::Cannon);
-    });
+    static const Template flak("Flak", [](Node& root) { ArmFlak(Mounted(root)); });
     return flak;
 }
 
 const Template& MineLayer()
 {
-    static const Template layer("MineLayer", [](Node& root) {
-        WeaponModule& module = Launcher(root, 12);
-        module.BulletTemplate = SeaMine();
-        module.MaxCapacity = 0;
-    });
+    static const Template layer("MineLayer", [](Node& root) { ArmMineLayer(Mounted(root)); });
     return layer;
 }
 
@@ -472,7 +487,7 @@ void AddPoolRows(PoolManager& pool)
 {
     const std::pair<const Template*, int> rows[] = {
         {&LightRound(), 120},          {&HeavyRound(), 30},
-        {&LaserRound(), 60},           {&EnemyRound(), 80},
+        {&LaserRound(), 60},           {&EnemyRound(), 120},
         {&EnemyTracer(), 40},          {&FlakShell(), 24},
         {&SmokeRocket(), 24},          {&DropBomb(), 16},
         {&WakeTorpedo(), 4},           {&SeaMine(), 16},

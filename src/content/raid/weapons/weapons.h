@@ -3,6 +3,7 @@
 
 #include "foundations/pool/pool_manager.h"
 #include "foundations/resources_load_manager.h"
+#include "raid/plane/weapons/weapon_module.h"
 
 namespace larkwing::content::weapons {
 
@@ -19,6 +20,11 @@ const Template& EnemyGun();
 const Template& EnemyTracers();
 const Template& Flak();
 const Template& MineLayer();
+/// The same, for a module that an enemy's template has put at a muzzle of its own. The socket stays as it is.
+void ArmEnemyGun(WeaponModule& module);
+void ArmEnemyTracers(WeaponModule& module);
+void ArmFlak(WeaponModule& module);
+void ArmMineLayer(WeaponModule& module);
 
 // Projectiles.
 const Template& LightRound();

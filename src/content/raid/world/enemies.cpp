@@ -1,17 +1,30 @@
 #include "content/raid/world/enemies.h"
 
 #include "content/effects/effects.h"
+#include "content/effects/sounds.h"
 #include "content/models/enemies.h"
 #include "content/raid/plane/pickups.h"
 #include "content/raid/stage.h"
+#include "content/raid/weapons/weapons.h"
 #include "engine/physics/collider.h"
 #include "raid/plane/player_controller.h"
 #include "raid/plane/weapons/weapon_manager.h"
 #include "raid/world/enemy_controller.h"
+#include "raid/world/enemy_part.h"
 #include "raid/world/enemy_view.h"
 
 namespace larkwing::content::world {
 namespace {
+
+/// A sound that has not been made yet stays silent.
+AudioClipPtr Clip(std::string_view name)
+{
+    try {
+        return AudioClip::Load(std::string(name));
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
 
 /// How the look meets the rules.
 struct Build {
@@ -27,6 +40,8 @@ Build Dress(Node& root, models::EnemyLook (*addLook)(Node&), SaveEnemyType type,
     enemy.EnemyName = std::move(name);
     enemy.Model.EnemyType = type;
     enemy.destroyFXs = {effects::Explosion()};
+    if (const AudioClipPtr blast = Clip(sounds::Explosion))
+        enemy.destroyVFXs = {blast};
     enemy.hitSocket = root;
     WeaponManager& weapons = root.Add<WeaponManager>();
     enemy.Weapons = weapons;
@@ -84,11 +99,12 @@ void GroundBody(Build& build)
     build.Enemy.AllColliders = {target.Get<Collider>(), hull.Get<Collider>()};
 }
 
-/// A gun at the muzzle, driven by the behaviour of the same index.
-WeaponInfo& Mount(Build& build, Ref<Node> muzzle, WeaponType kind)
+/// A weapon at the muzzle, driven by the behaviour of the same index. It fires for as long as its behaviour holds it
+/// on, so a turret that stays on the plane keeps firing.
+WeaponInfo& Mount(Build& build, Ref<Node> muzzle, WeaponType kind, const Template& weapon)
 {
-    WeaponModule& module = muzzle->Add<WeaponModule>();
-    module.FireSocket = muzzle;
+    WeaponModule& module = *weapon.Instantiate(muzzle).Get<WeaponModule>();
+    module.TriggerMode = true;
     module.weapManager = build.Weapons;
     module.WeapType = kind;
     auto& group = kind == WeaponType::Secondary ? build.Weapons.SecondaryWeapons : build.Weapons.PrimaryWeapons;
@@ -125,7 +141,7 @@ const Template& Balloon()
         AirBody(build);
         EnemyModel& model = build.Enemy.Model;
         for (const Ref<Node>& muzzle : build.Look.Muzzles) {
-            Mount(build, muzzle, WeaponType::Primary).AngleToFire = 10;
+            Mount(build, muzzle, WeaponType::Primary, weapons::EnemyGun()).AngleToFire = 10;
             build.Enemy.AILogicAttackNames.emplace_back("auto");
         }
         if (model.WeapInfos.empty())
@@ -150,15 +166,14 @@ const Template& Fighter()
         AirBody(build);
         Toughen(build.Enemy.Model);
         for (const Ref<Node>& muzzle : build.Look.Muzzles) {
-            WeaponInfo& gun = Mount(build, muzzle, WeaponType::Primary);
+            WeaponInfo& gun = Mount(build, muzzle, WeaponType::Primary, weapons::EnemyGun());
             gun.AngleToFire = 12;
         }
-        if (build.Enemy.Model.WeapInfos.empty())
-            Mount(build, root, WeaponType::Primary).AngleToFire = 12;
         build.Enemy.AILogicMoveNames = {"follow"};
         build.Enemy.Model.DistanceToActivateAttack = 200;
         build.Enemy.AILogicAttackNames.assign(build.Enemy.Model.WeapInfos.size(), "auto");
         build.Enemy.Model.XOffsetOnYPosition = Curve::Linear({{0, 0}, {200, 1}});
+        build.Enemy.WorkingClip = Clip(sounds::EngineEnemy);
         build.Enemy.NeedFall = true;
         build.Enemy.PassCrossTerrain = true;
         Drop(build.Enemy, AmmoPickup(), 1);
@@ -167,11 +182,11 @@ const Template& Fighter()
 }
 
 /// Turrets that lead the plane, each on its own rotater.
-void Turrets(Build& build, float angleToFire)
+void Turrets(Build& build, float angleToFire, std::vector<const Template*> weapons)
 {
-    const size_t count = std::min(build.Look.Turrets.size(), build.Look.Muzzles.size());
+    const size_t count = std::min({build.Look.Turrets.size(), build.Look.Muzzles.size(), weapons.size()});
     for (size_t i = 0; i < count; ++i) {
-        WeaponInfo& gun = Mount(build, build.Look.Muzzles[i], WeaponType::Primary);
+        WeaponInfo& gun = Mount(build, build.Look.Muzzles[i], WeaponType::Primary, *weapons[i]);
         gun.Aiming = true;
         gun.Prediction = true;
         gun.DoubleAiming = true;
@@ -192,6 +207,8 @@ void Warship(Build& build)
     Toughen(build.Enemy.Model);
     build.Enemy.NeedSink = true;
     build.Enemy.destroyFXs = {effects::BigExplosion()};
+    if (const AudioClipPtr blast = Clip(sounds::BigExplosion))
+        build.Enemy.destroyVFXs = {blast};
     build.Enemy.AILogicMoveNames = {"patrol"};
 }
 
@@ -200,7 +217,7 @@ const Template& Gunboat()
     static const Template gunboat("Gunboat", [](Node& root) {
         Build build = Dress(root, models::AddGunboat, SaveEnemyType::Gunboat, "Gunboat");
         Warship(build);
-        Turrets(build, 25);
+        Turrets(build, 25, {&weapons::Flak(), &weapons::EnemyGun()});
         build.Enemy.Model.DistanceToActivateAttack = 190;
         Drop(build.Enemy, RepairPickup(), 1);
     });
@@ -212,10 +229,10 @@ const Template& Minelayer()
     static const Template minelayer("Minelayer", [](Node& root) {
         Build build = Dress(root, models::AddMinelayer, SaveEnemyType::Minelayer, "Minelayer");
         Warship(build);
-        Turrets(build, 30);
+        Turrets(build, 30, {&weapons::EnemyGun()});
         // Its mines go over the stern while the plane is anywhere ahead of it.
         if (build.Look.Muzzles.size() > build.Look.Turrets.size()) {
-            WeaponInfo& rack = Mount(build, build.Look.Muzzles.back(), WeaponType::Secondary);
+            WeaponInfo& rack = Mount(build, build.Look.Muzzles.back(), WeaponType::Secondary, weapons::MineLayer());
             rack.AngleToFire = 180;
             build.Enemy.AILogicAttackNames.emplace_back("auto");
         }
@@ -231,29 +248,76 @@ const Template& Tank()
         Build build = Dress(root, models::AddTank, SaveEnemyType::Tank, "Tank");
         GroundBody(build);
         Toughen(build.Enemy.Model);
-        Turrets(build, 20);
+        Turrets(build, 20, {&weapons::Flak()});
         build.Enemy.AILogicMoveNames = {"idle"};
         build.Enemy.Model.DistanceToActivateAttack = 180;
     });
     return tank;
 }
 
+const Template& AirCastle()
+{
+    static const Template castle("AirCastle", [](Node& root) {
+        Build build = Dress(root, models::AddAirCastle, SaveEnemyType::Zeppeling, "AirCastle");
+        AirBody(build);
+        EnemyController& enemy = build.Enemy;
+        enemy.destroyFXs = {effects::BigExplosion()};
+        if (const AudioClipPtr blast = Clip(sounds::BigExplosion))
+            enemy.destroyVFXs = {blast};
+        Turrets(build, 30, std::vector<const Template*>(build.Look.Turrets.size(), &weapons::Flak()));
+        for (const Ref<Node>& piece : build.Look.Parts) {
+            Node& holder = *piece;
+            EnemyPart& part = holder.Add<EnemyPart>();
+            part.HPCount = 60;
+            part.EController = enemy;
+            part.hitSocket = holder;
+            part.destroyFXs = {effects::Explosion()};
+            Node& body = holder.AddChild("Hit");
+            body.Layer = stage::layer::Aircraft;
+            body.Tag = "Enemy";
+            body.Add<SphereCollider>(2.2f);
+            part.OnDestroyed.Bind(enemy, [&enemy] { enemy.PartDestroyed(); });
+            part.OnDestroyed.Bind(part, [&part] { part.ReduceHP(); });
+            enemy.Parts.emplace_back(part);
+        }
+        enemy.AILogicMoveNames = {"moveToCenter"};
+        enemy.Model.DistanceToActivateAttack = 200;
+        enemy.Model.HPMultiplier = Curve::Linear({{0, 1}, {10, 1.5f}});
+        enemy.NeedFall = true;
+        enemy.PassCrossTerrain = true;
+        Drop(enemy, RepairPickup(), 1);
+        Drop(enemy, AmmoPickup(), 2);
+    });
+    return castle;
+}
+
 std::vector<EnemyGeneratorSystem::EnemyDatasDictionary> Registry()
 {
     return {
-        {"Air", {{"Balloon", Balloon()}, {"Fighter", Fighter()}}},
+        {"Air", {{"Balloon", Balloon()}, {"Fighter", Fighter()}, {"AirCastle", AirCastle()}}},
         {"Sea", {{"Gunboat", Gunboat()}, {"Minelayer", Minelayer()}}},
         {"Land", {{"Tank", Tank()}}},
     };
 }
 
+void AddRow(PoolManager& pool, const Template& source, int count)
+{
+    if (pool.Lists(source))
+        return;
+    if (pool.IsRunning())
+        pool.AddToPool(source, count);
+    else
+        pool.Register({.Source = source, .Count = count});
+}
+
 void AddEnemyPools(PoolManager& pool)
 {
     for (const Template* enemy : {&Balloon(), &Fighter(), &Gunboat(), &Minelayer(), &Tank()})
-        pool.AddToPool(*enemy, 6);
-    for (const Template* effect : {&effects::Explosion(), &effects::BigExplosion()})
-        if (!pool.Lists(*effect))
-            pool.AddToPool(*effect, 6);
+        AddRow(pool, *enemy, 6);
+    // One fortress at a time: it holds its station until it falls.
+    AddRow(pool, AirCastle(), 1);
+    weapons::AddPoolRows(pool);
+    AddPickupPools(pool);
 }
 
 } // namespace larkwing::content::world

@@ -17,10 +17,15 @@ const Template& Gunboat();
 const Template& Minelayer();
 /// Holds the shore with a turret.
 const Template& Tank();
+/// A flying fortress that holds station ahead of the plane. Its engines and turrets must all be shot away, each
+/// taking a share of its strength, before its hull can be hit.
+const Template& AirCastle();
 
 /// Type names and templates, in groups by where they live.
 std::vector<EnemyGeneratorSystem::EnemyDatasDictionary> Registry();
 /// Each enemy's pool, and those of what they leave behind.
 void AddEnemyPools(PoolManager& pool);
+/// A row for the template unless the pool lists it; instances come now on a running pool, else as it wakes.
+void AddRow(PoolManager& pool, const Template& source, int count);
 
 } // namespace larkwing::content::world

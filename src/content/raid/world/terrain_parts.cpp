@@ -4,6 +4,7 @@
 #include "content/raid/boosters/boosters.h"
 #include "content/raid/plane/pickups.h"
 #include "content/raid/stage.h"
+#include "content/raid/world/enemies.h"
 #include "engine/physics/collider.h"
 
 namespace larkwing::content::world {
@@ -12,7 +13,7 @@ namespace {
 using models::Joint;
 using models::Scenery;
 
-constexpr float Length = 600;
+constexpr float Length = PartLength;
 
 std::string JointName(Joint joint)
 {
@@ -76,7 +77,8 @@ void AddAirSlot(TerrainData& data, float x, float z, float from)
     ClassEnemyData slot;
     slot.Name = "Air" + ToText(ToInt(z));
     slot.SpawnSocket = data.node.AddChild(slot.Name).At({x, stage::FlightLevel, z}).Turned({0, 180, 0});
-    slot.Types = {Window(0, {"Balloon"}), Window(from, {"Balloon", "Fighter"})};
+    slot.Types = {Window(0, {"Balloon"}), Window(from, {"Balloon", "Fighter"}),
+                  Window(1.5f, {"Balloon", "Fighter", "Fighter", "AirCastle"})};
     slot.MoveSpeed = -1;
     slot.DistanceToStart = 320;
     data.EnemyDatas.push_back(std::move(slot));
@@ -212,10 +214,10 @@ std::vector<PartData> TerrainCatalogue()
 void AddTerrainPools(PoolManager& pool)
 {
     const Catalogue& parts = Parts();
-    pool.AddToPool(parts.Start, 2);
+    AddRow(pool, parts.Start, 2);
     for (const Template* part :
          {&parts.OpenSea, &parts.Islands, &parts.ShoreIn, &parts.Harbour, &parts.Farmland, &parts.ShoreOut})
-        pool.AddToPool(*part, 5);
+        AddRow(pool, *part, 5);
 }
 
 } // namespace larkwing::content::world

@@ -6,6 +6,9 @@
 
 namespace larkwing::content::world {
 
+/// Every part's length along z, from its origin at the near end.
+inline constexpr float PartLength = 600;
+
 /// Calm water to set out over; nothing lives on it.
 const Template& StartingSea();
 

@@ -52,14 +52,17 @@ Node& AddTerrainStream(Node& scene, PoolManager& pool)
     world.Add<EnemyGenerator>().Enemies = world::Registry();
     world::AddEnemyPools(pool);
     world::AddTerrainPools(pool);
-    pool.AddToPool(BestDistanceMark(), 1);
+    world::AddRow(pool, BestDistanceMark(), 1);
 
     Node& stream = scene.AddChild("TerrainStream");
     PartMover& mover = stream.Add<PartMover>();
     mover.Parts = world::TerrainCatalogue();
     mover.BasePart = world::StartingSea();
     mover.PartsCount = 4;
-    mover.FirstSocket = stream.AddChild("FirstSocket").At({0, 0, -110});
+    // A part runs from its origin to PartLength ahead. It goes back to the pool once it is wholly out of sight
+    // behind, and the first starts under the plane, so that the chain's distance is the raid's.
+    mover.AxisZPartToRemove = stage::NearestSeenZ - world::PartLength;
+    mover.FirstSocket = stream.AddChild("FirstSocket").At({0, 0, stage::PlaneZ});
     mover.TopDistanceMark = BestDistanceMark();
     mover.TerrainMask = stage::Ground;
     return stream;

@@ -5,8 +5,10 @@
 #include "foundations/time_scale_manager.h"
 #include "raid/modes/boosters/driver_links.h"
 #include "raid/modes/boosters/plane_link.h"
+#include "raid/modes/game_ui.h"
 #include "raid/plane/player_controller.h"
 #include "raid/plane/player_view.h"
+#include "raid/plane/weapons/weapon_manager.h"
 
 namespace larkwing::inline BoostersSystem {
 namespace {
@@ -30,10 +32,29 @@ void ShowUsual(PlayerController& plane)
         plane.View->SetUsual();
 }
 
+/// A shot would give the plane away.
+void HoldGuns(BoostersManager& manager, PlayerController* plane)
+{
+    if (!plane || !plane->WeaponManager)
+        return;
+    for (const Ref<WeaponModule>& gun : plane->WeaponManager->PrimaryWeapons)
+        manager.GunsHeld = manager.GunsHeld || (gun && gun->fireStarted);
+    plane->WeaponManager->EndPrimaryFire();
+}
+
+void ReleaseGuns(BoostersManager& manager, PlayerController* plane)
+{
+    if (std::exchange(manager.GunsHeld, false) && plane && plane->IsAlive() && plane->WeaponManager)
+        plane->WeaponManager->StartPrimaryFire();
+}
+
+/// The enemies stand still under frost, and the HUD's rim says so.
 void SetEnemiesScale(float scale)
 {
     if (const Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
         clock->SetMutlipleScale(scale);
+    if (const Ref<GameUI> hud = GameUI::Instance(); hud && hud->FreezePanel)
+        hud->FreezePanel->SetActive(scale == 0);
 }
 
 /// What a timed booster does to the plane, the raid or the clock. The plane is the one it started on.
@@ -73,16 +94,18 @@ const BoosterKind kinds[] = {
      }},
     {"Invize", &BoostersManager::InvizeCor, "Setting up INVIZE MODE!", "Setting up un-INVIZE MODE!", LogColors::Blue,
      false,
-     [](BoostersManager&, PlayerController* plane) {
+     [](BoostersManager& manager, PlayerController* plane) {
          SeePlayer(false);
          if (plane && plane->View)
              plane->View->SetInvizable();
+         HoldGuns(manager, plane);
      },
      Nothing,
-     [](BoostersManager&, PlayerController* plane) {
+     [](BoostersManager& manager, PlayerController* plane) {
          SeePlayer(true);
          if (plane)
              ShowUsual(*plane);
+         ReleaseGuns(manager, plane);
      }},
     {"LaserGun", &BoostersManager::LaserGunCor, "Setting up laser gun mode to TRUE!",
      "Setting up laser gun mode to FALSE!", LogColors::Blue, false,
@@ -193,6 +216,7 @@ void BoostersManager::ClearAll()
     SeePlayer(true);
     if (plane)
         ShowUsual(*plane);
+    ReleaseGuns(*this, plane.Get());
     LaserGunCor.Stop();
     if (plane)
         plane->LaserGunMode = false;

@@ -29,6 +29,8 @@ public:
     /// May be empty.
     Ref<BoosterTimelineController> BoostController;
     Color CurrentColor = engine::Colors::White;
+    /// The guns fell silent when the plane went out of sight, and open up again when it is seen.
+    bool GunsHeld = false;
     std::vector<ColorDict> Colors;
 
     /// Clears whatever runs first. A name without a balance record starts nothing.

@@ -19,8 +19,12 @@ void MobileGyroInput::Start()
 
 Routine MobileGyroInput::Install()
 {
+    // The hub may drop this source before the routine ends.
+    const Ref<MobileGyroInput> self = this;
     co_await EndOfFrame();
     co_await EndOfFrame();
+    if (!self)
+        co_return;
     InstantiateVariables();
     installed = true;
 }

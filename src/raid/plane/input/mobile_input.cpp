@@ -23,12 +23,18 @@ void MobileInput::Start()
 
 Routine MobileInput::Install()
 {
+    // The hub may drop this source before the routine ends.
+    const Ref<MobileInput> self = this;
     co_await EndOfFrame();
+    if (!self)
+        co_return;
     const float dpi = Screen::Dpi();
     Log::Write(Concat("Current DPI:", dpi), LogColors::Blue);
     // A display that does not say its density is taken to have the usual one, not a stick of no size.
     _maxOffsetRadius *= Screen::Width() * ((dpi > 0 ? dpi : DefaultDpi) / DefaultDpi);
     co_await EndOfFrame();
+    if (!self)
+        co_return;
     if (const Ref<GameUI> hud = GameUI::Instance())
         hud->ClearStickOffset();
     InstantiateStick();

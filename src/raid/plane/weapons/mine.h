@@ -21,8 +21,17 @@ public:
     void MakeExplosion() { SpawnExplosion(); }
 
 private:
+    void Awake() override { fullHp_ = Hp; }
+    /// Each mine that is laid is whole, whatever the last one from the pool took.
+    void OnEnable() override
+    {
+        ActiveObject::OnEnable();
+        Hp = fullHp_;
+    }
     void Update() override;
     void OnContactEnter(Collider& other) override;
+
+    float fullHp_ = 0;
 };
 
 } // namespace larkwing::inline WeaponSystem

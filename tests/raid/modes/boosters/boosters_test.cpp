@@ -1,6 +1,8 @@
 #include "raid/modes/boosters/raid_fixture.h"
 
 #include "raid/modes/boosters/boosters_manager.h"
+#include "raid/modes/game_ui.h"
+#include "raid/plane/weapons/weapon_manager.h"
 
 namespace larkwing {
 namespace {
@@ -105,6 +107,28 @@ TEST_F(BoostersTest, BeingSeenEndsTheInvisibilityWithinAFrame)
     EXPECT_EQ(Logged("We SAW player"), 1);
 }
 
+TEST_F(BoostersTest, TheGunsHoldTheirFireWhileThePlaneIsOutOfSight)
+{
+    plane.WeaponManager = planeNode.Add<WeaponManager>();
+    const Ref<WeaponModule> gun = planeNode.AddChild("Gun").Add<WeaponModule>();
+    gun->TriggerMode = true;
+    plane.WeaponManager->PrimaryWeapons = {gun};
+    plane.WeaponManager->StartPrimaryFire();
+    ASSERT_TRUE(gun->fireStarted);
+
+    boosters.UseBooster("Invize");
+    EXPECT_FALSE(gun->fireStarted);
+    game->Step();
+    raid.MakeSawPlayer();
+    game->Step();
+    EXPECT_TRUE(gun->fireStarted);
+
+    plane.WeaponManager->EndPrimaryFire();
+    boosters.UseBooster("Invize");
+    boosters.ClearAll();
+    EXPECT_FALSE(gun->fireStarted);
+}
+
 TEST_F(BoostersTest, TheCoinPaysFiveWhateverTheMultiplierAndClearsTheRunningBooster)
 {
     boosters.UseBooster("LaserGun");
@@ -119,11 +143,14 @@ TEST_F(BoostersTest, TheCoinPaysFiveWhateverTheMultiplierAndClearsTheRunningBoos
 
 TEST_F(BoostersTest, ClearingUndoesTheFrostAndLetsThePlayerBeSeenEvenWhenIdle)
 {
+    auto& hud = MakeWith<GameUI>([](GameUI& ui) { ui.FreezePanel = ui.node.AddChild("Frost").Hidden(); });
     boosters.UseBooster("Freeze");
     game->Step();
+    EXPECT_TRUE(hud.FreezePanel->IsActiveSelf());
     boosters.ClearAll();
     EXPECT_EQ(clock.virtualMultiplierDouble, 1);
     EXPECT_FALSE(frost.IsEnabled());
+    EXPECT_FALSE(hud.FreezePanel->IsActiveSelf());
 
     raid.SeePlayer(false);
     boosters.ClearAll();

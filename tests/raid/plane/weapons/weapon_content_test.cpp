@@ -7,7 +7,7 @@
 #include "raid/plane/weapons/rocket.h"
 #include "raid/plane/weapons/torpedo.h"
 
-namespace larkwing {
+namespace larkwing::weaponry {
 namespace {
 
 class WeaponContentTest : public ProjectileTest {
@@ -20,6 +20,12 @@ protected:
 
     ResourcesLoadManager& registry = Make<ResourcesLoadManager>();
 };
+
+TEST_F(WeaponContentTest, EveryRowOfThePoolIsAPooledObject)
+{
+    EXPECT_GE(pool.Templates.size(), 16u);
+    EXPECT_EQ(Logged("without ActiveObject component"), 0);
+}
 
 const WeaponSystem::BulletData* RecordOf(const Template& round)
 {
@@ -41,6 +47,9 @@ TEST_F(WeaponContentTest, TheBalanceShowsTheWeaponsAsTheyAre)
         EXPECT_EQ(std::max(module->OverheatTime, 0.0f), record.OverheatTime);
         if (record.OverheatTime > 0) {
             EXPECT_EQ(module->OverheatRechargeCoef, record.OverheatRecharge);
+        }
+        if (record.OverheatTime > 0) {
+            EXPECT_LE(module->MaxCapacity, 0) << "heat alone limits the player's guns";
         }
         ASSERT_TRUE(registry.GetBullet(record.BulletName));
         if (module->BulletTemplate) {
@@ -105,6 +114,8 @@ TEST_F(WeaponContentTest, TheLaunchersTakeTheirAmmunitionFromTheGrant)
     WeaponManager& manager = plane.Add<WeaponManager>();
     manager.SecondaryWeapons.push_back(registry.GetWeapon("RocketLauncher")->Instantiate(plane).Get<WeaponModule>());
     manager.AdditionalWeapon = registry.GetWeapon("BombBay")->Instantiate(plane).Get<WeaponModule>();
+    EXPECT_TRUE(manager.SecondaryWeapons[0]->WeaponButtonSprite && manager.AdditionalWeapon->WeaponButtonSprite)
+        << "the fire buttons show them";
     manager.AddSecondaryAmmo(*registry.GetBullet("SmokeRocket"), 4);
     manager.AddAdditionalAmmo(*registry.GetBullet("DropBomb"), 3);
     game->StepSeconds(1);
@@ -114,10 +125,10 @@ TEST_F(WeaponContentTest, TheLaunchersTakeTheirAmmunitionFromTheGrant)
     game->Step();
     EXPECT_EQ(manager.GetSecondaryAmmoCount(), 3);
     EXPECT_EQ(manager.GetAdditionalAmmoCount(), 2);
-    EXPECT_EQ(Heard().TotalFired + Heard().TotalFiredRockets + Heard().TotalFiredBombs, 0)
+    EXPECT_EQ(driver.TotalFired + driver.TotalFiredRockets + driver.TotalFiredBombs, 0)
         << "only a module that MakeGunPlayers marked counts";
     EXPECT_EQ(data.saveData.Statistic.TotalFired, 2) << "each projectile books its own shot";
 }
 
 } // namespace
-} // namespace larkwing
+} // namespace larkwing::weaponry

@@ -1,6 +1,6 @@
 #include "weapons_fixture.h"
 
-namespace larkwing {
+namespace larkwing::weaponry {
 namespace {
 
 using WeaponModuleTest = WeaponTest;
@@ -229,4 +229,4 @@ TEST_F(WeaponModuleTest, EachShotCarriesTheModulesDamageAndOwner)
 }
 
 } // namespace
-} // namespace larkwing
+} // namespace larkwing::weaponry

@@ -8,7 +8,7 @@
 #include "foundations/time_scale_manager.h"
 #include "raid/plane/weapons/weapon_manager.h"
 
-namespace larkwing {
+namespace larkwing::weaponry {
 
 /// A projectile that only remembers how it was launched.
 class ProbeRound final : public SpawnableObject, public IBullet {
@@ -61,4 +61,4 @@ protected:
     const Template shell{"Shell", [](Node& root) { root.Add<ProbeRound>(); }};
 };
 
-} // namespace larkwing
+} // namespace larkwing::weaponry
