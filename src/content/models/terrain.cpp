@@ -186,8 +186,6 @@ Color GroundColor(const Ground& ground, Vec3 at, Vec3 normal)
         return Concrete.Shaded(normal.y > 0.9f ? 1 : 0.8f);
     if (normal.y < 0.72f)
         return palette::Rock.Shaded(1 + 0.08f * patch);
-    if (std::abs(at.x - RailX) < 5 && ground.RailShare(at.z) > 0.5f)
-        return palette::Rock.Shaded(0.9f);
     if (plan.Kind == Scenery::Village && std::abs(at.x - 22 - 9 * Sin(at.z * 0.5f)) < 4)
         return Road;
     const bool farmed =
@@ -328,6 +326,30 @@ void AddVillage(Shape& props, Ground& ground)
     }
 }
 
+/// A few farms off the corridor: a house, a barn and a shed each.
+void AddFarmsteads(Shape& props, Ground& ground, int count)
+{
+    RandomSource& random = ground.Random();
+    const TerrainPlan& plan = ground.Plan();
+    for (int i = 0; i < count; ++i) {
+        const float side = i % 2 == 0 ? -1.f : 1.f;
+        const Vec2 yard(side * random.Range(30.f, 110.f), random.Range(60.f, plan.Length - 60));
+        const float turn = random.Range(0.f, 90.f);
+        const std::tuple<Vec2, Vec2, Color> buildings[] = {
+            {{0, 0}, {5, 7}, Roof},
+            {{9, 2}, {7, 12}, Color::Hex(0x8A5A3C)},
+            {{2, -9}, {4, 4}, Color::Hex(0x6F6A5E)},
+        };
+        for (const auto& [offset, size, roof] : buildings) {
+            const Vec2 at =
+                yard + Vec2(offset.x * Cos(turn) - offset.y * Sin(turn), offset.x * Sin(turn) + offset.y * Cos(turn));
+            const float h = ground.Height(at);
+            if (h > 1.2f && std::abs(at.x - RailX) > 8)
+                props += House(size.x, size.y, roof).Turned({0, -turn, 0}).Moved({at.x, h - 0.2f, at.y});
+        }
+    }
+}
+
 void AddHarbour(Shape& props, Ground& ground)
 {
     RandomSource& random = ground.Random();
@@ -386,8 +408,10 @@ TerrainPiece MakeTerrain(const TerrainPlan& plan)
     const Shape land = Shape::Terrain(area, cells, height).Without([&](Vec3 center, Vec3) {
         return ground->Height({center.x, center.z}) < -5;
     });
-    if (!land.Build()->Indices().empty())
-        piece.Land = land.PaintedByFace([&](Vec3 at, Vec3 normal) { return GroundColor(*ground, at, normal); }).Build();
+    if (MeshPtr mesh =
+            land.PaintedByFace([&](Vec3 at, Vec3 normal) { return GroundColor(*ground, at, normal); }).Build();
+        !mesh->Indices().empty())
+        piece.Land = std::move(mesh);
 
     // Pale water over the shallows, foaming where it meets the shore.
     const Shape shallows = Shape::Terrain(area, cells, [](Vec2) { return 0.12f; })
@@ -402,8 +426,8 @@ TerrainPiece MakeTerrain(const TerrainPlan& plan)
                                    const float h = ground->Height({at.x, at.z});
                                    return palette::Shallows.WithAlpha(0.85f * SmoothStep(1 + h / 8.5f));
                                });
-    if (!shallows.Build()->Indices().empty())
-        piece.Shallows = shallows.Build();
+    if (MeshPtr mesh = shallows.Build(); !mesh->Indices().empty())
+        piece.Shallows = std::move(mesh);
 
     Shape props;
     switch (plan.Kind) {
@@ -421,6 +445,7 @@ TerrainPiece MakeTerrain(const TerrainPlan& plan)
         break;
     case Scenery::Railway:
         AddWoods(props, *ground, 5, 16, 14);
+        AddFarmsteads(props, *ground, 2);
         AddRailway(props, piece.Rail, *ground);
         break;
     case Scenery::Harbour:
