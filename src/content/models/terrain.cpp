@@ -81,7 +81,7 @@ public:
         float h = Lerp(near, far, Blend(at.y));
         if (h > 0.5f) {
             const float offCorridor = SmoothStep((std::abs(at.x) - CorridorHalf) / 40);
-            h += inside * lumps * (1.2f + 9 * offCorridor);
+            h += inside * (lumps * (1.2f + 7 * offCorridor) + 2 * offCorridor);
         }
         for (const Vec4& island : islands_) {
             const float r = Distance(at, Vec2(island.x, island.y)) / island.z;
@@ -186,8 +186,6 @@ Color GroundColor(const Ground& ground, Vec3 at, Vec3 normal)
         return Concrete.Shaded(normal.y > 0.9f ? 1 : 0.8f);
     if (normal.y < 0.72f)
         return palette::Rock.Shaded(1 + 0.08f * patch);
-    if (plan.Kind == Scenery::Village && std::abs(at.x - 22 - 9 * Sin(at.z * 0.5f)) < 4)
-        return Road;
     const bool farmed =
         plan.Kind == Scenery::Farmland || plan.Kind == Scenery::Railway || plan.Kind == Scenery::Village;
     if (farmed && at.y < 14) {
@@ -301,8 +299,30 @@ void AddRailway(Shape& props, std::vector<Vec3>& rail, const Ground& ground)
     rail = {{RailX, RailTop, from}, {RailX, RailTop, to}};
 }
 
+/// Where the village's road runs across x. Near both ends it bends away east, out of sight, so that it never
+/// stops short at a joint.
+float RoadX(float z, float length)
+{
+    const float away = (1 - SmoothStep(z / 140)) + (1 - SmoothStep((length - z) / 140));
+    return 22 + 9 * Sin(z * 0.5f) + 170 * away;
+}
+
+/// A ribbon laid just over the ground, so that its edges run smooth where the ground's faces would zigzag.
+Shape RoadAlong(const Ground& ground, float halfWidth)
+{
+    std::vector<Shape::Points> rows;
+    for (float z = 0; z <= ground.Plan().Length; z += CellSize / 2) {
+        const float x = RoadX(z, ground.Plan().Length);
+        rows.push_back({{x - halfWidth, ground.Height({x - halfWidth, z}) + 0.25f, z},
+                        {x, ground.Height({x, z}) + 0.25f, z},
+                        {x + halfWidth, ground.Height({x + halfWidth, z}) + 0.25f, z}});
+    }
+    return Shape::Sheet(rows).Painted(Road);
+}
+
 void AddVillage(Shape& props, Ground& ground)
 {
+    props += RoadAlong(ground, 3);
     RandomSource& random = ground.Random();
     const TerrainPlan& plan = ground.Plan();
     const Vec2 square(-48, plan.Length * 0.5f);
@@ -311,11 +331,11 @@ void AddVillage(Shape& props, Ground& ground)
         const float around = random.Range(0.f, 360.f);
         const float distance = random.Range(14.f, 60.f);
         Vec2 at = square + Vec2(Sin(around), Cos(around)) * distance;
-        if (i % 3 == 0)
-            at = Vec2(22 + 9 * Sin(random.Range(120.f, plan.Length - 120) * 0.5f) + 8,
-                      random.Range(120.f, plan.Length - 120));
-        if (i % 3 == 0)
-            at.x = 22 + 9 * Sin(at.y * 0.5f) + (i % 2 == 0 ? 7.f : -7.f);
+        // Every third house stands by the road instead of round the church.
+        if (i % 3 == 0) {
+            at.y = random.Range(120.f, plan.Length - 120);
+            at.x = RoadX(at.y, plan.Length) + (i % 2 == 0 ? 8.f : -8.f);
+        }
         const float h = ground.Height(at);
         if (h < 1.2f)
             continue;
