@@ -3,6 +3,10 @@
 #include "engine/ui/label.h"
 #include "raid/modes/game_manager.h"
 
+namespace larkwing::inline WeaponSystem {
+class WeaponManager;
+}
+
 namespace larkwing {
 
 /// The fuel run: unarmed through a designed level against the clock. Stars: the end, time left, every can taken.
@@ -29,6 +33,8 @@ private:
     void Disarm();
 
     float leftTime = 50;
+    /// The weapon manager that was last disarmed; a continue brings a new one.
+    Ref<WeaponSystem::WeaponManager> disarmed_;
 };
 
 } // namespace larkwing

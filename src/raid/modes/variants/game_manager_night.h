@@ -8,6 +8,13 @@
 #include "raid/modes/game_manager.h"
 #include "raid/modes/variants/searchlight_beams.h"
 
+namespace larkwing::inline WeaponSystem {
+class WeaponManager;
+}
+namespace larkwing::inline InputManagerModule {
+class BaseInput;
+}
+
 namespace larkwing {
 
 /// The photo raid at night: photograph the marked targets with a few frames, unseen by the searchlights.
@@ -64,6 +71,7 @@ private:
     Routine LateDisarm();
     Routine PhotoFlash();
     Routine UnpauseMusic();
+    Routine Syren();
     Routine SpyMusicWait();
 
     bool seePlayer = false;
@@ -75,6 +83,10 @@ private:
     float lastFailTime = -1000;
     /// Flashes that are running; the clock is given back only by the last.
     int flashes_ = 0;
+    bool initialised_ = false;
+    /// What a continue replaces: the plane's weapons and the input source that the camera button hangs on.
+    Ref<WeaponSystem::WeaponManager> disarmed_;
+    Ref<BaseInput> hookedInput_;
 };
 
 } // namespace larkwing

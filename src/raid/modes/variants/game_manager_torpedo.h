@@ -3,6 +3,10 @@
 #include "engine/ui/label.h"
 #include "raid/modes/game_manager.h"
 
+namespace larkwing::inline WeaponSystem {
+class WeaponManager;
+}
+
 namespace larkwing {
 
 /// The torpedo run: the torpedo bomber must sink a naval target against the clock; a launch cuts to a camera that
@@ -19,6 +23,8 @@ public:
     Ref<Node> RealtimeCamera;
     /// Also: a cut happens only while its node is active.
     Ref<Node> CameraSocketTo;
+    /// The launcher's record when the balance has none under UpgradeName.
+    std::shared_ptr<const UpgradeData> LauncherWhenMissing;
 
     float LeftTime() const { return leftTime; }
     bool KilledBossInAction() const { return killedBossInAction; }
@@ -47,6 +53,8 @@ private:
     bool initialised_ = false;
     RoutineHandle loseCor;
     RoutineHandle cut_;
+    /// The weapon manager that was last armed; a continue brings a new one.
+    Ref<WeaponSystem::WeaponManager> armed_;
 };
 
 } // namespace larkwing
