@@ -4,6 +4,7 @@
 #include "content/effects/sounds.h"
 #include "content/kit/palette.h"
 #include "content/models/enemies.h"
+#include "content/models/ordnance.h"
 #include "content/models/pickups.h"
 #include "content/models/planes.h"
 #include "content/models/scenery.h"
@@ -374,6 +375,31 @@ TEST_F(ModelsTest, GalleryFromTheRaidCameraAndUpClose)
             models::AddArmouredTrain(
                 world.AddChild("Train").At({models::RailX, models::RailTop, 120}).Turned({0, 180, 0}));
         Shoot(*game, *folder, name);
+        Scenes::FindByName("Gallery")->DestroyNow();
+    }
+
+    {
+        Node& world = RaidView();
+        Scenes::FindByName("Gallery")->Find("Light")->Get<Lighting>()->Air = Atmosphere{
+            .SunDirection = {0.2f, -0.9f, 0.3f},
+            .Sun{0.12f, 0.14f, 0.24f},
+            .SkyLight{0.16f, 0.2f, 0.34f},
+            .GroundLight{0.08f, 0.09f, 0.14f},
+            .Haze = Color::Hex(0x13233A),
+            .Zenith = Color::Hex(0x07101E),
+        };
+        for (const float x : {-30.f, 28.f}) {
+            Node& post = world.AddChild("Post").At({x, 0, 60});
+            models::AddBoat(post).Body->Turned({0, 180, 0});
+            Node& lamp = post.AddChild("Lamp").At({0, 4, 0});
+            lamp.LookAt(lamp.Position() + Vec3(-x * 0.02f, 0.55f, -1));
+            effects::AddSearchlightBeam(lamp, 40, 7);
+        }
+        const float air = stage::FlightLevel - stage::SeaLevel;
+        models::AddRocket(world.AddChild("Rocket").At({-6, air, -20}));
+        models::AddBomb(world.AddChild("Bomb").At({0, air - 4, -30}));
+        models::AddTorpedo(world.AddChild("Torpedo").At({6, -0.2f, -15}));
+        Shoot(*game, *folder, "raid_night");
         Scenes::FindByName("Gallery")->DestroyNow();
     }
 

@@ -118,7 +118,7 @@ Node& AddMarker(Node& parent, Emblem emblem)
     arrow.Alphas = {1};
     Node& spin = marker.AddChild("Spin");
     arrow.ObjectToRotate = spin;
-    auto& badge = spin.AddChild("Badge").Add<SpriteRenderer>(Badge(emblem), Vec2(4.5f));
+    auto& badge = spin.AddChild("Badge").Add<SpriteRenderer>(Badge(emblem), Vec2(7));
     badge.FacesCamera = true;
     badge.Order = 5;
     arrow.Rends = {badge};

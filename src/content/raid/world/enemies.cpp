@@ -1,6 +1,7 @@
 #include "content/raid/world/enemies.h"
 
 #include "content/effects/effects.h"
+#include "content/effects/sounds.h"
 #include "content/models/enemies.h"
 #include "content/raid/plane/pickups.h"
 #include "content/raid/stage.h"
@@ -14,6 +15,16 @@
 
 namespace larkwing::content::world {
 namespace {
+
+/// A sound that has not been made yet stays silent.
+AudioClipPtr Clip(std::string_view name)
+{
+    try {
+        return AudioClip::Load(std::string(name));
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
 
 /// How the look meets the rules.
 struct Build {
@@ -29,6 +40,8 @@ Build Dress(Node& root, models::EnemyLook (*addLook)(Node&), SaveEnemyType type,
     enemy.EnemyName = std::move(name);
     enemy.Model.EnemyType = type;
     enemy.destroyFXs = {effects::Explosion()};
+    if (const AudioClipPtr blast = Clip(sounds::Explosion))
+        enemy.destroyVFXs = {blast};
     enemy.hitSocket = root;
     WeaponManager& weapons = root.Add<WeaponManager>();
     enemy.Weapons = weapons;
@@ -160,6 +173,7 @@ const Template& Fighter()
         build.Enemy.Model.DistanceToActivateAttack = 200;
         build.Enemy.AILogicAttackNames.assign(build.Enemy.Model.WeapInfos.size(), "auto");
         build.Enemy.Model.XOffsetOnYPosition = Curve::Linear({{0, 0}, {200, 1}});
+        build.Enemy.WorkingClip = Clip(sounds::EngineEnemy);
         build.Enemy.NeedFall = true;
         build.Enemy.PassCrossTerrain = true;
         Drop(build.Enemy, AmmoPickup(), 1);
@@ -193,6 +207,8 @@ void Warship(Build& build)
     Toughen(build.Enemy.Model);
     build.Enemy.NeedSink = true;
     build.Enemy.destroyFXs = {effects::BigExplosion()};
+    if (const AudioClipPtr blast = Clip(sounds::BigExplosion))
+        build.Enemy.destroyVFXs = {blast};
     build.Enemy.AILogicMoveNames = {"patrol"};
 }
 
@@ -246,6 +262,8 @@ const Template& AirCastle()
         AirBody(build);
         EnemyController& enemy = build.Enemy;
         enemy.destroyFXs = {effects::BigExplosion()};
+        if (const AudioClipPtr blast = Clip(sounds::BigExplosion))
+            enemy.destroyVFXs = {blast};
         Turrets(build, 30, std::vector<const Template*>(build.Look.Turrets.size(), &weapons::Flak()));
         for (const Ref<Node>& piece : build.Look.Parts) {
             Node& holder = *piece;
