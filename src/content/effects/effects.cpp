@@ -63,12 +63,13 @@ ParticleSystem& AddSystem(Node& parent, std::string name, ParticleStyle style, V
     return parent.AddChild(std::move(name)).At(at).Add<ParticleSystem>(std::move(style));
 }
 
-/// What a played-once effect needs to stay behind with the ground and to leave once its last particle has died.
-void MakeOneShot(Node& root)
+/// What a played-once effect needs to leave once its last particle has died. Most stay behind with the ground;
+/// those that happen at the player's plane, which the ground passes under, keep their place.
+void MakeOneShot(Node& root, bool staysWithGround = true)
 {
     auto& spawnable = root.Add<SpawnableObject>();
     spawnable.ControlParticleSystemSpeed = true;
-    spawnable.UpdateParticlesByGameSpeed = true;
+    spawnable.UpdateParticlesByGameSpeed = staysWithGround;
     spawnable.ps = root.GetAllInChildren<ParticleSystem>(Inactive::Include);
     for (const Ref<ParticleSystem>& system : spawnable.ps) {
         const ParticleStyle& style = system->Style;
@@ -198,7 +199,7 @@ const Template& MuzzleFlash()
 {
     static const Template flash("MuzzleFlash", [](Node& root) {
         AddSystem(root, "Flash", FlashStyle(palette::PlayerFire, 1.6f, FlameOrder));
-        MakeOneShot(root);
+        MakeOneShot(root, false);
     });
     return flash;
 }
@@ -324,7 +325,7 @@ const Template& PickupFlash(Color color)
                           .Drag = 2,
                           .Colors = {{0, Colors::White}, {0.3f, color}, {1, color.WithAlpha(0)}},
                       });
-            MakeOneShot(root);
+            MakeOneShot(root, false);
         });
     return *flash;
 }
