@@ -211,6 +211,13 @@ TEST_F(ModelsTest, EverySoundIsThereWithItsVariants)
     EXPECT_FLOAT_EQ(AudioClip::Load(std::string(sounds::EngineEnemy))->Length(), 1);
 }
 
+TEST_F(ModelsTest, EachPickupColourHasAFlashOfItsOwnUnderItsOwnName)
+{
+    // A pool finds its templates by name, so two colours under one name would show each other's flash.
+    EXPECT_EQ(&effects::PickupFlash(palette::Fuel), &effects::PickupFlash(palette::Fuel));
+    EXPECT_NE(effects::PickupFlash(palette::Fuel).Name(), effects::PickupFlash(palette::Life).Name());
+}
+
 TEST_F(ModelsTest, EachPlayedOnceEffectOutlivesItsParticlesAndThenStops)
 {
     const Template* const played[] = {&effects::MuzzleFlash(),

@@ -307,26 +307,28 @@ const Template& PickupFlash(Color color)
     const Color32 key = Color32::From(color);
     auto& flash = flashes[std::bit_cast<uint32_t>(key)];
     if (!flash)
-        flash = std::make_unique<Template>("PickupFlash", [color](Node& root) {
-            AddSystem(root, "Flash", FlashStyle(color, 9, FlameOrder));
-            AddSystem(root, "Ring",
-                      {
-                          .Sprite = Spark(),
-                          .Blending = Blend::Additive,
-                          .Order = FlameOrder,
-                          .Burst = 14,
-                          .Duration = 0,
-                          .MaxParticles = 14,
-                          .Direction = Axis::Up,
-                          .Cone = 90,
-                          .Lifetime = {0.35f, 0.55f},
-                          .Speed = {9, 12},
-                          .Size = 1.1f,
-                          .Drag = 2,
-                          .Colors = {{0, Colors::White}, {0.3f, color}, {1, color.WithAlpha(0)}},
-                      });
-            MakeOneShot(root, false);
-        });
+        // Each colour under its own name, as a pool tells its templates apart by name.
+        flash = std::make_unique<Template>(
+            fmt::format("PickupFlash{:08X}", std::bit_cast<uint32_t>(key)), [color](Node& root) {
+                AddSystem(root, "Flash", FlashStyle(color, 9, FlameOrder));
+                AddSystem(root, "Ring",
+                          {
+                              .Sprite = Spark(),
+                              .Blending = Blend::Additive,
+                              .Order = FlameOrder,
+                              .Burst = 14,
+                              .Duration = 0,
+                              .MaxParticles = 14,
+                              .Direction = Axis::Up,
+                              .Cone = 90,
+                              .Lifetime = {0.35f, 0.55f},
+                              .Speed = {9, 12},
+                              .Size = 1.1f,
+                              .Drag = 2,
+                              .Colors = {{0, Colors::White}, {0.3f, color}, {1, color.WithAlpha(0)}},
+                          });
+                MakeOneShot(root, false);
+            });
     return *flash;
 }
 
