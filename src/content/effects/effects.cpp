@@ -303,6 +303,8 @@ const Template& Splash()
 
 const Template& PickupFlash(Color color)
 {
+    // The list of all templates is made first, so that it outlives these at exit.
+    Template::Known();
     static std::map<uint32_t, std::unique_ptr<Template>> flashes;
     const Color32 key = Color32::From(color);
     auto& flash = flashes[std::bit_cast<uint32_t>(key)];
