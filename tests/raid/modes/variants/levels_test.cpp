@@ -1,11 +1,12 @@
 #include "support/fixtures.h"
 
 #include "data/data_manager.h"
-#include "foundations/pages/ui_manager.h"
 #include "foundations/time_scale_manager.h"
 #include "menus/dialogues/dialogue_manager.h"
 #include "raid/modes/game_manager.h"
+#include "raid/modes/variants/game_manager_fuel.h"
 #include "raid/modes/variants/game_manager_mission.h"
+#include "raid/modes/variants/win_ui.h"
 #include "raid/world/terrain/terrain_part_mover_tutorial.h"
 
 namespace larkwing {
@@ -13,6 +14,18 @@ namespace {
 
 class LevelsTest : public EngineTest {
 protected:
+    /// A balance with this scene as the first mission's and a locked second one.
+    void Balance(const std::string& more = "")
+    {
+        game->Step(2);
+        data.UpdateBalance(R"({"Planes":[{"Name":"Moth"}],"Missions":[{"MissionSystemName":"A","MissionSceneName":")" +
+                           Scenes::Current() +
+                           R"(","Tasks":[{"TaskReward":100},{"TaskReward":200},{"TaskReward":300}]},
+                              {"MissionSystemName":"B","MissionSceneName":"B"}])" +
+                           more + "}");
+        ASSERT_EQ(data.balanceData->Missions.size(), 2u);
+    }
+
     TimeScaleManager& clock = Make<TimeScaleManager>();
     DataManager& data = Make<DataManager>();
 };
@@ -59,19 +72,79 @@ TEST_F(LevelsTest, OnePassShowsAWindowAndHidesWhatHasGoneBy)
     EXPECT_TRUE(parts[0]->Get<TerrainData>()->Installed) << "the first part fills itself again too";
 }
 
-TEST_F(LevelsTest, ATriggerWithoutADialogueDoesNotStopTheClock)
+TEST_F(LevelsTest, TheFuelRunsStarsAreTheEndTheClockAndEveryCanister)
 {
-    game->Step(3);
-    data.UpdateBalance(R"({"Dialogues":[{"DialogueKey":"Silent"}]})");
-    Make<DialogueManager>();
-    for (const char* key : {"Missing", "Silent"}) {
-        clock.SetScale(1);
-        auto& driver = MakeWith<GameManagerMission>([&](GameManagerMission& d) { d.BrifDialogueKey = key; });
-        game->Step(4);
-        EXPECT_EQ(clock.GetScale(), 1) << key;
+    Balance();
+    struct Case {
+        int generated, picked;
+        float late;
+        bool second, third;
+    };
+    for (const Case c : {Case{4, 4, 0, true, true}, Case{5, 4, 0, true, false}, Case{0, 0, 0, true, false},
+                         Case{3, 3, 51, false, true}}) {
+        auto& driver = Make<GameManagerFuel>();
+        game->Step(3);
+        game->StepSeconds(c.late);
+        driver.GeneratedFuels = c.generated;
+        driver.PickedFuels = c.picked;
+        driver.MissionEndTrigger();
+        EXPECT_TRUE(driver.Gained1);
+        EXPECT_EQ(driver.Gained2, c.second) << c.late << " s late";
+        EXPECT_EQ(driver.Gained3, c.third) << c.generated << " left, " << c.picked << " taken";
+        driver.MissionEndTrigger();
+        driver.Defeat();
+        EXPECT_EQ(driver.CurrentState, GameState::Starting) << "the end is handled once, and no defeat follows";
         driver.node.Destroy();
         game->Step();
     }
+}
+
+TEST_F(LevelsTest, ABriefingWithoutADialogueDoesNotStopTheClock)
+{
+    Balance(R"(,"Dialogues":[{"DialogueKey":"Silent"},{"DialogueKey":"Talk","PhrasesQueue":[{"AuthorName":"A"}]}])");
+    Make<DialogueManager>();
+    struct Case {
+        const char* key;
+        float scale;
+    };
+    for (const Case c : {Case{"Missing", 1}, Case{"Silent", 1}, Case{"Talk", 0}}) {
+        clock.SetScale(1);
+        auto& driver = MakeWith<GameManagerMission>([&](GameManagerMission& d) { d.BrifDialogueKey = c.key; });
+        game->Step(4);
+        EXPECT_EQ(clock.GetScale(), c.scale) << c.key;
+        driver.node.Destroy();
+        game->Step();
+    }
+}
+
+TEST_F(LevelsTest, TheWinPagePaysATaskOnceAndLeadsOnOnlyToAnOpenMission)
+{
+    Balance();
+    data.saveData.SetMoney(0);
+    data.saveData.SelectedMissionName = "A";
+    data.saveData.MissionsSaved = {{.MissionSystemName = "A", .Available = true}, {.MissionSystemName = "B"}};
+    auto& driver = Make<GameManager>();
+    driver.Gained1 = driver.Gained3 = true;
+    Node& next = Scenes::CreateNode("Next");
+    const auto show = [&] {
+        return &MakeWith<WinUI>([&](WinUI& w) {
+            w.NextLevelButton = next;
+            w.OnLoaded();
+        });
+    };
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        WinUI* win = show();
+        game->Step(2);
+        EXPECT_EQ(data.saveData.Money(), 400) << "attempt " << attempt;
+        EXPECT_TRUE(data.GetSaveMissionDataBySystemName("A")->Gain3);
+        EXPECT_FALSE(data.GetSaveMissionDataBySystemName("A")->Gain2);
+        EXPECT_FALSE(next.IsActiveSelf()) << "B is locked";
+        win->node.Destroy();
+        game->Step();
+    }
+    data.GetSaveMissionDataBySystemName("B")->Available = true;
+    show();
+    EXPECT_TRUE(next.IsActiveSelf());
 }
 
 } // namespace
