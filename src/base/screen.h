@@ -39,7 +39,7 @@ protected:
     void Update() override;
 
     int _fingerID = -1;
-    float _lastDownTime = 0;
+    double _lastDownTime = 0;
     Vec3 _startPointerPosition{};
 
 private:

@@ -186,7 +186,7 @@ public:
     };
 
     Ref<FarmManufacture> Manuacture;
-    Ref<FarmBuildingsController> FarmBuildingsController;
+    Ref<larkwing::Farm::FarmBuildingsController> FarmBuildingsController;
     Line Soldiers, Machines, BombCasings, Chemicals, Bombs, Fighters, Bombers, Gold, Iron, Rebels;
     Ref<Node> Panel;
 
@@ -213,7 +213,7 @@ private:
 
 class ShortInfoForMine final : public BuildingShortInfoBar {
 public:
-    Ref<Slider> Slider;
+    Ref<engine::Slider> Slider;
     Ref<Label> Amount;
 
     void OnCollectClick();
