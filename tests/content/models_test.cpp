@@ -4,6 +4,7 @@
 #include "content/effects/sounds.h"
 #include "content/kit/palette.h"
 #include "content/models/enemies.h"
+#include "content/models/ordnance.h"
 #include "content/models/pickups.h"
 #include "content/models/planes.h"
 #include "content/models/scenery.h"
@@ -268,16 +269,16 @@ TEST_F(ModelsTest, GalleryFromTheRaidCameraAndUpClose)
         Node& world = RaidView();
         const bool air = kinds.front() < 5 || kinds.front() == 15;
         const bool land = kinds.front() >= 9 && kinds.front() < 15;
+        const models::TerrainPiece farmland =
+            models::MakeTerrain({models::Scenery::Farmland, models::Joint::Land, models::Joint::Land, 3});
         if (land)
-            world.AddChild("Ground")
-                .At({0, 1, 60})
-                .Add<MeshRenderer>(Shape::Box({300, 2, 500}).Painted(Color::Hex(0x8FAE5A)).Build());
+            models::AddTerrain(world, farmland).SetLocalPosition({0, 0, -200});
         for (size_t i = 0; i < kinds.size(); ++i) {
-            Node& spot = world.AddChild("Spot").At({(static_cast<float>(i % 3) - 1) * 34,
-                                                    air    ? stage::FlightLevel - stage::SeaLevel
-                                                    : land ? 2.f
-                                                           : 0.f,
-                                                    static_cast<float>(i / 3) * 70 + 10});
+            const Vec2 at{(static_cast<float>(i % 3) - 1) * 34, static_cast<float>(i / 3) * 70 + 10};
+            const float height = air    ? stage::FlightLevel - stage::SeaLevel
+                                 : land ? farmland.Height(at + Vec2(0, 200))
+                                        : 0;
+            Node& spot = world.AddChild("Spot").At({at.x, height, at.y});
             spot.Turned({0, 180, 0});
             EnemyKinds[kinds[i]].Add(spot);
         }
@@ -374,6 +375,31 @@ TEST_F(ModelsTest, GalleryFromTheRaidCameraAndUpClose)
             models::AddArmouredTrain(
                 world.AddChild("Train").At({models::RailX, models::RailTop, 120}).Turned({0, 180, 0}));
         Shoot(*game, *folder, name);
+        Scenes::FindByName("Gallery")->DestroyNow();
+    }
+
+    {
+        Node& world = RaidView();
+        Scenes::FindByName("Gallery")->Find("Light")->Get<Lighting>()->Air = Atmosphere{
+            .SunDirection = {0.2f, -0.9f, 0.3f},
+            .Sun{0.12f, 0.14f, 0.24f},
+            .SkyLight{0.16f, 0.2f, 0.34f},
+            .GroundLight{0.08f, 0.09f, 0.14f},
+            .Haze = Color::Hex(0x13233A),
+            .Zenith = Color::Hex(0x07101E),
+        };
+        for (const float x : {-30.f, 28.f}) {
+            Node& post = world.AddChild("Post").At({x, 0, 60});
+            models::AddBoat(post).Body->Turned({0, 180, 0});
+            Node& lamp = post.AddChild("Lamp").At({0, 4, 0});
+            lamp.LookAt(lamp.Position() + Vec3(-x * 0.02f, 0.55f, -1));
+            effects::AddSearchlightBeam(lamp, 40, 7);
+        }
+        const float air = stage::FlightLevel - stage::SeaLevel;
+        models::AddRocket(world.AddChild("Rocket").At({-6, air, -20}));
+        models::AddBomb(world.AddChild("Bomb").At({0, air - 4, -30}));
+        models::AddTorpedo(world.AddChild("Torpedo").At({6, -0.2f, -15}));
+        Shoot(*game, *folder, "raid_night");
         Scenes::FindByName("Gallery")->DestroyNow();
     }
 

@@ -407,28 +407,63 @@ Node& AddBurningWreck(Node& parent, float size)
     return wreck;
 }
 
+Node& AddSearchlightBeam(Node& lamp, float length, float radius)
+{
+    // Unit-sized, and scaled to fit, so that every searchlight shares one mesh.
+    static const MeshPtr cone = [] {
+        std::vector<Shape::Points> rows;
+        for (const float along : {0.f, 0.5f, 1.f}) {
+            Shape::Points& ring = rows.emplace_back();
+            for (int i = 0; i <= 14; ++i) {
+                const float degrees = 360.f * static_cast<float>(i % 14) / 14;
+                const float r = 0.06f + along * 0.94f;
+                ring.push_back({r * Sin(degrees), r * Cos(degrees), along});
+            }
+        }
+        return Shape::Sheet(rows)
+            .PaintedByCorner([](Vec3 at, Vec2) { return Color::Hex(0xFFF6D8).WithAlpha(0.32f * (1 - at.z * 0.7f)); })
+            .Glowing()
+            .TwoSided()
+            .Build();
+    }();
+    Node& beam = lamp.AddChild("Beam");
+    beam.SetLocalScale({radius, radius, length});
+    auto& renderer = beam.Add<MeshRenderer>(cone, models::craft::Additive());
+    renderer.CastsShadow = false;
+    auto& spot = lamp.AddChild("Spot")
+                     .At({0, 0, length})
+                     .Add<SpriteRenderer>(models::Puff(), Vec2(radius * 2.2f), Color::Hex(0xFFF6D8).WithAlpha(0.55f));
+    spot.FacesCamera = true;
+    spot.Blending = Blend::Additive;
+    return beam;
+}
+
 Node& AddCloudLayer(Node& parent)
 {
-    // High enough to pass over the flight level, low enough to be seen under the camera.
-    Node& layer = parent.AddChild("Clouds").At({0, 48, 120});
+    // Between the raid's camera and the plane: born at the far edge of what the camera sees at this height, gone
+    // past the near one.
+    constexpr float height = 48;
+    constexpr float farZ = 75;
+    constexpr float nearZ = -115;
+    constexpr float speed = 30;
+    Node& layer = parent.AddChild("Clouds").At({0, height, farZ});
     AddSystem(layer, "Wisps",
               {
                   .Sprite = Billow(),
                   .Order = FlameOrder + 1,
                   .Faces = Facing::Up,
-                  .Rate = 1.2f,
+                  .Rate = 0.7f,
                   .Prewarm = true,
-                  .MaxParticles = 12,
-                  .Box = {120, 6, 10},
+                  .MaxParticles = 8,
+                  .Box = {100, 6, 10},
                   .Direction = -Axis::Forward,
                   .Cone = 0,
-                  .Lifetime = 12,
-                  .Speed = 30,
+                  .Lifetime = (farZ - nearZ) / speed,
+                  .Speed = speed,
                   .Size = {26, 44},
                   .Angle = {0, 360},
-                  .Colors = Fade(Colors::White, 0.4f, 0.2f),
-              },
-              Vec3(0, 0, 200));
+                  .Colors = Fade(Colors::White, 0.35f, 0.25f),
+              });
     return layer;
 }
 

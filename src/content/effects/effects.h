@@ -34,6 +34,9 @@ Node& AddEnemyTracer(Node& round);
 ParticleSystem& AddSmokeTrail(Node& parent, float size = 1);
 /// Flames and a column of dark smoke, for a wreck or a hit ship.
 Node& AddBurningWreck(Node& parent, float size = 1);
+/// The beam of a searchlight along the node's +z, `length` long and `radius` wide at its end, with the bright spot
+/// where it falls. Seen at night; it takes the light's colour.
+Node& AddSearchlightBeam(Node& lamp, float length, float radius);
 /// Thin clouds that drift past below the raid's camera, over the whole corridor.
 Node& AddCloudLayer(Node& parent);
 

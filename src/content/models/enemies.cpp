@@ -60,10 +60,16 @@ void AddGun(EnemyLook& look, Vec3 at)
     look.Muzzles.emplace_back(look.Body->AddChild("Gun").At(at));
 }
 
+/// The wake behind the stern and the wave that the bow pushes aside, which the rules show and hide together.
 void AddWake(EnemyLook& look, float length, float width, float sternZ)
 {
     Node& wake = look.Body->AddChild("Wake").At({0, 0, sternZ});
     wake.Add<MeshRenderer>(Wake(length, width), Translucent()).CastsShadow = false;
+    const float hull = -2 * sternZ;
+    wake.AddChild("Bow")
+        .At({0, 0, hull})
+        .Add<MeshRenderer>(Wake(hull * 0.45f, width * 0.8f), Translucent())
+        .CastsShadow = false;
     look.Wake = wake;
 }
 
@@ -100,9 +106,12 @@ MeshPtr BalloonBody()
         Shape::Lathe(
             {{0, -4.2f}, {1.4f, -3.6f}, {2.3f, -2.2f}, {2.6f, -0.4f}, {2.5f, 1.2f}, {2, 2.6f}, {1.1f, 3.5f}, {0, 3.9f}},
             10)
-            .Turned({-90, 0, 0})
+            .Turned({90, 0, 0})
             .PaintedByFace([](Vec3 at, Vec3) {
-                return std::abs(at.z - 0.6f) < 0.5f ? Red : at.y < -1.6f ? Envelope.Shaded(0.85f) : Envelope;
+                // Gores in turn, so that it reads as a balloon and not as a bomb.
+                const int gore = static_cast<int>(std::floor((std::atan2(at.y, at.x) + Pi) / (Pi / 5)));
+                const Color cloth = gore % 2 == 0 ? Red : palette::Cream;
+                return at.y < -1.6f ? cloth.Shaded(0.85f) : cloth;
             });
     // Three swollen fins at the tail hold it into the wind.
     const Shape fin = Shape::Lathe({{0, -1.1f}, {0.9f, -0.5f}, {0.8f, 0.7f}, {0, 1.1f}}, 6)
@@ -110,7 +119,7 @@ MeshPtr BalloonBody()
                           .Turned({-90, 0, 0})
                           .Painted(Envelope.Shaded(0.9f));
     for (const float roll : {0.f, 120.f, 240.f})
-        envelope += fin.Moved({0, 2.3f, -3.1f}).Turned({0, 0, roll});
+        envelope += fin.Moved({0, 1.75f, -3}).Turned({0, 0, roll});
     const Shape basket =
         Shape::Extrude({{-0.6f, -0.6f}, {0.6f, -0.6f}, {0.6f, 0.6f}, {-0.6f, 0.6f}}, -4.6f, -3.7f, 1.15f)
             .Painted(Canvas.Shaded(0.8f));
@@ -159,7 +168,7 @@ MeshPtr FighterBody()
                  .Mirrored();
     plane += Wing({{0.2f, 0.15f, -3, 0.9f, 0.12f}, {1.7f, 0.2f, -3.5f, 0.5f, 0.06f}}).Painted(Slate).Mirrored();
     plane += Fin({{0.2f, 0, -2.7f, 1.3f, 0.12f}, {1.5f, 0, -3.55f, 0.55f, 0.06f}}).Painted(Red);
-    plane += Markings(2.8f, 0.05f, 0.2f, 0.42f);
+    plane += Markings(2.8f, 0.14f, 0.3f, 0.42f);
     return plane.Build();
 }
 
@@ -494,7 +503,7 @@ MeshPtr CastleHull()
     hull += Shape::Extrude({{-1.6f, -1.4f}, {1.6f, -1.4f}, {1.6f, 1.4f}, {-1.6f, 1.4f}}, 3.4f, 7.4f, 0.8f)
                 .Moved({0, 0, -2.4f})
                 .PaintedByFace([](Vec3 at, Vec3) { return at.y > 7.2f ? Red : DarkSlate; });
-    hull += EnemyMark(1.8f).Turned({90, 0, 0}).Moved({13, 1.45f, 2}).Mirrored();
+    hull += EnemyMark(1.8f).Turned({90, 0, 0}).Moved({13, 1.02f, 2}).Mirrored();
     return hull.Build();
 }
 

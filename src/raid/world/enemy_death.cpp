@@ -119,6 +119,8 @@ void EnemyController::Destroy()
 void EnemyController::MakeVirtualDeath()
 {
     death = true;
+    // Whatever held its station, a wreck goes by with the ground and leaves behind the plane.
+    KeepsToGround = true;
     if (ColliderParent)
         ColliderParent->SetActive(false);
     StopAllRoutines();

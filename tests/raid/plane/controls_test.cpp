@@ -35,6 +35,7 @@ protected:
         GameUI::Instance()->ShowFirePanel();
         GameUI::Instance()->ActiveItemButtons.front()->node.Parent()->SetActive(true);
         hub = Make<InputManager>();
+        listener = Scenes::CreateNode("Listener");
         game->Step(3);
     }
 
@@ -49,9 +50,9 @@ protected:
                                    {&hub->SwipeRight(), "right"},
                                    {&hub->SwipeTop(), "top"},
                                    {&hub->ActiveItems()[1], "item2"}})
-            event->AddListener(listener, [this, name = std::string(name)] { heard += name + " "; });
-        hub->MovingAxisX().AddListener(listener, [this](float x) { axes.x = x; });
-        hub->MovingAxisY().AddListener(listener, [this](float y) { axes.y = y; });
+            event->AddListener(*listener, [this, name = std::string(name)] { heard += name + " "; });
+        hub->MovingAxisX().AddListener(*listener, [this](float x) { axes.x = x; });
+        hub->MovingAxisY().AddListener(*listener, [this](float y) { axes.y = y; });
     }
 
     std::string Take() { return std::exchange(heard, ""); }
@@ -60,7 +61,8 @@ protected:
 
     Ref<UIManager> pages;
     Ref<InputManager> hub;
-    Node& listener = Scenes::CreateNode("Listener");
+    /// Made with each engine, as it listens.
+    Ref<Node> listener;
     std::string heard;
     Vec2 axes{9, 9};
 };
@@ -142,7 +144,7 @@ TEST_F(ControlsTest, ASwipeOnTheFieldIsToldByItsWay)
     Start();
     for (auto [event, name] :
          {std::pair{&hub->SwipeLeft(), "left"}, {&hub->SwipeRight(), "right"}, {&hub->SwipeTop(), "top"}})
-        event->AddListener(listener, [this, name = std::string(name)] { heard += name; });
+        event->AddListener(*listener, [this, name = std::string(name)] { heard += name; });
     const Vec2 size(Screen::Width(), Screen::Height());
     const Vec2 start = size * Vec2(0.6f, 0.5f);
     struct Case {
@@ -190,7 +192,7 @@ TEST_F(ControlsTest, TiltingAwayFromTheRestPoseSteers)
 
     // The first value of a frame follows the way the device is held; the second, the tilt.
     std::vector<float> sent;
-    hub->MovingAxisX().AddListener(listener, [&](float x) { sent.push_back(x); });
+    hub->MovingAxisX().AddListener(*listener, [&](float x) { sent.push_back(x); });
     InputFeed::SetAcceleration({0.3f, -0.2f, -1});
     Screen::SetOrientation(Screen::Orientation::LandscapeRight);
     game->Step(2);
@@ -247,10 +249,10 @@ TEST_F(ControlsTest, TheKeysSteerAndFire)
     Start();
     PCInputKeyBoard keys;
     Vec2 steer;
-    keys.MovingAxisX.AddListener(listener, [&](float x) { steer.x = x; });
-    keys.MovingAxisY.AddListener(listener, [&](float y) { steer.y = y; });
+    keys.MovingAxisX.AddListener(*listener, [&](float x) { steer.x = x; });
+    keys.MovingAxisY.AddListener(*listener, [&](float y) { steer.y = y; });
     int fired = 0;
-    keys.Button1.AddListener(listener, [&] { ++fired; });
+    keys.Button1.AddListener(*listener, [&] { ++fired; });
 
     InputFeed::SetKey(Key::UpArrow, true);
     InputFeed::SetKey(Key::LeftArrow, true);

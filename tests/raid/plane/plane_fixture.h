@@ -49,13 +49,14 @@ protected:
             {.Name = "Other", .PrefabName = "Nakajima", .Characteristics = {.Hp = 300, .FuelCapacity = 10}}};
         balance->Upgrades = {
             {.Name = "Armor", .UpgradeEffect = {.Hp = 20, .FuelCapacity = 8}, .DifficultyCoefficient = 0.25f},
-            {.Name = "MissileRail2", .UpgradeEffect = {.Bombs = {"Rocket", "Rocket", "Rocket"}}}};
+            {.Name = "MissileRail2", .UpgradeEffect = {.Bombs = {"Rocket", "Rocket", "Rocket"}}},
+            {.Name = "BombRail1-2", .UpgradeEffect = {.Bombs = {"Rocket", "Rocket"}}}};
         data->balanceData = balance;
         data->saveData.HavingPlanes() = {{.PlaneName = "Test"}};
         data->saveData.SelectedPlaneIndex = 0;
 
         registry = Make<ResourcesLoadManager>();
-        registry->Weapons = {{"Gun", gun}, {"MissileRail2", rail}};
+        registry->Weapons = {{"Gun", gun}, {"MissileRail2", rail}, {"BombRail1-2", rail}};
         registry->Bullets = {{"Rocket", rocket}};
     }
 
@@ -102,7 +103,7 @@ protected:
     }
     static float Scale() { return TimeScaleManager::Instance()->GetScale(); }
 
-    const Template gun{"Gun", [](Node& root) { root.Add<WeaponModule>(); }};
+    const Template gun{"Gun", [](Node& root) { root.Add<WeaponModule>().TriggerMode = true; }};
     const Template rail{"Rail", [](Node& root) { root.Add<WeaponModule>(); }};
     const Template rocket{"Rocket", [](Node&) {}};
     Ref<DataManager> data;

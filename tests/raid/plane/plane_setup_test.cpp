@@ -9,7 +9,7 @@ using PlaneSetupTest = PlaneTest;
 
 TEST_F(PlaneSetupTest, TheBalanceAndTheUpgradesMakeThePlane)
 {
-    PlayerController& made = Fly({"Armor", "MissileRail2"});
+    PlayerController& made = Fly({"Armor", "MissileRail2", "BombRail1-2"});
 
     EXPECT_EQ(made.model.BaseSpeed, 40);
     EXPECT_EQ(made.model.MaxRotationSide, 10);
@@ -22,6 +22,9 @@ TEST_F(PlaneSetupTest, TheBalanceAndTheUpgradesMakeThePlane)
     // The rail goes under each wing, and the rounds to the shared secondary ammunition.
     EXPECT_EQ(made.WeaponManager->SecondaryWeapons.size(), 2u);
     EXPECT_EQ(made.WeaponManager->GetSecondaryAmmoCount(), 3);
+    ASSERT_TRUE(made.WeaponManager->AdditionalWeapon);
+    EXPECT_EQ(made.WeaponManager->AdditionalWeapon->WeapType, WeaponType::Additional);
+    EXPECT_EQ(made.WeaponManager->GetAdditionalAmmoCount(), 2);
     for (const Ref<WeaponModule>& weapon : made.WeaponManager->PrimaryWeapons)
         EXPECT_EQ(weapon->WeapType, WeaponType::Primary);
     EXPECT_TRUE(made.View);

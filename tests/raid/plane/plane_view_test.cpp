@@ -88,5 +88,25 @@ TEST_F(PlaneViewTest, TheAlarmTintsThePlaneUnlessItIsInvisible)
     EXPECT_EQ(view.Rend->SharedMaterial()->Tint.r, 0);
 }
 
+TEST_F(PlaneViewTest, HoldingTheFieldSteersAndFiresTheGuns)
+{
+    plane->Button1Up();
+    game->Step();
+    const Vec2 field(Screen::Width() / 2, Screen::Height() / 2);
+    game->Down(0, field);
+    game->Step(2);
+    EXPECT_TRUE(plane->PressedScreen);
+    EXPECT_EQ(Scale(), 1);
+    for (const Ref<WeaponModule>& gun : plane->WeaponManager->PrimaryWeapons)
+        EXPECT_TRUE(gun->fireStarted);
+
+    game->Up(0);
+    game->Step(2);
+    EXPECT_FALSE(plane->PressedScreen);
+    EXPECT_FLOAT_EQ(Scale(), 0.1f);
+    for (const Ref<WeaponModule>& gun : plane->WeaponManager->PrimaryWeapons)
+        EXPECT_FALSE(gun->fireStarted);
+}
+
 } // namespace
 } // namespace larkwing

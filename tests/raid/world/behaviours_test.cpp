@@ -114,6 +114,27 @@ TEST_F(BehavioursTest, AnApproachHoldsFiftyAheadAndWeavesAcrossTheCentre)
     EXPECT_LE(most, 30.5f);
 }
 
+TEST_F(BehavioursTest, OnTheGroundsTimeAnApproachHoldsItsStationAndItsWreckGoesBy)
+{
+    PoolManager& pool = Make<PoolManager>();
+    const Template raider("Raider", [](Node& root) {
+        EnemyController& enemy = root.Add<EnemyController>();
+        enemy.Model.WeapInfos.resize(1);
+        enemy.Model.CurrentHP = enemy.Model.MaxHP = 5;
+        enemy.Model.DistanceToActivateMoving = enemy.Model.DistanceToActivateAttack = 1000;
+        enemy.AILogicMoveNames = {"moveToCenter"};
+    });
+    pool.AddToPool(raider, 1);
+    raid.Speed = 40;
+    EnemyController& enemy = *pool.Spawn(raider, {0, 6, 300})->Get<EnemyController>();
+    enemy.Init();
+    game->StepSeconds(8);
+    EXPECT_NEAR(enemy.node.Position().z, 50, 1.5f);
+    enemy.OnHit(Shot(5), true);
+    game->StepSeconds(1);
+    EXPECT_NEAR(enemy.node.Position().z, 10, 1.5f);
+}
+
 TEST_F(BehavioursTest, AFollowerTurnsTowardThePlaneAndFliesAtIt)
 {
     EnemyController& enemy = Flyer({}, [](EnemyController& made) { made.AILogicMoveNames = {"follow"}; });

@@ -136,7 +136,7 @@ TEST_F(PartsTest, APartIgnoresItsOwnBodysFireAndAnythingBeforeItIsSetUp)
 {
     EnemyController& body = Fortress();
     Ref<IBullet> ownRocket = Shot(500);
-    ownRocket.As<TestShot>()->Data.Owner = body.node;
+    ownRocket.As<EnemyShot>()->Data.Owner = body.node;
     EXPECT_TRUE(body.Parts[0]->OnHit(ownRocket, true));
     EXPECT_EQ(body.Parts[0]->HPCount, 200);
 

@@ -61,7 +61,7 @@ public:
 };
 
 /// A projectile that carries its damage and nothing else.
-class TestShot final : public Component, public IBullet {
+class EnemyShot final : public Component, public IBullet {
 public:
     WeaponSystem::BulletData Data;
 
@@ -80,7 +80,7 @@ protected:
 
     Ref<IBullet> Shot(float damage)
     {
-        TestShot& shot = Make<TestShot>();
+        EnemyShot& shot = Make<EnemyShot>();
         shot.Data.BulletDamage = damage;
         return Ref<IBullet>(&shot);
     }

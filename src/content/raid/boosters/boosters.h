@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/picture.h"
 #include "foundations/pool/pool_manager.h"
 #include "raid/modes/boosters/boosters_manager.h"
 #include "raid/modes/items/active_items_manager.h"
@@ -16,6 +17,8 @@ namespace larkwing::content {
 TemplateRef BoosterPickup(std::string_view systemName);
 /// All seven, in the balance's order.
 std::span<const TemplateRef> BoosterPickups();
+/// The emblem of the named booster, face on, for pages; empty for a name that is none of the seven.
+PicturePtr BoosterPicture(std::string_view systemName);
 
 struct RaidBoosters {
     Ref<BoostersManager> Boosters;

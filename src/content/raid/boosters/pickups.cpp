@@ -2,6 +2,7 @@
 #include "content/raid/boosters/boosters.h"
 #include "content/raid/boosters/looks.h"
 #include "content/raid/stage.h"
+#include "engine/graphics/portrait.h"
 #include "engine/graphics/renderers.h"
 #include "engine/graphics/shape.h"
 #include "engine/physics/collider.h"
@@ -199,6 +200,20 @@ TemplateRef BoosterPickup(std::string_view systemName)
         if (looks[i].name == systemName)
             return Pickups()[i];
     return {};
+}
+
+PicturePtr BoosterPicture(std::string_view systemName)
+{
+    static std::map<std::string_view, PicturePtr> pictures;
+    for (const BoosterLook& look : looks) {
+        if (look.name != systemName)
+            continue;
+        PicturePtr& picture = pictures[look.name];
+        if (!picture)
+            picture = Portrait(Concat(look.name, "Emblem"), EmblemMesh(look), {.Angles = {0, 0, 0}, .Zoom = 1});
+        return picture;
+    }
+    return nullptr;
 }
 
 std::span<const TemplateRef> BoosterPickups()

@@ -18,6 +18,8 @@
 #include "foundations/resources_load_manager.h"
 #include "raid/plane/input/input_manager.h"
 #include "raid/plane/player_controller.h"
+#include "raid/plane/raid_link.h"
+#include "raid/plane/weapons/weapon_manager.h"
 
 namespace larkwing::content {
 namespace {
@@ -92,6 +94,39 @@ Animator& AddShakes(Node& shake)
     return animator;
 }
 
+/// The HUD's bindings to the plane's weapons: the field fires the guns while it steers, the second button the
+/// rockets while held, the third drops a bomb. Each new input source is bound again.
+class FireBindings final : public Component {
+public:
+    Ref<PlayerController> plane;
+
+private:
+    void Update() override
+    {
+        const Ref<InputManager> hub = InputManager::Instance();
+        if (!hub || !plane || hub->CurrentInput() == bound_)
+            return;
+        bound_ = hub->CurrentInput();
+        hub->Button1().AddListener(*this, [this] { Guns(true); });
+        hub->Button1Up().AddListener(*this, [this] { Guns(false); });
+        hub->Button2().AddListener(*this, [this] { plane->Button2(); });
+        hub->Button2Up().AddListener(*this, [this] { plane->Button2Up(); });
+        hub->Button3().AddListener(*this, [this] { plane->Button3(); });
+    }
+
+    void Guns(bool firing)
+    {
+        if (!plane->WeaponManager)
+            return;
+        if (!firing)
+            plane->WeaponManager->EndPrimaryFire();
+        else if (raid::IsPlaying())
+            plane->StartFiring();
+    }
+
+    Ref<BaseInput> bound_;
+};
+
 /// Where the finger's ray lands: a sheet at the flight level, wider than any screen shows.
 void AddSteeringField(Node& scene)
 {
@@ -117,12 +152,16 @@ PlayerController& AddPlayerPlane(Node& scene)
     root.Tag = "Player";
     root.Layer = stage::layer::Player;
     auto& plane = root.Add<PlayerController>();
-    root.Add<BoxCollider>(Vec3(9, 3, 7));
-    root.Add<Rigidbody>();
-    root.Add<PlayerTrigger>();
+    root.Add<FireBindings>().plane = plane;
 
     Node& modelParent = root.AddChild("ModelParent");
     Node& planeParent = modelParent.AddChild("PlaneParent");
+    // The body goes where the model goes: held in the corridor, and down into the sea when the fuel is out.
+    planeParent.Tag = "Player";
+    planeParent.Layer = stage::layer::Player;
+    planeParent.Add<BoxCollider>(Vec3(9, 3, 7));
+    planeParent.Add<Rigidbody>();
+    planeParent.Add<PlayerTrigger>();
     plane.ModelParent = modelParent;
     plane.PlaneParent = planeParent;
     plane.BoosterParent = planeParent.AddChild("BoosterParent");

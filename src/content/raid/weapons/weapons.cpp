@@ -487,7 +487,7 @@ void AddPoolRows(PoolManager& pool)
 {
     const std::pair<const Template*, int> rows[] = {
         {&LightRound(), 120},          {&HeavyRound(), 30},
-        {&LaserRound(), 60},           {&EnemyRound(), 80},
+        {&LaserRound(), 60},           {&EnemyRound(), 120},
         {&EnemyTracer(), 40},          {&FlakShell(), 24},
         {&SmokeRocket(), 24},          {&DropBomb(), 16},
         {&WakeTorpedo(), 4},           {&SeaMine(), 16},

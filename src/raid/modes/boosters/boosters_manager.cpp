@@ -5,6 +5,7 @@
 #include "foundations/time_scale_manager.h"
 #include "raid/modes/boosters/driver_links.h"
 #include "raid/modes/boosters/plane_link.h"
+#include "raid/modes/game_ui.h"
 #include "raid/plane/player_controller.h"
 #include "raid/plane/player_view.h"
 #include "raid/plane/weapons/weapon_manager.h"
@@ -47,10 +48,13 @@ void ReleaseGuns(BoostersManager& manager, PlayerController* plane)
         plane->WeaponManager->StartPrimaryFire();
 }
 
+/// The enemies stand still under frost, and the HUD's rim says so.
 void SetEnemiesScale(float scale)
 {
     if (const Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
         clock->SetMutlipleScale(scale);
+    if (const Ref<GameUI> hud = GameUI::Instance(); hud && hud->FreezePanel)
+        hud->FreezePanel->SetActive(scale == 0);
 }
 
 /// What a timed booster does to the plane, the raid or the clock. The plane is the one it started on.

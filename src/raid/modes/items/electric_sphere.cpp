@@ -52,6 +52,14 @@ void EletricRayController::OnEnable()
         TargetSocket->SetLocalPosition({});
 }
 
+void EletricRayController::OnDisable()
+{
+    EnemyObject = nullptr;
+    // Still shown itself: it is its parent that went, and the pool does not know yet.
+    if (InstalledInPool && node.IsActiveSelf())
+        Despawn();
+}
+
 void EletricRayController::SetTarget(Ref<EnemyController> c)
 {
     EnemyObject = c;

@@ -39,6 +39,8 @@ public:
 
 protected:
     void OnEnable() override;
+    /// Hidden with the sphere, it goes back to the pool rather than wait there with a stale target.
+    void OnDisable() override;
 
 private:
     Routine Burn();

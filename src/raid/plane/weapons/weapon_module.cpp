@@ -80,11 +80,11 @@ void WeaponModule::OnEnable()
 
 void WeaponModule::OnDisable()
 {
-    // A group player belongs to the manager, which hands it back itself.
-    if (SfxPlayer && (!weapManager || SfxPlayer != weapManager->sfxPlayer)) {
+    // A group player belongs to the manager, which hands it back itself. Either way it is forgotten: once handed
+    // back it may be lent to someone else.
+    if (SfxPlayer && (!weapManager || SfxPlayer != weapManager->sfxPlayer))
         SfxPlayer->Disable(false);
-        SfxPlayer = nullptr;
-    }
+    SfxPlayer = nullptr;
     playingLoopNow = false;
 }
 

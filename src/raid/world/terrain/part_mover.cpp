@@ -63,7 +63,7 @@ bool PartMover::Append(TemplateRef source, Vec3 position, bool renamed)
         CurrentGeneratedDistance += data->PartLength;
     CheckForGenerationBestDistanceMark(*part, data);
     if (renamed)
-        part->Name += ToText(Random().Range(0, 999999));
+        part->Name = source->Name() + ToText(Random().Range(0, 999999));
     CurrentParts.push_back(part);
     return true;
 }

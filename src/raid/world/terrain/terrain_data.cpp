@@ -116,7 +116,8 @@ void TerrainData::GenerateEnemies()
             Log::Write(Concat("Spawned object with name:", entry->Template->Name(), " is null!"), LogColors::Yellow);
             continue;
         }
-        spawned->Name += ToText(Random().Range(0, 9999999));
+        // From the template's name, so that a reused enemy's name does not grow with each life.
+        spawned->Name = entry->Template->Name() + ToText(Random().Range(0, 9999999));
         const Ref<EnemyController> enemy = spawned->Get<EnemyController>();
         if (!enemy)
             continue;

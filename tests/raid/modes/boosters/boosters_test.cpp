@@ -1,6 +1,7 @@
 #include "raid/modes/boosters/raid_fixture.h"
 
 #include "raid/modes/boosters/boosters_manager.h"
+#include "raid/modes/game_ui.h"
 #include "raid/plane/weapons/weapon_manager.h"
 
 namespace larkwing {
@@ -142,11 +143,14 @@ TEST_F(BoostersTest, TheCoinPaysFiveWhateverTheMultiplierAndClearsTheRunningBoos
 
 TEST_F(BoostersTest, ClearingUndoesTheFrostAndLetsThePlayerBeSeenEvenWhenIdle)
 {
+    auto& hud = MakeWith<GameUI>([](GameUI& ui) { ui.FreezePanel = ui.node.AddChild("Frost").Hidden(); });
     boosters.UseBooster("Freeze");
     game->Step();
+    EXPECT_TRUE(hud.FreezePanel->IsActiveSelf());
     boosters.ClearAll();
     EXPECT_EQ(clock.virtualMultiplierDouble, 1);
     EXPECT_FALSE(frost.IsEnabled());
+    EXPECT_FALSE(hud.FreezePanel->IsActiveSelf());
 
     raid.SeePlayer(false);
     boosters.ClearAll();

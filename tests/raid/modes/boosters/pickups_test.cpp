@@ -130,5 +130,19 @@ TEST_F(BoosterPickupTest, TheFirstSightOfABoosterOpensItsPageOnce)
     EXPECT_EQ(Logged("We already saw this enemy!" + wiki), 1);
 }
 
+TEST_F(BoosterPickupTest, EachBoosterOfTheBalanceHasAPickupAndAPicture)
+{
+    ASSERT_EQ(data.balanceData->Boosters.size(), content::BoosterPickups().size());
+    for (const BoosterData& record : data.balanceData->Boosters) {
+        const TemplateRef pickup = content::BoosterPickup(record.BoosterSystemName);
+        ASSERT_TRUE(pickup) << record.BoosterSystemName;
+        EXPECT_EQ(pickup->Prototype().Get<BoosterController>()->SystemName, record.BoosterSystemName);
+        EXPECT_TRUE(content::BoosterPicture(record.BoosterSystemName));
+        EXPECT_FALSE(record.BoosterNameWiki.empty());
+    }
+    EXPECT_FALSE(content::BoosterPickup("Parachute"));
+    EXPECT_FALSE(content::BoosterPicture("Parachute"));
+}
+
 } // namespace
 } // namespace larkwing

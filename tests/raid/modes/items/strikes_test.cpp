@@ -110,6 +110,19 @@ TEST_F(RayTest, TheRaySparesAnEnemyNotYetInTheFightAndLeavesWithItsTarget)
     EXPECT_THAT(Scenes::FindAll<EletricRayController>(), IsEmpty());
 }
 
+TEST_F(RayTest, RaysGoBackToThePoolWhenTheSphereIsPutAway)
+{
+    AddEnemy({0, 0, 5});
+    game->Step();
+    ASSERT_EQ(Scenes::FindAll<EletricRayController>().size(), 1);
+    coilNode.SetActive(false);
+    game->Step();
+    coilNode.SetActive(true);
+    EXPECT_THAT(Scenes::FindAll<EletricRayController>(), IsEmpty());
+    EXPECT_TRUE(pool.Spawn(ray));
+    EXPECT_TRUE(pool.Spawn(ray));
+}
+
 class AirStrikeTest : public StrikesTest {
 protected:
     AirStrikeTest()

@@ -48,7 +48,7 @@ TEST_F(BulletTest, ItEndsOnlyAtBordersAndAtBattleBodiesThatTakeIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Tag << c.Swipe);
-        Forget(driver);
+        driver.Forget();
         Node& obstacle = Scenes::CreateNode("Obstacle").At({0, 0, 2}).With<SphereCollider>(0.5f);
         obstacle.Tag = c.Tag;
         SwipeTarget* target = c.Swipe ? &obstacle.Add<SwipeTarget>() : nullptr;
@@ -59,7 +59,7 @@ TEST_F(BulletTest, ItEndsOnlyAtBordersAndAtBattleBodiesThatTakeIt)
         game->Step();
 
         EXPECT_EQ(bullet.node.IsActive(), !c.Ends);
-        EXPECT_EQ(Heard().TotalHit, c.Ends ? 1 : 0);
+        EXPECT_EQ(driver.TotalHit, c.Ends ? 1 : 0);
         if (!c.Ends) {
             EXPECT_NEAR(bullet.node.Position().z, 2 + 0.5f - 0.5f + 2 - 0.02f, 0.01f)
                 << "it jumps half a unit past what it met, and flies on";

@@ -64,7 +64,7 @@ protected:
                 node->DestroyNow();
         made.clear();
         pool.DespawnAll();
-        Forget(driver);
+        driver.Forget();
         ForgetLog();
     }
 
@@ -155,7 +155,7 @@ TEST_F(OrdnanceTest, ABombSparesItsOwnSideAndBlastsTheOther)
         EXPECT_EQ(friendly.Hp, 100);
         EXPECT_EQ(Logged(c.Line), 1);
         EXPECT_EQ(Logged("MULTIKILL ==!!== 3"), c.Enemies == 3 ? 1 : 0);
-        EXPECT_EQ(Heard().TotalHitBombs, c.Enemies);
+        EXPECT_EQ(driver.TotalHitBombs, c.Enemies);
         EXPECT_EQ(dropped.data.BulletDamage, 40) << "the override lasts one flight";
         EXPECT_EQ(Shown(blast), 1);
     }
@@ -172,7 +172,7 @@ TEST_F(OrdnanceTest, OnTheWaterATorpedoSinksLevelsAndSpeedsUpAndEachFlightStarts
         EXPECT_FALSE(run.missileLogic);
         EXPECT_EQ(run.speed, 0);
         EXPECT_NEAR(run.node.EulerAngles().x, 0, 0.01f) << "levelled as it drops";
-        EXPECT_EQ(Heard().Launched, flight + 1);
+        EXPECT_EQ(driver.Launched, flight + 1);
 
         ASSERT_TRUE(game->StepUntil([&] { return run.missileLogic; }, 100));
         EXPECT_NEAR(run.node.Position().y, Torpedo::RunningDepth, 1e-4f);
@@ -213,9 +213,9 @@ TEST_F(OrdnanceTest, ARunningTorpedoPassesUnderAircraftAndReportsEachGunboatItHi
 
         EXPECT_EQ(aircraft.Model.CurrentHP, 1000);
         EXPECT_EQ(target.Model.CurrentHP, 1000 - 120);
-        EXPECT_EQ(Heard().NavalHits, c.NavalHits);
-        EXPECT_EQ(Heard().Misses, c.Misses);
-        EXPECT_EQ(Heard().TotalHitBombs, 1 + c.Gunboats);
+        EXPECT_EQ(driver.NavalHits, c.NavalHits);
+        EXPECT_EQ(driver.Misses, c.Misses);
+        EXPECT_EQ(driver.TotalHitBombs, 1 + c.Gunboats);
         EXPECT_EQ(Shown(splash), 1);
     }
 }
@@ -241,7 +241,7 @@ TEST_F(OrdnanceTest, LandAndRocksSetATorpedoOffWithTheirOwnEffects)
         EXPECT_FALSE(run.node.IsActive());
         EXPECT_EQ(Shown(blast), c.Running ? 0 : 1);
         EXPECT_EQ(Shown(splash), c.Running ? 1 : 0);
-        EXPECT_EQ(Heard().Misses, 1);
+        EXPECT_EQ(driver.Misses, 1);
     }
 }
 

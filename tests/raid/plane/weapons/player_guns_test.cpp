@@ -44,14 +44,13 @@ TEST_F(PlayerGunsTest, EachShotAlertsTheEnemiesAndCountsInItsGroup)
     EXPECT_TRUE(gun.playerGun);
     EXPECT_EQ(gun.player, plane->node);
     game->Step();
-    EXPECT_FALSE(Heard().SawPlayer);
+    EXPECT_FALSE(driver.SeePlayer());
 
     gun.StartFiring(true);
     rockets.StartFiring(true);
     bombs.StartFiring(true);
-    const DriverLog heard = Heard();
-    EXPECT_TRUE(heard.SawPlayer);
-    EXPECT_EQ(std::tuple(heard.TotalFired, heard.TotalFiredRockets, heard.TotalFiredBombs), std::tuple(1, 1, 1));
+    EXPECT_TRUE(driver.SeePlayer());
+    EXPECT_EQ(std::tuple(driver.TotalFired, driver.TotalFiredRockets, driver.TotalFiredBombs), std::tuple(1, 1, 1));
 }
 
 TEST_F(PlayerGunsTest, InLaserModeTheGunsFireTheLaserAndALauncherItsOwnAmmunition)

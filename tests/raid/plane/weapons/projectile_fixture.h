@@ -2,14 +2,32 @@
 
 #include "weapons_fixture.h"
 
-#include "recording_driver.h"
-
 #include "data/data_manager.h"
 #include "data/services/analytics_manager.h"
 #include "engine/physics/collider.h"
 #include "foundations/pool/active_object.h"
+#include "raid/modes/game_manager.h"
 
 namespace larkwing::weaponry {
+
+/// Counts what the projectiles tell the raid driver.
+class RecordingDriver final : public GameManager {
+public:
+    int Launched = 0;
+    int NavalHits = 0;
+    int Misses = 0;
+
+    void LaunchedTorpedo(Node&, Node&) override { ++Launched; }
+    void HitedNavalAction(bool) override { ++NavalHits; }
+    void MissedNaval() override { ++Misses; }
+
+    void Forget()
+    {
+        Launched = NavalHits = Misses = 0;
+        TotalFired = TotalHit = TotalFiredRockets = TotalHitRockets = TotalFiredBombs = TotalHitBombs = 0;
+        SeePlayer(false);
+    }
+};
 
 /// A raid around the projectiles: a driver, the world's speed, a pool, statistics and a shooter of each side.
 class ProjectileTest : public WeaponTest {
@@ -51,9 +69,7 @@ protected:
         return projectile;
     }
 
-    DriverLog Heard() { return weaponry::Heard(driver); }
-
-    Component& driver = MakeRecordingDriver();
+    RecordingDriver& driver = Make<RecordingDriver>();
     TestRaid& raid = Make<TestRaid>();
     DataManager& data = Make<DataManager>();
     AnalyticsManager& analytics = Make<AnalyticsManager>();

@@ -77,11 +77,11 @@ TEST_F(RocketTest, AnExplosionHitsOncePerColliderAndCountsKillsOnce)
             Launch({0, 0, 1},
                    {.Type = BulletType::Rocket, .ExplosionRadius = 6, .LifeTime = 0.01f, .Owner = Gunner("Player")});
         round.data.BulletDamage = 10;
-        Forget(driver);
+        driver.Forget();
         game->Step();
 
         EXPECT_EQ(tough.Hp, 70) << "three colliders, three hits";
-        EXPECT_EQ(Heard().TotalHitRockets, c.Kills + 3);
+        EXPECT_EQ(driver.TotalHitRockets, c.Kills + 3);
         EXPECT_EQ(Logged(Concat("Killed by rocket:", c.Kills, " hited :", c.Kills + 3)), 1);
         EXPECT_EQ(Logged(Concat("MULTIKILL ==!!== ", c.Reported)), 1);
         tough.node.DestroyNow();
@@ -103,7 +103,7 @@ TEST_F(RocketTest, AGunsRoundCountsAsTheGunsHitAndOnlyThePlayersCount)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.Type) << c.Side);
-        Forget(driver);
+        driver.Forget();
         data.saveData.Statistic = {};
         const std::string other = std::string(c.Side) == "Player" ? "Enemy" : "Player";
         ActiveObject& target = Body(other, {0, 0, 5});
@@ -111,8 +111,8 @@ TEST_F(RocketTest, AGunsRoundCountsAsTheGunsHitAndOnlyThePlayersCount)
         game->Step();
 
         EXPECT_EQ(target.Hp, 70);
-        EXPECT_EQ(Heard().TotalHit, c.Hit);
-        EXPECT_EQ(Heard().TotalHitRockets, c.HitRockets);
+        EXPECT_EQ(driver.TotalHit, c.Hit);
+        EXPECT_EQ(driver.TotalHitRockets, c.HitRockets);
         EXPECT_EQ(data.saveData.Statistic.TotalFired, c.Booked);
         EXPECT_EQ(data.saveData.Statistic.TotalHited, c.Booked);
         target.node.DestroyNow();

@@ -48,6 +48,9 @@ TEST_F(WeaponContentTest, TheBalanceShowsTheWeaponsAsTheyAre)
         if (record.OverheatTime > 0) {
             EXPECT_EQ(module->OverheatRechargeCoef, record.OverheatRecharge);
         }
+        if (record.OverheatTime > 0) {
+            EXPECT_LE(module->MaxCapacity, 0) << "heat alone limits the player's guns";
+        }
         ASSERT_TRUE(registry.GetBullet(record.BulletName));
         if (module->BulletTemplate) {
             EXPECT_EQ(module->BulletTemplate->Name(), record.BulletName);
@@ -122,7 +125,7 @@ TEST_F(WeaponContentTest, TheLaunchersTakeTheirAmmunitionFromTheGrant)
     game->Step();
     EXPECT_EQ(manager.GetSecondaryAmmoCount(), 3);
     EXPECT_EQ(manager.GetAdditionalAmmoCount(), 2);
-    EXPECT_EQ(Heard().TotalFired + Heard().TotalFiredRockets + Heard().TotalFiredBombs, 0)
+    EXPECT_EQ(driver.TotalFired + driver.TotalFiredRockets + driver.TotalFiredBombs, 0)
         << "only a module that MakeGunPlayers marked counts";
     EXPECT_EQ(data.saveData.Statistic.TotalFired, 2) << "each projectile books its own shot";
 }

@@ -1,5 +1,7 @@
 #include "weapons_fixture.h"
 
+#include "foundations/sound/sfx_manager.h"
+
 namespace larkwing::weaponry {
 namespace {
 
@@ -145,6 +147,53 @@ TEST_F(WeaponManagerTest, GroupsStartAndStopTogetherAndOneGroupPlayerMutesTheRes
     game->StepSeconds(1);
     EXPECT_GT(manager.PrimaryWeapons[1]->GetOverheating(), 0);
     EXPECT_EQ(manager.GetPrimaryOverheating(), 0) << "the first gun's heat only";
+}
+
+TEST_F(WeaponManagerTest, SoundPlayersGoBackOnceEachWhetherOwnOrShared)
+{
+    const Template player{"Player", [](Node& root) {
+                              auto& source = root.Add<AudioSource>();
+                              root.Add<SFXPlayer>().source = source;
+                          }};
+    SFXManager& sound = MakeWith<SFXManager>([&](SFXManager& manager) {
+        manager.MusicSource = manager.node.Add<AudioSource>();
+        manager.SoundSource = manager.node.Add<AudioSource>();
+        manager.AwailableSources = {{"none", 0, player, 6}};
+    });
+    const auto free = [&] { return sound.AwailableSources[0].Value.size(); };
+    MakePool({{round, 10}});
+    const AudioClips clips = AudioClip::LoadVariants("sounds/click");
+
+    for (const bool shared : {false, true}) {
+        SCOPED_TRACE(shared);
+        WeaponManager& manager = MakeWith<WeaponManager>([&](WeaponManager& m) { m.PlaySoundPerGroup = shared; });
+        for (int i = 0; i < 2; ++i)
+            manager.PrimaryWeapons.push_back(MakeWeapon(
+                [&](WeaponModule& w) {
+                    w.BulletTemplate = round;
+                    w.AvailableShotClips = clips;
+                    // A looping gun takes a player of its own even under a shared one.
+                    if (i == 1)
+                        w.LoopShotSound = clips.front();
+                },
+                manager.node));
+        game->Step(3);
+        EXPECT_EQ(free(), shared ? 5u : 4u);
+        if (shared) {
+            EXPECT_EQ(manager.PrimaryWeapons[0]->SfxPlayer, manager.sfxPlayer);
+        }
+        manager.node.SetActive(false);
+        EXPECT_EQ(free(), 6u);
+
+        // What went back may go to another borrower before the plane comes back.
+        const Ref<SFXPlayer> other = sound.GetPlayer(-1, "none");
+        manager.node.SetActive(true);
+        game->Step(3);
+        EXPECT_EQ(free(), shared ? 4u : 3u);
+        EXPECT_FALSE(std::ranges::count(sound.AwailableSources[0].Value, other)) << "nobody handed back the other's";
+        sound.ReturnPlayer(*other, false);
+        manager.node.DestroyNow();
+    }
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "content/raid/stage.h"
 #include "content/raid/weapons/weapons.h"
 #include "engine/graphics/lighting.h"
+#include "engine/physics/collider.h"
+#include "raid/plane/weapons/torpedo.h"
 
 namespace larkwing::weaponry {
 namespace {
@@ -71,8 +73,19 @@ TEST_F(WeaponsGalleryTest, FireOfBothSidesFromTheRaidCamera)
     game->StepSeconds(0.5f);
     manager.StartSecondaryFire();
     manager.StartAdditionalFire();
+    // A torpedo from a second plane, off to the side, to show its run and wake.
+    Node& water = scene.AddChild("Water").At({0, stage::SeaLevel - 0.5f, 0});
+    water.Layer = stage::layer::Water;
+    water.Add<BoxCollider>(Vec3(400, 1, 800));
+    const Ref<Node> torpedo =
+        pool.Spawn(*registry.GetBullet("WakeTorpedo"), {14, stage::FlightLevel - 2, stage::PlaneZ + 60});
+    Torpedo& run = *torpedo->Get<Torpedo>();
+    WeaponSystem::BulletData record = run.data;
+    record.Owner = Gunner("Player");
+    run.SetData(record);
+    run.Launch();
     flak.Get<WeaponModule>()->StartFiring(true);
-    for (int shot = 0; shot < 4; ++shot) {
+    for (int shot = 0; shot < 6; ++shot) {
         game->StepSeconds(0.25f);
         game->Draw(2);
         game->Shoot().SavePng(std::filesystem::path(folder) / Concat("weapons_", shot, ".png"));
