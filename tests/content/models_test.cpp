@@ -269,16 +269,16 @@ TEST_F(ModelsTest, GalleryFromTheRaidCameraAndUpClose)
         Node& world = RaidView();
         const bool air = kinds.front() < 5 || kinds.front() == 15;
         const bool land = kinds.front() >= 9 && kinds.front() < 15;
+        const models::TerrainPiece farmland =
+            models::MakeTerrain({models::Scenery::Farmland, models::Joint::Land, models::Joint::Land, 3});
         if (land)
-            world.AddChild("Ground")
-                .At({0, 1, 60})
-                .Add<MeshRenderer>(Shape::Box({300, 2, 500}).Painted(Color::Hex(0x8FAE5A)).Build());
+            models::AddTerrain(world, farmland).SetLocalPosition({0, 0, -200});
         for (size_t i = 0; i < kinds.size(); ++i) {
-            Node& spot = world.AddChild("Spot").At({(static_cast<float>(i % 3) - 1) * 34,
-                                                    air    ? stage::FlightLevel - stage::SeaLevel
-                                                    : land ? 2.f
-                                                           : 0.f,
-                                                    static_cast<float>(i / 3) * 70 + 10});
+            const Vec2 at{(static_cast<float>(i % 3) - 1) * 34, static_cast<float>(i / 3) * 70 + 10};
+            const float height = air    ? stage::FlightLevel - stage::SeaLevel
+                                 : land ? farmland.Height(at + Vec2(0, 200))
+                                        : 0;
+            Node& spot = world.AddChild("Spot").At({at.x, height, at.y});
             spot.Turned({0, 180, 0});
             EnemyKinds[kinds[i]].Add(spot);
         }

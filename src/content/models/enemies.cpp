@@ -60,10 +60,16 @@ void AddGun(EnemyLook& look, Vec3 at)
     look.Muzzles.emplace_back(look.Body->AddChild("Gun").At(at));
 }
 
+/// The wake behind the stern and the wave that the bow pushes aside, which the rules show and hide together.
 void AddWake(EnemyLook& look, float length, float width, float sternZ)
 {
     Node& wake = look.Body->AddChild("Wake").At({0, 0, sternZ});
     wake.Add<MeshRenderer>(Wake(length, width), Translucent()).CastsShadow = false;
+    const float hull = -2 * sternZ;
+    wake.AddChild("Bow")
+        .At({0, 0, hull})
+        .Add<MeshRenderer>(Wake(hull * 0.45f, width * 0.8f), Translucent())
+        .CastsShadow = false;
     look.Wake = wake;
 }
 

@@ -24,6 +24,9 @@ protected:
     {
         Restart("Origin");
         game->StepSeconds(1);
+        // A finger on the field keeps the plane out of slow motion.
+        game->Down(0, {270, 600});
+        game->Step();
     }
 
     static UIManager& Pages() { return *UIManager::Instance(); }

@@ -87,13 +87,13 @@ void AddAirSlot(TerrainData& data, float x, float z, float from)
 void AddLandSlot(TerrainData& data, const models::TerrainPiece& piece, float z)
 {
     const std::optional<float> x = Nearest(piece, z, [](float height) { return height > 0.5f && height < 6; });
-    if (!x || std::abs(*x) > 40)
+    if (!x || std::abs(*x) > 36)
         return;
     ClassEnemyData slot;
     slot.Name = "Land" + ToText(ToInt(z));
     const float ground = stage::SeaLevel + piece.Height({*x, z});
     slot.SpawnSocket = data.node.AddChild(slot.Name).At({*x, ground, z}).Turned({0, 180, 0});
-    slot.Types = {Window(0, {"Tank"})};
+    slot.Types = {Window(0, {"Tank"}), Window(0.8f, {"Tank", "Searchlight"})};
     slot.MoveSpeed = -1;
     slot.DistanceToStart = 300;
     data.EnemyDatas.push_back(std::move(slot));
