@@ -28,25 +28,28 @@ using AddEnemy = models::EnemyLook (*)(Node&);
 struct EnemyKind {
     const char* Name;
     AddEnemy Add;
+    bool Ship = false;
+    size_t Propellers = 0;
+    size_t Parts = 0;
 };
 
 constexpr EnemyKind EnemyKinds[] = {
     {"Balloon", models::AddBalloon},
-    {"Zeppelin", models::AddZeppelin},
-    {"Fighter", models::AddFighter},
-    {"Bomber", models::AddBomber},
-    {"StormPlane", models::AddStormPlane},
-    {"Boat", models::AddBoat},
-    {"Minelayer", models::AddMinelayer},
-    {"Gunboat", models::AddGunboat},
-    {"Dreadnought", models::AddDreadnought},
+    {"Zeppelin", models::AddZeppelin, false, 2},
+    {"Fighter", models::AddFighter, false, 1},
+    {"Bomber", models::AddBomber, false, 2},
+    {"StormPlane", models::AddStormPlane, false, 1},
+    {"Boat", models::AddBoat, true},
+    {"Minelayer", models::AddMinelayer, true},
+    {"Gunboat", models::AddGunboat, true},
+    {"Dreadnought", models::AddDreadnought, true},
     {"FirePoint", models::AddFirePoint},
     {"Artillery", models::AddArtillery},
     {"Carrier", models::AddCarrier},
     {"Tank", models::AddTank},
     {"ArmouredTrain", models::AddArmouredTrain},
     {"FuelCharger", models::AddFuelCharger},
-    {"AirCastle", models::AddAirCastle},
+    {"AirCastle", models::AddAirCastle, false, 4, 8},
 };
 
 /// The triangles of the meshes at or under the node, counting a mesh that repeats once: a model's budget is
@@ -91,6 +94,11 @@ TEST_F(ModelsTest, EveryEnemyBuildsWithinItsBudgetAndShowsWhatItsRulesTurn)
         for (const Ref<Node>& turret : look.Turrets)
             EXPECT_TRUE(turret && turret->IsWithin(*look.Body));
         EXPECT_GE(look.Muzzles.size(), look.Turrets.size());
+        EXPECT_EQ(bool(look.Wake), kind.Ship);
+        EXPECT_EQ(look.Propellers.size(), kind.Propellers);
+        EXPECT_EQ(look.Parts.size(), kind.Parts);
+        for (const Ref<Node>& part : look.Parts)
+            EXPECT_TRUE(part && part->Get<MeshRenderer>()) << "a part that breaks off needs a mesh of its own";
     }
 }
 
@@ -203,6 +211,13 @@ TEST_F(ModelsTest, EverySoundIsThereWithItsVariants)
     EXPECT_FLOAT_EQ(AudioClip::Load(std::string(sounds::EngineEnemy))->Length(), 1);
 }
 
+TEST_F(ModelsTest, EachPickupColourHasAFlashOfItsOwnUnderItsOwnName)
+{
+    // A pool finds its templates by name, so two colours under one name would show each other's flash.
+    EXPECT_EQ(&effects::PickupFlash(palette::Fuel), &effects::PickupFlash(palette::Fuel));
+    EXPECT_NE(effects::PickupFlash(palette::Fuel).Name(), effects::PickupFlash(palette::Life).Name());
+}
+
 TEST_F(ModelsTest, EachPlayedOnceEffectOutlivesItsParticlesAndThenStops)
 {
     const Template* const played[] = {&effects::MuzzleFlash(),
@@ -269,16 +284,16 @@ TEST_F(ModelsTest, GalleryFromTheRaidCameraAndUpClose)
         Node& world = RaidView();
         const bool air = kinds.front() < 5 || kinds.front() == 15;
         const bool land = kinds.front() >= 9 && kinds.front() < 15;
+        const models::TerrainPiece farmland =
+            models::MakeTerrain({models::Scenery::Farmland, models::Joint::Land, models::Joint::Land, 3});
         if (land)
-            world.AddChild("Ground")
-                .At({0, 1, 60})
-                .Add<MeshRenderer>(Shape::Box({300, 2, 500}).Painted(Color::Hex(0x8FAE5A)).Build());
+            models::AddTerrain(world, farmland).SetLocalPosition({0, 0, -200});
         for (size_t i = 0; i < kinds.size(); ++i) {
-            Node& spot = world.AddChild("Spot").At({(static_cast<float>(i % 3) - 1) * 34,
-                                                    air    ? stage::FlightLevel - stage::SeaLevel
-                                                    : land ? 2.f
-                                                           : 0.f,
-                                                    static_cast<float>(i / 3) * 70 + 10});
+            const Vec2 at{(static_cast<float>(i % 3) - 1) * 34, static_cast<float>(i / 3) * 70 + 10};
+            const float height = air    ? stage::FlightLevel - stage::SeaLevel
+                                 : land ? farmland.Height(at + Vec2(0, 200))
+                                        : 0;
+            Node& spot = world.AddChild("Spot").At({at.x, height, at.y});
             spot.Turned({0, 180, 0});
             EnemyKinds[kinds[i]].Add(spot);
         }

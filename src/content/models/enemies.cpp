@@ -60,10 +60,16 @@ void AddGun(EnemyLook& look, Vec3 at)
     look.Muzzles.emplace_back(look.Body->AddChild("Gun").At(at));
 }
 
+/// The wake behind the stern and the wave that the bow pushes aside, which the rules show and hide together.
 void AddWake(EnemyLook& look, float length, float width, float sternZ)
 {
     Node& wake = look.Body->AddChild("Wake").At({0, 0, sternZ});
     wake.Add<MeshRenderer>(Wake(length, width), Translucent()).CastsShadow = false;
+    const float hull = -2 * sternZ;
+    wake.AddChild("Bow")
+        .At({0, 0, hull})
+        .Add<MeshRenderer>(Wake(hull * 0.45f, width * 0.8f), Translucent())
+        .CastsShadow = false;
     look.Wake = wake;
 }
 
@@ -383,12 +389,8 @@ Shape Chassis(float length, float width, float height, Color color)
     Shape::Points other = side;
     for (Vec3& p : other)
         p.x = w;
-    std::vector<Shape::Points> sections;
-    for (size_t i = 0; i < side.size(); ++i)
-        sections.push_back({side[i], other[i]});
-    // Loft across, point by point, makes the armoured box with its slopes.
-    Shape box = Shape::Loft({side, other});
-    return box.Painted(color);
+    // Its side outline lofted across to the other side.
+    return Shape::Loft({side, other}).Painted(color);
 }
 
 MeshPtr CarrierBody()

@@ -181,7 +181,7 @@ MeshPtr KestrelAirframe()
                      return at.x > 4.5f ? palette::Cream : palette::Olive;
                  })
                  .Mirrored();
-    plane += WingMarks(2.9f, 0.02f, 0.6f, 0.42f);
+    plane += WingMarks(2.9f, 0.08f, 0.6f, 0.42f);
     plane += craft::Wing({{0.1f, 0.3f, -3.4f, 1.2f, 0.14f}, {1.7f, 0.32f, -3.7f, 0.7f, 0.07f}})
                  .Painted(palette::Olive)
                  .Mirrored();
@@ -223,7 +223,7 @@ MeshPtr ShrikeAirframe()
                      return at.x > 3.8f && at.x < 4.4f ? palette::Cream : palette::Olive.Shaded(0.85f);
                  })
                  .Mirrored();
-    plane += WingMarks(2.6f, -0.05f, 0.4f, 0.5f);
+    plane += WingMarks(2.6f, 0.02f, 0.4f, 0.5f);
     plane += craft::Wing({{0.1f, 0.3f, -2.8f, 1.3f, 0.16f}, {1.9f, 0.32f, -3.1f, 1, 0.1f}})
                  .Painted(palette::Olive.Shaded(0.85f))
                  .Mirrored();
@@ -270,7 +270,7 @@ MeshPtr PetrelAirframe()
                      return at.x > 5 ? palette::Brass : palette::Olive;
                  })
                  .Mirrored();
-    plane += WingMarks(3.8f, -0.25f, 0.7f, 0.45f);
+    plane += WingMarks(3.8f, -0.17f, 0.7f, 0.45f);
     plane += craft::Wing({{0.1f, 0.32f, -3.6f, 1.35f, 0.15f}, {2, 0.34f, -3.95f, 0.75f, 0.07f}})
                  .Painted(palette::Olive)
                  .Mirrored();
@@ -326,7 +326,7 @@ MeshPtr CondorAirframe()
                      return at.x > 3.7f && at.x < 4.5f ? palette::Cream : palette::Olive;
                  })
                  .Mirrored();
-    plane += WingMarks(4.9f, 0.12f, 0.6f, 0.4f);
+    plane += WingMarks(4.9f, 0.19f, 0.6f, 0.4f);
     plane += craft::Wing({{0, 0.3f, -4.7f, 1.1f, 0.12f}, {2.1f, 0.3f, -4.7f, 1.1f, 0.12f}})
                  .Painted(palette::Cream)
                  .Mirrored();

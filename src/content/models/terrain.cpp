@@ -81,7 +81,7 @@ public:
         float h = Lerp(near, far, Blend(at.y));
         if (h > 0.5f) {
             const float offCorridor = SmoothStep((std::abs(at.x) - CorridorHalf) / 40);
-            h += inside * lumps * (1.2f + 9 * offCorridor);
+            h += inside * (lumps * (1.2f + 7 * offCorridor) + 2 * offCorridor);
         }
         for (const Vec4& island : islands_) {
             const float r = Distance(at, Vec2(island.x, island.y)) / island.z;
@@ -186,10 +186,6 @@ Color GroundColor(const Ground& ground, Vec3 at, Vec3 normal)
         return Concrete.Shaded(normal.y > 0.9f ? 1 : 0.8f);
     if (normal.y < 0.72f)
         return palette::Rock.Shaded(1 + 0.08f * patch);
-    if (std::abs(at.x - RailX) < 5 && ground.RailShare(at.z) > 0.5f)
-        return palette::Rock.Shaded(0.9f);
-    if (plan.Kind == Scenery::Village && std::abs(at.x - 22 - 9 * Sin(at.z * 0.5f)) < 4)
-        return Road;
     const bool farmed =
         plan.Kind == Scenery::Farmland || plan.Kind == Scenery::Railway || plan.Kind == Scenery::Village;
     if (farmed && at.y < 14) {
@@ -228,7 +224,6 @@ Shape House(float width, float length, Color roof)
                              {width / 2 + 0.3f, length / 2 + 0.3f},
                              {-width / 2 - 0.3f, length / 2 + 0.3f}},
                             2.6f, 4.6f, 0.02f)
-                 .Scaled({1, 1, 1})
                  .Painted(roof);
     return house;
 }
@@ -303,8 +298,30 @@ void AddRailway(Shape& props, std::vector<Vec3>& rail, const Ground& ground)
     rail = {{RailX, RailTop, from}, {RailX, RailTop, to}};
 }
 
+/// Where the village's road runs across x. Near both ends it bends away east, out of sight, so that it never
+/// stops short at a joint.
+float RoadX(float z, float length)
+{
+    const float away = (1 - SmoothStep(z / 140)) + (1 - SmoothStep((length - z) / 140));
+    return 22 + 9 * Sin(z * 0.5f) + 170 * away;
+}
+
+/// A ribbon laid just over the ground, so that its edges run smooth where the ground's faces would zigzag.
+Shape RoadAlong(const Ground& ground, float halfWidth)
+{
+    std::vector<Shape::Points> rows;
+    for (float z = 0; z <= ground.Plan().Length; z += CellSize / 2) {
+        const float x = RoadX(z, ground.Plan().Length);
+        rows.push_back({{x - halfWidth, ground.Height({x - halfWidth, z}) + 0.25f, z},
+                        {x, ground.Height({x, z}) + 0.25f, z},
+                        {x + halfWidth, ground.Height({x + halfWidth, z}) + 0.25f, z}});
+    }
+    return Shape::Sheet(rows).Painted(Road);
+}
+
 void AddVillage(Shape& props, Ground& ground)
 {
+    props += RoadAlong(ground, 3);
     RandomSource& random = ground.Random();
     const TerrainPlan& plan = ground.Plan();
     const Vec2 square(-48, plan.Length * 0.5f);
@@ -313,11 +330,11 @@ void AddVillage(Shape& props, Ground& ground)
         const float around = random.Range(0.f, 360.f);
         const float distance = random.Range(14.f, 60.f);
         Vec2 at = square + Vec2(Sin(around), Cos(around)) * distance;
-        if (i % 3 == 0)
-            at = Vec2(22 + 9 * Sin(random.Range(120.f, plan.Length - 120) * 0.5f) + 8,
-                      random.Range(120.f, plan.Length - 120));
-        if (i % 3 == 0)
-            at.x = 22 + 9 * Sin(at.y * 0.5f) + (i % 2 == 0 ? 7.f : -7.f);
+        // Every third house stands by the road instead of round the church.
+        if (i % 3 == 0) {
+            at.y = random.Range(120.f, plan.Length - 120);
+            at.x = RoadX(at.y, plan.Length) + (i % 2 == 0 ? 8.f : -8.f);
+        }
         const float h = ground.Height(at);
         if (h < 1.2f)
             continue;
@@ -325,6 +342,30 @@ void AddVillage(Shape& props, Ground& ground)
         props += House(random.Range(4.f, 6.f), random.Range(6.f, 9.f), roof)
                      .Turned({0, random.Range(-20.f, 20.f) + (i % 2 == 0 ? 90.f : 0.f), 0})
                      .Moved({at.x, h - 0.2f, at.y});
+    }
+}
+
+/// A few farms off the corridor: a house, a barn and a shed each.
+void AddFarmsteads(Shape& props, Ground& ground, int count)
+{
+    RandomSource& random = ground.Random();
+    const TerrainPlan& plan = ground.Plan();
+    for (int i = 0; i < count; ++i) {
+        const float side = i % 2 == 0 ? -1.f : 1.f;
+        const Vec2 yard(side * random.Range(30.f, 110.f), random.Range(60.f, plan.Length - 60));
+        const float turn = random.Range(0.f, 90.f);
+        const std::tuple<Vec2, Vec2, Color> buildings[] = {
+            {{0, 0}, {5, 7}, Roof},
+            {{9, 2}, {7, 12}, Color::Hex(0x8A5A3C)},
+            {{2, -9}, {4, 4}, Color::Hex(0x6F6A5E)},
+        };
+        for (const auto& [offset, size, roof] : buildings) {
+            const Vec2 at =
+                yard + Vec2(offset.x * Cos(turn) - offset.y * Sin(turn), offset.x * Sin(turn) + offset.y * Cos(turn));
+            const float h = ground.Height(at);
+            if (h > 1.2f && std::abs(at.x - RailX) > 8)
+                props += House(size.x, size.y, roof).Turned({0, -turn, 0}).Moved({at.x, h - 0.2f, at.y});
+        }
     }
 }
 
@@ -386,8 +427,10 @@ TerrainPiece MakeTerrain(const TerrainPlan& plan)
     const Shape land = Shape::Terrain(area, cells, height).Without([&](Vec3 center, Vec3) {
         return ground->Height({center.x, center.z}) < -5;
     });
-    if (!land.Build()->Indices().empty())
-        piece.Land = land.PaintedByFace([&](Vec3 at, Vec3 normal) { return GroundColor(*ground, at, normal); }).Build();
+    if (MeshPtr mesh =
+            land.PaintedByFace([&](Vec3 at, Vec3 normal) { return GroundColor(*ground, at, normal); }).Build();
+        !mesh->Indices().empty())
+        piece.Land = std::move(mesh);
 
     // Pale water over the shallows, foaming where it meets the shore.
     const Shape shallows = Shape::Terrain(area, cells, [](Vec2) { return 0.12f; })
@@ -402,8 +445,8 @@ TerrainPiece MakeTerrain(const TerrainPlan& plan)
                                    const float h = ground->Height({at.x, at.z});
                                    return palette::Shallows.WithAlpha(0.85f * SmoothStep(1 + h / 8.5f));
                                });
-    if (!shallows.Build()->Indices().empty())
-        piece.Shallows = shallows.Build();
+    if (MeshPtr mesh = shallows.Build(); !mesh->Indices().empty())
+        piece.Shallows = std::move(mesh);
 
     Shape props;
     switch (plan.Kind) {
@@ -421,6 +464,7 @@ TerrainPiece MakeTerrain(const TerrainPlan& plan)
         break;
     case Scenery::Railway:
         AddWoods(props, *ground, 5, 16, 14);
+        AddFarmsteads(props, *ground, 2);
         AddRailway(props, piece.Rail, *ground);
         break;
     case Scenery::Harbour:

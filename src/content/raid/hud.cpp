@@ -195,10 +195,10 @@ void AddControls(Node& content, GameUI& hud, KeyHints& hints)
     Node& controls = AddWidget(content, "Controls");
     hud.ControlPanel = controls;
 
-    // The stick's parts, for an input that draws one; the field is what steers.
-    Node& area = AddWidget(controls, "StickArea", Place::Row(Anchor::Bottom, 200, 400, 176));
+    // The stick, low and out of the plane's way, for the players who choose to steer with one.
+    Node& area = AddWidget(controls, "StickArea", Place::At(Anchor::Bottom, {0, 24}, {248, 248}));
     hud.StickBaseBackgroundTransform = area.Get<RectTransform>();
-    Node& base = AddWidget(controls, "StickBase", Place::At(Anchor::Bottom, {0, 200}, {200, 200}));
+    Node& base = AddWidget(controls, "StickBase", Place::At(Anchor::Bottom, {0, 48}, {200, 200}));
     hud.StickBaseTransform = base.Get<RectTransform>();
     hud.StickBasePosition = hud.StickBaseTransform->AnchoredPosition();
     base.Add<Image>(Ring(palette::Paper)).Tint = hud.MoveStickFaded;
@@ -209,7 +209,6 @@ void AddControls(Node& content, GameUI& hud, KeyHints& hints)
     hud.StickImitatorTransform = place.Get<RectTransform>();
     hud.StickPlaceImg = place.Add<Image>(Picture::Load("kit/knob"));
     place.Add<FakeChildren>().Init(knob, place);
-    base.SetActive(false);
 
     Node& fire = AddWidget(content, "FirePanel");
     Node& field = AddWidget(fire, "Field");

@@ -3,16 +3,16 @@
 #include "content/foundations/core.h"
 #include "content/models/scenery.h"
 #include "content/raid/boosters/boosters.h"
-#include "content/raid/camera.h"
 #include "content/raid/plane/player_rig.h"
 #include "content/raid/stage.h"
-#include "content/raid/stand_ins.h"
+#include "content/raid/weapons/weapons.h"
 #include "content/raid/world/world.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/lighting.h"
 #include "engine/graphics/renderers.h"
-#include "foundations/pages/opening_page.h"
+#include "foundations/pages/ui_manager.h"
 #include "foundations/pool/pool_manager.h"
+#include "foundations/resources_load_manager.h"
 #include "raid/modes/game_manager.h"
 #include "raid/plane/player_controller.h"
 
@@ -42,6 +42,21 @@ void AddWater(Node& scene, GameManager& driver)
     driver.WaterGoodMaterial = fine.Get<MeshRenderer>()->SharedMaterial();
 }
 
+/// Reached from the menu the HUD is up already, and showing it again would hold back the pages that the raid shows
+/// as it starts. Started straight into the raid, it comes up here.
+class HudOpening final : public Component {
+    void Start() override { StartRoutine(Open()); }
+
+    Routine Open()
+    {
+        const Ref<UIManager> pages = UIManager::Instance();
+        while (pages && pages->ProcessingTransition)
+            co_await NextFrame();
+        if (pages && !pages->GetIsPageActive("IngameUI"))
+            pages->ShowPage("IngameUI");
+    }
+};
+
 void SetUpDriver(GameManager& driver)
 {
     driver.Speed = stage::ScrollSpeed;
@@ -67,16 +82,18 @@ void BuildOriginScene(Node& scene)
     SetUpDriver(driver);
     AddWater(scene, driver);
 
-    // The plane's own rig waits for its sounds; until then a stand-in flies, under a camera of its own.
-    Camera& camera = AddRaidCamera(scene);
+    if (const Ref<ResourcesLoadManager> registry = ResourcesLoadManager::Instance())
+        weapons::RegisterAll(*registry);
+    weapons::AddPoolRows(pool);
+
+    PlayerController& plane = AddPlayerPlane(scene);
+    driver.Player = plane;
+    Camera& camera = *plane.CameraParent->GetInChildren<Camera>(Inactive::Include);
     camera.node.Add<AudioListener>();
-    standin::AddPlane(scene);
     AddTerrainStream(scene, pool);
     driver.CameraEffects = AddBoostersAndItems(raid, camera, pool).CameraEffects;
-    standin::AddMines(scene);
     raid.SetActive(true);
-    // Reached from the menu the HUD is up already; started straight into the raid, it comes up here.
-    scene.AddChild("Opening").Add<OpeningPage>("IngameUI");
+    scene.AddChild("Opening").Add<HudOpening>();
 }
 
 } // namespace larkwing::content

@@ -3,22 +3,28 @@
 #include "content/kit/kit.h"
 #include "content/kit/page.h"
 #include "content/raid/hud.h"
+#include "content/raid/world/enemies.h"
+#include "data/data_manager.h"
+#include "engine/graphics/portrait.h"
 #include "engine/input/input.h"
 #include "menus/info_pages.h"
 #include "raid/modes/defeat_ui.h"
 #include "raid/modes/game_counter_ui.h"
 #include "raid/modes/pause_ui.h"
+#include "raid/world/enemy_controller.h"
 
 namespace larkwing::content {
 namespace {
 
 using kit::Margin;
 
-/// An overlay that stays up while the HUD or a raid page comes and goes.
-kit::Page AddOverlay(UIManager& pages, std::string name, float fade = 0.15f)
+/// An overlay that stays up while the HUD comes and goes, and as many of the raid's pages as `over`.
+kit::Page AddOverlay(UIManager& pages, std::string name, float fade = 0.15f,
+                     std::initializer_list<const char*> over = {"PauseWindow", "DefeatWindow"})
 {
     kit::Page page = kit::AddPage(pages, std::move(name), {.Separate = false, .Fade = fade});
-    for (const char* raidPage : {"IngameUI", "PauseWindow", "DefeatWindow"})
+    page.Data.Relations.push_back({"IngameUI", PagesRelations::Ignore});
+    for (const char* raidPage : over)
         page.Data.Relations.push_back({raidPage, PagesRelations::Ignore});
     return page;
 }
@@ -51,7 +57,8 @@ void AddCounterPage(UIManager& pages)
 
 void AddSlowMotionPage(UIManager& pages)
 {
-    Node& content = AddOverlay(pages, "SlowMotionUI", 0.2f).Content;
+    // The pause and defeat pages put it away; the plane brings it back when it slows again.
+    Node& content = AddOverlay(pages, "SlowMotionUI", 0.2f, {}).Content;
     // It lets every press through to the field beneath.
     kit::AddShade(content, Anchor::Top, 360, palette::Sea.WithAlpha(0.45f));
     kit::AddShade(content, Anchor::Bottom, 360, palette::Sea.WithAlpha(0.45f));
@@ -154,7 +161,7 @@ struct InfoPage {
 
 /// The panel of one wiki entry, over a paused raid: either close button resumes it through the countdown.
 template <class Panel>
-InfoPage AddInfoPage(UIManager& pages, const std::string& name)
+InfoPage AddInfoPage(UIManager& pages, const std::string& name, void (*beforeShow)(Panel&) = nullptr)
 {
     auto [page, content] = AddOverlay(pages, name);
     kit::AddBackdrop(content, palette::Ink.WithAlpha(0.7f));
@@ -166,13 +173,32 @@ InfoPage AddInfoPage(UIManager& pages, const std::string& name)
     for (Button* button : {&back, &resume})
         WhileShown(*button, page, [&panel] { panel.HideInfo(); });
     page.CalledOnStart = true;
-    page.OnShowEvent.Bind(panel, [&panel] { panel.OnLoaded(); });
+    page.OnShowEvent.Bind(panel, [&panel, beforeShow] {
+        if (beforeShow)
+            beforeShow(panel);
+        panel.OnLoaded();
+    });
     return {page, card};
+}
+
+/// Each enemy's portrait under its database name, which the balance gives and may change at any time.
+void AddPortraits(EnemyPageUI& info)
+{
+    const Ref<DataManager> data = DataManager::Instance();
+    if (!data)
+        return;
+    for (const Template* look :
+         {&world::Balloon(), &world::Fighter(), &world::Gunboat(), &world::Minelayer(), &world::Tank()}) {
+        const Ref<EnemyController> enemy = look->Prototype().GetInChildren<EnemyController>(Inactive::Include);
+        const Record<EnemyData> record = enemy ? data->GetEnemyData(enemy->EnemyName) : nullptr;
+        if (record && !FindBy(info.Enemies, &SpriteDictionary::Name, record->WikiName))
+            info.Enemies.push_back({record->WikiName, Portrait(*look, {.Size = {512, 256}, .Zoom = 0.9f})});
+    }
 }
 
 void AddEnemyInfoPage(UIManager& pages)
 {
-    Node& card = AddInfoPage<EnemyPageUI>(pages, "EnemyInfoUI").Card;
+    Node& card = AddInfoPage<EnemyPageUI>(pages, "EnemyInfoUI", AddPortraits).Card;
     EnemyPageUI& info = *card.Get<EnemyPageUI>();
     kit::AddLabel(card, "Kind", Place::Row(Anchor::Top, -32, 40, 40), "NEW ENEMY", kit::Strong(28, Align::Start),
                   palette::Alert);

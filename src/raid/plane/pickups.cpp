@@ -78,7 +78,7 @@ void Pickup::GenerateEffectPick()
     if (!EffectPickUp || !FollowsPlane())
         return;
     const Ref<Node> plane = IRaidDriver::Current ? IRaidDriver::Current->GetPlane() : nullptr;
-    const Ref<PlayerController> controller = plane ? plane->GetInChildren<PlayerController>() : nullptr;
+    const Ref<PlayerController> controller = plane ? plane->GetInParent<PlayerController>() : nullptr;
     const Ref<Node> target = controller ? controller->PlaneParent : nullptr;
     if (!target) {
         Log::Write("GameManager.Instance.Player.PlaneParent == NULL", LogColors::Yellow, 16);

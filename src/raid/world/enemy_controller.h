@@ -117,9 +117,6 @@ public:
     void StartFiring(int kind, int weaponIndex);
     void EndFiring(int kind, int weaponIndex);
 
-    /// Behaviours built since the enemy last stopped its routines; they own those routines.
-    const std::vector<std::shared_ptr<IAI>>& Built() const { return built_; }
-
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -154,6 +151,7 @@ private:
     bool WreckGoesOn() const;
     void FindPlayer();
 
+    /// Behaviours built since the enemy last stopped its routines, which run on them even once replaced.
     std::vector<std::shared_ptr<IAI>> built_;
     /// As the template made them, for an enemy that the pool lends out again.
     EnemyModel templateModel_;

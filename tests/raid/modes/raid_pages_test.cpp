@@ -24,6 +24,9 @@ protected:
     {
         Restart("Origin");
         game->StepSeconds(1);
+        // A finger on the field keeps the plane out of slow motion.
+        game->Down(0, {270, 600});
+        game->Step();
     }
 
     static UIManager& Pages() { return *UIManager::Instance(); }
@@ -147,6 +150,20 @@ TEST_F(RaidPagesTest, TheDefeatTallyAddsTheRaidThenTheAchievements)
     EXPECT_EQ(defeat.MoneyRaidValue->Text, "$120");
     EXPECT_FLOAT_EQ(defeat.AchievementsLine->FillAmount, 1);
     EXPECT_EQ(Save().Money(), 1000) << "only leaving the page banks it";
+}
+
+TEST_F(RaidPagesTest, ASecondPressWhileThePageLeavesBanksNothingMore)
+{
+    auto& defeat = OnPage<DefeatUI>("DefeatWindow");
+    Driver().Money = 50;
+    const int money = Save().Money();
+    Driver().Defeat();
+    game->Step(20);
+    defeat.LoadLevelAgain();
+    defeat.LoadLevelAgain();
+    defeat.MakeExit();
+    EXPECT_EQ(Save().Statistic.RaidCount, 1);
+    EXPECT_EQ(Save().Money(), money + 50);
 }
 
 TEST_F(RaidPagesTest, EveryFourthDefeatWaitsThreeSecondsUnlessAdvertsAreOff)

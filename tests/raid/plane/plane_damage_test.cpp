@@ -1,5 +1,6 @@
 #include "raid/plane/plane_fixture.h"
 
+#include "engine/physics/collider.h"
 #include "foundations/pages/ui_manager.h"
 
 namespace larkwing {
@@ -33,6 +34,14 @@ TEST_F(PlaneDamageTest, TheFuelBurnsAGameSecondASecondAndTheAlarmSoundsAtThirtyP
     const float height = plane->PlaneParent->Position().y;
     game->Step(10);
     EXPECT_LT(plane->PlaneParent->Position().y, height);
+
+    // Down into the sea, which ends the raid.
+    Node& sea = Scenes::CreateNode("Water").At({0, SpawnableObject::SeaLevel - 0.5f, 0});
+    sea.Tag = "Terrain";
+    sea.Add<BoxCollider>(Vec3(400, 1, 400));
+    game->StepSeconds(8);
+    EXPECT_TRUE(plane->defeat);
+    EXPECT_EQ(probe::Defeats(), 1);
 }
 
 TEST_F(PlaneDamageTest, WhileFuelMayNotBeSpentAPartTankStaysAsItIs)
@@ -141,6 +150,21 @@ TEST_F(PlaneDamageTest, ADeathSpendsALifeOnTheCountdownOrEndsTheRaid)
     game->StepSeconds(0.2f);
     EXPECT_EQ(probe::Defeats(), 1);
     EXPECT_EQ(Services::KeyValues().GetString("CounterFrom"), "");
+}
+
+TEST_F(PlaneDamageTest, ABigShakeComesAtMostOnceInEightGameSeconds)
+{
+    game->StepSeconds(1);
+    plane->MakeCameraShakingBig();
+    const float first = plane->lastBigShakeTime;
+    EXPECT_GT(first, 0);
+    game->StepSeconds(5);
+    plane->MakeCameraShakingBig();
+    EXPECT_EQ(plane->lastBigShakeTime, first);
+    game->StepSeconds(3.2f);
+    plane->MakeCameraShakingBig();
+    EXPECT_GT(plane->lastBigShakeTime, first + 8);
+    EXPECT_EQ(Logged("MAKING VERY BIG CAMERA SHAKE!"), 2);
 }
 
 TEST_F(PlaneDamageTest, OneDeathCostsOneLifeHoweverManyBlowsLandInItsFrame)

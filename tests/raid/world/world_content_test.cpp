@@ -1,12 +1,14 @@
 #include "raid/world/world_fixture.h"
 
 #include "content/raid/stage.h"
+#include "content/raid/weapons/weapons.h"
 #include "content/raid/world/enemies.h"
 #include "content/raid/world/terrain_parts.h"
 #include "engine/physics/collider.h"
 #include "raid/plane/weapons/weapon_manager.h"
 #include "raid/world/ai_firing.h"
 #include "raid/world/enemy_part.h"
+#include "raid/world/searchlight.h"
 #include "raid/world/terrain/part_mover.h"
 
 namespace larkwing {
@@ -41,7 +43,7 @@ TEST_F(WorldContentTest, EveryEnemyMatchesItsRecordAndCanBeHitWhereItsKindIsHit)
             const std::set<int> expected =
                 flies ? std::set<int>{stage::layer::Aircraft} : std::set<int>{stage::layer::Target, stage::layer::Hull};
             EXPECT_EQ(layers, expected);
-            EXPECT_FALSE(enemy.AllItems.empty() && flies) << "what flies drops something";
+            EXPECT_FALSE(enemy.AllItems.empty()) << "each leaves something for the plane";
         }
     }
 }
@@ -132,6 +134,79 @@ TEST_F(WorldContentTest, TheFortressHullOpensOnlyOnceEveryPartIsShotAway)
     EXPECT_TRUE(castle.ColliderParent->IsActiveSelf());
     EXPECT_EQ(castle.Model.CurrentHP, full - 8 * 200);
     EXPECT_FALSE(castle.death);
+}
+
+} // namespace
+} // namespace larkwing
+
+namespace larkwing {
+namespace {
+
+TEST_F(WorldContentTest, APlaneInTheSearchlightsBeamIsSeen)
+{
+    PoolManager& pool = Make<PoolManager>();
+    content::world::AddEnemyPools(pool);
+    EnemyController& post = *pool.Spawn(content::world::Searchlight(), {-34, stage::SeaLevel + 2, 40}, Euler(0, 180, 0))
+                                 ->Get<EnemyController>();
+    post.KeepsToGround = false;
+    post.Init();
+    game->Step(2);
+    const RayController& light = *post.node.Get<RayController>();
+    Plane().Tag = "Player";
+    Plane().Layer = stage::layer::Player;
+    Plane().With<SphereCollider>(2.f);
+    Plane().SetPosition(light.ray->Position() + light.ray->Forward() * 30.f);
+    game->Step(3);
+    EXPECT_GE(world.Sightings, 1);
+
+    Plane().SetPosition(light.ray->Position() - light.ray->Forward() * 30.f);
+    game->Step(2);
+    const int seen = world.Sightings;
+    game->Step(3);
+    EXPECT_EQ(world.Sightings, seen) << "out of the beam it is not seen";
+}
+
+} // namespace
+} // namespace larkwing
+
+namespace larkwing {
+namespace {
+
+TEST_F(WorldContentTest, ThePlayersGunsHitWhatFliesAndWhatFloats)
+{
+    DataManager& data = Make<DataManager>();
+    game->StepUntil([&] { return data.ParsedSaves; });
+    PoolManager& pool = Make<PoolManager>();
+    content::world::AddEnemyPools(pool);
+    Plane().Tag = "Player";
+    struct Case {
+        const Template& Enemy;
+        float Height, Side;
+    };
+    const Case cases[] = {
+        {content::world::Balloon(), stage::FlightLevel, 0},
+        {content::world::Gunboat(), stage::SeaLevel, 0},
+        {content::world::Tank(), stage::SeaLevel + 2, -34},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Enemy.Name());
+        EnemyController& enemy = *pool.Spawn(c.Enemy, {c.Side, c.Height, 30}, Euler(0, 180, 0))->Get<EnemyController>();
+        enemy.KeepsToGround = false;
+        enemy.Init();
+        game->Step(2);
+        ASSERT_TRUE(enemy.GetIsEnabled());
+        Node& gun =
+            content::weapons::LightGun().Instantiate(Scenes::CreateNode("Wing").At({c.Side == 0 ? 0 : -26, 6, -60}));
+        WeaponModule& module = *gun.Get<WeaponModule>();
+        module.player = Plane();
+        module.PlayerOwner = true;
+        module.StartFiring(true);
+        game->StepSeconds(1);
+        EXPECT_LT(enemy.Model.CurrentHP, enemy.Model.MaxHP);
+        module.fireStarted = false;
+        gun.Parent()->DestroyNow();
+        enemy.Despawn();
+    }
 }
 
 } // namespace

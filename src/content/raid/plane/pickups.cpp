@@ -1,13 +1,16 @@
 #include "content/raid/plane/pickups.h"
 
 #include "content/effects/effects.h"
+#include "content/effects/sounds.h"
 #include "content/kit/palette.h"
 #include "content/models/pickups.h"
+#include "content/raid/plane/clips.h"
 #include "content/raid/stage.h"
 #include "engine/graphics/renderers.h"
 #include "engine/graphics/shape.h"
 #include "engine/physics/collider.h"
 #include "foundations/pool/pool_manager.h"
+#include "foundations/sound/sfx_manager.h"
 #include "raid/plane/pickups.h"
 #include "raid/plane/powerup_arrow.h"
 
@@ -15,6 +18,20 @@ namespace larkwing::content {
 namespace {
 
 using models::Emblem;
+
+/// The chime of a pickup that the plane does not sound itself: heard as the pickup leaves, when it was taken.
+class PickSound final : public Component {
+public:
+    AudioClipPtr Clip;
+
+private:
+    void OnDisable() override
+    {
+        const Ref<Pickup> pickup = node.Get<Pickup>();
+        if (Clip && pickup && pickup->Used && SFXManager::Instance())
+            SFXManager::Instance()->PlaySound(Clip, 1);
+    }
+};
 
 // The badges' drawings, white on a dark disc, so that the marker's tint gives them their colour. Each shape is a
 // distance below 0 inside.
@@ -205,7 +222,10 @@ const Template& AmmoPickup()
 
 const Template& LifePickup()
 {
-    static const Template life("LifePickup", [](Node& root) { BuildPickup<HealthController>(root, Emblem::Life); });
+    static const Template life("LifePickup", [](Node& root) {
+        BuildPickup<HealthController>(root, Emblem::Life);
+        root.Add<PickSound>().Clip = OptionalClip(sounds::PickupLife);
+    });
     return life;
 }
 

@@ -152,13 +152,16 @@ PlayerController& AddPlayerPlane(Node& scene)
     root.Tag = "Player";
     root.Layer = stage::layer::Player;
     auto& plane = root.Add<PlayerController>();
-    root.Add<BoxCollider>(Vec3(9, 3, 7));
-    root.Add<Rigidbody>();
-    root.Add<PlayerTrigger>();
     root.Add<FireBindings>().plane = plane;
 
     Node& modelParent = root.AddChild("ModelParent");
     Node& planeParent = modelParent.AddChild("PlaneParent");
+    // The body goes where the model goes: held in the corridor, and down into the sea when the fuel is out.
+    planeParent.Tag = "Player";
+    planeParent.Layer = stage::layer::Player;
+    planeParent.Add<BoxCollider>(Vec3(9, 3, 7));
+    planeParent.Add<Rigidbody>();
+    planeParent.Add<PlayerTrigger>();
     plane.ModelParent = modelParent;
     plane.PlaneParent = planeParent;
     plane.BoosterParent = planeParent.AddChild("BoosterParent");

@@ -6,15 +6,21 @@
 #include "content/raid/plane/pickups.h"
 #include "content/raid/stage.h"
 #include "content/raid/weapons/weapons.h"
+#include "engine/graphics/renderers.h"
+#include "engine/graphics/shape.h"
 #include "engine/physics/collider.h"
 #include "raid/plane/player_controller.h"
 #include "raid/plane/weapons/weapon_manager.h"
 #include "raid/world/enemy_controller.h"
 #include "raid/world/enemy_part.h"
 #include "raid/world/enemy_view.h"
+#include "raid/world/searchlight.h"
 
 namespace larkwing::content::world {
 namespace {
+
+/// The beam's mesh, which its searchlight stretches: about as long as the way to the ground it meets.
+constexpr float BeamLength = 11.2f;
 
 /// A sound that has not been made yet stays silent.
 AudioClipPtr Clip(std::string_view name)
@@ -83,15 +89,17 @@ void AirBody(Build& build)
 }
 
 /// A ship or a tank: a tall volume up past the flight level for guns and rockets, and its body for bombs and
-/// torpedoes. Flying over it is no ram.
-void GroundBody(Build& build)
+/// torpedoes. Flying over it is no ram. A volume may be wider than the body, so that guns in the corridor reach what
+/// stands on the shore beside it.
+void GroundBody(Build& build, float halfWidth = 0)
 {
     const Vec3 extent = build.Look.Extent;
     const float top = stage::FlightLevel + 4 - stage::SeaLevel;
     Node& target = build.Hittable.AddChild("Target");
     target.Layer = stage::layer::Target;
     target.Tag = "Enemy";
-    target.Add<BoxCollider>(Vec3(extent.x * 2, top, extent.z * 2), Vec3(0, top / 2, 0));
+    const float width = 2 * std::max(extent.x, halfWidth);
+    target.Add<BoxCollider>(Vec3(width, top, std::max(extent.z * 2, width)), Vec3(0, top / 2, 0));
     Node& hull = build.Hittable.AddChild("Hull");
     hull.Layer = stage::layer::Hull;
     hull.Tag = "Enemy";
@@ -246,13 +254,66 @@ const Template& Tank()
 {
     static const Template tank("Tank", [](Node& root) {
         Build build = Dress(root, models::AddTank, SaveEnemyType::Tank, "Tank");
-        GroundBody(build);
+        // The shore begins some way outside the corridor.
+        GroundBody(build, 10);
         Toughen(build.Enemy.Model);
         Turrets(build, 20, {&weapons::Flak()});
         build.Enemy.AILogicMoveNames = {"idle"};
         build.Enemy.Model.DistanceToActivateAttack = 180;
+        Drop(build.Enemy, FuelPickup(), 1);
     });
     return tank;
+}
+
+const Template& Searchlight()
+{
+    static const Template post("Searchlight", [](Node& root) {
+        Build build = Dress(root, models::AddFirePoint, SaveEnemyType::Firepoint, "Searchlight");
+        GroundBody(build, 10);
+        Toughen(build.Enemy.Model);
+        Turrets(build, 25, {&weapons::EnemyGun()});
+
+        // The lamp swings its beam up and down across the corridor, which lies east of the shore.
+        static const MeshPtr housing = Shape::Cylinder(0.7f, 1.2f, 10).Turned({90, 0, 0}).Painted(Color(0.2f)).Build();
+        static const MeshPtr cone = Shape::Cone(0.2f, 2, BeamLength, 12)
+                                        .Moved({0, BeamLength / 2, 0})
+                                        .Turned({90, 0, 0})
+                                        .Painted(Color(1, 0.95f, 0.7f))
+                                        .Build();
+        Node& lamp = root.AddChild("Lamp").At({0, build.Look.Extent.y * 2 + 1.5f, 0});
+        // Into an empty sky it reaches as far as over the corridor's far side.
+        constexpr Vec3 aim(-14, 90, 0);
+        lamp.AddChild("Housing").Turned(aim).Add<MeshRenderer>(housing);
+        Node& beam = lamp.AddChild("Beam").Turned(aim).Scaled(RayController::BeamScale(80));
+        auto light = std::make_shared<Material>();
+        light->Blending = Blend::Additive;
+        light->Tint = Color(0.35f, 0.33f, 0.25f, 1);
+        light->Order = 5;
+        MeshRenderer& glow = beam.AddChild("Light").Add<MeshRenderer>(cone, light);
+        glow.CastsShadow = false;
+
+        Node& trigger = beam.AddChild("Trigger");
+        trigger.Layer = stage::layer::Touch;
+        trigger.Add<BoxCollider>(Vec3(5, 5, BeamLength), Vec3(0, 0, BeamLength / 2));
+        trigger.Add<FlashlightTrigger>();
+
+        RayController& ray = root.Add<RayController>();
+        ray.Mask = stage::Ground;
+        ray.ray = beam;
+        ray.Triggers = trigger;
+
+        WeaponInfo& sweep = build.Enemy.Model.WeapInfos.emplace_back();
+        sweep.FiringSocket = lamp;
+        // No weapon of its own, so the balance's tuning passes it by.
+        sweep.WeapType = static_cast<int>(WeaponType::Additional);
+        sweep.WaveAngleMax = 50;
+        sweep.TurnMaxSpeed = 18;
+        build.Enemy.AILogicAttackNames.emplace_back("flashlight");
+        build.Enemy.AILogicMoveNames = {"idle"};
+        build.Enemy.Model.DistanceToActivateAttack = 260;
+        Drop(build.Enemy, AmmoPickup(), 1);
+    });
+    return post;
 }
 
 const Template& AirCastle()
@@ -296,7 +357,7 @@ std::vector<EnemyGeneratorSystem::EnemyDatasDictionary> Registry()
     return {
         {"Air", {{"Balloon", Balloon()}, {"Fighter", Fighter()}, {"AirCastle", AirCastle()}}},
         {"Sea", {{"Gunboat", Gunboat()}, {"Minelayer", Minelayer()}}},
-        {"Land", {{"Tank", Tank()}}},
+        {"Land", {{"Tank", Tank()}, {"Searchlight", Searchlight()}}},
     };
 }
 
@@ -312,8 +373,8 @@ void AddRow(PoolManager& pool, const Template& source, int count)
 
 void AddEnemyPools(PoolManager& pool)
 {
-    for (const Template* enemy : {&Balloon(), &Fighter(), &Gunboat(), &Minelayer(), &Tank()})
-        AddRow(pool, *enemy, 6);
+    for (const Template* enemy : {&Balloon(), &Fighter(), &Gunboat(), &Minelayer(), &Tank(), &Searchlight()})
+        AddRow(pool, *enemy, 8);
     // One fortress at a time: it holds its station until it falls.
     AddRow(pool, AirCastle(), 1);
     weapons::AddPoolRows(pool);

@@ -17,6 +17,8 @@ const Template& Gunboat();
 const Template& Minelayer();
 /// Holds the shore with a turret.
 const Template& Tank();
+/// A bunker on the shore with a gun and a searchlight that sweeps the corridor: a plane in its beam is seen.
+const Template& Searchlight();
 /// A flying fortress that holds station ahead of the plane. Its engines and turrets must all be shot away, each
 /// taking a share of its strength, before its hull can be hit.
 const Template& AirCastle();

@@ -1,0 +1,259 @@
+#include "raid/modes/variants/win_ui.h"
+
+#include "data/data_manager.h"
+#include "data/services/analytics_manager.h"
+#include "engine/input/input.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
+#include "engine/services/services.h"
+#include "foundations/log.h"
+#include "foundations/pages/ui_manager.h"
+#include "foundations/pool/pool_manager.h"
+#include "foundations/sound/sfx_manager.h"
+#include "foundations/time_scale_manager.h"
+#include "raid/modes/game_manager.h"
+#include "raid/modes/raid_partners.h"
+#include "raid/world/terrain/terrain_part_mover_tutorial.h"
+
+namespace larkwing {
+namespace {
+
+void SetClock(float scale)
+{
+    if (const Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
+        clock->SetScale(scale);
+}
+
+void LeaveRaid(const char* why)
+{
+    if (const Ref<SFXManager> sound = SFXManager::Instance())
+        sound->ClearAllPlayers();
+    if (const Ref<AnalyticsManager> analytics = AnalyticsManager::Instance())
+        analytics->MakeEvent("GAME", "RAID", why);
+    else
+        Log::Write("There is no analytics manager", LogColors::Yellow, 12);
+    if (const Ref<GameManager> driver = GameManager::Instance())
+        driver->ProcessGameEnd();
+}
+
+} // namespace
+
+void WinUI::OnLoaded()
+{
+    leaving_ = false;
+    if (partners::UsesMouse())
+        Input::SetCursorLocked(false);
+    if (const Ref<UIManager> pages = UIManager::Instance())
+        pages->ClearQueue();
+    for (size_t i = 0; i < Stars.size(); ++i) {
+        if (Stars[i])
+            Stars[i]->SetActive(false);
+        if (i < Prices.size() && Prices[i])
+            Prices[i]->node.SetActive(false);
+    }
+    if (TaskTextField)
+        TaskTextField->Text.clear();
+    CheckForMissionIndex();
+    if (NextLevelButton)
+        NextLevelButton->SetActive(NextMissionOpen());
+}
+
+void WinUI::CheckForMissionIndex()
+{
+    const Ref<DataManager> data = DataManager::Instance();
+    if (!data)
+        return;
+    const std::string& selected = data->saveData.SelectedMissionName;
+    Log::Write("Current mission:" + selected, LogColors::Green, 12);
+    const std::vector<MissionData>& missions = data->balanceData->Missions;
+    for (size_t i = 0; i < missions.size(); ++i)
+        if (missions[i].MissionSystemName == selected) {
+            currentMissionIndex = static_cast<int>(i);
+            return;
+        }
+}
+
+bool WinUI::NextMissionOpen() const
+{
+    const Ref<DataManager> data = DataManager::Instance();
+    if (!data)
+        return false;
+    const std::vector<MissionData>& missions = data->balanceData->Missions;
+    const size_t next = static_cast<size_t>(currentMissionIndex) + 1;
+    if (currentMissionIndex < 0 || next >= missions.size())
+        return false;
+    // A locked mission's tasks would pay nothing, so the way on shows only when it is open.
+    const MissionSaveData* saved = data->GetSaveMissionDataBySystemName(missions[next].MissionSystemName);
+    return saved && saved->Available;
+}
+
+void WinUI::OnEnable()
+{
+    StartRoutine(StarSequence());
+}
+
+Routine WinUI::StarSequence()
+{
+    const std::string name = Scenes::Current();
+    Log::Write("Name is:" + name, LogColors::Grey, 12);
+    const Ref<DataManager> data = DataManager::Instance();
+    const Record<MissionData> mission = data ? data->GetMissionDataByLevelName(name) : nullptr;
+    if (!mission) {
+        Log::Write("There is no mission data by nameL:" + name, LogColors::Red, 12);
+        co_return;
+    }
+    MissionSaveData* saved = data->GetSaveMissionDataBySystemName(mission->MissionSystemName);
+    if (!saved) {
+        Log::Write("We haven't found mission save data by system name:" + mission->MissionSystemName, LogColors::Red,
+                   12);
+        co_return;
+    }
+    const Ref<GameManager> driver = GameManager::Instance();
+    if (!driver) {
+        Log::Write("There is no GameManagerNight. Cant process reward logic - fix it!", LogColors::Red, 12);
+        co_return;
+    }
+    const bool gained[3] = {driver->Gained1, driver->Gained2, driver->Gained3};
+    bool* paid[3] = {&saved->Gain1, &saved->Gain2, &saved->Gain3};
+    const auto task = [&](size_t k) -> const QuestTaskData* {
+        return k < mission->Tasks.size() ? &mission->Tasks[k] : nullptr;
+    };
+    for (size_t k = 0; k < 3; ++k) {
+        if (!gained[k])
+            continue;
+        const Ref<Label> price = k < Prices.size() ? Prices[k] : nullptr;
+        if (*paid[k] || !task(k)) {
+            if (price)
+                price->Text.clear();
+            continue;
+        }
+        *paid[k] = true;
+        if (price)
+            price->Text = ToText(task(k)->TaskReward);
+        data->saveData.AddMoney(task(k)->TaskReward);
+        Log::Write(Concat("Adding $:", task(k)->TaskReward, "  for:", task(k)->TaskDescription));
+    }
+    data->SaveUserData();
+
+    for (size_t k = 0; k < 3; ++k) {
+        if (!gained[k])
+            continue;
+        if (k < Stars.size() && Stars[k])
+            Stars[k]->SetActive(true);
+        if (TaskTextField && task(k))
+            TaskTextField->Text = task(k)->TaskDescription;
+        if (k < Prices.size() && Prices[k])
+            StartRoutine(StarAnimation(Prices[k]));
+        if (k == 2)
+            break;
+        co_await Seconds(EachStarTime);
+    }
+}
+
+Routine WinUI::StarAnimation(Ref<Label> price)
+{
+    price->node.SetActive(true);
+    for (float c = 0; price;) {
+        price->node.SetLocalPosition(Lerp(Vec3(), Vec3(0, 50, 0), c));
+        price->node.SetLocalScale(Vec3(std::min(c + 0.2f, 1.f)));
+        const float alpha = c < 0.5f ? Lerp(0.f, 1.f, 2 * c) : Lerp(1.f, 0.f, 2 * (c - 0.5f));
+        price->Tint = price->Tint.WithAlpha(alpha);
+        c += EngineTime::Delta();
+        co_await EndOfFrame();
+        if (c >= 1)
+            break;
+    }
+}
+
+void WinUI::MakeExit()
+{
+    if (leaving_)
+        return;
+    leaving_ = true;
+    LeaveRaid("exit");
+    StartRoutine(ToMenu());
+}
+
+Routine WinUI::ToMenu()
+{
+    const Ref<UIManager> pages = UIManager::Instance();
+    if (pages)
+        pages->ShowPage("LoadingUI");
+    co_await Scenes::LoadAsync("MainMenu");
+    SetClock(1);
+    if (pages) {
+        pages->HidePage("LoadingUI");
+        pages->ShowPage("MainMenu");
+    }
+}
+
+void WinUI::LoadNextLevel()
+{
+    if (leaving_)
+        return;
+    leaving_ = true;
+    StartRoutine(NextLevel());
+}
+
+Routine WinUI::NextLevel()
+{
+    const Ref<UIManager> pages = UIManager::Instance();
+    if (pages)
+        pages->ShowPage("LoadingUI");
+    const bool open = NextMissionOpen();
+    LeaveRaid("exit");
+    co_await Scenes::LoadAsync("MainMenu");
+    SetClock(1);
+    const Ref<DataManager> data = DataManager::Instance();
+    if (data && open) {
+        ++currentMissionIndex;
+        data->saveData.SelectedMissionName =
+            data->balanceData->Missions[static_cast<size_t>(currentMissionIndex)].MissionSystemName;
+        data->SaveUserData();
+    }
+    if (pages) {
+        pages->HidePage("LoadingUI");
+        pages->ShowPage("PreRaidUI");
+    }
+}
+
+void WinUI::LoadLevelAgain()
+{
+    if (leaving_)
+        return;
+    leaving_ = true;
+    if (const Ref<AnalyticsManager> analytics = AnalyticsManager::Instance())
+        analytics->MakeEvent("GAME", "RAID", "again");
+    if (const Ref<GameManager> driver = GameManager::Instance())
+        driver->ProcessGameEnd();
+    ProcessAgainLogic();
+}
+
+void WinUI::ProcessAgainLogic()
+{
+    partners::ReinitInput();
+    partners::DespawnEnemiesAndPickups();
+    const Ref<GameManager> driver = GameManager::Instance();
+    if (driver)
+        partners::ReinitPlane(*driver);
+    partners::HideAllItems();
+    if (const Ref<PoolManager> pool = PoolManager::Instance())
+        pool->DespawnAll();
+    if (const Ref<TerrainPartMoverTutorial> terrain = TerrainPartMoverTutorial::Instance())
+        terrain->Reinit();
+    if (const Ref<UIManager> pages = UIManager::Instance())
+        pages->ShowPage("IngameUI");
+    if (driver)
+        driver->Reinit();
+    SetClock(1);
+}
+
+void WinUI::Update()
+{
+    const Ref<UIManager> pages = UIManager::Instance();
+    if (!leaving_ && pages && pages->GetIsPageActive("WinWindow") && Input::Pressed(Key::Escape) &&
+        !partners::TutorialRuns())
+        MakeExit();
+}
+
+} // namespace larkwing

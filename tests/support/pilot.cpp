@@ -1,0 +1,200 @@
+#include "support/pilot.h"
+
+#include "engine/input/screen.h"
+#include "engine/ui/widgets.h"
+
+namespace larkwing {
+namespace {
+
+/// The plane flies at this height, and the finger's ray lands on a sheet there.
+constexpr float FlightLevel = 6;
+/// The steering ray leaves this share of the screen's height above the finger.
+constexpr float FingerLift = 0.05f;
+/// Where the plane may be steered.
+constexpr float HalfWidth = 24;
+constexpr std::array CandidateZ{-76.f, -62.f, -48.f, -34.f};
+/// The plane's pace toward the finger, near enough for planning.
+constexpr float PlaneSpeed = 35;
+/// How far ahead the pilot looks for a collision, in seconds.
+constexpr float Horizon = 1.6f;
+
+float Flat(Vec3 a, Vec3 b)
+{
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
+
+bool IsEnemyRound(const Node& node)
+{
+    return node.Name.starts_with("Enemy") || node.Name.starts_with("Flak");
+}
+
+} // namespace
+
+Pilot::Pilot(Harness& game, Flying flying, uint64_t seed) : game_(game), flying_(flying), random_(seed) {}
+
+Flight Pilot::Fly(float maxSeconds)
+{
+    const int most = ToInt(maxSeconds * FramesPerSecond);
+    while (!flight_.defeated && flight_.seconds * FramesPerSecond < static_cast<float>(most) && frame_ < 4 * most)
+        Step();
+    if (finger_) {
+        game_.Up(0);
+        finger_.reset();
+    }
+    return flight_;
+}
+
+void Pilot::Step()
+{
+    const StateReport state = game_.State();
+    ++frame_;
+    if (state.raid && state.raid->state == "Defeat") {
+        flight_.defeated = true;
+        flight_.end = *state.raid;
+        flight_.starved = state.raid->fuelMax > 0 && state.raid->fuel <= 0 && frame_ - lastFuel_ > 10 * FramesPerSecond;
+        return;
+    }
+    if (state.gameScale == 0 || !state.raid || state.raid->state != "Playing") {
+        // A page that holds the raid, such as a new enemy's card, is sent away with its own button.
+        if (!DismissPage())
+            game_.Step();
+        return;
+    }
+
+    flight_.seconds += 1.0f / FramesPerSecond;
+    flight_.end = *state.raid;
+    fuel_ = Look("FuelController");
+    const std::vector<Seen> enemies = Look("EnemyController");
+    const bool something = std::ranges::any_of(enemies, [&](const Seen& seen) { return OnScreen(seen.screen); }) ||
+                           std::ranges::any_of(Look("Pickup"), [&](const Seen& seen) { return OnScreen(seen.screen); });
+    if (std::ranges::any_of(fuel_, [&](const Seen& seen) { return OnScreen(seen.screen); })) {
+        if (frame_ - lastFuel_ > FramesPerSecond)
+            ++flight_.fuelSeen;
+        lastFuel_ = frame_;
+    }
+    if (something)
+        lastSomething_ = frame_;
+    flight_.longestEmpty =
+        std::max(flight_.longestEmpty, static_cast<float>(frame_ - lastSomething_) / FramesPerSecond);
+
+    if (flying_ == Flying::HoldStill) {
+        Hold({Screen::Width() / 2, Screen::Height() / 2});
+    } else if (const std::optional<Vec3> plane = Plane()) {
+        threats_ = enemies;
+        std::ranges::copy(Look("Bullet", IsEnemyRound), std::back_inserter(threats_));
+        std::ranges::copy(Look("Mine"), std::back_inserter(threats_));
+        // Deciding every other frame is quicker than a thumb, and keeps the finger from jittering.
+        if (frame_ % 2 == 0)
+            target_ = Choose(*plane);
+        Hold(FingerFor(target_));
+    }
+    game_.Step();
+}
+
+std::optional<Vec3> Pilot::Plane() const
+{
+    for (const char* className : {"PlayerController", "Component"})
+        for (const Ref<Node>& node : game_.NodesWith(className))
+            if (node->Tag == "Player")
+                return node->Position();
+    return std::nullopt;
+}
+
+std::vector<Pilot::Seen> Pilot::Look(std::string_view className, const std::function<bool(const Node&)>& keep)
+{
+    std::vector<Seen> seen;
+    for (const Ref<Node>& node : game_.NodesWith(className)) {
+        if (keep && !keep(*node))
+            continue;
+        const Vec3 position = node->Position();
+        const auto last = last_.find(node.Get());
+        // A pooled node that jumped was spawned anew: it has no pace yet.
+        Vec3 velocity{0};
+        if (last != last_.end() && glm::length(position - last->second) < 10)
+            velocity = (position - last->second) * static_cast<float>(FramesPerSecond);
+        last_[node.Get()] = position;
+        seen.push_back({position, velocity, game_.Project(position)});
+    }
+    return seen;
+}
+
+Vec2 Pilot::FingerFor(Vec3 target) const
+{
+    const Vec2 point = game_.Project({target.x, FlightLevel, target.z});
+    return {std::clamp(point.x, 1.f, Screen::Width() - 1),
+            std::clamp(point.y - std::round(Screen::Height() * FingerLift), 1.f, Screen::Height() - 1)};
+}
+
+Vec3 Pilot::Choose(Vec3 plane)
+{
+    const RaidReport raid = flight_.end;
+    const float need = raid.fuelMax > 0 ? 1.5f - raid.fuel / raid.fuelMax : 0.5f;
+    std::uniform_real_distribution<float> jitter(0, 0.02f);
+    Vec3 best = target_;
+    float bestScore = -Infinity;
+    for (float x = -HalfWidth; x <= HalfWidth; x += 4) {
+        for (const float z : CandidateZ) {
+            const Vec3 candidate{x, FlightLevel, z};
+            const float reach = std::max(Flat(plane, candidate) / PlaneSpeed, 0.05f);
+            float danger = 0;
+            for (const Seen& threat : threats_) {
+                // Ground enemies pass under the plane; only what flies at its height can meet it.
+                if (std::abs(threat.position.y - FlightLevel) > 5)
+                    continue;
+                for (float t = 0; t <= Horizon; t += 0.2f) {
+                    const Vec3 at = plane + (candidate - plane) * std::min(1.f, t / reach);
+                    const float d = Flat(at, threat.position + threat.velocity * t);
+                    danger += std::exp(-d * d / 60) * (1.5f - t / Horizon);
+                }
+            }
+            float lure = 0;
+            for (const Seen& fuel : fuel_) {
+                if (fuel.position.z < plane.z - 4)
+                    continue;
+                const float closing = std::max(-fuel.velocity.z, 10.f);
+                const float eta = (fuel.position.z - z) / closing;
+                const float dx = x - (fuel.position.x + fuel.velocity.x * std::max(eta, 0.f));
+                lure += need * std::exp(-dx * dx / 40) / (1 + std::abs(eta) / 3);
+            }
+            const float settle = 0.002f * (std::abs(x) + Flat(candidate, target_));
+            const float score = lure - 3 * danger - settle + jitter(random_);
+            if (score > bestScore) {
+                bestScore = score;
+                best = candidate;
+            }
+        }
+    }
+    return best;
+}
+
+bool Pilot::OnScreen(Vec2 point) const
+{
+    return point.x >= 0 && point.y >= 0 && point.x <= Screen::Width() && point.y <= Screen::Height();
+}
+
+bool Pilot::DismissPage()
+{
+    for (const WidgetReport& widget : Widgets::Visible()) {
+        if (!widget.IsReachable || widget.Widget->Name != "Resume")
+            continue;
+        if (finger_) {
+            game_.Up(0);
+            finger_.reset();
+        }
+        game_.Tap(widget.Area.Center());
+        ++flight_.dismissedPages;
+        return true;
+    }
+    return false;
+}
+
+void Pilot::Hold(Vec2 point)
+{
+    if (!finger_)
+        game_.Down(0, point);
+    else if (glm::length(*finger_ - point) > 0.5f)
+        game_.Move(0, point);
+    finger_ = point;
+}
+
+} // namespace larkwing
