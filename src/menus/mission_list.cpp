@@ -11,7 +11,7 @@ void MainMenuUI::UpdateMoney()
     if (const Ref<DataManager> data = DataManager::Instance(); data && GoldCountValue)
         GoldCountValue->Text = ToText(data->saveData.Money());
     if (BrillianCountValue)
-        BrillianCountValue->Text = "0";
+        BrillianCountValue->Text = std::string(1, '0');
 }
 
 void MainMenuUI::PlayPressed()
