@@ -76,7 +76,8 @@ const Template& Sketch(const std::string& prefab)
                 Stroke(root, Place::At(Anchor::Left, {static_cast<float>(i) * 88, 0}, {2, 440}), 0, 0.12f);
             for (int i = 1; i < 5; ++i)
                 Stroke(root, Place::At(Anchor::Bottom, {0, static_cast<float>(i) * 88}, {704, 2}), 0, 0.12f);
-            Image& top = AddWidget(root, "Plan", Place::Fill(32)).Add<Image>(PlanePortrait(prefab, true), Chalk.WithAlpha(0.9f));
+            Image& top =
+                AddWidget(root, "Plan", Place::Fill(32)).Add<Image>(PlanePortrait(prefab, true), Chalk.WithAlpha(0.9f));
             top.PreserveAspect = true;
             Stroke(root, Place::At(Anchor::Bottom, {0, 28}, {560, 2}));
             kit::AddLabel(root, "Scale", Place::At(Anchor::BottomRight, {-24, 36}, {240, 28}), "PLAN VIEW  1:48",
@@ -85,8 +86,8 @@ const Template& Sketch(const std::string& prefab)
                 UpgradeDict dict{std::string(mark.Type), {}, {}};
                 for (const Vec2& at : mark.At) {
                     Node& spot = AddWidget(root, Concat(mark.Type, "Mark"), Place::Centered({56, 56}, at));
-                    dict.UpgradeImagesRed.push_back(
-                        AddWidget(spot, "Blink", Place::Fill(-8)).Add<Image>(Picture::Load("kit/ring"), palette::Alert));
+                    dict.UpgradeImagesRed.push_back(AddWidget(spot, "Blink", Place::Fill(-8))
+                                                        .Add<Image>(Picture::Load("kit/ring"), palette::Alert));
                     Image& fitted = kit::AddIcon(spot, mark.Icon, Place::Fill(), palette::Brass);
                     dict.UpgradeImagesGreen.emplace_back(fitted);
                 }
@@ -117,14 +118,15 @@ const Template& UpgradeRow()
         Node& card = kit::AddCard(root, "Card", Place::Fill());
         card.Get<Image>()->RaycastTarget = true;
         card.Add<Button>().OnClick.Bind(panel, [&panel] { panel.ButtonClicked(); });
-        panel.UpdateTypeIcon = kit::AddIcon(card, "Type", Place::At(Anchor::TopLeft, {20, -16}, {72, 72}), palette::Ink);
+        panel.UpdateTypeIcon =
+            kit::AddIcon(card, "Type", Place::At(Anchor::TopLeft, {20, -16}, {72, 72}), palette::Ink);
         panel.HavingText = kit::AddLabel(card, "Name", Place::Inset(112, 0, 232, 0).PivotedAt({0.5f, 1}), "",
                                          kit::Strong(28, Align::Start), palette::Ink);
         panel.HavingText->node.Get<RectTransform>()->SetPlace({{0, 1}, {1, 1}, {0.5f, 1}, {-60, -16}, {-352, 80}});
-        panel.UpdateDescriptionBonus = kit::AddLabel(card, "Bonus", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -100}, {-64, 36}}, "",
-                                                     kit::Body(26), palette::Olive);
-        panel.UpdateDescriptionDebuff = kit::AddLabel(card, "Fine", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -140}, {-64, 36}}, "",
-                                                      kit::Body(26), palette::Alert);
+        panel.UpdateDescriptionBonus = kit::AddLabel(card, "Bonus", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -100}, {-64, 36}},
+                                                     "", kit::Body(26), palette::Olive);
+        panel.UpdateDescriptionDebuff = kit::AddLabel(card, "Fine", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -140}, {-64, 36}},
+                                                      "", kit::Body(26), palette::Alert);
         panel.UpdateDescriptionBonus->node.SetActive(false);
         panel.UpdateDescriptionDebuff->node.SetActive(false);
         Button& buy = kit::AddButton(card, "Buy", Place::At(Anchor::TopRight, {-16, -12}, {208, 88}),
@@ -140,7 +142,10 @@ Label& AddStat(Node& parent, const char* name, const char* caption, int index)
 {
     const int column = index % 3;
     const int row = index / 3;
-    Node& cell = kit::AddSlot(parent, name, Place::At(Anchor::TopLeft, {16 + static_cast<float>(column) * 232, -16 - static_cast<float>(row) * 112}, {224, 104}));
+    Node& cell = kit::AddSlot(parent, name,
+                              Place::At(Anchor::TopLeft,
+                                        {16 + static_cast<float>(column) * 232, -16 - static_cast<float>(row) * 112},
+                                        {224, 104}));
     kit::AddLabel(cell, "Caption", Place::Row(Anchor::Top, -8, 32, 12), caption, kit::Strong(24), palette::Faded);
     return kit::AddLabel(cell, "Value", Place::Row(Anchor::Bottom, 8, 56, 12), "0", kit::Figures(52), palette::Brass);
 }
@@ -154,10 +159,12 @@ void AddPlanePreviewPage(UIManager& pages)
     menus::AddHeader(content, "HANGAR", page, [&preview] { preview.BackClicked(); });
     Node& body = menus::AddBody(content, 200);
     Node& flown = kit::AddCard(body, "Flown", Place::Row(Anchor::Top, 0, 312));
-    kit::AddLabel(flown, "Caption", Place::Row(Anchor::Top, -16, 32, 24), "YOU FLY", kit::Strong(24, Align::Start), palette::Slate);
+    kit::AddLabel(flown, "Caption", Place::Row(Anchor::Top, -16, 32, 24), "YOU FLY", kit::Strong(24, Align::Start),
+                  palette::Slate);
     preview.SelectedPlane = AddWidget(flown, "Picture", Place::Inset(24, 72, 24, 48)).Add<Image>();
     preview.SelectedPlane->PreserveAspect = true;
-    preview.SelectedPlaneName = kit::AddLabel(flown, "Name", Place::Row(Anchor::Bottom, 16, 56, 24), "", kit::Heading(44), palette::Ink);
+    preview.SelectedPlaneName =
+        kit::AddLabel(flown, "Name", Place::Row(Anchor::Bottom, 16, 56, 24), "", kit::Heading(44), palette::Ink);
     ScrollView& others = kit::AddList(body, "Others", Place::Inset(0, 0, 0, 328), 8);
     preview.List = others.Content->node;
     static const Template button("PlaneButton", [](Node& root) {
@@ -214,7 +221,9 @@ void AddHangarPage(UIManager& pages)
     WhileShown(next, page, [&shop] { shop.SwipeRight(); });
 
     // The tutorial's hints about the swipe.
-    shop.TutorialPanel = kit::AddBadge(stage, "SwipeHint", Place::At(Anchor::Bottom, {0, 16}, {360, 44}), "SWIPE FOR THE NEXT PLANE", palette::Brass).Hidden();
+    shop.TutorialPanel = kit::AddBadge(stage, "SwipeHint", Place::At(Anchor::Bottom, {0, 16}, {360, 44}),
+                                       "SWIPE FOR THE NEXT PLANE", palette::Brass)
+                             .Hidden();
     shop.TutorialPanel2 = AddWidget(stage, "SwipeHint2").Hidden();
     shop.TutorialPanel3 = AddWidget(stage, "SwipeHint3").Hidden();
 
@@ -235,8 +244,8 @@ void AddHangarPage(UIManager& pages)
     Node& figures = kit::AddPanel(lower, "Info", Place::Inset(0, 0, 0, 104));
     shop.InfoPanel = figures;
     const std::pair<const char*, Ref<Label> ShopUI::*> stats[] = {
-        {"HULL", &ShopUI::HPValue},        {"GUNS", &ShopUI::DMGValue},          {"RATE", &ShopUI::ShootRateValue},
-        {"SPEED", &ShopUI::SpeedValue},    {"BOOST", &ShopUI::BoostValue},       {"SLOW", &ShopUI::SlowdownValue},
+        {"HULL", &ShopUI::HPValue},        {"GUNS", &ShopUI::DMGValue},         {"RATE", &ShopUI::ShootRateValue},
+        {"SPEED", &ShopUI::SpeedValue},    {"BOOST", &ShopUI::BoostValue},      {"SLOW", &ShopUI::SlowdownValue},
         {"TURN", &ShopUI::TurnAngleValue}, {"CONTROL", &ShopUI::CtrlSensValue}, {"RANGE", &ShopUI::RangeValue},
     };
     for (int i = 0; i < 9; ++i)
@@ -251,14 +260,18 @@ void AddHangarPage(UIManager& pages)
     // The shown plane's state and its one main action.
     Node& state = AddWidget(content, "State", Place::At(Anchor::Bottom, {0, 72}, {736, 120}));
     shop.PlaneState = state;
-    shop.PlaneStateName = kit::AddLabel(state, "Name", Place::At(Anchor::Left, {}, {240, 64}), "", kit::Heading(40, Align::Start), palette::Brass);
-    Button& select = kit::AddButton(state, "Select", Place::At(Anchor::Right, {}, {448, 120}), {"FLY THIS ONE", "play", kit::Finish::Brass, 36});
+    shop.PlaneStateName = kit::AddLabel(state, "Name", Place::At(Anchor::Left, {}, {240, 64}), "",
+                                        kit::Heading(40, Align::Start), palette::Brass);
+    Button& select = kit::AddButton(state, "Select", Place::At(Anchor::Right, {}, {448, 120}),
+                                    {"FLY THIS ONE", "play", kit::Finish::Brass, 36});
     shop.SelectButton = select.node;
     WhileShown(select, page, [&shop] { shop.SelectCurrentPlane(); });
     Node& price = AddWidget(content, "Price", Place::At(Anchor::Bottom, {0, 72}, {736, 120}));
     shop.PlaneBuy = price;
-    shop.PlaneCost = kit::AddLabel(price, "Cost", Place::At(Anchor::Left, {}, {240, 64}), "", kit::Figures(56, Align::Start), palette::Paper);
-    Button& buy = kit::AddButton(content, "BuyPlane", Place::At(Anchor::BottomRight, {-Margin, 72}, {448, 120}), {"BUY PLANE", "coin", kit::Finish::Brass, 36});
+    shop.PlaneCost = kit::AddLabel(price, "Cost", Place::At(Anchor::Left, {}, {240, 64}), "",
+                                   kit::Figures(56, Align::Start), palette::Paper);
+    Button& buy = kit::AddButton(content, "BuyPlane", Place::At(Anchor::BottomRight, {-Margin, 72}, {448, 120}),
+                                 {"BUY PLANE", "coin", kit::Finish::Brass, 36});
     shop.BuyButton = buy.node;
     WhileShown(buy, page, [&shop] { shop.BuyPlane(); });
 
@@ -287,7 +300,8 @@ void AddPreRaidPage(UIManager& pages)
     kit::AddLabel(slots, "Caption", Place::Row(Anchor::Top, -12, 32, 24), "ITEM SLOTS  -  TAP ONE TO EMPTY IT",
                   kit::Strong(24), palette::Faded);
     for (int i = 0; i < 3; ++i) {
-        Node& slot = kit::AddSlot(slots, Concat("Slot", i + 1), Place::At(Anchor::Bottom, {(static_cast<float>(i) - 1) * 136, 20}, {120, 120}));
+        Node& slot = kit::AddSlot(slots, Concat("Slot", i + 1),
+                                  Place::At(Anchor::Bottom, {(static_cast<float>(i) - 1) * 136, 20}, {120, 120}));
         preRaid.ImagesBg.push_back(slot.Get<Image>());
         slot.Get<Image>()->RaycastTarget = true;
         preRaid.SelectedItemIcons.push_back(kit::AddIcon(slot, "Icon", Place::Fill(16), Colors::White));
@@ -307,16 +321,21 @@ void AddPreRaidPage(UIManager& pages)
         item.BuyItemColor = palette::Ink.WithAlpha(0.4f);
         Node& badge = kit::AddBadge(card, "Count", Place::At(Anchor::TopLeft, {84, -8}, {72, 36}), "", palette::Olive);
         item.ItemCounter = badge.Find("Text")->Get<Label>();
-        Label& name = kit::AddLabel(card, "Name", Place::Inset(136, 56, 360, 16), "", kit::Strong(28, Align::Start), palette::Ink);
+        Label& name = kit::AddLabel(card, "Name", Place::Inset(136, 56, 360, 16), "", kit::Strong(28, Align::Start),
+                                    palette::Ink);
         Label& about = kit::AddLabel(card, "About", Place::Inset(136, 12, 360, 80), "", kit::Body(24), palette::Slate);
         (void)about;
         (void)name;
-        Button& buy = kit::AddButton(card, "Buy", Place::At(Anchor::Right, {-16, 0}, {160, 96}), {"", "coin", kit::Finish::Steel, 32});
+        Button& buy = kit::AddButton(card, "Buy", Place::At(Anchor::Right, {-16, 0}, {160, 96}),
+                                     {"", "coin", kit::Finish::Steel, 32});
         item.PriceTexter = buy.node.Find("Face/Caption")->Get<Label>();
         buy.OnClick.Bind(item, [&item] { item.BuyPressed(); });
-        Button& equip = kit::AddButton(card, "Equip", Place::At(Anchor::Right, {-192, 0}, {160, 96}), {"EQUIP", "", kit::Finish::Steel, 28});
+        Button& equip = kit::AddButton(card, "Equip", Place::At(Anchor::Right, {-192, 0}, {160, 96}),
+                                       {"EQUIP", "", kit::Finish::Steel, 28});
         equip.OnClick.Bind(item, [&item] { item.EquipPressed(); });
-        item.SelectedBorder = AddWidget(card, "Selected").With<Image>(Picture::Load("kit/rounded"), palette::Brass.WithAlpha(0.3f), 12).Hidden();
+        item.SelectedBorder = AddWidget(card, "Selected")
+                                  .With<Image>(Picture::Load("kit/rounded"), palette::Brass.WithAlpha(0.3f), 12)
+                                  .Hidden();
     });
     preRaid.ItemTemplate = &row;
     auto& filler = page.node.Add<ScreenSizeFiller>();

@@ -18,8 +18,9 @@ void AddPreRaidPage(UIManager& pages);
 void AddMissionsPage(UIManager& pages);
 /// The banner of a gained achievement, over the raid.
 void AddAchievementBanner(UIManager& pages);
-/// The achievement tracker and the icons that the defeat page flies in.
-void AddAchievementTracker(Node& core, UIManager& pages);
+/// Once all pages are there: the main menu's ways to the others, the achievement tracker and the icons that the
+/// defeat page flies in.
+void LinkMenuPages(Node& core, UIManager& pages);
 
 /// The scene "menu": the simple menu of the test pages.
 void BuildSimpleMenuScene(Node& scene);

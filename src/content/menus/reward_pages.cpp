@@ -19,18 +19,18 @@ void AddDayCell(Node& grid, DailyRewardUI& reward, int day, const Place& place)
     auto& view = cell.Add<DayRewardView>();
     view.rewardManager = reward;
     reward.Views.emplace_back(view);
-    kit::AddLabel(cell, "Day", Place::Row(Anchor::Top, -12, 36, 12), Concat("DAY ", day + 1),
-                  kit::Strong(24), palette::Slate);
+    kit::AddLabel(cell, "Day", Place::Row(Anchor::Top, -12, 36, 12), Concat("DAY ", day + 1), kit::Strong(24),
+                  palette::Slate);
     view.FullIcon = kit::AddIcon(cell, "coin", Place::Centered({72, 72}, {0, 4}), Colors::White).node;
-    view.RewardCount = kit::AddLabel(cell, "Reward", Place::Row(Anchor::Bottom, 12, 40, 8), "", kit::Figures(36),
-                                     palette::Ink);
+    view.RewardCount =
+        kit::AddLabel(cell, "Reward", Place::Row(Anchor::Bottom, 12, 40, 8), "", kit::Figures(36), palette::Ink);
     Node& got = AddWidget(cell, "Got").With<Image>(palette::Ink.WithAlpha(0.55f));
     kit::AddIcon(got, "star", Place::Centered({72, 72}, {0, 4}), palette::Brass);
     view.GotIcon = got;
-    view.GainedIcon = kit::AddBadge(cell, "Taken", Place::At(Anchor::TopRight, {-4, -4}, {88, 32}), "TAKEN",
-                                    palette::Repair);
-    view.AvailableIcon = kit::AddBadge(cell, "Ready", Place::At(Anchor::TopRight, {-4, -4}, {88, 32}), "TODAY",
-                                       palette::Alert);
+    view.GainedIcon =
+        kit::AddBadge(cell, "Taken", Place::At(Anchor::TopRight, {-4, -4}, {88, 32}), "TAKEN", palette::Repair);
+    view.AvailableIcon =
+        kit::AddBadge(cell, "Ready", Place::At(Anchor::TopRight, {-4, -4}, {88, 32}), "TODAY", palette::Alert);
     Node& locked = AddWidget(cell, "Locked").With<Image>(palette::Panel.WithAlpha(0.35f));
     view.LockedIcon = locked;
     Button& press = cell.Add<Button>();
@@ -54,10 +54,11 @@ void AddDailyRewardPage(UIManager& pages)
         const int column = day < 4 ? day : day - 4;
         const int inRow = row == 0 ? 4 : 3;
         const float x = (static_cast<float>(column) - (static_cast<float>(inRow) - 1) / 2) * (width + gap);
-        AddDayCell(grid, reward, day, Place::At(Anchor::Top, {x, -static_cast<float>(row) * (height + gap)}, {width, height}));
+        AddDayCell(grid, reward, day,
+                   Place::At(Anchor::Top, {x, -static_cast<float>(row) * (height + gap)}, {width, height}));
     }
-    reward.ClaimRewardText = kit::AddLabel(body, "Claim", Place::Row(Anchor::Top, -520, 80), "",
-                                           kit::Strong(28), palette::Paper);
+    reward.ClaimRewardText =
+        kit::AddLabel(body, "Claim", Place::Row(Anchor::Top, -520, 80), "", kit::Strong(28), palette::Paper);
     Button& claim = kit::AddButton(content, "ClaimButton", Place::At(Anchor::Bottom, {0, 72}, {480, 120}),
                                    {"CLAIM", "coin", kit::Finish::Brass, 48});
     WhileShown(claim, page, [&reward, &claim] {
@@ -107,7 +108,8 @@ void AddVolumeDial(Node& parent, OptionsUI& options, const char* name, const cha
     if (const Ref<Image> face = dial.Face.Get<Image>())
         face->RaycastTarget = true;
     grip.Down.Bind(options, [&options, music] { music ? options.MusicVolumeClicked() : options.SoundVolumeClicked(); });
-    grip.Up.Bind(options, [&options, music] { music ? options.MusicVolumeUnclicked() : options.SoundVolumeUnclicked(); });
+    grip.Up.Bind(options,
+                 [&options, music] { music ? options.MusicVolumeUnclicked() : options.SoundVolumeUnclicked(); });
 }
 
 } // namespace
@@ -176,8 +178,10 @@ Group AddGroup(Node& parent, const char* name, const char* caption, float y, std
     kit::AddLabel(head, "Caption", Place::Inset(72, 0, 160, 0), caption, kit::Strong(28, Align::Start));
     Label& total = kit::AddLabel(head, "Total", Place::At(Anchor::Right, {-16, 0}, {136, 56}), "0",
                                  kit::Figures(44, Align::End), palette::Brass);
-    Node& rows = AddWidget(section, "Rows", Place::Row(Anchor::Bottom, 0, 48.f * static_cast<float>(kinds.size()))).Hidden();
-    rows.Get<RectTransform>()->SetPlace({{0, 0}, {1, 0}, {0.5f, 1}, {0, 0}, {0, 48.f * static_cast<float>(kinds.size())}});
+    Node& rows =
+        AddWidget(section, "Rows", Place::Row(Anchor::Bottom, 0, 48.f * static_cast<float>(kinds.size()))).Hidden();
+    rows.Get<RectTransform>()->SetPlace(
+        {{0, 0}, {1, 0}, {0.5f, 1}, {0, 0}, {0, 48.f * static_cast<float>(kinds.size())}});
     float at = 0;
     for (const char* kind : kinds) {
         counts.push_back(AddFigureRow(rows, kind, kind, at, 48));
@@ -198,8 +202,9 @@ void AddLogbookPage(UIManager& pages)
     const char* sources[] = {"ALL RAIDS", "THE COAST", "THIS PLANE"};
     std::vector<kit::Tab> tabs;
     for (int i = 0; i < 3; ++i) {
-        kit::Tab tab = kit::AddTab(body, Concat("Source", i), Place::At(Anchor::Top, {(static_cast<float>(i) - 1) * 240, 0}, {232, 88}),
-                                   sources[i]);
+        kit::Tab tab =
+            kit::AddTab(body, Concat("Source", i),
+                        Place::At(Anchor::Top, {(static_cast<float>(i) - 1) * 240, 0}, {232, 88}), sources[i]);
         tab.Selected.SetActive(i == 0);
         logbook.InfoGroups.emplace_back(tab.Selected);
         WhileShown(tab.Press, page, [&logbook, i] { logbook.ChangeDataType(i); });
@@ -214,13 +219,14 @@ void AddLogbookPage(UIManager& pages)
     logbook.LastScore = AddFigureRow(rows, "Last", "Last score", -112);
 
     std::vector<Ref<Label>> air, naval, land;
-    Group airGroup = AddGroup(rows, "Air", "AIR", -184, {"Balloons", "Zeppelins", "Fighters", "Bombers", "Storm planes"}, air,
-                              [&logbook] { logbook.ClickedButtonAir(); });
-    Group navalGroup = AddGroup(rows, "Naval", "NAVAL", -264, {"Boats", "Minelayers", "Gunboats", "Dreadnoughts"}, naval,
-                                [&logbook] { logbook.ClickedButtonNaval(); });
+    Group airGroup =
+        AddGroup(rows, "Air", "AIR", -184, {"Balloons", "Zeppelins", "Fighters", "Bombers", "Storm planes"}, air,
+                 [&logbook] { logbook.ClickedButtonAir(); });
+    Group navalGroup = AddGroup(rows, "Naval", "NAVAL", -264, {"Boats", "Minelayers", "Gunboats", "Dreadnoughts"},
+                                naval, [&logbook] { logbook.ClickedButtonNaval(); });
     Group landGroup = AddGroup(rows, "Land", "LAND", -344,
-                               {"Fire points", "Artillery", "Carriers", "Tanks", "Armoured trains", "Fuel trucks"}, land,
-                               [&logbook] { logbook.ClickedButtonLand(); });
+                               {"Fire points", "Artillery", "Carriers", "Tanks", "Armoured trains", "Fuel trucks"},
+                               land, [&logbook] { logbook.ClickedButtonLand(); });
     logbook.AirGroup = airGroup.Rows;
     logbook.NavalGroup = navalGroup.Rows;
     logbook.LandGroup = landGroup.Rows;
@@ -245,7 +251,8 @@ void AddLogbookPage(UIManager& pages)
     Button& trophies = kit::AddButton(content, "Trophies", Place::At(Anchor::Bottom, {96, 72}, {448, 112}),
                                       {"TROPHY ROOM", "star", kit::Finish::Brass, 36});
     WhileShown(trophies, page, [&logbook] { logbook.OpenTrophyRoom(); });
-    Button& board = kit::AddButton(content, "Leaderboard", Place::At(Anchor::Bottom, {-216, 72}, {112, 112}), {.Icon = "arrow"});
+    Button& board =
+        kit::AddButton(content, "Leaderboard", Place::At(Anchor::Bottom, {-216, 72}, {112, 112}), {.Icon = "arrow"});
     logbook.LeaderboardButton = board.node;
     WhileShown(board, page, [] {
         if (const Ref<AuthenticationManager> auth = AuthenticationManager::Instance())

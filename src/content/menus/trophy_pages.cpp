@@ -8,9 +8,12 @@
 #include "menus/achievement_manager.h"
 #include "menus/achievement_ui.h"
 #include "menus/achievements_ui.h"
+#include "menus/daily_reward_ui.h"
 #include "menus/database_ui.h"
 #include "menus/info_pages.h"
+#include "menus/main_menu_ui.h"
 #include "menus/premium_shop_ui.h"
+#include "menus/shop_ui.h"
 #include "raid/modes/defeat_ui.h"
 #include "raid/world/enemy_controller.h"
 
@@ -22,9 +25,9 @@ using menus::WhileShown;
 
 /// The achievements' emblems, one by kind, in the order of the tracker's table.
 const std::pair<const char*, const char*> Emblems[] = {
-    {"BalloonsKilled", "star"},  {"BoatsKilled", "bomb"},  {"ZeppelingsKilled", "rocket"},
-    {"TanksKilled", "crack"},    {"PlanesKilled", "arrow"}, {"FirepointsKilled", "wrench"},
-    {"DistancePassed", "fuel"},  {"GoldCollected", "coin"},
+    {"BalloonsKilled", "star"}, {"BoatsKilled", "bomb"},   {"ZeppelingsKilled", "rocket"},
+    {"TanksKilled", "crack"},   {"PlanesKilled", "arrow"}, {"FirepointsKilled", "wrench"},
+    {"DistancePassed", "fuel"}, {"GoldCollected", "coin"},
 };
 
 std::vector<SpriteDictionary> EmblemTable()
@@ -45,7 +48,8 @@ const Template& Card()
         ui.Icon = kit::AddIcon(root, "Icon", Place::At(Anchor::Top, {0, -24}, {104, 104}), palette::Ink);
         Node& stars = AddWidget(root, "Stars", Place::At(Anchor::Top, {0, -136}, {176, 40}));
         for (int i = 0; i < 4; ++i)
-            kit::AddIcon(stars, "star", Place::At(Anchor::Left, {static_cast<float>(i) * 44, 0}, {40, 40}), palette::Brass)
+            kit::AddIcon(stars, "star", Place::At(Anchor::Left, {static_cast<float>(i) * 44, 0}, {40, 40}),
+                         palette::Brass)
                 .node.SetActive(false);
         ui.StarsParent = stars;
         Node& missionStars = AddWidget(root, "MissionStars", Place::At(Anchor::Top, {0, -136}, {132, 40}));
@@ -54,8 +58,8 @@ const Template& Card()
                          palette::Brass)
                 .node.SetActive(false);
         ui.StarsMissionParent = missionStars;
-        ui.Description = kit::AddLabel(root, "Text", Place::Inset(16, 56, 16, 184), "", kit::Body(24, Align::Center),
-                                       palette::Ink);
+        ui.Description =
+            kit::AddLabel(root, "Text", Place::Inset(16, 56, 16, 184), "", kit::Body(24, Align::Center), palette::Ink);
         Node& bar = kit::AddSlot(root, "Progress", Place::Row(Anchor::Bottom, 20, 24, 20));
         ui.FillLine = AddWidget(bar, "Fill", Place::Fill(4)).Add<Image>(Picture::Load("kit/level"), palette::Brass, 8);
         ui.FillLine->FillAmount = 0;
@@ -69,8 +73,8 @@ AchivementGroupAdapter& AddGroupTab(Node& parent, const char* name, const char* 
     auto& group = tab.Add<AchivementGroupAdapter>();
     group.GroupName = caption;
     group.BgImage = tab.Get<Image>();
-    group.CardText = kit::AddLabel(tab, "Caption", Place::Row(Anchor::Bottom, 16, 40, 8), caption,
-                                   kit::Strong(26), palette::Ink);
+    group.CardText =
+        kit::AddLabel(tab, "Caption", Place::Row(Anchor::Bottom, 16, 40, 8), caption, kit::Strong(26), palette::Ink);
     group.HavingTextColor = palette::Ink;
     group.NotHavingTextColor = palette::Ink.WithAlpha(0.35f);
     group.BgImage->RaycastTarget = true;
@@ -102,7 +106,9 @@ void AddAchievementsPage(UIManager& pages)
     trophies.CardTemplate = &Card();
     const Place tabPlace = Place::At(Anchor::Top, {}, {216, 312});
     Node& sockets = AddWidget(table, "Sockets");
-    const auto at = [&](const char* name, Vec2 offset) { return std::ref(AddSocket(sockets, name, Place::At(Anchor::Top, offset, {0, 0}))); };
+    const auto at = [&](const char* name, Vec2 offset) {
+        return std::ref(AddSocket(sockets, name, Place::At(Anchor::Top, offset, {0, 0})));
+    };
     trophies.AchievementsStartSocket = at("AchievementsStart", {-232, -200}).get();
     trophies.QuestsStartSocket = at("QuestsStart", {0, -200}).get();
     trophies.UniqueItemsStartSocket = at("UniqueStart", {232, -200}).get();
@@ -143,8 +149,17 @@ void AddAchievementBanner(UIManager& pages)
     strip.SetActive(false);
 }
 
-void AddAchievementTracker(Node& core, UIManager& pages)
+void LinkMenuPages(Node& core, UIManager& pages)
 {
+    if (const Ref<MainMenuUILegacy> menu = pages.node.GetInChildren<MainMenuUILegacy>(Inactive::Include)) {
+        menu->DailyUI = pages.node.GetInChildren<DailyRewardUI>(Inactive::Include);
+        menu->DatabaseUI = pages.node.GetInChildren<DatabasePopupUI>(Inactive::Include);
+        menu->shop = pages.node.GetInChildren<ShopUI>(Inactive::Include);
+        if (const Ref<PremiumShopPopup> popup = pages.node.GetInChildren<PremiumShopPopup>(Inactive::Include)) {
+            menu->PremiumPopupImage = popup->ItemImage;
+            menu->LittleMoneySprite = Picture::Load("icons/coin");
+        }
+    }
     auto& tracker = core.AddChild("Achievements").Add<AchievementManager>();
     // The plane whose purchase opens the torpedo mission: the first of the balance carrying torpedoes.
     tracker.TorpedoPlaneMissionName = "Petrel";
@@ -157,23 +172,23 @@ void AddAchievementTracker(Node& core, UIManager& pages)
     // The defeat page's icons, in the tracker's order of the defeat row.
     Node& row = AddWidget(defeat->node, "AchievementIcons", Place::Fill());
     const std::pair<const char*, Ref<Node> AchievementManager::*> icons[] = {
-        {"BalloonsKilled", &AchievementManager::BalloonsGO}, {"BoatsKilled", &AchievementManager::BoatsGO},
-        {"DistancePassed", &AchievementManager::DistanceGO}, {"PlanesKilled", &AchievementManager::FightersGO},
+        {"BalloonsKilled", &AchievementManager::BalloonsGO},     {"BoatsKilled", &AchievementManager::BoatsGO},
+        {"DistancePassed", &AchievementManager::DistanceGO},     {"PlanesKilled", &AchievementManager::FightersGO},
         {"FirepointsKilled", &AchievementManager::FirePointsGO}, {"GoldCollected", &AchievementManager::GoldGO},
-        {"TanksKilled", &AchievementManager::TanksGO},       {"ZeppelingsKilled", &AchievementManager::ZeppelinsGO},
+        {"TanksKilled", &AchievementManager::TanksGO},           {"ZeppelingsKilled", &AchievementManager::ZeppelinsGO},
     };
     const std::vector<SpriteDictionary> emblems = EmblemTable();
     for (const auto& [name, field] : icons) {
         Node& icon = AddWidget(row, name, Place::At(Anchor::Center, {0, -77}, {88, 112})).Hidden();
         auto& view = icon.Add<AchievementDefeatView>();
         view.Rect = icon.Get<RectTransform>();
-        view.MainImage = kit::AddIcon(icon, "Emblem", Place::At(Anchor::Top, {}, {80, 80}),
-                                      palette::Brass);
+        view.MainImage = kit::AddIcon(icon, "Emblem", Place::At(Anchor::Top, {}, {80, 80}), palette::Brass);
         view.MainImage->Sprite = FindSprite(emblems, name);
         for (int i = 0; i < 4; ++i)
-            view.LevelImages.push_back(AddWidget(icon, Concat("Level", i + 1),
-                                                 Place::At(Anchor::Bottom, {(static_cast<float>(i) - 1.5f) * 20, 4}, {16, 16}))
-                                           .Add<Image>(Picture::Load("kit/rounded"), palette::Brass));
+            view.LevelImages.push_back(
+                AddWidget(icon, Concat("Level", i + 1),
+                          Place::At(Anchor::Bottom, {(static_cast<float>(i) - 1.5f) * 20, 4}, {16, 16}))
+                    .Add<Image>(Picture::Load("kit/rounded"), palette::Brass));
         tracker.*field = icon;
     }
 }
@@ -195,30 +210,34 @@ void AddPremiumShopPages(UIManager& pages)
         item.Icon = kit::AddIcon(card, "Icon", Place::At(Anchor::Left, {20, 0}, {88, 88}), palette::Ink);
         item.Title = kit::AddLabel(card, "Title", Place::Inset(128, 72, 224, 16), "", kit::Strong(30, Align::Start),
                                    palette::Ink);
-        item.Description = kit::AddLabel(card, "Description", Place::Inset(128, 16, 224, 80), "", kit::Body(24),
-                                         palette::Slate);
+        item.Description =
+            kit::AddLabel(card, "Description", Place::Inset(128, 16, 224, 80), "", kit::Body(24), palette::Slate);
         Button& buy = kit::AddButton(card, "Buy", Place::At(Anchor::Right, {-16, 0}, {192, 104}),
                                      {"", "", kit::Finish::Brass, 36});
         item.Price = buy.node.Find("Face/Caption")->Get<Label>();
         buy.OnClick.Bind(item, [&item] { item.BuyProcess(); });
     });
     shop.ItemTemplate = &row;
-    shop.Dicts = {{"money_500", Picture::Load("icons/coin")},   {"money_2500", Picture::Load("icons/coin")},
-                  {"money_10000", Picture::Load("icons/coin")}, {"money_50000", Picture::Load("icons/coin")},
+    shop.Dicts = {{"money_500", Picture::Load("icons/coin")},
+                  {"money_2500", Picture::Load("icons/coin")},
+                  {"money_10000", Picture::Load("icons/coin")},
+                  {"money_50000", Picture::Load("icons/coin")},
                   {"no_ads", Picture::Load("icons/power")}};
     Node& waiting = AddWidget(body, "Waiting", Place::Row(Anchor::Top, -40, 160));
     Node& spinner = kit::AddSpinner(waiting, Place::At(Anchor::Top, {}, {88, 88}));
     (void)spinner;
-    kit::AddLabel(waiting, "Text", Place::Row(Anchor::Bottom, 0, 40), "Calling the paymaster", kit::Body(26, Align::Center),
-                  palette::Faded);
+    kit::AddLabel(waiting, "Text", Place::Row(Anchor::Bottom, 0, 40), "Calling the paymaster",
+                  kit::Body(26, Align::Center), palette::Faded);
     shop.WaitingSpinner = waiting;
     Node& offline = kit::AddCard(body, "NoConnection", Place::Row(Anchor::Top, -220, 200)).Hidden();
-    kit::AddLabel(offline, "Title", Place::Row(Anchor::Top, -24, 56, 24), "NO CONNECTION", kit::Heading(44), palette::Alert);
+    kit::AddLabel(offline, "Title", Place::Row(Anchor::Top, -24, 56, 24), "NO CONNECTION", kit::Heading(44),
+                  palette::Alert);
     kit::AddLabel(offline, "Text", Place::Row(Anchor::Top, -88, 88, 32),
                   "The shop cannot be reached. Try again when you are online.", kit::Body(26, Align::Center),
                   palette::Ink);
     shop.ThereIsNoInternet = offline;
-    Button& restore = kit::AddButton(content, "Restore", Place::At(Anchor::Bottom, {0, 24}, {400, 88}), {"RESTORE", "arrow"});
+    Button& restore =
+        kit::AddButton(content, "Restore", Place::At(Anchor::Bottom, {0, 24}, {400, 88}), {"RESTORE", "arrow"});
     restore.node.SetActive(false);
     shop.RestorePurchasesButton = restore.node;
     WhileShown(restore, page, [] {
@@ -241,14 +260,7 @@ void AddPremiumShopPages(UIManager& pages)
     popupPage.CalledOnStart = true;
     popupPage.OnShowEvent.Bind(popup, [&popup] { popup.OnStarted(); });
 
-    if (const Ref<InAppManager> store = InAppManager::Instance()) {
-        store->OnProductsCreated.Bind(shop, [&shop](std::span<const Product> products) { shop.SetProducts(products); });
-        store->OnGranted.Bind(shop, [&shop, &popup](const Product& product) {
-            shop.UpdateMoney();
-            shop.UpdateAll();
-            popup.Init(shop.GetSprite(product.Id));
-        });
-    }
+    shop.Popup = popup;
 }
 
 void AddDatabasePage(UIManager& pages)
@@ -262,7 +274,8 @@ void AddDatabasePage(UIManager& pages)
         &DatabasePopupUI::ClickedEnemies, &DatabasePopupUI::ClickedActiveItems, &DatabasePopupUI::ClickedBoosters};
     Ref<Node>* alarms[] = {&database.EnemiesButtonAlarm, &database.ActiveItemsAlarm, &database.BoostersAlarm};
     for (int i = 0; i < 3; ++i) {
-        kit::Tab tab = kit::AddTab(body, tabs[i], Place::At(Anchor::Top, {(static_cast<float>(i) - 1) * 240, 0}, {232, 88}), tabs[i]);
+        kit::Tab tab = kit::AddTab(body, tabs[i],
+                                   Place::At(Anchor::Top, {(static_cast<float>(i) - 1) * 240, 0}, {232, 88}), tabs[i]);
         *alarms[i] = kit::AddBadge(tab.Press.node, "New", Place::At(Anchor::TopRight, {4, 12}, {72, 32}), "NEW");
         WhileShown(tab.Press, page, [&database, click = clicks[static_cast<size_t>(i)]] { (database.*click)(); });
     }
@@ -276,7 +289,9 @@ void AddDatabasePage(UIManager& pages)
         auto& item = root.Add<DatabaseItemController>();
         item.Texter = kit::AddLabel(slot, "Name", Place::Inset(24, 0, 96, 0), "", kit::Strong(26, Align::Start));
         item.AlarmIcon = kit::AddBadge(slot, "New", Place::At(Anchor::Right, {-12, 0}, {72, 32}), "NEW");
-        item.SelectedBorder = AddWidget(slot, "Selected").With<Image>(Picture::Load("kit/rounded"), palette::Brass.WithAlpha(0.35f), 12).Hidden();
+        item.SelectedBorder = AddWidget(slot, "Selected")
+                                  .With<Image>(Picture::Load("kit/rounded"), palette::Brass.WithAlpha(0.35f), 12)
+                                  .Hidden();
         slot.Add<Button>().OnClick.Bind(item, [&item] { item.OnSelect(); });
     });
     database.EntryTemplate = &entry;
@@ -285,14 +300,20 @@ void AddDatabasePage(UIManager& pages)
     Node& enemyPanel = AddWidget(panels, "Enemy", Place::Fill());
     auto& enemy = enemyPanel.Add<EnemyPageUI>();
     enemy.pageData = enemy;
-    enemy.EnemyNameText = kit::AddLabel(enemyPanel, "Name", Place::Row(Anchor::Top, -24, 56, 32), "", kit::Heading(44, Align::Start), palette::Ink);
-    enemy.EnemyIcon = AddWidget(kit::AddSlot(enemyPanel, "Picture", Place::Row(Anchor::Top, -88, 168, 32)), "Icon", Place::Fill(8)).Add<Image>();
+    enemy.EnemyNameText = kit::AddLabel(enemyPanel, "Name", Place::Row(Anchor::Top, -24, 56, 32), "",
+                                        kit::Heading(44, Align::Start), palette::Ink);
+    enemy.EnemyIcon =
+        AddWidget(kit::AddSlot(enemyPanel, "Picture", Place::Row(Anchor::Top, -88, 168, 32)), "Icon", Place::Fill(8))
+            .Add<Image>();
     enemy.EnemyIcon->PreserveAspect = true;
-    enemy.EnemyDescriptionText = kit::AddLabel(enemyPanel, "Description", Place::Inset(32, 160, 32, 272), "", kit::Body(24), palette::Ink);
-    enemy.EnemyWeaponsText = kit::AddLabel(enemyPanel, "Tips", Place::Row(Anchor::Bottom, 112, 40, 32), "", kit::Body(24), palette::Slate);
+    enemy.EnemyDescriptionText =
+        kit::AddLabel(enemyPanel, "Description", Place::Inset(32, 160, 32, 272), "", kit::Body(24), palette::Ink);
+    enemy.EnemyWeaponsText =
+        kit::AddLabel(enemyPanel, "Tips", Place::Row(Anchor::Bottom, 112, 40, 32), "", kit::Body(24), palette::Slate);
     const auto bar = [&](const char* name, const char* caption, float y) {
         Node& row = AddWidget(enemyPanel, name, Place::Row(Anchor::Bottom, y, 32, 32));
-        kit::AddLabel(row, "Caption", Place::At(Anchor::Left, {}, {200, 32}), caption, kit::Strong(24, Align::Start), palette::Slate);
+        kit::AddLabel(row, "Caption", Place::At(Anchor::Left, {}, {200, 32}), caption, kit::Strong(24, Align::Start),
+                      palette::Slate);
         return std::ref(kit::AddBar(row, "Bar", Place::Inset(216, 4, 0, 4)));
     };
     enemy.EnemyHP = bar("Armour", "ARMOUR", 72).get();
@@ -303,15 +324,19 @@ void AddDatabasePage(UIManager& pages)
     Node& itemPanel = AddWidget(panels, "Item", Place::Fill()).Hidden();
     auto& item = itemPanel.Add<ItemPageUI>();
     item.itemData = item;
-    item.ItemTypeTexter = kit::AddLabel(itemPanel, "Kind", Place::Row(Anchor::Top, -20, 36, 32), "", kit::Strong(24, Align::Start), palette::Alert);
-    item.ItemName = kit::AddLabel(itemPanel, "Name", Place::Row(Anchor::Top, -56, 56, 32), "", kit::Heading(44, Align::Start), palette::Ink);
+    item.ItemTypeTexter = kit::AddLabel(itemPanel, "Kind", Place::Row(Anchor::Top, -20, 36, 32), "",
+                                        kit::Strong(24, Align::Start), palette::Alert);
+    item.ItemName = kit::AddLabel(itemPanel, "Name", Place::Row(Anchor::Top, -56, 56, 32), "",
+                                  kit::Heading(44, Align::Start), palette::Ink);
     item.ItemIcon = kit::AddIcon(itemPanel, "Icon", Place::At(Anchor::Top, {0, -128}, {128, 128}), palette::Ink);
-    item.ItemDescriptionText = kit::AddLabel(itemPanel, "Description", Place::Inset(32, 80, 32, 272), "", kit::Body(24), palette::Ink);
+    item.ItemDescriptionText =
+        kit::AddLabel(itemPanel, "Description", Place::Inset(32, 80, 32, 272), "", kit::Body(24), palette::Ink);
     Node& chance = AddWidget(itemPanel, "Chance", Place::Row(Anchor::Bottom, 24, 32, 32));
-    kit::AddLabel(chance, "Caption", Place::At(Anchor::Left, {}, {200, 32}), "CHANCE", kit::Strong(24, Align::Start), palette::Slate);
+    kit::AddLabel(chance, "Caption", Place::At(Anchor::Left, {}, {200, 32}), "CHANCE", kit::Strong(24, Align::Start),
+                  palette::Slate);
     item.Chance = kit::AddBar(chance, "Bar", Place::Inset(216, 4, 0, 4));
-    for (const auto& [key, icon] : {std::pair("Heavy bomb", "bomb"), std::pair("Air support", "rocket"),
-                                    std::pair("Field kit", "wrench")})
+    for (const auto& [key, icon] :
+         {std::pair("Heavy bomb", "bomb"), std::pair("Air support", "rocket"), std::pair("Field kit", "wrench")})
         item.Items.push_back({key, Picture::Load(Concat("icons/", icon))});
     database.ItemPanel = item;
     page.CalledOnStart = true;
