@@ -54,10 +54,8 @@ struct MarkPlace {
     const char* Icon;
 };
 const MarkPlace Marks[] = {
-    {"Armor", {{0, -20}, {0, -80}}, "heart"},
-    {"Fuel", {{-150, -10}, {150, -10}}, "fuel"},
-    {"Engine", {{0, 120}, {0, 120}}, "wrench"},
-    {"Weapon", {{-96, -40}, {96, -40}}, "rocket"},
+    {"", {{0, -20}, {0, 120}}, "wrench"},
+    {"Weapon", {{-150, -10}, {150, -10}}, "rocket"},
 };
 
 const Template& Sketch(const std::string& prefab)
@@ -86,9 +84,10 @@ const Template& Sketch(const std::string& prefab)
                 UpgradeDict dict{std::string(mark.Type), {}, {}};
                 for (const Vec2& at : mark.At) {
                     Node& spot = AddWidget(root, Concat(mark.Type, "Mark"), Place::Centered({56, 56}, at));
-                    dict.UpgradeImagesRed.push_back(AddWidget(spot, "Blink", Place::Fill(-8))
-                                                        .Add<Image>(Picture::Load("kit/ring"), palette::Alert));
-                    Image& fitted = kit::AddIcon(spot, mark.Icon, Place::Fill(), palette::Brass);
+                    dict.UpgradeImagesRed.push_back(
+                        AddWidget(spot, "Blink", Place::Fill(-8))
+                            .Add<Image>(Picture::Load("kit/ring"), Colors::White.WithAlpha(0)));
+                    Image& fitted = kit::AddIcon(spot, mark.Icon, Place::Fill(), Colors::White.WithAlpha(0));
                     dict.UpgradeImagesGreen.emplace_back(fitted);
                 }
                 view.Dicts.push_back(std::move(dict));
@@ -231,12 +230,12 @@ void AddHangarPage(UIManager& pages)
     kit::Tab info = kit::AddTab(lower, "Figures", Place::At(Anchor::TopLeft, {}, {360, 88}), "FIGURES");
     kit::Tab upgrades = kit::AddTab(lower, "Upgrades", Place::At(Anchor::TopRight, {}, {360, 88}), "UPGRADES");
     upgrades.Selected.SetActive(false);
-    WhileShown(info.Press, page, [&shop, &info, &upgrades] {
+    WhileShown(info.Press, page, [&shop, info, upgrades] {
         info.Selected.SetActive(true);
         upgrades.Selected.SetActive(false);
         shop.ShowInfo();
     });
-    WhileShown(upgrades.Press, page, [&shop, &info, &upgrades] {
+    WhileShown(upgrades.Press, page, [&shop, info, upgrades] {
         info.Selected.SetActive(false);
         upgrades.Selected.SetActive(true);
         shop.ShowUpgrades();
@@ -311,25 +310,24 @@ void AddPreRaidPage(UIManager& pages)
     ScrollView& list = kit::AddList(body, "Items", Place::Inset(0, 0, 0, 200), 8);
     preRaid.ItemsParent = list.Content->node;
     static const Template row("ItemRow", [](Node& root) {
-        root.Add<RectTransform>(Place::Row(Anchor::Top, 0, 136));
+        root.Add<RectTransform>(Place::Row(Anchor::Top, 0, 200));
         Node& card = kit::AddCard(root, "Card", Place::Fill());
         card.Get<Image>()->RaycastTarget = true;
         auto& item = root.Add<ItemList>();
-        item.ItemIcon = kit::AddIcon(card, "item", Place::At(Anchor::Left, {20, 0}, {96, 96}), palette::Ink);
+        item.ItemIcon = kit::AddIcon(card, "item", Place::At(Anchor::TopLeft, {20, -20}, {96, 96}), palette::Ink);
         item.HavingItemColor = palette::Ink;
         item.BuyItemColor = palette::Ink.WithAlpha(0.4f);
-        Node& badge = kit::AddBadge(card, "Count", Place::At(Anchor::TopLeft, {84, -8}, {72, 36}), "", palette::Olive);
+        Node& badge = kit::AddBadge(card, "Count", Place::At(Anchor::TopLeft, {72, -96}, {72, 36}), "", palette::Olive);
         item.ItemCounter = badge.Find("Text")->Get<Label>();
-        Label& name = kit::AddLabel(card, "Name", Place::Inset(136, 56, 360, 16), "", kit::Strong(28, Align::Start),
-                                    palette::Ink);
-        Label& about = kit::AddLabel(card, "About", Place::Inset(136, 12, 360, 80), "", kit::Body(24), palette::Slate);
-        (void)about;
-        (void)name;
-        Button& buy = kit::AddButton(card, "Buy", Place::At(Anchor::Right, {-16, 0}, {160, 96}),
+        kit::AddLabel(card, "Name", {{0, 1}, {1, 1}, {0.5f, 1}, {64, -16}, {-176, 40}}, "",
+                      kit::Strong(28, Align::Start), palette::Ink);
+        kit::AddLabel(card, "About", {{0, 1}, {1, 1}, {0.5f, 1}, {64, -60}, {-176, 64}}, "", kit::Body(24),
+                      palette::Slate);
+        Button& buy = kit::AddButton(card, "Buy", Place::At(Anchor::BottomRight, {-16, 12}, {200, 80}),
                                      {"0$", "coin", kit::Finish::Steel, 32});
         item.PriceTexter = buy.node.Find("Face/Caption")->Get<Label>();
         buy.OnClick.Bind(item, [&item] { item.BuyPressed(); });
-        Button& equip = kit::AddButton(card, "Equip", Place::At(Anchor::Right, {-192, 0}, {160, 96}),
+        Button& equip = kit::AddButton(card, "Equip", Place::At(Anchor::BottomRight, {-232, 12}, {184, 80}),
                                        {"EQUIP", "", kit::Finish::Steel, 28});
         equip.OnClick.Bind(item, [&item] { item.EquipPressed(); });
         item.SelectedBorder = AddWidget(card, "Selected")

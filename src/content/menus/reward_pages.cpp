@@ -200,7 +200,6 @@ void AddLogbookPage(UIManager& pages)
     Node& body = menus::AddBody(content, 200);
 
     const char* sources[] = {"ALL RAIDS", "THE COAST", "THIS PLANE"};
-    std::vector<kit::Tab> tabs;
     for (int i = 0; i < 3; ++i) {
         kit::Tab tab =
             kit::AddTab(body, Concat("Source", i),

@@ -82,11 +82,6 @@ AchivementGroupAdapter& AddGroupTab(Node& parent, const char* name, const char* 
     return group;
 }
 
-Node& AddSocket(Node& parent, const char* name, const Place& place)
-{
-    return AddWidget(parent, name, place);
-}
-
 } // namespace
 
 void AddAchievementsPage(UIManager& pages)
@@ -96,41 +91,28 @@ void AddAchievementsPage(UIManager& pages)
     trophies.SpritesDict = EmblemTable();
     menus::AddHeader(content, "TROPHY ROOM", page, [&trophies] { trophies.BackPressed(); });
     Node& table = AddWidget(content, "Table", Place::Inset(0, 160, 0, 232));
-    ScrollView& row = kit::AddList(table, "Row", Place::Row(Anchor::Top, 0, 400), 0);
+    // The three piles, and the row that a pile is dealt into.
+    trophies.AchievementsGrouper =
+        AddGroupTab(table, "Achievements", "Achievements", Place::At(Anchor::Top, {-240, 0}, {216, 160}));
+    trophies.QuestsGrouper = AddGroupTab(table, "Quests", "Quests", Place::At(Anchor::Top, {0, 0}, {216, 160}));
+    trophies.UniqueItemsGrouper =
+        AddGroupTab(table, "UniqueItems", "Unique Items", Place::At(Anchor::Top, {240, 0}, {216, 160}));
+    for (const auto& [tab, icon] :
+         {std::pair(trophies.AchievementsGrouper, "star"), std::pair(trophies.QuestsGrouper, "plane"),
+          std::pair(trophies.UniqueItemsGrouper, "item")})
+        kit::AddIcon(tab->node, icon, Place::At(Anchor::Top, {0, -20}, {72, 72}), palette::Ink);
+    ScrollView& row = kit::AddList(table, "Row", Place::Inset(0, 0, 0, 184), 0);
     row.Horizontal = true;
     row.Content->node.Get<LayoutGroup>()->SetEnabled(false);
     row.Content->SetPlace({{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {trophies.ContextBaseWidht, 0}});
     trophies.CardsRect = row.Content;
-    Node& cards = AddWidget(row.Content->node, "Cards", Place::At(Anchor::Left, {400, 0}, {0, 0}));
+    Node& cards = AddWidget(row.Content->node, "Cards", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {400, 0}, {0, 0}});
     trophies.CardsParent = cards;
     trophies.CardTemplate = &Card();
-    const Place tabPlace = Place::At(Anchor::Top, {}, {216, 312});
-    Node& sockets = AddWidget(table, "Sockets");
-    const auto at = [&](const char* name, Vec2 offset) {
-        return std::ref(AddSocket(sockets, name, Place::At(Anchor::Top, offset, {0, 0})));
-    };
-    trophies.AchievementsStartSocket = at("AchievementsStart", {-232, -200}).get();
-    trophies.QuestsStartSocket = at("QuestsStart", {0, -200}).get();
-    trophies.UniqueItemsStartSocket = at("UniqueStart", {232, -200}).get();
-    trophies.LeftGrouperSocket = at("Left", {-232, -600}).get();
-    trophies.QuestsDownSocket = at("QuestsDown", {0, -600}).get();
-    trophies.UniqueItemsDownSocket = at("UniqueDown", {232, -600}).get();
-    trophies.AchievementsGrouper = AddGroupTab(table, "Achievements", "Achievements", tabPlace);
-    trophies.QuestsGrouper = AddGroupTab(table, "Quests", "Quests", tabPlace);
-    trophies.UniqueItemsGrouper = AddGroupTab(table, "UniqueItems", "Unique Items", tabPlace);
     kit::AddLabel(content, "Hint", Place::Row(Anchor::Bottom, 72, 64, Margin), "Tap a pile to deal its cards",
                   kit::Body(26, Align::Center), palette::Faded);
     page.CalledOnStart = true;
-    page.OnShowEvent.Bind(trophies, [&trophies] {
-        // The tabs rest on their sockets, which the layout has placed by now.
-        const std::pair<AchivementGroupAdapter*, Node*> rests[] = {
-            {trophies.AchievementsGrouper.Get(), trophies.AchievementsStartSocket.Get()},
-            {trophies.QuestsGrouper.Get(), trophies.QuestsStartSocket.Get()},
-            {trophies.UniqueItemsGrouper.Get(), trophies.UniqueItemsStartSocket.Get()}};
-        for (const auto& [tab, socket] : rests)
-            tab->node.SetPosition(socket->Position());
-        trophies.OnStarted();
-    });
+    page.OnShowEvent.Bind(trophies, [&trophies] { trophies.OnStarted(); });
 }
 
 void AddAchievementBanner(UIManager& pages)
