@@ -42,7 +42,7 @@ void AddDayCell(Node& grid, DailyRewardUI& reward, int day, const Place& place)
 
 void AddDailyRewardPage(UIManager& pages)
 {
-    auto [page, content] = kit::AddPage(pages, "DailyRewardUI", {.Music = "Menu"});
+    auto [page, content] = kit::AddPage(pages, "DailyRewardUI", {.Separate = false, .Music = "Menu"});
     auto& reward = page.node.Add<DailyRewardUI>();
     reward.ActiveItemsAsBonuses = {"NuclearBomb", "AirSupport", "UltRestoring"};
     menus::AddHeader(content, "DAILY REWARD", page, [&reward] { reward.CloseWindow(); });
@@ -103,7 +103,10 @@ void AddVolumeDial(Node& parent, OptionsUI& options, const char* name, const cha
                    const Place& place)
 {
     kit::Dial dial = kit::AddDial(parent, name, place, caption);
-    (music ? options.MusicVolumeStick : options.SoundVolumeStick) = dial.Needle;
+    // The needle rests at the scale's low end; the page turns the sweep that carries it.
+    Node& sweep = AddWidget(*dial.Needle.Parent(), "Sweep");
+    dial.Needle.SetParent(sweep, true);
+    (music ? options.MusicVolumeStick : options.SoundVolumeStick) = sweep;
     auto& grip = dial.Face.Add<PointerEvents>();
     if (const Ref<Image> face = dial.Face.Get<Image>())
         face->RaycastTarget = true;
@@ -142,7 +145,7 @@ void AddOptionsPage(UIManager& pages)
                   Place::At(Anchor::Top, {x, -24 - static_cast<float>(row) * 240}, {224, 224}));
     }
     Button& replay = kit::AddButton(content, "Tutorial", Place::At(Anchor::Bottom, {0, 72}, {480, 112}),
-                                    {"FLY THE LESSONS AGAIN", "play", kit::Finish::Brass, 32});
+                                    {"REPLAY LESSONS", "play", kit::Finish::Brass, 36});
     WhileShown(replay, page, [&options] { options.LoadTutorial(); });
     page.CalledOnStart = true;
     page.OnShowEvent.Bind(options, [&options] { options.OnStarted(); });

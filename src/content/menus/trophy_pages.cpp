@@ -73,6 +73,8 @@ AchivementGroupAdapter& AddGroupTab(Node& parent, const char* name, const char* 
     auto& group = tab.Add<AchivementGroupAdapter>();
     group.GroupName = caption;
     group.BgImage = tab.Get<Image>();
+    group.HavingSprite = Picture::Load("kit/card");
+    group.NotHavingSprite = Picture::Load("kit/slot");
     group.CardText =
         kit::AddLabel(tab, "Caption", Place::Row(Anchor::Bottom, 16, 40, 8), caption, kit::Strong(26), palette::Ink);
     group.HavingTextColor = palette::Ink;
@@ -247,7 +249,7 @@ void AddPremiumShopPages(UIManager& pages)
 
 void AddDatabasePage(UIManager& pages)
 {
-    auto [page, content] = kit::AddPage(pages, "DatabasePopup", {.Music = "Menu"});
+    auto [page, content] = kit::AddPage(pages, "DatabasePopup", {.Separate = false, .Music = "Menu"});
     auto& database = page.node.Add<DatabasePopupUI>();
     menus::AddHeader(content, "DATABASE", page, [&database] { database.OnClose(); });
     Node& body = menus::AddBody(content, 32);
@@ -322,7 +324,8 @@ void AddDatabasePage(UIManager& pages)
         item.Items.push_back({key, Picture::Load(Concat("icons/", icon))});
     database.ItemPanel = item;
     page.CalledOnStart = true;
-    page.OnShowEvent.Bind(database, [&database, &enemy] {
+    page.OnShowEvent.Bind(database, [&database] { database.OnLoaded(); });
+    database.Prepare = [&enemy] {
         // Portraits go by database name, which the balance gives and may change.
         const Ref<DataManager> data = DataManager::Instance();
         for (const Template* look :
@@ -332,8 +335,7 @@ void AddDatabasePage(UIManager& pages)
             if (record && !FindBy(enemy.Enemies, &SpriteDictionary::Name, record->WikiName))
                 enemy.Enemies.push_back({record->WikiName, Portrait(*look, {.Size = {512, 256}, .Zoom = 0.9f})});
         }
-        database.OnLoaded();
-    });
+    };
 }
 
 } // namespace larkwing::content
