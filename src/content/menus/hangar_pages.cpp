@@ -198,7 +198,7 @@ void AddPlanePreviewPage(UIManager& pages)
 void AddHangarPage(UIManager& pages)
 {
     auto [page, content] = kit::AddPage(pages, "ShopUI", {.Music = "Menu"});
-    auto& shop = page.node.Add<ShopUI>();
+    auto& shop = content.Add<ShopUI>();
     menus::AddHeader(content, "", page, [&shop] { shop.BackButton(); });
     shop.GoldCount = menus::AddPurse(content);
     shop.PlaneName = content.Find("Title")->Get<Label>();
@@ -288,7 +288,7 @@ void AddHangarPage(UIManager& pages)
 void AddPreRaidPage(UIManager& pages)
 {
     auto [page, content] = kit::AddPage(pages, "PreRaidUI", {.Music = "Menu"});
-    auto& preRaid = page.node.Add<PreRaidUI>();
+    auto& preRaid = content.Add<PreRaidUI>();
     for (const auto& [item, icon] : {std::pair("NuclearBomb", "bomb"), std::pair("AirSupport", "rocket"),
                                      std::pair("UltRestoring", "wrench"), std::pair("ElectricSphere", "item")})
         preRaid.ItemSprites.push_back({item, Picture::Load(Concat("icons/", icon))});
@@ -341,17 +341,7 @@ void AddPreRaidPage(UIManager& pages)
                                   {"TAKE OFF", "play", kit::Finish::Brass, 52});
     WhileShown(play, page, [&preRaid] { preRaid.PlayPressed(); });
     page.CalledOnStart = true;
-    page.OnShowEvent.Bind(preRaid, [&preRaid] {
-        preRaid.OnStart();
-        // The rows' names come from the balance, which may change between shows.
-        if (const Ref<DataManager> data = DataManager::Instance())
-            for (const Ref<Node>& made : preRaid.items)
-                if (const Ref<ItemList> item = made ? made->Get<ItemList>() : nullptr)
-                    if (const Record<ItemData> record = data->GetActiveItemData(item->ItemSystemName)) {
-                        made->Find("Card/Name")->Get<Label>()->Text = record->ItemShopName;
-                        made->Find("Card/About")->Get<Label>()->Text = record->ItemDescription;
-                    }
-    });
+    page.OnShowEvent.Bind(preRaid, [&preRaid] { preRaid.OnStart(); });
 }
 
 } // namespace larkwing::content

@@ -61,17 +61,14 @@ void AddDailyRewardPage(UIManager& pages)
         kit::AddLabel(body, "Claim", Place::Row(Anchor::Top, -520, 80), "", kit::Strong(28), palette::Paper);
     Button& claim = kit::AddButton(content, "ClaimButton", Place::At(Anchor::Bottom, {0, 72}, {480, 120}),
                                    {"CLAIM", "coin", kit::Finish::Brass, 48});
-    WhileShown(claim, page, [&reward, &claim] {
+    reward.ClaimButton = claim;
+    WhileShown(claim, page, [&reward] {
         if (reward.canGainRewardToday && reward.haveToGainRewardIndex >= 0 &&
             reward.haveToGainRewardIndex < static_cast<int>(reward.Views.size()))
             reward.Views[static_cast<size_t>(reward.haveToGainRewardIndex)]->GetReward();
-        claim.Interactable = reward.canGainRewardToday;
     });
     page.CalledOnStart = true;
-    page.OnShowEvent.Bind(reward, [&reward, &claim] {
-        reward.OnStarted();
-        claim.Interactable = reward.canGainRewardToday;
-    });
+    page.OnShowEvent.Bind(reward, [&reward] { reward.OnStarted(); });
 }
 
 namespace {

@@ -180,7 +180,7 @@ void LinkMenuPages(Node& core, UIManager& pages)
 void AddPremiumShopPages(UIManager& pages)
 {
     auto [page, content] = kit::AddPage(pages, "PremiumShopUI", {.Music = "Menu"});
-    auto& shop = page.node.Add<PremiumShopUI>();
+    auto& shop = content.Add<PremiumShopUI>();
     menus::AddHeader(content, "PAYMASTER", page, [&shop] { shop.BackPressed(); });
     shop.MoneyCount = menus::AddPurse(content);
     Node& body = menus::AddBody(content, 64);
@@ -250,7 +250,7 @@ void AddPremiumShopPages(UIManager& pages)
 void AddDatabasePage(UIManager& pages)
 {
     auto [page, content] = kit::AddPage(pages, "DatabasePopup", {.Separate = false, .Music = "Menu"});
-    auto& database = page.node.Add<DatabasePopupUI>();
+    auto& database = content.Add<DatabasePopupUI>();
     menus::AddHeader(content, "DATABASE", page, [&database] { database.OnClose(); });
     Node& body = menus::AddBody(content, 32);
     const char* tabs[] = {"ENEMIES", "ITEMS", "BOOSTERS"};
