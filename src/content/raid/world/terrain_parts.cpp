@@ -158,14 +158,15 @@ void BuildPart(Node& root, const PartPlan& plan, const models::TerrainPiece& pie
         data.EnemySpawnCount = 0;
         return;
     }
-    // One or two at the start of a raid, four by the time the difficulty reaches 1.
-    data.EnemyCountByDifficulty = Curve::Linear({{0, 1.6f}, {0.5f, 2.6f}, {1, 4}});
+    // Two at the start of a raid, four or five by the time the difficulty reaches 1.
+    data.EnemyCountByDifficulty = Curve::Linear({{0, 2.2f}, {0.5f, 3.2f}, {1, 4.6f}});
     bool fromWest = plan.Terrain.Seed % 2 == 0;
     for (const float z : {170.f, 330.f, 490.f})
         AddShipSlot(data, piece, z, fromWest = !fromWest);
     AddAirSlot(data, -10, 250, 0.4f);
     AddAirSlot(data, 12, 420, 0.2f);
-    for (const float z : {220.f, 400.f})
+    // Wherever there is shore near enough to the corridor.
+    for (const float z : {140.f, 300.f, 460.f})
         AddLandSlot(data, piece, z);
     AddPickups(data);
 }
@@ -206,7 +207,7 @@ std::vector<PartData> TerrainCatalogue()
 {
     const Catalogue& parts = Parts();
     return {
-        {"Sea", {{parts.OpenSea, 5}, {parts.Islands, 3}, {parts.ShoreIn, 2}}},
+        {"Sea", {{parts.OpenSea, 4}, {parts.Islands, 3}, {parts.ShoreIn, 3}}},
         {"WestCoast", {{parts.Harbour, 3}, {parts.Farmland, 2}, {parts.ShoreOut, 2}}},
     };
 }
