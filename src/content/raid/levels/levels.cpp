@@ -238,13 +238,6 @@ void Open(Level& level)
 
 // Dialogues
 
-void AddDialogues(Node& raid)
-{
-    auto& manager = raid.Add<DialogueManager>();
-    manager.View = Scenes::Find<DialoguePage>();
-    manager.NoNamePicture = Picture::Load("emblem");
-}
-
 DialogueCatcherObject& AddDialogueTrigger(Node& part, float z, std::string key)
 {
     Node& volume = part.AddChild("Dialogue" + key).At({0, stage::SeaLevel, z});
@@ -383,7 +376,6 @@ void BuildScriptedMissionScene(Node& scene)
     GameManagerMission* driver = nullptr;
     Level level = BuildLevel(scene, driver, Dusk());
     driver->BrifDialogueKey = "MissionBrief";
-    AddDialogues(level.Raid);
     std::vector<std::pair<std::string, PartSpec>> parts = {
         {"MissionPart0", {.Kind = Scenery::OpenSea, .Seed = 31}},
         {"MissionPart1",
@@ -415,7 +407,6 @@ void BuildNightMissionScene(Node& scene)
     Level level = BuildLevel(scene, driver, Night());
     driver->BrifDialogueKey = "NightBrief";
     driver->SyrenClip = AudioClip::Load("sounds/alarm");
-    AddDialogues(level.Raid);
     std::vector<std::pair<std::string, PartSpec>> parts;
     for (int i = 0; i < 5; ++i)
         parts.emplace_back("NightPart" + ToText(i), PartSpec{.Kind = i % 2 ? Scenery::Islands : Scenery::OpenSea,
@@ -499,6 +490,7 @@ void BuildTorpedoQuestScene(Node& scene)
     driver->RealtimeCamera = level.View.node;
     driver->CameraSocketTo = scene.AddChild("CutViewpoint").At({38, 26, stage::PlaneZ + 40}).Turned({25, -60, 0});
     AddFinish(*level.Terrain.HavingParts.back(), 400);
+    driver->TimeLeftText = AddTimer(level.Scene);
     Open(level);
 }
 

@@ -74,10 +74,8 @@ void GameManagerNight::Start()
     if (const Ref<GameUI> hud = GameUI::Instance()) {
         if (hud->Button2)
             hud->Button2->Sprite = nullptr;
-        if (hud->Button3) {
+        if (hud->Button3)
             hud->Button3->Sprite = PhotoButtonSprite;
-            hud->Button3->node.SetActive(true);
-        }
     }
     PhotoTries = PhotoTriesMax;
     SwitchMusic("QuestSpy");
@@ -93,8 +91,15 @@ Routine GameManagerNight::HookAtEndOfFrame()
     HookPhotoButton();
 }
 
+void GameManagerNight::OnDestroy()
+{
+    glide::ShowWeaponButtons(true, true);
+    GameManager::OnDestroy();
+}
+
 void GameManagerNight::HookPhotoButton()
 {
+    glide::ShowWeaponButtons(false, true);
     const Ref<InputManager> input = InputManager::Instance();
     if (!input)
         return;
@@ -150,10 +155,8 @@ void GameManagerNight::InitGame()
     if (const Ref<GameUI> hud = GameUI::Instance()) {
         if (hud->Button2)
             hud->Button2->Sprite = nullptr;
-        if (hud->Button3) {
+        if (hud->Button3)
             hud->Button3->Sprite = PhotoButtonSprite;
-            hud->Button3->node.SetActive(true);
-        }
     }
     HookPhotoButton();
 
@@ -197,10 +200,9 @@ void GameManagerNight::OnPlaneRebuilt()
     const Ref<InputManager> input = InputManager::Instance();
     if (input && input->CurrentInput() && input->CurrentInput().Get() != hookedInput_.Get()) {
         HookPhotoButton();
-        if (const Ref<GameUI> hud = GameUI::Instance(); hud && hud->Button3) {
+        if (const Ref<GameUI> hud = GameUI::Instance(); hud && hud->Button3)
             hud->Button3->Sprite = PhotoButtonSprite;
-            hud->Button3->node.SetActive(true);
-        }
+        glide::ShowWeaponButtons(false, true);
     }
 }
 
@@ -334,6 +336,17 @@ void GameManagerNight::Update()
         if (!Beams.HasRays())
             Log::Write("Dont forgot to set up top rays to gamemanager!", LogColors::Yellow, 12);
     }
+}
+
+void GameManagerNight::LateUpdate()
+{
+    // The camera's frames stand in the place of an additional weapon's rounds, after the plane's view has drawn them.
+    if (!initialised_)
+        return;
+    const Ref<GameUI> hud = GameUI::Instance();
+    if (hud && hud->AdditionalCount)
+        hud->AdditionalCount->Text = ToText(PhotoTries);
+    glide::ShowWeaponButtons(false, PhotoTries > 0);
 }
 
 void GameManagerNight::UnpausedGame()

@@ -58,7 +58,9 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     void Update() override;
+    void LateUpdate() override;
     void InitGame() override;
     void BaseInit() override;
 
