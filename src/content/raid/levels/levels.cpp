@@ -66,17 +66,17 @@ struct PartSpec {
     std::vector<Placed> Items;
 };
 
-/// The ground's height at (x, z), and where dry ground begins west of x.
-Vec3 OnGround(const models::TerrainPiece& piece, Vec3 at, bool land)
+/// Where dry ground begins west of x, a little inland; none where the coast is out of reach.
+std::optional<Vec3> OnGround(const models::TerrainPiece& piece, Vec3 at, bool land)
 {
     if (!land)
         return at;
-    for (float x = at.x; x >= -80; x -= 1) {
+    for (float x = at.x; x >= -70; x -= 1) {
         const float height = piece.Height({x, at.z});
         if (height > 0.8f && height < 6)
-            return {x - 3, stage::SeaLevel + piece.Height({x - 3, at.z}), at.z};
+            return Vec3{x - 3, stage::SeaLevel + piece.Height({x - 3, at.z}), at.z};
     }
-    return at;
+    return std::nullopt;
 }
 
 Node& AddPart(Node& level, const std::string& name, const PartSpec& spec, Vec3 at)
@@ -102,16 +102,15 @@ Node& AddPart(Node& level, const std::string& name, const PartSpec& spec, Vec3 a
     water.Tag = "Terrain";
     water.Add<BoxCollider>(Vec3(2 * stage::WidestSeenX, 1, Length), Vec3(0, -0.5f, Length / 2));
 
-    // Every slot is filled, every time: the level is the same on each try.
-    data.EnemySpawnCount = static_cast<int>(spec.Enemies.size());
-    data.EnemyCountByDifficulty = Curve::Constant(static_cast<float>(spec.Enemies.size()));
     for (size_t i = 0; i < spec.Enemies.size(); ++i) {
         const Slot& slot = spec.Enemies[i];
         ClassEnemyData enemy;
         enemy.Name = "Enemy" + ToText(static_cast<int>(i));
         const Vec3 facing = slot.Crossing ? Vec3(0, slot.At.x < 0 ? 90 : 270, 0) : Vec3(0, 180, 0);
-        const Vec3 at = OnGround(*piece, slot.At, slot.OnLand);
-        enemy.SpawnSocket = root.AddChild(enemy.Name).At(at).Turned(facing);
+        const std::optional<Vec3> at = OnGround(*piece, slot.At, slot.OnLand);
+        if (!at)
+            continue;
+        enemy.SpawnSocket = root.AddChild(enemy.Name).At(*at).Turned(facing);
         if (slot.Crossing) {
             Node& route = root.AddChild(enemy.Name + "Route");
             for (const float x : {slot.At.x, 0.f, -slot.At.x})
@@ -124,10 +123,14 @@ Node& AddPart(Node& level, const std::string& name, const PartSpec& spec, Vec3 a
         enemy.Types = {{.MinDifficultyCoef = -100, .MaxDifficultyCoef = 1000, .AvailableTypes = {slot.Type}}};
         data.EnemyDatas.push_back(std::move(enemy));
     }
+    // Every slot is filled, every time: the level is the same on each try.
+    data.EnemySpawnCount = static_cast<int>(data.EnemyDatas.size());
+    data.EnemyCountByDifficulty = Curve::Constant(static_cast<float>(data.EnemyDatas.size()));
     data.FuelStanceChance = data.ArmorStanceChance = data.AmmoStanceChance = 0;
     for (const Placed& placed : spec.Items) {
-        const Vec3 at = OnGround(*piece, {placed.At.x, stage::SeaLevel, placed.At.y}, placed.OnLand);
-        data.AllItems.push_back({.Item = *placed.Item, .Sockets = {root.AddChild(placed.Item->Name()).At(at)}});
+        const std::optional<Vec3> at = OnGround(*piece, {placed.At.x, stage::SeaLevel, placed.At.y}, placed.OnLand);
+        if (at)
+            data.AllItems.push_back({.Item = *placed.Item, .Sockets = {root.AddChild(placed.Item->Name()).At(*at)}});
     }
     return root;
 }
@@ -285,7 +288,8 @@ template <class Driver>
 void AddTopRays(Level& level, Driver& driver)
 {
     Node& rays = level.Scene.AddChild("TopRays");
-    static const MeshPtr cone = Shape::Cone(9, 0.6f, 150, 14).Moved({0, -150, 0}).Painted(Color(1, 0.97f, 0.85f)).Build();
+    static const MeshPtr cone =
+        Shape::Cone(9, 0.6f, 150, 14).Moved({0, -150, 0}).Painted(Color(1, 0.97f, 0.85f)).Build();
     for (const float side : {-1.f, 1.f}) {
         const Vec3 at{side * 70, 90, stage::PlaneZ + 230};
         Node& beam = rays.AddChild("Ray").At(at);
@@ -364,7 +368,8 @@ void BuildFuelRunScene(Node& scene)
             spec.Items.push_back({&FuelPickup(), {(k % 2 == 0 ? side : -side) * 15, 90.f + 140.f * k}});
         // Balloons to steer round, without guns to clear them.
         if (i >= 1)
-            spec.Enemies = {{"Balloon", {-side * 6, stage::FlightLevel, 230}}, {"Balloon", {side * 20, stage::FlightLevel, 500}}};
+            spec.Enemies = {{"Balloon", {-side * 6, stage::FlightLevel, 230}},
+                            {"Balloon", {side * 20, stage::FlightLevel, 500}}};
         parts.emplace_back("FuelPart" + ToText(i), std::move(spec));
     }
     LayParts(level, parts);
@@ -410,15 +415,19 @@ void BuildScriptedMissionScene(Node& scene)
 /// A coast at night: out over the sea, along the harbour's searchlights, and out again.
 std::vector<std::pair<std::string, PartSpec>> NightCoast(const std::string& name, uint32_t seed)
 {
-    const Scenery kinds[] = {Scenery::OpenSea, Scenery::Shore, Scenery::Harbour, Scenery::Harbour, Scenery::Farmland,
-                             Scenery::Shore};
-    const Joint ins[] = {Joint::Sea, Joint::Sea, Joint::WestCoast, Joint::WestCoast, Joint::WestCoast, Joint::WestCoast};
-    const Joint outs[] = {Joint::Sea, Joint::WestCoast, Joint::WestCoast, Joint::WestCoast, Joint::WestCoast, Joint::Sea};
+    const Scenery kinds[] = {Scenery::OpenSea, Scenery::Shore,    Scenery::Harbour,
+                             Scenery::Harbour, Scenery::Farmland, Scenery::Shore};
+    const Joint ins[] = {Joint::Sea,       Joint::Sea,       Joint::WestCoast,
+                         Joint::WestCoast, Joint::WestCoast, Joint::WestCoast};
+    const Joint outs[] = {Joint::Sea,       Joint::WestCoast, Joint::WestCoast,
+                          Joint::WestCoast, Joint::WestCoast, Joint::Sea};
     std::vector<std::pair<std::string, PartSpec>> parts;
     for (int i = 0; i < 6; ++i) {
         PartSpec spec{.Kind = kinds[i], .In = ins[i], .Out = outs[i], .Seed = seed + static_cast<uint32_t>(i)};
-        if (i >= 1 && i <= 4)
-            spec.Enemies = {{"Searchlight", {-20, 0, 160}, false, true}, {"Searchlight", {-20, 0, 440}, false, true}};
+        // Two posts on each stretch of coast, their sweeps overlapping little, so there is a way between.
+        static const std::vector<float> posts[] = {{}, {460}, {140, 420}, {180, 460}, {120, 400}, {100}};
+        for (const float z : posts[i])
+            spec.Enemies.push_back({"Searchlight", {-20, stage::SeaLevel, z}, false, true});
         parts.emplace_back(name + ToText(i), std::move(spec));
     }
     return parts;
@@ -452,7 +461,7 @@ void BuildNightQuestScene(Node& scene)
     world::AddRow(level.Pool, PhotoTarget(), 6);
     auto parts = NightCoast("PhotoPart", 51);
     // Five depots on the quays and fields, each near a searchlight's sweep.
-    const float along[] = {300, 220, 380, 260, 470};
+    const float along[] = {540, 300, 320, 260, 200};
     for (int i = 1; i <= 5; ++i)
         parts[static_cast<size_t>(i)].second.Items.push_back({&PhotoTarget(), {-6, along[i - 1]}, true});
     parts[0].second.Items.push_back({&FuelPickup(), {8, 420}});
