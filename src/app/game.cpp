@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "content/base/base.h"
 #include "content/foundations/core.h"
 #include "content/foundations/title.h"
 #include "content/menus/main_menu.h"
@@ -14,6 +15,7 @@ std::vector<SceneDefinition> SceneList()
         {"FirstScene", content::BuildFirstScene},
         {"MainMenu", content::BuildMainMenuScene},
         {"Origin", content::BuildOriginScene},
+        {"Farm v2", content::BuildFarmScene},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "content/foundations/core.h"
 
+#include "content/base/base.h"
 #include "content/foundations/loading.h"
 #include "content/foundations/sound.h"
 #include "content/foundations/title.h"
@@ -61,6 +62,7 @@ void AddPages(Node& core)
     AddTitlePage(pages);
     AddMainMenuPage(pages);
     AddRaidPages(pages);
+    AddBasePage(pages);
     AddLoadingPage(pages);
     kit::LinkPages(pages);
 }
