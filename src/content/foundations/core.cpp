@@ -6,6 +6,7 @@
 #include "content/foundations/title.h"
 #include "content/kit/page.h"
 #include "content/menus/main_menu.h"
+#include "content/menus/menu_pages.h"
 #include "content/raid/levels/level_pages.h"
 #include "content/raid/raid_pages.h"
 #include "content/raid/stage.h"
