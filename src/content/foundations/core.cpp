@@ -63,11 +63,23 @@ void AddPages(Node& core)
     auto& pages = core.AddChild("Pages").With<Canvas>(100).Add<UIManager>();
     AddTitlePage(pages);
     AddMainMenuPage(pages);
+    AddPlanePreviewPage(pages);
+    AddHangarPage(pages);
+    AddPreRaidPage(pages);
+    AddLogbookPage(pages);
+    AddAchievementsPage(pages);
+    AddDatabasePage(pages);
+    AddOptionsPage(pages);
+    AddDailyRewardPage(pages);
+    AddMissionsPage(pages);
     AddRaidPages(pages);
     AddLevelPages(pages);
     AddBasePage(pages);
+    AddAchievementBanner(pages);
+    AddPremiumShopPages(pages);
     AddLoadingPage(pages);
     kit::LinkPages(pages);
+    LinkMenuPages(core, pages);
 }
 
 } // namespace

@@ -119,7 +119,7 @@ const Template& UpgradeRow()
         card.Get<Image>()->RaycastTarget = true;
         card.Add<Button>().OnClick.Bind(panel, [&panel] { panel.ButtonClicked(); });
         panel.UpdateTypeIcon =
-            kit::AddIcon(card, "Type", Place::At(Anchor::TopLeft, {20, -16}, {72, 72}), palette::Ink);
+            kit::AddIcon(card, "item", Place::At(Anchor::TopLeft, {20, -16}, {72, 72}), palette::Ink);
         panel.HavingText = kit::AddLabel(card, "Name", Place::Inset(112, 0, 232, 0).PivotedAt({0.5f, 1}), "",
                                          kit::Strong(28, Align::Start), palette::Ink);
         panel.HavingText->node.Get<RectTransform>()->SetPlace({{0, 1}, {1, 1}, {0.5f, 1}, {-60, -16}, {-352, 80}});
@@ -130,7 +130,7 @@ const Template& UpgradeRow()
         panel.UpdateDescriptionBonus->node.SetActive(false);
         panel.UpdateDescriptionDebuff->node.SetActive(false);
         Button& buy = kit::AddButton(card, "Buy", Place::At(Anchor::TopRight, {-16, -12}, {208, 88}),
-                                     {"", "coin", kit::Finish::Brass, 32});
+                                     {"$ 0", "coin", kit::Finish::Brass, 32});
         panel.BuyButton = buy.node;
         panel.BuyButtonPrice = buy.node.Find("Face/Caption")->Get<Label>();
         buy.OnClick.Bind(panel, [&panel] { panel.BuyButtonPressed(); });
@@ -304,9 +304,8 @@ void AddPreRaidPage(UIManager& pages)
                                   Place::At(Anchor::Bottom, {(static_cast<float>(i) - 1) * 136, 20}, {120, 120}));
         preRaid.ImagesBg.push_back(slot.Get<Image>());
         slot.Get<Image>()->RaycastTarget = true;
-        preRaid.SelectedItemIcons.push_back(kit::AddIcon(slot, "Icon", Place::Fill(16), Colors::White));
-        preRaid.RowsLockedIcon.push_back(kit::AddIcon(slot, "Locked", Place::Fill(32), palette::Faded).node);
-        preRaid.RowsLockedIcon.back()->Get<Image>()->Sprite = Picture::Load("icons/power");
+        preRaid.SelectedItemIcons.push_back(kit::AddIcon(slot, "item", Place::Fill(16), Colors::White));
+        preRaid.RowsLockedIcon.push_back(kit::AddIcon(slot, "power", Place::Fill(32), palette::Faded).node);
         slot.Add<Button>().OnClick.Bind(preRaid, [&preRaid, i] { preRaid.UnequipButton(i); });
     }
     ScrollView& list = kit::AddList(body, "Items", Place::Inset(0, 0, 0, 200), 8);
@@ -316,7 +315,7 @@ void AddPreRaidPage(UIManager& pages)
         Node& card = kit::AddCard(root, "Card", Place::Fill());
         card.Get<Image>()->RaycastTarget = true;
         auto& item = root.Add<ItemList>();
-        item.ItemIcon = kit::AddIcon(card, "Icon", Place::At(Anchor::Left, {20, 0}, {96, 96}), palette::Ink);
+        item.ItemIcon = kit::AddIcon(card, "item", Place::At(Anchor::Left, {20, 0}, {96, 96}), palette::Ink);
         item.HavingItemColor = palette::Ink;
         item.BuyItemColor = palette::Ink.WithAlpha(0.4f);
         Node& badge = kit::AddBadge(card, "Count", Place::At(Anchor::TopLeft, {84, -8}, {72, 36}), "", palette::Olive);
@@ -327,7 +326,7 @@ void AddPreRaidPage(UIManager& pages)
         (void)about;
         (void)name;
         Button& buy = kit::AddButton(card, "Buy", Place::At(Anchor::Right, {-16, 0}, {160, 96}),
-                                     {"", "coin", kit::Finish::Steel, 32});
+                                     {"0$", "coin", kit::Finish::Steel, 32});
         item.PriceTexter = buy.node.Find("Face/Caption")->Get<Label>();
         buy.OnClick.Bind(item, [&item] { item.BuyPressed(); });
         Button& equip = kit::AddButton(card, "Equip", Place::At(Anchor::Right, {-192, 0}, {160, 96}),

@@ -20,7 +20,7 @@ const Template& MissionButton()
         Node& card = kit::AddCard(root, "Card", Place::Fill());
         card.Get<Image>()->RaycastTarget = true;
         auto& view = root.Add<MissionView>();
-        view.MissionImg = kit::AddIcon(card, "Picture", Place::At(Anchor::Left, {24, 0}, {96, 96}), palette::Ink);
+        view.MissionImg = kit::AddIcon(card, "item", Place::At(Anchor::Left, {24, 0}, {96, 96}), palette::Ink);
         kit::AddLabel(card, "Name", Place::Inset(144, 48, 24, 24), "", kit::Heading(40, Align::Start), palette::Ink);
         kit::AddLabel(card, "Kind", Place::Inset(144, 16, 24, 88), "", kit::Body(24), palette::Slate);
         Node& locked = AddWidget(card, "Locked").With<Image>(palette::Ink.WithAlpha(0.6f)).Hidden();

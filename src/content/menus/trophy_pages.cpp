@@ -45,7 +45,7 @@ const Template& Card()
         auto& ui = root.Add<CardUI>();
         root.Add<Image>(Picture::Load("kit/card"), Colors::White, 24);
         ui.BgImage = root.Get<Image>();
-        ui.Icon = kit::AddIcon(root, "Icon", Place::At(Anchor::Top, {0, -24}, {104, 104}), palette::Ink);
+        ui.Icon = kit::AddIcon(root, "item", Place::At(Anchor::Top, {0, -24}, {104, 104}), palette::Ink);
         Node& stars = AddWidget(root, "Stars", Place::At(Anchor::Top, {0, -136}, {176, 40}));
         for (int i = 0; i < 4; ++i)
             kit::AddIcon(stars, "star", Place::At(Anchor::Left, {static_cast<float>(i) * 44, 0}, {40, 40}),
@@ -142,7 +142,7 @@ void AddAchievementBanner(UIManager& pages)
     Node& strip = kit::AddPanel(page.Content, "Banner", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 55}, {-2 * Margin, 120}});
     strip.Get<Image>()->RaycastTarget = false;
     banner.PopUp = strip.Get<RectTransform>();
-    banner.Icon = kit::AddIcon(strip, "Icon", Place::At(Anchor::Left, {20, 0}, {80, 80}), palette::Brass);
+    banner.Icon = kit::AddIcon(strip, "item", Place::At(Anchor::Left, {20, 0}, {80, 80}), palette::Brass);
     banner.PopUpText = kit::AddLabel(strip, "Text", Place::Inset(116, 12, 168, 12), "", kit::Strong(26, Align::Start));
     banner.PriceText = kit::AddLabel(strip, "Reward", Place::At(Anchor::Right, {-20, 0}, {140, 64}), "",
                                      kit::Figures(48, Align::End), palette::Brass);
@@ -182,7 +182,7 @@ void LinkMenuPages(Node& core, UIManager& pages)
         Node& icon = AddWidget(row, name, Place::At(Anchor::Center, {0, -77}, {88, 112})).Hidden();
         auto& view = icon.Add<AchievementDefeatView>();
         view.Rect = icon.Get<RectTransform>();
-        view.MainImage = kit::AddIcon(icon, "Emblem", Place::At(Anchor::Top, {}, {80, 80}), palette::Brass);
+        view.MainImage = kit::AddIcon(icon, "item", Place::At(Anchor::Top, {}, {80, 80}), palette::Brass);
         view.MainImage->Sprite = FindSprite(emblems, name);
         for (int i = 0; i < 4; ++i)
             view.LevelImages.push_back(
@@ -207,13 +207,13 @@ void AddPremiumShopPages(UIManager& pages)
         Node& card = kit::AddCard(root, "Card", Place::Fill());
         auto& item = root.Add<ItemAdapter>();
         item.ItemKeyAds = "no_ads";
-        item.Icon = kit::AddIcon(card, "Icon", Place::At(Anchor::Left, {20, 0}, {88, 88}), palette::Ink);
+        item.Icon = kit::AddIcon(card, "item", Place::At(Anchor::Left, {20, 0}, {88, 88}), palette::Ink);
         item.Title = kit::AddLabel(card, "Title", Place::Inset(128, 72, 224, 16), "", kit::Strong(30, Align::Start),
                                    palette::Ink);
         item.Description =
             kit::AddLabel(card, "Description", Place::Inset(128, 16, 224, 80), "", kit::Body(24), palette::Slate);
         Button& buy = kit::AddButton(card, "Buy", Place::At(Anchor::Right, {-16, 0}, {192, 104}),
-                                     {"", "", kit::Finish::Brass, 36});
+                                     {"n/a", "", kit::Finish::Brass, 36});
         item.Price = buy.node.Find("Face/Caption")->Get<Label>();
         buy.OnClick.Bind(item, [&item] { item.BuyProcess(); });
     });
@@ -254,7 +254,7 @@ void AddPremiumShopPages(UIManager& pages)
     popup.AnimatedObject = grow;
     popup.Rays1 = kit::AddPicture(grow, "kit/ring", Place::Fill(), palette::Brass.WithAlpha(0.6f)).node;
     popup.Rays2 = kit::AddPicture(grow, "kit/ring", Place::Fill(48), palette::Paper.WithAlpha(0.5f)).node;
-    popup.ItemImage = kit::AddIcon(grow, "Item", Place::Centered({200, 200}), Colors::White);
+    popup.ItemImage = kit::AddIcon(grow, "coin", Place::Centered({200, 200}), Colors::White);
     kit::Edged(kit::AddLabel(popupContent, "Thanks", Place::Row(Anchor::Center, -300, 64, Margin), "DELIVERED",
                              kit::Heading(56), palette::Brass));
     popupPage.CalledOnStart = true;
@@ -328,7 +328,7 @@ void AddDatabasePage(UIManager& pages)
                                         kit::Strong(24, Align::Start), palette::Alert);
     item.ItemName = kit::AddLabel(itemPanel, "Name", Place::Row(Anchor::Top, -56, 56, 32), "",
                                   kit::Heading(44, Align::Start), palette::Ink);
-    item.ItemIcon = kit::AddIcon(itemPanel, "Icon", Place::At(Anchor::Top, {0, -128}, {128, 128}), palette::Ink);
+    item.ItemIcon = kit::AddIcon(itemPanel, "item", Place::At(Anchor::Top, {0, -128}, {128, 128}), palette::Ink);
     item.ItemDescriptionText =
         kit::AddLabel(itemPanel, "Description", Place::Inset(32, 80, 32, 272), "", kit::Body(24), palette::Ink);
     Node& chance = AddWidget(itemPanel, "Chance", Place::Row(Anchor::Bottom, 24, 32, 32));
