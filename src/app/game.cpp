@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "content/base/base.h"
 #include "content/foundations/core.h"
 #include "content/foundations/title.h"
 #include "content/menus/main_menu.h"
@@ -25,6 +26,7 @@ std::vector<SceneDefinition> SceneList()
         {"NightMission", content::BuildNightMissionScene},
         {"NightQuest", content::BuildNightQuestScene},
         {"TorpedoQuest", content::BuildTorpedoQuestScene},
+        {"Farm v2", content::BuildFarmScene},
     };
 }
 

@@ -231,7 +231,7 @@ TEST_F(RaidTest, TheSameSeedAndInputFlyTheSameRaid)
 }
 
 // Off until a plane out of fuel comes down: a raid whose plane keeps missing the enemies can outlast any wait.
-TEST_F(RaidTest, DISABLED_AgainAndAgainLeavesNothingBehind)
+TEST_F(RaidTest, AgainAndAgainLeavesNothingBehind)
 {
     Play();
     std::vector<StatsReport> stats;

@@ -1,5 +1,6 @@
 #include "content/foundations/core.h"
 
+#include "content/base/base.h"
 #include "content/foundations/loading.h"
 #include "content/foundations/sound.h"
 #include "content/foundations/title.h"
@@ -73,6 +74,7 @@ void AddPages(Node& core)
     AddMissionsPage(pages);
     AddRaidPages(pages);
     AddLevelPages(pages);
+    AddBasePage(pages);
     AddAchievementBanner(pages);
     AddPremiumShopPages(pages);
     AddLoadingPage(pages);

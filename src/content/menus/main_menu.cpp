@@ -5,9 +5,12 @@
 #include "content/kit/kit.h"
 #include "content/kit/page.h"
 #include "content/menus/patrol_backdrop.h"
+#include "content/raid/levels/mission_unlocks.h"
 #include "data/data_manager.h"
+#include "engine/scene/scenes.h"
 #include "engine/services/application.h"
 #include "foundations/pages/opening_page.h"
+#include "foundations/startup/loading_screen_controller.h"
 #include "menus/main_menu_ui.h"
 
 namespace larkwing::content {
@@ -107,6 +110,11 @@ void AddMainMenuPage(UIManager& pages)
     AddToolRow(content, menu);
 
     AddMissionCard(content, menu);
+    kit::AddButton(content, "Base", Place::At(Anchor::TopLeft, {Margin, -Margin - 8}, {200, 88}), {.Caption = "BASE"})
+        .OnClick.Bind(page, [] {
+            LoadingScreenController::Show();
+            Scenes::LoadAsync("Farm v2");
+        });
     menu.NewLabels.push_back({"Mission", AddNewLabel(*content.Find("Mission"))});
     Button& play = kit::AddButton(content, "Play", Place::At(Anchor::Bottom, {0, 224}, {480, 128}),
                                   {"PLAY", "play", kit::Finish::Brass, 56});
@@ -141,6 +149,7 @@ void BuildMainMenuScene(Node& scene)
     // The tutorial destroys the core before it comes here; at any other time this copy removes itself.
     Core().Instantiate(scene);
     AddPatrolBackdrop(scene, {.From = {11, 5.5f, 19}, .At = {0, 2.4f, 0}});
+    AddMissionUnlocks(scene);
     scene.AddChild("Opening").Add<OpeningPage>("MainMenu");
 }
 

@@ -113,22 +113,33 @@ void AddDialoguePage(UIManager& pages)
     auto& view = content.Add<DialoguePage>();
     kit::AddShade(content, Anchor::Bottom, 420, palette::Ink.WithAlpha(0.55f));
     Node& card = kit::AddCard(content, "Card", Place::Row(Anchor::Bottom, 40, 300, Margin));
-    Node& portrait = kit::AddSlot(card, "Portrait", Place::At(Anchor::Left, {150, 0}, {220, 220}));
-    view.CharacterPicture = kit::AddPicture(portrait, "emblem", Place::Fill(12));
-    view.AuthorTexter = kit::AddLabel(card, "Author", Place::Inset(290, 212, 40, 24), "", kit::Strong(32, Align::Start),
+    Node& portrait = kit::AddSlot(card, "Portrait", Place::At(Anchor::Left, {28, 0}, {220, 220}));
+    view.CharacterPicture = kit::AddPicture(portrait, "portraits/pilot", Place::Fill(12));
+    view.AuthorTexter = kit::AddLabel(card, "Author", Place::Inset(272, 212, 40, 24), "", kit::Strong(32, Align::Start),
                                       palette::Alert);
-    Node& scroll = AddWidget(card, "Scroll", Place::Inset(290, 64, 40, 88));
+    Node& scroll = AddWidget(card, "Scroll", Place::Inset(272, 64, 40, 88));
     Node& inner = AddWidget(scroll, "Content", Place::Fill());
     view.ContentRect = inner.Get<RectTransform>();
     Label& phrase = kit::AddLabel(inner, "Phrase", Place::Fill(), "", kit::Body(30), palette::Ink);
     view.PhraseTexter = phrase;
     view.PhraseRect = phrase.node.Get<RectTransform>();
-    view.ContinueTexter = kit::AddLabel(card, "Continue", Place::Inset(290, 16, 40, 240), "Tap to go on",
+    view.ContinueTexter = kit::AddLabel(card, "Continue", Place::Inset(272, 16, 40, 240), "Tap to go on",
                                         kit::Body(24, Align::End), palette::Slate);
-    Button& click = AddWidget(content, "Click", Place::Fill()).Add<Button>();
+    // The card takes the click; the field around it still steers a plane that a dialogue does not hold.
+    Node& area = AddWidget(card, "Click", Place::Fill());
+    area.Add<Image>(Colors::White.WithAlpha(0)).RaycastTarget = true;
+    Button& click = area.Add<Button>();
     click.OnClick.Bind(view, [&view] { view.ClickedDialogue(); });
     page.CalledOnStart = true;
     page.OnShowEvent.Bind(view, [&view] { view.OnLoaded(); });
+
+    // With the page, on the persistent core, so that every level finds its window.
+    auto& manager = page.node.Add<DialogueManager>();
+    manager.View = view;
+    manager.Sprites = {{"Commander", Picture::Load("portraits/commander")},
+                       {"Pilot", Picture::Load("portraits/pilot")}};
+    manager.NoNamePicture = Picture::Load("emblem");
+    manager.TestDialogue = "MissionBrief";
 }
 
 } // namespace
