@@ -139,7 +139,7 @@ void AddMainMenuPage(UIManager& pages)
     daily.OnClick.Bind(menu, [&menu] { menu.ShowDailyReward(); });
     menu.NewLabels.push_back({"Daily", AddNewLabel(daily.node)});
     Button& advert = kit::AddButton(content, "Advert", Place::At(Anchor::BottomRight, {-Margin, 96}, {112, 112}),
-                                    {"+100", "film", kit::Finish::Steel, 24});
+                                    {.Icon = "film"});
     advert.OnClick.Bind(menu, [&menu] { menu.AdsPressed(); });
     menu.PlayAdsButton = advert.node;
 }
