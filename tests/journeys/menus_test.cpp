@@ -30,10 +30,11 @@ protected:
     /// Presses a widget once the pages have settled, and lets the next page come up.
     void Press(std::string_view widget)
     {
-        game->StepUntil([] { return !UIManager::Instance()->ProcessingTransition; });
+        const auto settled = [] { return !UIManager::Instance() || !UIManager::Instance()->ProcessingTransition; };
+        game->StepUntil(settled);
         game->Tap(widget);
-        game->StepUntil([] { return !UIManager::Instance()->ProcessingTransition; });
-        game->Step(15);
+        game->StepUntil(settled);
+        game->Step(40); // past the slowest page's motion: the trophy cards' deal
     }
 };
 
@@ -99,8 +100,10 @@ TEST_F(MenusJourney, APlaneAnUpgradeAndAnItemBoughtFlyInTheNextRaid)
     ASSERT_TRUE(game->StepUntil([&] { return game->State().raid && game->State().raid->state == "Playing"; }));
     const RaidReport raid = *game->State().raid;
     const PlaneData& plane = *DataManager::Instance()->GetPlaneData(bought);
-    const int plating = DataManager::Instance()->GetUpgradeData(plane.AvailableUpgrades.front())->UpgradeEffect.Hp;
-    EXPECT_EQ(raid.hullMax, plane.Characteristics.Hp + plating) << "the new plane flies, with its plating";
+    const std::string fitted = DataManager::Instance()->GetSavedPlaneData(bought)->HavingUpgrades.front();
+    const PlaneCharacteristics& effect = DataManager::Instance()->GetUpgradeData(fitted)->UpgradeEffect;
+    EXPECT_EQ(raid.hullMax, plane.Characteristics.Hp + effect.Hp) << "the new plane flies, with " << fitted;
+    EXPECT_EQ(raid.fuelMax, static_cast<float>(plane.Characteristics.FuelCapacity + effect.FuelCapacity));
 }
 
 TEST_F(MenusJourney, TooLittleMoneyOpensThePremiumShopAndChangesNothing)

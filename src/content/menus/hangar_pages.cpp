@@ -204,14 +204,14 @@ void AddHangarPage(UIManager& pages)
     shop.PlaneName = content.Find("Title")->Get<Label>();
 
     // The sketch's stage: the drag area, the holders and the sockets that a sketch is pushed toward.
-    Node& stage = AddWidget(content, "Stage", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -208}, {0, 456}});
+    Node& stage = AddWidget(content, "Stage", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -200}, {0, 416}});
     Node& grip = AddWidget(stage, "Grip").With<Image>(Colors::White.WithAlpha(0));
     grip.Get<Image>()->RaycastTarget = true;
     auto& drag = grip.Add<PointerEvents>();
     drag.Down.Bind(shop, [&shop] { shop.StartMoving(); });
     drag.Up.Bind(shop, [&shop] { shop.EndMoving(); });
-    shop.CurrentSchema = AddWidget(stage, "Current", Place::Centered({704, 440}));
-    shop.NextSchema = AddWidget(stage, "Next", Place::Centered({704, 440}, {-1400, 0}));
+    shop.CurrentSchema = AddWidget(stage, "Current", Place::Centered({704, 440})).Scaled(0.92f);
+    shop.NextSchema = AddWidget(stage, "Next", Place::Centered({704, 440}, {-1400, 0})).Scaled(0.92f);
     shop.LeftSchemaSocket = AddWidget(stage, "LeftSocket", Place::Centered({0, 0}, {-900, 0})).Turned({0, 0, 12});
     shop.RightSchemaSocket = AddWidget(stage, "RightSocket", Place::Centered({0, 0}, {900, 0})).Turned({0, 0, -12});
     Button& previous = kit::AddButton(stage, "Previous", Place::At(Anchor::Left, {8, 0}, {88, 88}), {.Icon = "back"});
@@ -226,7 +226,7 @@ void AddHangarPage(UIManager& pages)
     shop.TutorialPanel2 = AddWidget(stage, "SwipeHint2").Hidden();
     shop.TutorialPanel3 = AddWidget(stage, "SwipeHint3").Hidden();
 
-    Node& lower = AddWidget(content, "Lower", Place::Inset(Margin, 200, Margin, 680));
+    Node& lower = AddWidget(content, "Lower", Place::Inset(Margin, 200, Margin, 632));
     kit::Tab info = kit::AddTab(lower, "Figures", Place::At(Anchor::TopLeft, {}, {360, 88}), "FIGURES");
     kit::Tab upgrades = kit::AddTab(lower, "Upgrades", Place::At(Anchor::TopRight, {}, {360, 88}), "UPGRADES");
     upgrades.Selected.SetActive(false);
@@ -240,8 +240,12 @@ void AddHangarPage(UIManager& pages)
         upgrades.Selected.SetActive(true);
         shop.ShowUpgrades();
     });
-    Node& figures = kit::AddPanel(lower, "Info", Place::Inset(0, 0, 0, 104));
-    shop.InfoPanel = figures;
+    Node& infoPanel = kit::AddPanel(lower, "Info", Place::Inset(0, 0, 0, 104));
+    shop.InfoPanel = infoPanel;
+    ScrollView& figureList = kit::AddList(infoPanel, "Figures", Place::Fill(8), 0);
+    figureList.Content->node.Get<LayoutGroup>()->SetEnabled(false);
+    figureList.Content->SetSizeDelta({0, 352});
+    Node& figures = figureList.Content->node;
     const std::pair<const char*, Ref<Label> ShopUI::*> stats[] = {
         {"HULL", &ShopUI::HPValue},        {"GUNS", &ShopUI::DMGValue},         {"RATE", &ShopUI::ShootRateValue},
         {"SPEED", &ShopUI::SpeedValue},    {"BOOST", &ShopUI::BoostValue},      {"SLOW", &ShopUI::SlowdownValue},
@@ -310,7 +314,7 @@ void AddPreRaidPage(UIManager& pages)
     ScrollView& list = kit::AddList(body, "Items", Place::Inset(0, 0, 0, 200), 8);
     preRaid.ItemsParent = list.Content->node;
     static const Template row("ItemRow", [](Node& root) {
-        root.Add<RectTransform>(Place::Row(Anchor::Top, 0, 200));
+        root.Add<RectTransform>(Place::Row(Anchor::Top, 0, 216));
         Node& card = kit::AddCard(root, "Card", Place::Fill());
         card.Get<Image>()->RaycastTarget = true;
         auto& item = root.Add<ItemList>();
@@ -323,11 +327,11 @@ void AddPreRaidPage(UIManager& pages)
                       kit::Strong(28, Align::Start), palette::Ink);
         kit::AddLabel(card, "About", {{0, 1}, {1, 1}, {0.5f, 1}, {64, -60}, {-176, 64}}, "", kit::Body(24),
                       palette::Slate);
-        Button& buy = kit::AddButton(card, "Buy", Place::At(Anchor::BottomRight, {-16, 12}, {200, 80}),
+        Button& buy = kit::AddButton(card, "Buy", Place::At(Anchor::BottomRight, {-16, 12}, {200, 88}),
                                      {"0$", "coin", kit::Finish::Steel, 32});
         item.PriceTexter = buy.node.Find("Face/Caption")->Get<Label>();
         buy.OnClick.Bind(item, [&item] { item.BuyPressed(); });
-        Button& equip = kit::AddButton(card, "Equip", Place::At(Anchor::BottomRight, {-232, 12}, {184, 80}),
+        Button& equip = kit::AddButton(card, "Equip", Place::At(Anchor::BottomRight, {-232, 12}, {184, 88}),
                                        {"EQUIP", "", kit::Finish::Steel, 28});
         equip.OnClick.Bind(item, [&item] { item.EquipPressed(); });
         item.SelectedBorder = AddWidget(card, "Selected")

@@ -84,8 +84,8 @@ struct Switch {
 
 void AddSwitch(Node& parent, OptionsUI& options, UIPageData& page, const Switch& entry, const Place& place)
 {
-    Node& cell = AddWidget(parent, entry.Name, place);
-    Button& press = kit::AddButton(cell, "Knob", Place::At(Anchor::Top, {0, -40}, {136, 136}), {});
+    Node& cell = AddWidget(parent, Concat(entry.Name, "Switch"), place);
+    Button& press = kit::AddButton(cell, entry.Name, Place::At(Anchor::Top, {0, -40}, {136, 136}), {});
     Node& knob = kit::AddPicture(*press.node.Find("Face"), "kit/knob", Place::Fill(8)).node;
     options.*entry.Knob = knob;
     kit::AddLabel(cell, "Caption", Place::Row(Anchor::Top, 0, 36), entry.Caption, kit::Strong(24), palette::Brass);
@@ -168,7 +168,7 @@ struct Group {
 Group AddGroup(Node& parent, const char* name, const char* caption, float y, std::initializer_list<const char*> kinds,
                std::vector<Ref<Label>>& counts, std::function<void()> click)
 {
-    Node& section = AddWidget(parent, name, Place::Row(Anchor::Top, y, 72));
+    Node& section = AddWidget(parent, name, Place::Row(Anchor::Top, y, 88));
     Node& head = kit::AddSlot(section, "Head", Place::Fill());
     Button& press = head.Add<Button>();
     head.Get<Image>()->RaycastTarget = true;
@@ -219,11 +219,11 @@ void AddLogbookPage(UIManager& pages)
 
     std::vector<Ref<Label>> air, naval, land;
     Group airGroup =
-        AddGroup(rows, "Air", "AIR", -184, {"Balloons", "Zeppelins", "Fighters", "Bombers", "Storm planes"}, air,
+        AddGroup(rows, "Air", "AIR", -176, {"Balloons", "Zeppelins", "Fighters", "Bombers", "Storm planes"}, air,
                  [&logbook] { logbook.ClickedButtonAir(); });
-    Group navalGroup = AddGroup(rows, "Naval", "NAVAL", -264, {"Boats", "Minelayers", "Gunboats", "Dreadnoughts"},
+    Group navalGroup = AddGroup(rows, "Naval", "NAVAL", -272, {"Boats", "Minelayers", "Gunboats", "Dreadnoughts"},
                                 naval, [&logbook] { logbook.ClickedButtonNaval(); });
-    Group landGroup = AddGroup(rows, "Land", "LAND", -344,
+    Group landGroup = AddGroup(rows, "Land", "LAND", -368,
                                {"Fire points", "Artillery", "Carriers", "Tanks", "Armoured trains", "Fuel trucks"},
                                land, [&logbook] { logbook.ClickedButtonLand(); });
     logbook.AirGroup = airGroup.Rows;
@@ -244,7 +244,7 @@ void AddLogbookPage(UIManager& pages)
     logbook.DreadnoughtsCount = naval[3];
     logbook.FirePointsCount = land[0], logbook.ArtilleryCount = land[1], logbook.CarriersCount = land[2];
     logbook.TanksCount = land[3], logbook.ArmorTrainsCount = land[4], logbook.FuelChargersCount = land[5];
-    list.Content->SetSizeDelta({0, 424});
+    list.Content->SetSizeDelta({0, 464});
 
     logbook.LoadingBar = kit::AddSpinner(content, Place::At(Anchor::Bottom, {-320, 96}, {64, 64}));
     Button& trophies = kit::AddButton(content, "Trophies", Place::At(Anchor::Bottom, {96, 72}, {448, 112}),

@@ -263,11 +263,11 @@ void AddDatabasePage(UIManager& pages)
         *alarms[i] = kit::AddBadge(tab.Press.node, "New", Place::At(Anchor::TopRight, {4, 12}, {72, 32}), "NEW");
         WhileShown(tab.Press, page, [&database, click = clicks[static_cast<size_t>(i)]] { (database.*click)(); });
     }
-    ScrollView& list = kit::AddList(body, "Entries", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -104}, {0, 232}}, 8);
+    ScrollView& list = kit::AddList(body, "Entries", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -104}, {0, 288}}, 8);
     database.ControllersParent = list.Content;
-    database.ControllerHeight = 64;
+    database.ControllerHeight = 96;
     static const Template entry("DatabaseEntry", [](Node& root) {
-        root.Add<RectTransform>(Place::Row(Anchor::Top, 0, 64));
+        root.Add<RectTransform>(Place::Row(Anchor::Top, 0, 88));
         Node& slot = kit::AddSlot(root, "Slot", Place::Fill());
         slot.Get<Image>()->RaycastTarget = true;
         auto& item = root.Add<DatabaseItemController>();
@@ -280,7 +280,12 @@ void AddDatabasePage(UIManager& pages)
     });
     database.EntryTemplate = &entry;
 
-    Node& panels = kit::AddCard(body, "Info", Place::Inset(0, 0, 0, 352));
+    Node& card = kit::AddCard(body, "Info", Place::Inset(0, 0, 0, 408));
+    // On short screens the entry's page scrolls rather than squeezing its text.
+    ScrollView& sheet = kit::AddList(card, "Sheet", Place::Fill(8), 0);
+    sheet.Content->node.Get<LayoutGroup>()->SetEnabled(false);
+    sheet.Content->SetSizeDelta({0, 600});
+    Node& panels = sheet.Content->node;
     Node& enemyPanel = AddWidget(panels, "Enemy", Place::Fill());
     auto& enemy = enemyPanel.Add<EnemyPageUI>();
     enemy.pageData = enemy;
@@ -291,9 +296,9 @@ void AddDatabasePage(UIManager& pages)
             .Add<Image>();
     enemy.EnemyIcon->PreserveAspect = true;
     enemy.EnemyDescriptionText =
-        kit::AddLabel(enemyPanel, "Description", Place::Inset(32, 160, 32, 272), "", kit::Body(24), palette::Ink);
+        kit::AddLabel(enemyPanel, "Description", Place::Inset(32, 184, 32, 272), "", kit::Body(24), palette::Ink);
     enemy.EnemyWeaponsText =
-        kit::AddLabel(enemyPanel, "Tips", Place::Row(Anchor::Bottom, 112, 40, 32), "", kit::Body(24), palette::Slate);
+        kit::AddLabel(enemyPanel, "Tips", Place::Row(Anchor::Bottom, 112, 64, 32), "", kit::Body(24), palette::Slate);
     const auto bar = [&](const char* name, const char* caption, float y) {
         Node& row = AddWidget(enemyPanel, name, Place::Row(Anchor::Bottom, y, 32, 32));
         kit::AddLabel(row, "Caption", Place::At(Anchor::Left, {}, {200, 32}), caption, kit::Strong(24, Align::Start),
