@@ -296,9 +296,9 @@ void AddDatabasePage(UIManager& pages)
             .Add<Image>();
     enemy.EnemyIcon->PreserveAspect = true;
     enemy.EnemyDescriptionText =
-        kit::AddLabel(enemyPanel, "Description", Place::Inset(32, 184, 32, 272), "", kit::Body(24), palette::Ink);
+        kit::AddLabel(enemyPanel, "Description", Place::Inset(32, 208, 32, 272), "", kit::Body(24), palette::Ink);
     enemy.EnemyWeaponsText =
-        kit::AddLabel(enemyPanel, "Tips", Place::Row(Anchor::Bottom, 112, 64, 32), "", kit::Body(24), palette::Slate);
+        kit::AddLabel(enemyPanel, "Tips", Place::Row(Anchor::Bottom, 112, 88, 32), "", kit::Body(24), palette::Slate);
     const auto bar = [&](const char* name, const char* caption, float y) {
         Node& row = AddWidget(enemyPanel, name, Place::Row(Anchor::Bottom, y, 32, 32));
         kit::AddLabel(row, "Caption", Place::At(Anchor::Left, {}, {200, 32}), caption, kit::Strong(24, Align::Start),
