@@ -68,7 +68,7 @@ TEST_F(MenusJourney, EveryPageFitsEveryScreenShape)
         for (const Int2& shape : Shapes) {
             SCOPED_TRACE(shape.y);
             Screen::SetSize(shape);
-            game->Step();
+            game->Step(3);
             ExpectSoundLayout();
         }
         Screen::SetSize({540, 960});

@@ -284,7 +284,7 @@ void AddDatabasePage(UIManager& pages)
     // On short screens the entry's page scrolls rather than squeezing its text.
     ScrollView& sheet = kit::AddList(card, "Sheet", Place::Fill(8), 0);
     sheet.Content->node.Get<LayoutGroup>()->SetEnabled(false);
-    sheet.Content->SetSizeDelta({0, 600});
+    sheet.Content->SetSizeDelta({0, 640});
     Node& panels = sheet.Content->node;
     Node& enemyPanel = AddWidget(panels, "Enemy", Place::Fill());
     auto& enemy = enemyPanel.Add<EnemyPageUI>();
@@ -296,9 +296,9 @@ void AddDatabasePage(UIManager& pages)
             .Add<Image>();
     enemy.EnemyIcon->PreserveAspect = true;
     enemy.EnemyDescriptionText =
-        kit::AddLabel(enemyPanel, "Description", Place::Inset(32, 208, 32, 272), "", kit::Body(24), palette::Ink);
+        kit::AddLabel(enemyPanel, "Description", Place::Inset(32, 232, 32, 272), "", kit::Body(24), palette::Ink);
     enemy.EnemyWeaponsText =
-        kit::AddLabel(enemyPanel, "Tips", Place::Row(Anchor::Bottom, 112, 88, 32), "", kit::Body(24), palette::Slate);
+        kit::AddLabel(enemyPanel, "Tips", Place::Row(Anchor::Bottom, 112, 112, 32), "", kit::Body(24), palette::Slate);
     const auto bar = [&](const char* name, const char* caption, float y) {
         Node& row = AddWidget(enemyPanel, name, Place::Row(Anchor::Bottom, y, 32, 32));
         kit::AddLabel(row, "Caption", Place::At(Anchor::Left, {}, {200, 32}), caption, kit::Strong(24, Align::Start),
