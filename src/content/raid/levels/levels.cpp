@@ -366,10 +366,10 @@ void BuildFuelRunScene(Node& scene)
         const float side = i % 2 == 0 ? 1.f : -1.f;
         for (int k = 0; k < 4; ++k)
             spec.Items.push_back({&FuelPickup(), {(k % 2 == 0 ? side : -side) * 15, 90.f + 140.f * k}});
-        // Balloons to steer round, without guns to clear them.
+        // Balloons along the edges, where a wide swing for a canister ends against them.
         if (i >= 1)
-            spec.Enemies = {{"Balloon", {-side * 6, stage::FlightLevel, 230}},
-                            {"Balloon", {side * 20, stage::FlightLevel, 500}}};
+            spec.Enemies = {{"Balloon", {side * 25, stage::FlightLevel, 160}},
+                            {"Balloon", {-side * 25, stage::FlightLevel, 440}}};
         parts.emplace_back("FuelPart" + ToText(i), std::move(spec));
     }
     LayParts(level, parts);

@@ -95,6 +95,9 @@ void MissionEndTrigger::OnContactEnter(Collider& other)
     const Ref<PlayerController> plane = other.node.GetInParent<PlayerController>();
     if (other.node.Tag != "Player" && !(plane && plane->model.HpCurrent > 0))
         return;
+    // A plane that is going down, out of fuel or shot to pieces, does not finish the level on its way.
+    if (plane && !plane->IsAlive())
+        return;
     Log::Write("We have end the level!", LogColors::Green, 18);
     if (const Ref<GameManager> driver = GameManager::Instance())
         driver->MissionEndTrigger();

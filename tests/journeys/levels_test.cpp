@@ -1,0 +1,221 @@
+#include "support/fixtures.h"
+
+#include "data/data_manager.h"
+#include "data/documents/document_text.h"
+#include "engine/services/services.h"
+#include "engine/ui/widgets.h"
+
+namespace larkwing {
+namespace {
+
+constexpr float FlightLevel = 6;
+
+/// The designed levels, reached from the menu and flown through the screen alone.
+class LevelsJourney : public JourneyTest {
+protected:
+    /// A player with five raids behind them and an achievement at its third level, so that every level is open.
+    LevelsJourney()
+    {
+        Menu();
+        SaveData save = Stored();
+        save.Statistic.RaidCount = 5;
+        save.AchievementLevels = {{.AchievementName = "Killer", .AchievementLevel = 3}};
+        Services::KeyValues().SetString(DataManager::Instance()->saveDataPath, ToJson(save));
+        Services::KeyValues().Flush();
+        Menu();
+        game->StepSeconds(1);
+    }
+
+    void Menu()
+    {
+        Restart("MainMenu");
+        ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
+        game->StepSeconds(1);
+    }
+
+    static SaveData Stored()
+    {
+        return *ParseSave(Services::KeyValues().GetString(DataManager::Instance()->saveDataPath)).Document;
+    }
+
+    RaidReport Raid() const { return game->State().raid.value_or(RaidReport{}); }
+
+    /// For a failure's message: where the raid stood.
+    std::string Where() const
+    {
+        const RaidReport raid = Raid();
+        return Concat(testing::PrintToString(game->State().pages), " ", raid.state, " at ", raid.distance, ", hull ",
+                      raid.hull, ", fuel ", raid.fuel);
+    }
+
+    static std::optional<WidgetReport> Reachable(std::string_view name)
+    {
+        for (const WidgetReport& widget : Widgets::Visible())
+            if (widget.IsReachable && widget.Widget->Name == name)
+                return widget;
+        return std::nullopt;
+    }
+
+    static std::string TextOf(std::string_view name)
+    {
+        for (const WidgetReport& widget : Widgets::Visible())
+            if (widget.Widget->Name == name)
+                return widget.Text;
+        return "";
+    }
+
+    static bool Seen(std::string_view text)
+    {
+        return std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& widget) { return widget.Text == text; });
+    }
+
+    /// Along the menu's missions to the one whose first task reads so, and into it.
+    void Fly(const std::string& mission, const std::string& scene)
+    {
+        for (int i = 0; i < 8 && !Seen(mission); ++i) {
+            game->Tap("Next");
+            game->Step(5);
+        }
+        ASSERT_TRUE(Seen(mission));
+        game->Tap("PlayQuest");
+        ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == scene && Raid().state == "Playing"; }));
+        game->Step(10);
+    }
+
+    std::optional<Vec3> Plane() const
+    {
+        for (const Ref<Node>& node : game->NodesWith("PlayerController"))
+            if (node->Tag == "Player")
+                return node->Position();
+        return std::nullopt;
+    }
+
+    /// Holds the finger where the plane is to go across the corridor.
+    void SteerTo(float x)
+    {
+        const std::optional<Vec3> plane = Plane();
+        if (!plane)
+            return;
+        const Vec2 point = game->Project({x, FlightLevel, plane->z});
+        if (!finger_)
+            game->Down(0, point);
+        else
+            game->Move(0, point);
+        finger_ = true;
+    }
+
+    void Lift()
+    {
+        if (finger_)
+            game->Up(0);
+        finger_ = false;
+    }
+
+    /// The nearest of those nodes ahead of the plane.
+    std::optional<Vec3> NextAhead(std::string_view className, float behind = 4) const
+    {
+        const std::optional<Vec3> plane = Plane();
+        std::optional<Vec3> best;
+        if (!plane)
+            return best;
+        for (const Ref<Node>& node : game->NodesWith(className)) {
+            const Vec3 at = node->Position();
+            if (at.z > plane->z - behind && (!best || at.z < best->z))
+                best = at;
+        }
+        return best;
+    }
+
+    /// Taps through a dialogue's phrases while one is up.
+    bool TalkThrough()
+    {
+        if (!game->Shows("DialogueUI"))
+            return false;
+        Lift();
+        game->StepSeconds(1.6f);
+        if (Reachable("Click"))
+            game->Tap("Click");
+        return true;
+    }
+
+    /// Sends away a page that holds the raid, such as a new enemy's card.
+    bool Dismiss()
+    {
+        if (!Reachable("Resume") || game->Shows("PauseWindow"))
+            return false;
+        Lift();
+        game->Tap("Resume");
+        game->StepSeconds(3.5f);
+        return true;
+    }
+
+    /// Flies until a result page is up, steering by `steer` each frame.
+    std::string FlyUntilEnd(const std::function<void()>& steer, float maxSeconds = 120)
+    {
+        for (int frame = 0; frame < maxSeconds * 50; ++frame) {
+            if (game->Shows("WinWindow"))
+                break;
+            if (game->Shows("DefeatWindowMission") && Reachable("Again"))
+                break;
+            if (!TalkThrough() && !Dismiss()) {
+                if (Raid().state == "Playing")
+                    steer();
+                game->Step();
+            }
+        }
+        Lift();
+        game->StepSeconds(0.5f);
+        return game->Shows("WinWindow") ? "WinWindow" : game->Shows("DefeatWindowMission") ? "DefeatWindowMission" : "";
+    }
+
+    /// The last task whose star the win page has shown, once the stars have all come up.
+    std::string LastStar()
+    {
+        game->StepSeconds(7);
+        return TextOf("Task");
+    }
+
+    int Canisters() const { return static_cast<int>(game->NodesWith("FuelController").size()); }
+
+    bool finger_ = false;
+};
+
+TEST_F(LevelsJourney, TheFuelRunIsWonWithEveryCanisterAndLostOnAnEmptyTank)
+{
+    const int before = Stored().Money();
+    Fly("Reach the buoys", "FuelRun");
+    EXPECT_EQ(TextOf("TimeLeft"), "0:49");
+    const int canisters = Canisters();
+    EXPECT_GT(canisters, 0);
+
+    // A slalom from canister to canister.
+    const auto slalom = [&] {
+        const std::optional<Vec3> next = NextAhead("FuelController");
+        SteerTo(next ? next->x : 0);
+    };
+    ASSERT_EQ(FlyUntilEnd(slalom), "WinWindow") << Where();
+    EXPECT_EQ(LastStar(), "Take every canister");
+    const int paid = Stored().Money() - before;
+    EXPECT_EQ(paid, 100 + 150 + 200) << "the tasks pay as the page comes up";
+
+    // Again gives the whole level back, and the tasks do not pay twice.
+    game->Tap("Again");
+    game->StepSeconds(0.5f);
+    EXPECT_EQ(Raid().state, "Playing");
+    EXPECT_EQ(Canisters(), canisters);
+    // Down the middle the canisters stay out of reach and the tank runs dry before the buoys.
+    ASSERT_EQ(FlyUntilEnd([&] { SteerTo(0); }), "DefeatWindowMission") << Where();
+    EXPECT_LE(Raid().fuel, 0);
+    EXPECT_EQ(Stored().Money() - before, paid);
+
+    game->Tap("Again");
+    game->StepSeconds(0.5f);
+    EXPECT_EQ(Raid().state, "Playing");
+    EXPECT_EQ(Canisters(), canisters);
+    ASSERT_EQ(FlyUntilEnd(slalom), "WinWindow");
+    EXPECT_EQ(LastStar(), "Take every canister");
+    EXPECT_EQ(Stored().Money() - before, paid) << "each task pays once, across restarts too";
+}
+
+} // namespace
+} // namespace larkwing
