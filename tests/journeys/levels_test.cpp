@@ -2,8 +2,11 @@
 
 #include "data/data_manager.h"
 #include "data/documents/document_text.h"
+#include "engine/input/screen.h"
 #include "engine/services/services.h"
 #include "engine/ui/widgets.h"
+#include "raid/modes/game_manager.h"
+#include "raid/plane/player_controller.h"
 
 namespace larkwing {
 namespace {
@@ -91,12 +94,14 @@ protected:
     }
 
     /// Holds the finger where the plane is to go across the corridor.
-    void SteerTo(float x)
+    void SteerTo(float x, std::optional<float> z = std::nullopt)
     {
         const std::optional<Vec3> plane = Plane();
         if (!plane)
             return;
-        const Vec2 point = game->Project({x, FlightLevel, plane->z});
+        // The plane flies to a point a little above the finger, so that the finger does not hide it.
+        const Vec2 at = game->Project({x, FlightLevel, z.value_or(plane->z)});
+        const Vec2 point{at.x, at.y - std::round(Screen::Height() * 0.05f)};
         if (!finger_)
             game->Down(0, point);
         else
@@ -175,6 +180,19 @@ protected:
         return TextOf("Task");
     }
 
+    /// The nearest enemy ahead whose name begins so.
+    std::optional<Vec3> Enemy(std::string_view kind) const
+    {
+        const std::optional<Vec3> plane = Plane();
+        std::optional<Vec3> best;
+        for (const Ref<Node>& node : game->NodesWith("EnemyController")) {
+            const Vec3 at = node->Position();
+            if (plane && node->Name.starts_with(kind) && at.z > plane->z && (!best || at.z < best->z))
+                best = at;
+        }
+        return best;
+    }
+
     int Canisters() const { return static_cast<int>(game->NodesWith("FuelController").size()); }
 
     bool finger_ = false;
@@ -215,6 +233,49 @@ TEST_F(LevelsJourney, TheFuelRunIsWonWithEveryCanisterAndLostOnAnEmptyTank)
     ASSERT_EQ(FlyUntilEnd(slalom), "WinWindow");
     EXPECT_EQ(LastStar(), "Take every canister");
     EXPECT_EQ(Stored().Money() - before, paid) << "each task pays once, across restarts too";
+}
+
+TEST_F(LevelsJourney, TheTorpedoRunSinksAGunboatAndIsLostWithoutOne)
+{
+    Fly("Sink a ship", "TorpedoQuest");
+    ASSERT_TRUE(Reachable("Additional")) << "the launcher is fitted";
+    EXPECT_EQ(TextOf("Count"), "2");
+
+    // Clear of the boats, holding the torpedoes: the buoys without a sinking are a defeat.
+    const auto shy = [&] {
+        const std::optional<Vec3> boat = Enemy("Gunboat");
+        SteerTo(boat && boat->x > 0 ? -16 : 16);
+    };
+    ASSERT_EQ(FlyUntilEnd(shy), "DefeatWindowMission") << Where();
+
+    game->Tap("Again");
+    game->StepSeconds(0.5f);
+    EXPECT_EQ(TextOf("Count"), "2") << "the launcher is loaded again";
+    // Lined up on the first gunboat's course, the torpedo goes when the boat is a few seconds ahead.
+    // Aimed off where the boat will be: the torpedo falls behind the plane, then runs at 75 against the boat's 44.
+    bool launched = false;
+    std::optional<Vec3> seen;
+    const auto attack = [&] {
+        const std::optional<Vec3> boat = Enemy("Gunboat");
+        const std::optional<Vec3> plane = Plane();
+        if (!boat || !plane) {
+            SteerTo(0);
+            return;
+        }
+        const float across = seen ? (boat->x - seen->x) * 50 : 0;
+        seen = boat;
+        const float ahead = boat->z - plane->z;
+        const float meet = (ahead + 111) / 75;
+        const float aim = boat->x + across * meet;
+        SteerTo(std::clamp(aim, -16.f, 16.f));
+        if (!launched && ahead < 260 && std::abs(aim) < 16 && std::abs(plane->x - aim) < 2) {
+            game->Tap("Additional");
+            launched = true;
+        }
+    };
+    const std::string end = FlyUntilEnd(attack);
+    ASSERT_EQ(end, "WinWindow") << Where();
+    EXPECT_EQ(LastStar(), "Hit a gunboat with a running torpedo");
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "foundations/effects/trigger_containing_object.h"
+#include "foundations/log.h"
 #include "foundations/pages/opening_page.h"
 #include "foundations/pool/pool_manager.h"
 #include "foundations/time_scale_manager.h"
@@ -27,6 +28,7 @@
 #include "raid/modes/variants/game_manager_night.h"
 #include "raid/modes/variants/game_manager_torpedo.h"
 #include "raid/plane/player_controller.h"
+#include "raid/world/enemy_controller.h"
 #include "raid/world/enemy_generator.h"
 #include "raid/world/searchlight.h"
 #include "raid/world/terrain/terrain_part_mover_tutorial.h"
@@ -115,11 +117,12 @@ Node& AddPart(Node& level, const std::string& name, const PartSpec& spec, Vec3 a
             Node& route = root.AddChild(enemy.Name + "Route");
             for (const float x : {slot.At.x, 0.f, -slot.At.x})
                 enemy.MoveSockets.emplace_back(route.AddChild("Point").At({x, slot.At.y, slot.At.z}).Turned(facing));
-            enemy.MoveSpeed = 8;
+            enemy.MoveSpeed = 4;
         } else {
             enemy.MoveSpeed = -1;
         }
-        enemy.DistanceToStart = 320;
+        // Ships set off well ahead, so that they are mid-corridor when the plane can reach them.
+        enemy.DistanceToStart = slot.Crossing ? 420 : 320;
         enemy.Types = {{.MinDifficultyCoef = -100, .MaxDifficultyCoef = 1000, .AvailableTypes = {slot.Type}}};
         data.EnemyDatas.push_back(std::move(enemy));
     }
@@ -324,6 +327,42 @@ const Template& PhotoTarget()
     return target;
 }
 
+/// Makes the level's boss, once it is up, end the level a while after it falls.
+class RaidBoss final : public Component {
+public:
+    std::string Kind;
+
+private:
+    void Update() override
+    {
+        for (const Ref<EnemyController>& enemy : Scenes::FindAll<EnemyController>()) {
+            if (!enemy || !enemy->node.Name.starts_with(Kind) || std::ranges::count(bound_, enemy) > 0)
+                continue;
+            // The pool brings the same boss back on a new try; it is bound once.
+            bound_.push_back(enemy);
+            enemy->EventOnDeath.Bind(*this, [this] { StartRoutine(EndOfLevel()); });
+        }
+    }
+
+    /// Here rather than on the boss, whose wreck may leave the scene before the wait is out.
+    Routine EndOfLevel()
+    {
+        if (const Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
+            clock->SetScale(1);
+        for (float remaining = 5; remaining > 0;) {
+            remaining -= GameDelta();
+            co_await EndOfFrame();
+        }
+        const Ref<GameManager> driver = GameManager::Instance();
+        if (driver && driver->Player && driver->Player->IsAlive() && driver->Player->model.HpCurrent > 0) {
+            Log::Write("We have end the level by killing RaidBoss!", LogColors::Green, 18);
+            driver->MissionEndTrigger();
+        }
+    }
+
+    std::vector<Ref<EnemyController>> bound_;
+};
+
 /// Keeps the camera's field ahead of the plane.
 class FollowAhead final : public Component {
 public:
@@ -407,6 +446,7 @@ void BuildScriptedMissionScene(Node& scene)
     LayParts(level, parts);
     driver->Dialogues.emplace_back(AddDialogueTrigger(*level.Terrain.HavingParts[2], 40, "MissionContact"));
     driver->Dialogues.emplace_back(AddDialogueTrigger(*level.Terrain.HavingParts[4], 20, "MissionFortress"));
+    level.Raid.Add<RaidBoss>().Kind = "AirCastle";
     // Past the fortress: its fall ends the level as well.
     AddFinish(*level.Terrain.HavingParts[5], 420);
     Open(level);
@@ -517,6 +557,7 @@ void BuildTorpedoQuestScene(Node& scene)
     driver->CameraSocketTo = scene.AddChild("CutViewpoint").At({34, 24, stage::PlaneZ + 60}).Turned({22, -55, 0});
     AddFinish(*level.Terrain.HavingParts.back(), 400);
     driver->TimeLeftText = AddTimer(level.Scene);
+    level.Raid.Add<RaidBoss>().Kind = "Gunboat";
     Open(level);
 }
 
