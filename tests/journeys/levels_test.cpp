@@ -16,13 +16,15 @@ constexpr float FlightLevel = 6;
 /// The designed levels, reached from the menu and flown through the screen alone.
 class LevelsJourney : public JourneyTest {
 protected:
-    /// A player with five raids behind them and an achievement at its third level, so that every level is open.
+    /// A player with five raids behind them, an achievement at its third level and the torpedo bomber in the hangar, so
+    /// that every level is open.
     LevelsJourney()
     {
         Menu();
         SaveData save = Stored();
         save.Statistic.RaidCount = 5;
         save.AchievementLevels = {{.AchievementName = "Killer", .AchievementLevel = 3}};
+        save.HavingPlanes().push_back({.PlaneName = "Petrel"});
         Services::KeyValues().SetString(DataManager::Instance()->saveDataPath, ToJson(save));
         Services::KeyValues().Flush();
         Menu();
