@@ -243,12 +243,27 @@ TEST_F(LevelsJourney, TheTorpedoRunSinksAGunboatAndIsLostWithoutOne)
     ASSERT_TRUE(Reachable("Additional")) << "the launcher is fitted";
     EXPECT_EQ(TextOf("Count"), "2");
 
-    // Clear of the boats, holding the torpedoes: the buoys without a sinking are a defeat.
+    // Clear of the boats and on to the fuel, holding the torpedoes: the buoys without a sinking are a defeat.
+    std::optional<Vec3> last;
     const auto shy = [&] {
-        const std::optional<Vec3> boat = Enemy("Gunboat");
-        SteerTo(boat && boat->x > 0 ? -16 : 16);
+        std::optional<Vec3> boat = Enemy("Gunboat");
+        if (const std::optional<Vec3> layer = Enemy("Minelayer"); layer && (!boat || layer->z < boat->z))
+            boat = layer;
+        const std::optional<Vec3> plane = Plane();
+        const std::optional<Vec3> fuel = NextAhead("FuelController");
+        if (boat && plane && boat->z - plane->z < 160) {
+            // Where the boat will cross the plane's path; the plane keeps to the other side.
+            const float across = last ? (boat->x - last->x) * 50 : 0;
+            const float passing = boat->x + across * (boat->z - plane->z) / 44;
+            last = boat;
+            SteerTo(passing > 0 ? -16 : 16);
+            return;
+        }
+        last.reset();
+        SteerTo(fuel ? std::clamp(fuel->x, -16.f, 16.f) : 0);
     };
     ASSERT_EQ(FlyUntilEnd(shy), "DefeatWindowMission") << Where();
+    EXPECT_GT(Raid().fuel, 0) << "lost at the buoys, not for want of fuel";
 
     game->Tap("Again");
     game->StepSeconds(0.5f);
@@ -278,6 +293,43 @@ TEST_F(LevelsJourney, TheTorpedoRunSinksAGunboatAndIsLostWithoutOne)
     const std::string end = FlyUntilEnd(attack);
     ASSERT_EQ(end, "WinWindow") << Where();
     EXPECT_EQ(LastStar(), "Hit a gunboat with a running torpedo");
+}
+
+TEST_F(LevelsJourney, AContinueGivesTheTorpedoRunItsLauncherBack)
+{
+    Fly("Sink a ship", "TorpedoQuest");
+    // Away from the boats' courses and the canisters, until the gunners or the empty tank bring the plane down.
+    const auto dry = [&] {
+        const std::optional<Vec3> boat = Enemy("Gunboat");
+        const std::optional<Vec3> fuel = NextAhead("FuelController");
+        SteerTo(fuel ? (fuel->x > 0 ? -16 : 16) : boat && boat->x > 0 ? -16 : 16);
+    };
+    ASSERT_EQ(FlyUntilEnd(dry), "DefeatWindowMission") << Where();
+    game->Tap("Continue");
+    ASSERT_TRUE(game->StepUntil([&] { return Raid().state == "Playing" && game->State().gameScale > 0; }, 400));
+    game->StepSeconds(0.5f);
+    ASSERT_TRUE(Reachable("Additional")) << "the rebuilt plane carries the launcher again";
+    EXPECT_EQ(TextOf("Count"), "2");
+}
+
+TEST_F(LevelsJourney, AContinueGivesThePhotoRaidItsCameraBack)
+{
+    Fly("Reach the end of the coast", "NightQuest");
+    ASSERT_TRUE(Reachable("Additional"));
+    EXPECT_EQ(TextOf("Count"), "5");
+    ASSERT_EQ(FlyUntilEnd([&] {
+                  const std::optional<Vec3> balloon = Enemy("Balloon");
+                  SteerTo(balloon ? std::clamp(balloon->x, -16.f, 16.f) : 10);
+              }),
+              "DefeatWindowMission")
+        << Where();
+    game->Tap("Continue");
+    ASSERT_TRUE(game->StepUntil([&] { return Raid().state == "Playing" && game->State().gameScale > 0; }, 400));
+    game->StepSeconds(0.5f);
+    ASSERT_TRUE(Reachable("Additional")) << "the camera's button is back";
+    game->Tap("Additional");
+    game->Step(2);
+    EXPECT_EQ(TextOf("Count"), "4") << "and it takes pictures";
 }
 
 } // namespace

@@ -506,6 +506,8 @@ void BuildNightQuestScene(Node& scene)
         parts[static_cast<size_t>(i)].second.Items.push_back({&PhotoTarget(), {-6, along[i - 1]}, true});
     parts[0].second.Items.push_back({&FuelPickup(), {8, 420}});
     parts[3].second.Items.push_back({&FuelPickup(), {16, 160}});
+    // A barrage balloon off the harbour mouth.
+    parts[0].second.Enemies.push_back({"Balloon", {14, stage::FlightLevel, 520}});
     LayParts(level, parts);
     AddTopRays(level, *driver);
 
@@ -541,12 +543,15 @@ void BuildTorpedoQuestScene(Node& scene)
           .Seed = 62,
           .Enemies = {{"Balloon", {10, stage::FlightLevel, 300}}},
           .Items = {{&FuelPickup(), {-10, 420}}}}},
-        {"TorpedoPart2", {.Kind = Scenery::OpenSea, .Seed = 63, .Enemies = {{"Gunboat", {-24, sea, 260}, true}}}},
+        {"TorpedoPart2",
+         {.Kind = Scenery::OpenSea,
+          .Seed = 63,
+          .Enemies = {{"Gunboat", {-24, sea, 260}, true}},
+          .Items = {{&FuelPickup(), {12, 520}}}}},
         {"TorpedoPart3",
          {.Kind = Scenery::OpenSea,
           .Seed = 64,
-          .Enemies = {{"Gunboat", {24, sea, 200}, true}, {"Minelayer", {-24, sea, 480}, true}}}},
-        {"TorpedoPart4", {.Kind = Scenery::Islands, .Seed = 65}},
+          .Enemies = {{"Gunboat", {24, sea, 200}, true}, {"Minelayer", {-24, sea, 420}, true}}}},
     };
     LayParts(level, parts);
     Node& cut = scene.AddChild("CutsceneCamera").Hidden();
@@ -555,7 +560,8 @@ void BuildTorpedoQuestScene(Node& scene)
     driver->RealtimeCamera = level.View.node;
     // The cut pulls out to watch from off the gunboats' bow.
     driver->CameraSocketTo = scene.AddChild("CutViewpoint").At({34, 24, stage::PlaneZ + 60}).Turned({22, -55, 0});
-    AddFinish(*level.Terrain.HavingParts.back(), 400);
+    // Past the last gunboat: the buoys without a sinking lose the run.
+    AddFinish(*level.Terrain.HavingParts.back(), 540);
     driver->TimeLeftText = AddTimer(level.Scene);
     level.Raid.Add<RaidBoss>().Kind = "Gunboat";
     Open(level);
