@@ -195,6 +195,20 @@ protected:
         return best;
     }
 
+    /// The nearest depot not yet passed, when the camera's field would take it in.
+    std::optional<Vec3> DepotInView() const
+    {
+        const std::optional<Vec3> plane = Plane();
+        std::optional<Vec3> best;
+        for (const Ref<Node>& node : game->NodesWith("ActiveObject")) {
+            const Vec3 at = node->Position();
+            if (plane && node->Name.starts_with("PhotoTarget") && at.z > plane->z + 40 && at.z < plane->z + 140 &&
+                at.x > plane->x - 38 && at.x < plane->x + 18 && (!best || at.z < best->z))
+                best = at;
+        }
+        return best;
+    }
+
     int Canisters() const { return static_cast<int>(game->NodesWith("FuelController").size()); }
 
     bool finger_ = false;
@@ -330,6 +344,37 @@ TEST_F(LevelsJourney, AContinueGivesThePhotoRaidItsCameraBack)
     game->Tap("Additional");
     game->Step(2);
     EXPECT_EQ(TextOf("Count"), "4") << "and it takes pictures";
+}
+
+TEST_F(LevelsJourney, APhotoFlashThatEndsUnderThePausePageLeavesTheGameStill)
+{
+    // On a desktop the camera has a key, which still works while the pause page is up.
+    options.Mouse = true;
+    Menu();
+    Fly("Reach the end of the coast", "NightQuest");
+    // Paused with a depot in the camera's field.
+    for (int frame = 0; frame < 60 * 50 && !DepotInView(); ++frame) {
+        if (!Dismiss()) {
+            SteerTo(-16);
+            game->Step();
+        }
+    }
+    ASSERT_TRUE(DepotInView()) << Where();
+    Lift();
+    game->Tap("Pause");
+    game->StepSeconds(0.5f);
+    ASSERT_TRUE(game->Shows("PauseWindow"));
+    game->Type(Key::Space);
+    game->StepSeconds(1);
+    EXPECT_TRUE(game->Shows("PauseWindow"));
+    EXPECT_EQ(game->State().gameScale, 0) << "the flash ended under the pause page and left the clock alone";
+
+    game->Tap("Resume");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().gameScale > 0; }, 400));
+    EXPECT_EQ(Raid().state, "Playing");
+    game->Step(5);
+    EXPECT_EQ(TextOf("Count"), "4") << "the picture was taken";
+    EXPECT_EQ(Raid().state, "Playing");
 }
 
 } // namespace

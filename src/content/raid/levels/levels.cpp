@@ -20,6 +20,7 @@
 #include "foundations/log.h"
 #include "foundations/pages/opening_page.h"
 #include "foundations/pool/pool_manager.h"
+#include "foundations/raid_driver.h"
 #include "foundations/time_scale_manager.h"
 #include "menus/dialogues/dialogue_manager.h"
 #include "raid/modes/game_ui.h"
@@ -305,6 +306,16 @@ void AddTopRays(Level& level, Driver& driver)
 
 // Photo targets
 
+/// A depot on the coast: it goes by with the ground, and is passed once it is behind the plane.
+class Depot final : public ActiveObject {
+    void Update() override
+    {
+        ActiveObject::Update();
+        if (IRaidDriver::Current)
+            node.Translate({0, 0, -IRaidDriver::Current->GetSpeed() * GameDelta()});
+    }
+};
+
 const Template& PhotoTarget()
 {
     static const Template target("PhotoTarget", [](Node& root) {
@@ -316,7 +327,7 @@ const Template& PhotoTarget()
         root.AddChild("Body").With<MeshRenderer>(depot);
         root.Layer = stage::layer::Hull;
         root.Add<BoxCollider>(Vec3(12, 50, 10), Vec3(0, 20, 0));
-        auto& object = root.Add<ActiveObject>();
+        auto& object = root.Add<Depot>();
         object.ObjectKey = "Strategic_object";
         object.Hp = 100000;
         object.DespawnAfterDistance = 40;
