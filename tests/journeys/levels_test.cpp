@@ -1,4 +1,5 @@
 #include "support/fixtures.h"
+#include "support/pilot.h"
 
 #include "data/data_manager.h"
 #include "data/documents/document_text.h"
@@ -209,6 +210,31 @@ protected:
         return best;
     }
 
+    /// A pilot that dodges and takes fuel flies until a result page, and the dialogues are tapped through. Returns the
+    /// page and counts the dialogues that came up.
+    std::string FlyWithPilot(int& dialogues, float maxSeconds = 150)
+    {
+        Pilot pilot(*game, Flying::FuelAndDodge, 7);
+        bool talking = false;
+        for (int frame = 0; frame < maxSeconds * 50; ++frame) {
+            if (game->Shows("WinWindow") || (game->Shows("DefeatWindowMission") && Reachable("Again")))
+                break;
+            if (game->Shows("DialogueUI")) {
+                if (!talking)
+                    ++dialogues;
+                talking = true;
+                game->StepSeconds(1.6f);
+                if (Reachable("Click"))
+                    game->Tap("Click");
+                continue;
+            }
+            talking = false;
+            pilot.Step();
+        }
+        game->StepSeconds(0.5f);
+        return game->Shows("WinWindow") ? "WinWindow" : game->Shows("DefeatWindowMission") ? "DefeatWindowMission" : "";
+    }
+
     int Canisters() const { return static_cast<int>(game->NodesWith("FuelController").size()); }
 
     bool finger_ = false;
@@ -375,6 +401,23 @@ TEST_F(LevelsJourney, APhotoFlashThatEndsUnderThePausePageLeavesTheGameStill)
     game->Step(5);
     EXPECT_EQ(TextOf("Count"), "4") << "the picture was taken";
     EXPECT_EQ(Raid().state, "Playing");
+}
+
+TEST_F(LevelsJourney, TheScriptedMissionBriefsTalksAndEndsPastTheFortressAndAgainTalksAgain)
+{
+    Fly("Bring down the fortress", "ScriptedMission");
+    EXPECT_TRUE(game->Shows("DialogueUI")) << "the briefing";
+    EXPECT_EQ(game->State().gameScale, 0) << "holds the raid";
+    int dialogues = 0;
+    ASSERT_EQ(FlyWithPilot(dialogues), "WinWindow") << Where();
+    EXPECT_EQ(dialogues, 3) << "the briefing and the two on the way";
+
+    game->Tap("Again");
+    game->StepSeconds(0.5f);
+    EXPECT_TRUE(game->Shows("DialogueUI")) << "the briefing again";
+    int again = 0;
+    ASSERT_EQ(FlyWithPilot(again), "WinWindow") << Where();
+    EXPECT_EQ(again, 3) << "the level's dialogues play on every try";
 }
 
 } // namespace

@@ -440,7 +440,7 @@ void BuildScriptedMissionScene(Node& scene)
          {.Kind = Scenery::Islands,
           .Seed = 32,
           .Enemies = {{"Balloon", {-12, air, 220}}, {"Balloon", {12, air, 360}}, {"Fighter", {0, air, 520}}},
-          .Items = {{&RepairPickup(), {14, 450}}}}},
+          .Items = {{&RepairPickup(), {14, 450}}, {&FuelPickup(), {-6, 560}}}}},
         {"MissionPart2",
          {.Kind = Scenery::OpenSea,
           .Seed = 33,
@@ -451,15 +451,20 @@ void BuildScriptedMissionScene(Node& scene)
           .Seed = 34,
           .Enemies = {{"Fighter", {-10, air, 200}}, {"Gunboat", {24, stage::SeaLevel, 420}, true}},
           .Items = {{&RepairPickup(), {-12, 520}}, {&FuelPickup(), {12, 560}}}}},
-        {"MissionPart4", {.Kind = Scenery::OpenSea, .Seed = 35, .Enemies = {{"AirCastle", {0, air, 300}}}}},
-        {"MissionPart5", {.Kind = Scenery::OpenSea, .Seed = 36}},
+        {"MissionPart4",
+         {.Kind = Scenery::OpenSea,
+          .Seed = 35,
+          .Enemies = {{"AirCastle", {0, air, 260}}},
+          .Items = {{&RepairPickup(), {-14, 80}}, {&FuelPickup(), {8, 200}}, {&RepairPickup(), {14, 420}}}}},
+        {"MissionPart5", {.Kind = Scenery::OpenSea, .Seed = 36, .Items = {{&FuelPickup(), {0, 60}}}}},
     };
     LayParts(level, parts);
     driver->Dialogues.emplace_back(AddDialogueTrigger(*level.Terrain.HavingParts[2], 40, "MissionContact"));
     driver->Dialogues.emplace_back(AddDialogueTrigger(*level.Terrain.HavingParts[4], 20, "MissionFortress"));
     level.Raid.Add<RaidBoss>().Kind = "AirCastle";
-    // Past the fortress: its fall ends the level as well.
-    AddFinish(*level.Terrain.HavingParts[5], 420);
+    // Past the fortress: its fall ends the level as well. One spare life for the fight.
+    AddFinish(*level.Terrain.HavingParts[5], 200);
+    driver->CurrentHealth = 1;
     Open(level);
 }
 
