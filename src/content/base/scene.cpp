@@ -81,8 +81,10 @@ void AddScreen(Node& scene, Node& marker)
     builder._blockMask = mask;
     for (int type = 0; type < static_cast<int>(builder.Windows.size()); ++type)
         builder.Windows[static_cast<size_t>(type)] = &WindowFor(static_cast<BuildingTypes>(type));
-    screen.Add<FarmInfoUIController>();
-    auto& selector = screen.Add<BuildingScreenSelector>();
+    // After the builders, which it needs as it wakes.
+    Node& controls = AddWidget(screen, "Controls");
+    controls.Add<FarmInfoUIController>();
+    auto& selector = controls.Add<BuildingScreenSelector>();
     selector.selectiveTag = "FarmBuilding";
     selector._selection = marker;
 }
