@@ -93,6 +93,7 @@ protected:
     void Start() override;
     void LateUpdate() override;
     virtual void OnUpdate() {}
+    void SetShown(bool shown);
 
     Ref<BuildingBase> _bindedBuilding;
     Ref<BuildingInfo> _info;

@@ -92,7 +92,6 @@ TEST_F(BaseTest, AnUpgradePaysOnceKeepsTheStockAndCraftingGoesOn)
     ASSERT_EQ(Base().ReadyConstructions.size(), 1u);
     const float machines = hangar.ProductsStorage()->GetResourceAmount(T::Machines);
     Base().FinishConstruction(Base().ReadyConstructions.front());
-    game->Step();
     ASSERT_TRUE(Base().Hangar);
     EXPECT_EQ(Base().Hangar->GetInfo().BuildingName, "Hangar II");
     EXPECT_EQ(Base().Hangar->ProductsStorage()->GetResourceAmount(T::Machines), machines);
