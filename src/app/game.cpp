@@ -4,6 +4,7 @@
 #include "content/foundations/core.h"
 #include "content/foundations/title.h"
 #include "content/menus/main_menu.h"
+#include "content/raid/levels/levels.h"
 #include "content/raid/origin.h"
 #include "engine/core/console.h"
 
@@ -15,6 +16,11 @@ std::vector<SceneDefinition> SceneList()
         {"FirstScene", content::BuildFirstScene},
         {"MainMenu", content::BuildMainMenuScene},
         {"Origin", content::BuildOriginScene},
+        {"FuelRun", content::BuildFuelRunScene},
+        {"ScriptedMission", content::BuildScriptedMissionScene},
+        {"NightMission", content::BuildNightMissionScene},
+        {"NightQuest", content::BuildNightQuestScene},
+        {"TorpedoQuest", content::BuildTorpedoQuestScene},
         {"Farm v2", content::BuildFarmScene},
     };
 }

@@ -6,6 +6,7 @@
 #include "content/foundations/title.h"
 #include "content/kit/page.h"
 #include "content/menus/main_menu.h"
+#include "content/raid/levels/level_pages.h"
 #include "content/raid/raid_pages.h"
 #include "content/raid/stage.h"
 #include "data/data_manager.h"
@@ -62,6 +63,7 @@ void AddPages(Node& core)
     AddTitlePage(pages);
     AddMainMenuPage(pages);
     AddRaidPages(pages);
+    AddLevelPages(pages);
     AddBasePage(pages);
     AddLoadingPage(pages);
     kit::LinkPages(pages);

@@ -5,6 +5,7 @@
 #include "content/kit/kit.h"
 #include "content/kit/page.h"
 #include "content/menus/patrol_backdrop.h"
+#include "content/raid/levels/mission_unlocks.h"
 #include "data/data_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/application.h"
@@ -103,6 +104,7 @@ void BuildMainMenuScene(Node& scene)
     // The tutorial destroys the core before it comes here; at any other time this copy removes itself.
     Core().Instantiate(scene);
     AddPatrolBackdrop(scene, {.From = {11, 5.5f, 19}, .At = {0, 2.4f, 0}});
+    AddMissionUnlocks(scene);
     scene.AddChild("Opening").Add<OpeningPage>("MainMenu");
 }
 
