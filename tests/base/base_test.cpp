@@ -250,3 +250,46 @@ TEST_F(MineTest, AccrualStopsAtTheCapAndCollectionKeepsTheFraction)
 
 } // namespace
 } // namespace larkwing
+
+namespace larkwing {
+namespace {
+
+using BaseThreadsTest = BaseTest;
+
+TEST_F(BaseThreadsTest, UpgradesLoadsAndExitsInTheMiddleOfCraftingRaceCleanly)
+{
+    game->Clock().WaitsForWorkers = false;
+    Purse().Increase(Resources::Gold, 5000).Increase(Resources::Iron, 5000).Increase(Resources::Rebels, 500);
+    const auto total = [] {
+        float sum = 0;
+        for (const Ref<BuildingBase>& building : Base().Buildings())
+            if (auto* store = dynamic_cast<IProductStorage*>(building.Get()))
+                for (const ProductPtr& product : store->ProductsStorage()->Products())
+                    sum += product->Amount();
+        return sum;
+    };
+    for (int round = 0; round < 2; ++round) {
+        FarmFacade::UpgradeController()->Upgrade(*Base().Hangar);
+        FarmFacade::UpgradeController()->Upgrade(*Base().BombWorkshop);
+        game->StepSeconds(5);
+        game->Clock().Skip(300);
+        game->StepSeconds(0.5f);
+        for (const ConstructionPtr& ready : std::vector(Base().ReadyConstructions)) {
+            Base().FinishConstruction(ready);
+            std::erase(Base().ReadyConstructions, ready);
+        }
+        game->StepSeconds(5);
+        Scenes::Find<FarmLoader>()->Load(); // a load while crafts run
+        game->StepSeconds(5);
+    }
+    EXPECT_EQ(Base().Hangar->GetInfo().BuildingName, "Hangar III");
+    EXPECT_GT(total(), 0);
+    const StoragePtr hangar = Base().Hangar->ProductsStorage();
+    EXPECT_LE(hangar->GetResourceAmount(T::Fighters), hangar->GetCapacity(T::Fighters));
+    Restart("Farm v2"); // and an exit with crafts in flight
+    game->StepSeconds(1);
+    EXPECT_EQ(Base().Buildings().size(), 9u);
+}
+
+} // namespace
+} // namespace larkwing
