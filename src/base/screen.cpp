@@ -272,6 +272,20 @@ void FarmInfoUIController::OnToTheMapClick()
     Scenes::LoadAsync("MissionMap");
 }
 
+void FarmInfoUIController::OnToTheMenuClick()
+{
+    SaveAllLoaders();
+    LoadingScreenController::Show();
+    Scenes::LoadAsync("MainMenu");
+}
+
+void FarmInfoUIController::Update()
+{
+    // A window takes the key for itself first.
+    if (Input::Pressed(Key::Escape) && !IsWindowShown)
+        OnToTheMenuClick();
+}
+
 void FarmInfoUIController::OnToTheFarmClick()
 {
     SaveAllLoaders();

@@ -129,10 +129,13 @@ public:
     void OnBuildingsInited();
     void OnToTheMapClick();
     void OnToTheFarmClick();
+    /// Back to the main menu; Escape does the same while no window is open.
+    void OnToTheMenuClick();
 
 protected:
     void Awake() override;
     void Start() override { OnBuildingsInited(); }
+    void Update() override;
     void OnDestroy() override;
 };
 

@@ -69,7 +69,8 @@ Node& AddStage(Node& scene)
 
 void AddScreen(Node& scene, Node& marker)
 {
-    Node& screen = scene.AddChild("FarmScreen").With<Canvas>(150);
+    // Under the pages, so that the production summary covers the name bars.
+    Node& screen = scene.AddChild("FarmScreen").With<Canvas>(90);
     auto& bars = AddWidget(screen, "Bars").Add<BuildingShortInfoBarBuilder>();
     bars.BarTemplate = &NameBar();
     bars.MineBarTemplate = &MineBar();
