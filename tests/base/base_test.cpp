@@ -74,6 +74,12 @@ TEST_F(BaseTest, FinishedBoostersArePrunedAndRunningOnesRaiseTheirBuildings)
     game->StepSeconds(10.5f);
     // 1 machine per 10 s, plus 0.5 a second.
     EXPECT_NEAR(Base().Hangar->ProductsStorage()->GetResourceAmount(T::Machines) - machines, 6, 1.01f);
+
+    FarmFacade::UpgradeController()->Upgrade(*Base().Factory);
+    game->Clock().Skip(30);
+    game->Step(2);
+    Base().FinishConstruction(Base().ReadyConstructions.front());
+    EXPECT_EQ(Base().Factory->ResourceProducer().Boosters.size(), 1u) << "the new level keeps the booster";
 }
 
 TEST_F(BaseTest, AnUpgradePaysOnceKeepsTheStockAndCraftingGoesOn)
@@ -90,6 +96,9 @@ TEST_F(BaseTest, AnUpgradePaysOnceKeepsTheStockAndCraftingGoesOn)
     game->Clock().Skip(31);
     game->Step(2);
     ASSERT_EQ(Base().ReadyConstructions.size(), 1u);
+    // With no crew to be had no craft starts meanwhile, so the count stays still.
+    (*Base().Barracks->ProductsStorage())[T::Soldiers]->SetAmount(0);
+    game->StepSeconds(0.5f);
     const float machines = hangar.ProductsStorage()->GetResourceAmount(T::Machines);
     Base().FinishConstruction(Base().ReadyConstructions.front());
     ASSERT_TRUE(Base().Hangar);
@@ -99,6 +108,7 @@ TEST_F(BaseTest, AnUpgradePaysOnceKeepsTheStockAndCraftingGoesOn)
         << "the bombers take their machines from the new hangar";
 
     const float fighters = Base().Hangar->ProductsStorage()->GetResourceAmount(T::Fighters);
+    (*Base().Barracks->ProductsStorage())[T::Soldiers]->SetAmount(5);
     game->StepSeconds(25);
     EXPECT_GT(Base().Hangar->ProductsStorage()->GetResourceAmount(T::Fighters), fighters);
 }
