@@ -2,9 +2,12 @@
 
 #include "base/farm_loader.h"
 #include "base/manufacture.h"
+#include "base/screen.h"
 #include "base/upgrades.h"
 #include "content/base/base.h"
 #include "engine/core/json.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/input.h"
 #include "engine/services/services.h"
 
 namespace larkwing {
@@ -299,6 +302,54 @@ TEST_F(BaseThreadsTest, UpgradesLoadsAndExitsInTheMiddleOfCraftingRaceCleanly)
     Restart("Farm v2"); // and an exit with crafts in flight
     game->StepSeconds(1);
     EXPECT_EQ(Base().Buildings().size(), 9u);
+}
+
+} // namespace
+} // namespace larkwing
+
+namespace larkwing {
+namespace {
+
+TEST_F(BaseTest, TheAirfieldIsDraggedPinchedAndZoomed)
+{
+    const auto ground = [](Vec2 screen) {
+        const Ray ray = Camera::Main()->ScreenPointToRay(screen);
+        return ray.At(-ray.Origin.y / ray.Direction.y);
+    };
+    const Vec3 grabbed = ground({270, 300});
+    game->Down(0, {270, 300});
+    game->Step();
+    for (int step = 1; step <= 10; ++step) {
+        game->Move(0, {270 - 5.f * static_cast<float>(step), 300 + 8.f * static_cast<float>(step)});
+        game->Step();
+    }
+    game->Up(0);
+    game->Step();
+    EXPECT_THAT(ground({220, 380}), IsAt(grabbed, 0.05f)) << "the ground follows the finger";
+    EXPECT_EQ(Base().Hangar->GetInfo().BuildingName, "Hangar I");
+    EXPECT_FALSE(Scenes::Find<FarmInfoUIController>()->IsWindowShown) << "a drag is no tap";
+
+    const auto spread = [&] {
+        const Vec2 a = game->Project(Base().Academy->node.Position());
+        const Vec2 b = game->Project(Base().Laboratory->node.Position());
+        return Length(a - b);
+    };
+    const float before = spread();
+    InputFeed::TurnWheel(2);
+    game->Step(2);
+    EXPECT_GT(spread(), before * 1.2f) << "the wheel zooms in";
+
+    const float wheeled = spread();
+    game->Down(0, {200, 480});
+    game->Down(1, {340, 480});
+    game->Step();
+    game->Move(0, {240, 480});
+    game->Move(1, {300, 480});
+    game->Step();
+    game->Up(0);
+    game->Up(1);
+    game->Step();
+    EXPECT_LT(spread(), wheeled) << "pinching in zooms out";
 }
 
 } // namespace
