@@ -4,11 +4,13 @@
 #include "base/manufacture.h"
 #include "base/screen.h"
 #include "base/upgrades.h"
+#include "base/windows.h"
 #include "content/base/base.h"
 #include "engine/core/json.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/services/services.h"
+#include "engine/ui/label.h"
 
 namespace larkwing {
 namespace {
@@ -350,6 +352,29 @@ TEST_F(BaseTest, TheAirfieldIsDraggedPinchedAndZoomed)
     game->Up(1);
     game->Step();
     EXPECT_LT(spread(), wheeled) << "pinching in zooms out";
+}
+
+} // namespace
+} // namespace larkwing
+
+namespace larkwing {
+namespace {
+
+TEST_F(BaseTest, AWindowSaysWhyABuildingCanOrCannotBeUpgraded)
+{
+    const auto text = [&](BuildingBase& building) {
+        BuildingInfoWindowBase& window = BuildingInfoWindowsBuilder::Create(building);
+        std::string shown = window._description->Text;
+        window.Hide();
+        game->Step();
+        return shown;
+    };
+    EXPECT_THAT(text(*Base().Academy),
+                HasSubstr("\nNext upgrade: Academy II\nCost: Gold:120 Iron:30 Rebels:0 \nCan upgrade"));
+    EXPECT_THAT(text(*Base().Hangar), HasSubstr("\nNot all requirements have been met!\nRequire built: \nFactory II"));
+    Purse().Reduce(Resources::Gold, 600);
+    EXPECT_THAT(text(*Base().Academy), HasSubstr("\nCan't afford!"));
+    EXPECT_FALSE(Scenes::Find<FarmInfoUIController>()->IsWindowShown) << "closing lifts the mask";
 }
 
 } // namespace

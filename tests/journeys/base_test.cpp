@@ -74,6 +74,16 @@ TEST_F(BaseJourneyTest, AnUpgradeBegunBeforeQuittingIsFinishedOnReturn)
 
     TapBuilding("BarracksBase");
     EXPECT_TRUE(ShowsText("Barracks II"));
+
+    // The next start rebuilds the new level from the document, with its stock.
+    game->Tap("ToMenu");
+    ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
+    const float kept = Soldiers();
+    Start();
+    EnterBase();
+    EXPECT_EQ(Base().Barracks->GetInfo().BuildingName, "Barracks II");
+    EXPECT_EQ(game->NodesWith("BarracksBase").size(), 1u);
+    EXPECT_NEAR(Soldiers(), kept, 2);
 }
 
 TEST_F(BaseJourneyTest, SoldiersAndMachinesBecomeFightersAndTheBombChainMakesBombers)
