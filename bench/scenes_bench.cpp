@@ -32,6 +32,7 @@ void Load(benchmark::State& state, const char* scene)
     });
 }
 BENCHMARK_CAPTURE(Load, Menu, "MainMenu")->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(Load, Raid, "Origin")->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 } // namespace larkwing

@@ -23,9 +23,11 @@ float Flat(Vec3 a, Vec3 b)
     return glm::length(Vec2(a.x - b.x, a.z - b.z));
 }
 
-bool IsEnemyRound(const Node& node)
+/// Enemy rounds, shells and mines. The tracers that an enemy flings wide harm nothing.
+bool IsThreat(const Node& node)
 {
-    return node.Name.starts_with("Enemy") || node.Name.starts_with("Flak");
+    return node.Name.starts_with("EnemyRound") || node.Name.starts_with("FlakShell") ||
+           node.Name.starts_with("SeaMine");
 }
 
 } // namespace
@@ -95,8 +97,7 @@ void Pilot::Look()
     seenPlane_ = Plane();
     if (!seenPlane_)
         return;
-    std::ranges::copy(Look("Bullet", IsEnemyRound), std::back_inserter(threats_));
-    std::ranges::copy(Look("Mine"), std::back_inserter(threats_));
+    std::ranges::copy(Look("IBullet", IsThreat), std::back_inserter(threats_));
     target_ = Choose(*seenPlane_);
 }
 
