@@ -23,9 +23,13 @@ using Clock = std::chrono::steady_clock;
 /// The raid as a player sees it: straight in, a finger held, and the plane kept flying so that the scene stays a raid.
 class LiveRaid {
 public:
-    LiveRaid() : game(data.Options, "Origin")
+    LiveRaid() : game(data.Options, "MainMenu")
     {
-        game.Step();
+        game.StepUntil([&] { return game.Shows("MainMenu"); });
+        game.Step(10);
+        game.Tap("Play");
+        game.StepUntil([&] { return game.State().raid && game.State().raid->state == "Playing"; });
+        game.Step(10);
         game.Down(0, {270, 400});
         Fly(10);
     }
