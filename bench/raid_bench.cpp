@@ -13,7 +13,6 @@
 #include "raid/world/enemy_controller.h"
 
 #include <chrono>
-#include <map>
 
 namespace larkwing {
 namespace {
@@ -67,7 +66,9 @@ public:
 /// Per frame: a share of the enemies, rounds and particles that a heavy raid holds at once, topped up between frames.
 class HeavyLoad {
 public:
-    explicit HeavyLoad(int scale) : scale_(scale), pool_(*PoolManager::Instance())
+    /// Spread, the raid runs `scale` times as long a stretch ahead as thick as at one; else it is that much thicker.
+    HeavyLoad(int scale, bool spread)
+        : scale_(scale), length_(spread ? static_cast<float>(scale) : 1), pool_(*PoolManager::Instance())
     {
         for (const Template* source : Enemies())
             Grow(*source);
@@ -75,8 +76,8 @@ public:
         Grow(content::weapons::LightRound());
         // Smoke over the field, a hundred particles a plume.
         for (int i = 0; i < 30 * scale_; ++i) {
-            Node& plume =
-                Scenes::CreateNode("Plume").At({Random().Range(-40.f, 40.f), 2, Random().Range(-60.f, 250.f)});
+            Node& plume = Scenes::CreateNode("Plume").At(
+                {Random().Range(-40.f, 40.f), 2, Random().Range(-60.f, -60 + 310 * length_)});
             plume.Add<ParticleSystem>(ParticleStyle{
                 .Rate = 100, .Prewarm = true, .MaxParticles = 100, .Lifetime = 1, .Speed = {1, 3}, .Drag = 0.5f});
         }
@@ -136,7 +137,7 @@ private:
         const std::vector<const Template*> kinds = Enemies();
         const Template& kind = *kinds[Random().Range(0, static_cast<int>(kinds.size()))];
         const bool flies = &kind == &content::world::Balloon() || &kind == &content::world::Fighter();
-        const Vec3 at{Random().Range(-30.f, 30.f), flies ? 6.f : 0.f, Random().Range(0.f, 260.f)};
+        const Vec3 at{Random().Range(-30.f, 30.f), flies ? 6.f : 0.f, Random().Range(0.f, 260 * length_)};
         if (const Ref<Node> spawned = pool_.Spawn(TemplateRef(kind), at, Quat()))
             if (const Ref<EnemyController> enemy = spawned->Get<EnemyController>())
                 enemy->Init();
@@ -145,7 +146,7 @@ private:
     void SpawnRound(bool enemy)
     {
         const Template& kind = enemy ? content::weapons::EnemyRound() : content::weapons::LightRound();
-        const Vec3 at{Random().Range(-30.f, 30.f), 6, Random().Range(-60.f, 200.f)};
+        const Vec3 at{Random().Range(-30.f, 30.f), 6, Random().Range(-60.f, -60 + 260 * length_)};
         const Ref<Node> spawned = pool_.Spawn(TemplateRef(kind), at, Euler(0, enemy ? 180.f : 0.f, 0));
         const Ref<Rocket> round = spawned ? spawned->Get<Rocket>() : nullptr;
         if (!round)
@@ -159,6 +160,7 @@ private:
     }
 
     int scale_;
+    float length_;
     PoolManager& pool_;
 };
 
@@ -168,12 +170,14 @@ float Percentile(std::vector<double> values, double share)
     return static_cast<float>(values[std::min(values.size() - 1, static_cast<size_t>(share * values.size()))]);
 }
 
-std::map<int, float> medians;
+float oneMedian = 0;
 
 void HeavyRaid(benchmark::State& state)
 {
     LiveRaid raid;
-    HeavyLoad load(static_cast<int>(state.range()));
+    const int scale = static_cast<int>(state.range(0));
+    const bool spread = state.range(1) != 0;
+    HeavyLoad load(scale, spread);
     for (int i = 0; i < 100; ++i) {
         raid.KeepFlying();
         load.TopUp();
@@ -193,22 +197,30 @@ void HeavyRaid(benchmark::State& state)
         state.SetIterationTime(seconds);
         times.push_back(seconds * 1000);
     }
-    const int scale = static_cast<int>(state.range());
-    medians[scale] = Percentile(times, 0.5);
-    state.counters["median_ms"] = medians[scale];
+    const float median = Percentile(times, 0.5);
+    if (scale == 1)
+        oneMedian = median;
+    state.counters["median_ms"] = median;
     state.counters["p99_ms"] = Percentile(times, 0.99);
-    if (scale > 1 && medians.contains(1))
-        state.counters["vs_one"] = medians[scale] / medians[1];
+    if (scale > 1 && oneMedian > 0)
+        state.counters["vs_one"] = median / oneMedian;
     // The fewest at the start of a frame, the rest of the raid's own included.
     state.counters["enemies"] = least.enemies;
     state.counters["rounds"] = least.rounds;
     state.counters["particles"] = least.particles;
     state.SetLabel(scale == 1 ? "budget: median 1 ms, p99 2.5 ms (60 enemies, 400 rounds, 3000 particles)"
-                              : "budget: vs_one at most 5 (four times the load)");
+                   : spread   ? "budget: vs_one at most 5 (four times the load over four times the stretch)"
+                              : "budget: vs_one at most 5 (four times the load, four times as thick)");
     if (Console::ErrorCount() > 0)
         state.SkipWithError(Console::Errors().front().c_str());
 }
-BENCHMARK(HeavyRaid)->Arg(1)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(500);
+BENCHMARK(HeavyRaid)
+    ->Args({1, 0})
+    ->Args({4, 1})
+    ->Args({4, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(500);
 
 void DrawnRaid(benchmark::State& state, QualityLevel level)
 {
