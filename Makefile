@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: all run test bench packages format check-format clean
+.PHONY: all run test bench pilot packages format check-format clean
 
 all: $(BUILD)/build.ninja
 	@cmake --build $(BUILD)
@@ -21,6 +21,12 @@ bench: packages
 	@$(MAKE) --no-print-directory $(BUILD)/build.ninja
 	@cmake --build $(BUILD) --target larkwing-bench
 	$(BUILD)/larkwing-bench $(ARGS)
+
+# Twenty seeds of raids flown by the test pilot, and a ten-minute raid; prints what they show.
+pilot: packages
+	@$(MAKE) --no-print-directory $(BUILD)/build.ninja
+	@cmake --build $(BUILD) --target larkwing-tests
+	LARKWING_PILOT_LONG=1 $(BUILD)/larkwing-tests --gtest_filter='PilotTest.Report' $(ARGS)
 
 packages:
 	@tools/install-packages

@@ -1,10 +1,329 @@
 #include "menus/achievements_ui.h"
 
-namespace larkwing {
+#include "data/data_manager.h"
+#include "engine/input/input.h"
+#include "foundations/log.h"
+#include "foundations/pages/ui_manager.h"
+#include "menus/achievement_manager.h"
+#include "menus/text_places.h"
+#include "menus/tutorial_manager.h"
 
-void AchievementsUI::OnStarted() {}
-void AchievementsUI::ClickOn(std::string_view) {}
-void AchievementsUI::BackPressed() {}
-void AchievementsUI::CloseCards() {}
+#include <set>
+
+namespace larkwing {
+namespace {
+
+void PutAt(const Ref<AchivementGroupAdapter>& tab, const Ref<Node>& from, const Ref<Node>& to, float c)
+{
+    if (tab && from && to)
+        tab->node.SetPosition(Lerp(from->Position(), to->Position(), c));
+}
+
+} // namespace
+
+void AchivementGroupAdapter::Init(bool have)
+{
+    having = have;
+    if (BgImage)
+        BgImage->Sprite = have ? HavingSprite : NotHavingSprite;
+    if (CardText)
+        CardText->Tint = have ? HavingTextColor : NotHavingTextColor;
+}
+
+void AchivementGroupAdapter::Clicked()
+{
+    if (const Ref<AchievementsUI> page = AchievementsUI::Instance())
+        page->ClickOn(GroupName);
+}
+
+void CardUI::Install()
+{
+    const auto stars = [](const Ref<Node>& parent, auto shown) {
+        if (!parent)
+            return;
+        int i = 0;
+        for (Node& star : parent->Children())
+            star.SetActive(shown(i++));
+    };
+    const auto fill = [this](float amount) {
+        if (FillLine)
+            FillLine->FillAmount = amount;
+    };
+    const auto text = [this](std::string value) {
+        if (Description)
+            Description->Text = std::move(value);
+    };
+    if (Data) {
+        if (BgImage && !BgSprites.empty())
+            BgImage->Sprite =
+                BgSprites[static_cast<size_t>(CosmeticRandom().Range(0, static_cast<int>(BgSprites.size())))];
+        const Ref<AchievementManager> tracker = AchievementManager::Instance();
+        const float fraction = tracker ? tracker->GetDoneAchievement(Data->AchievementName) : 0;
+        stars(StarsParent, [&](int i) { return i < Data->AchievementLevel; });
+        if (Data->AchievementLevel >= 4) {
+            fill(1);
+            text("Max level");
+            if (FillLine)
+                FillLine->node.SetActive(false);
+            return;
+        }
+        const int reward = tracker ? tracker->GetAchievementReward(Data->AchievementName) : 0;
+        const int percent = static_cast<int>(fraction * 100);
+        Log::Write(Concat("Reward:", reward, " and other:", percent, "% for ", Data->AchievementName));
+        const Ref<DataManager> data = DataManager::Instance();
+        const Record<AchievementData> record = data ? data->GetAchievement(Data->AchievementName) : nullptr;
+        // A saved achievement that a newer balance dropped has no text; it keeps its stars alone.
+        text(record ? FillPlaces(record->AchievementDescriptionUI, {ToText(percent), Concat(reward, "$")}) : "");
+        fill(fraction);
+    } else if (DataBalance) {
+        if (BgImage && NullSprite)
+            BgImage->Sprite = NullSprite;
+        stars(StarsParent, [](int) { return false; });
+        fill(0);
+        text("");
+    } else if (DataMission) {
+        if (BgImage && MissionBg)
+            BgImage->Sprite = MissionBg;
+        const Ref<DataManager> data = DataManager::Instance();
+        if (const MissionSaveData* saved =
+                data ? data->GetSaveMissionDataBySystemName(DataMission->MissionSystemName) : nullptr;
+            saved && StarsMissionParent) {
+            const bool gained[] = {saved->Gain1, saved->Gain2, saved->Gain3};
+            for (int i = 0; i < 3; ++i)
+                if (const Ref<Node> star = StarsMissionParent->Child(i); star && gained[i])
+                    star->SetActive(true);
+        }
+        text("");
+        fill(0);
+    } else if (DataMissionBalance) {
+        if (BgImage)
+            BgImage->Sprite = NullSprite;
+        stars(StarsMissionParent, [](int) { return false; });
+        fill(0);
+        text("");
+    }
+}
+
+void AchievementsUI::OnStarted()
+{
+    InstantiateCards();
+    proccessingAnimation = false;
+    cardsOpened = false;
+    openedAchievements = openedQuests = false;
+    if (DataManager::Instance()) {
+        if (AchievementsGrouper)
+            AchievementsGrouper->Init(true);
+        if (QuestsGrouper)
+            QuestsGrouper->Init(true);
+        if (UniqueItemsGrouper)
+            UniqueItemsGrouper->Init(false);
+    }
+}
+
+Ref<CardUI> AchievementsUI::MakeCard(const Ref<AchivementGroupAdapter>& tab, std::vector<Ref<RectTransform>>& group,
+                                     std::string_view name, bool saved)
+{
+    if (!CardTemplate || !CardsParent)
+        return nullptr;
+    Node& card = CardTemplate->Instantiate(CardsParent);
+    const Ref<CardUI> ui = card.Get<CardUI>();
+    if (tab)
+        card.SetPosition(tab->node.Position() + Vec3(0, 0, 5));
+    const float spread = saved ? 20.f : 10.f;
+    card.SetLocalEulerAngles({0, 0, CosmeticRandom().Range(-spread, spread)});
+    if (ui && ui->Icon) {
+        ui->Icon->Sprite = GetSprite(name);
+        ui->Icon->Tint = Colors::White.WithAlpha(saved ? 1.f : 0.4f);
+    }
+    group.push_back(card.Get<RectTransform>());
+    return ui;
+}
+
+void AchievementsUI::InstantiateCards()
+{
+    if (CardsParent) {
+        std::vector<Ref<Node>> old;
+        for (Node& child : CardsParent->Children())
+            old.emplace_back(child);
+        for (const Ref<Node>& child : old)
+            if (child)
+                child->DestroyNow();
+    }
+    for (auto* group : {&Achievements, &Quests})
+        for (const Ref<RectTransform>& card : *group)
+            if (card)
+                card->node.DestroyNow();
+    Achievements.clear();
+    Quests.clear();
+    const Ref<DataManager> data = DataManager::Instance();
+    if (!data)
+        return;
+    SaveData& save = data->saveData;
+    const Record<BalanceData> balance = data->balanceData;
+
+    std::set<std::string> savedAchievements;
+    for (const AchievementSaveData& saved : save.AchievementLevels)
+        if (savedAchievements.insert(saved.AchievementName).second)
+            Log::Write("Adding achievement with name " + saved.AchievementName, LogColors::White, 12);
+    for (const AchievementData& record : balance->Achievements) {
+        const bool saved = savedAchievements.contains(record.AchievementName);
+        const Ref<CardUI> card = MakeCard(AchievementsGrouper, Achievements, record.AchievementName, saved);
+        if (!card)
+            continue;
+        if (saved)
+            card->Data = *FindBy(save.AchievementLevels, &AchievementSaveData::AchievementName, record.AchievementName);
+        else
+            card->DataBalance = record;
+        card->Install();
+    }
+
+    std::set<std::string> savedMissions;
+    for (const MissionSaveData& saved : save.MissionsSaved)
+        if (saved.MissionSystemName != "Origin" && savedMissions.insert(saved.MissionSystemName).second)
+            Log::Write("Adding mission card:" + saved.MissionSystemName);
+    for (const MissionData& mission : balance->Missions) {
+        if (mission.MissionSystemName == "Origin")
+            continue;
+        const bool saved = savedMissions.contains(mission.MissionSystemName);
+        Log::Write("Adding mission card:" + mission.MissionSystemName);
+        const Ref<CardUI> card = MakeCard(QuestsGrouper, Quests, mission.MissionSystemName, saved);
+        if (!card)
+            continue;
+        if (saved)
+            card->DataMission =
+                *FindBy(save.MissionsSaved, &MissionSaveData::MissionSystemName, mission.MissionSystemName);
+        else
+            card->DataMissionBalance = mission;
+        card->Install();
+    }
+}
+
+void AchievementsUI::DestroyCards()
+{
+    for (const Ref<RectTransform>& card : Achievements)
+        if (card)
+            card->node.Destroy();
+    Achievements.clear();
+}
+
+void AchievementsUI::ClickOn(std::string_view name)
+{
+    if (proccessingAnimation) {
+        Log::Write("Cant open - proccessing animation", LogColors::Yellow, 12);
+        return;
+    }
+    if (name == "Achievements")
+        StartRoutine(Deal(true));
+    else if (name == "Quests")
+        StartRoutine(Deal(false));
+}
+
+void AchievementsUI::BackPressed()
+{
+    if (proccessingAnimation) {
+        Log::Write("Cant proccess anything - locked UI", LogColors::Yellow, 12);
+        return;
+    }
+    if (cardsOpened) {
+        CloseCards();
+        return;
+    }
+    DestroyCards();
+    if (const Ref<UIManager> pages = UIManager::Instance())
+        pages->OpenPreviousPage();
+}
+
+void AchievementsUI::CloseCards()
+{
+    if (openedAchievements)
+        StartRoutine(Gather(true));
+    if (openedQuests)
+        StartRoutine(Gather(false));
+}
+
+void AchievementsUI::MoveTabs(float c, bool dealing)
+{
+    const float t = dealing ? c : 1 - c;
+    PutAt(AchievementsGrouper, AchievementsStartSocket, LeftGrouperSocket, t);
+    PutAt(QuestsGrouper, QuestsStartSocket, QuestsDownSocket, t);
+    PutAt(UniqueItemsGrouper, UniqueItemsStartSocket, UniqueItemsDownSocket, t);
+}
+
+Routine AchievementsUI::Deal(bool achievements)
+{
+    proccessingAnimation = true;
+    auto& cards = achievements ? Achievements : Quests;
+    const auto& others = achievements ? Quests : Achievements;
+    const Ref<AchivementGroupAdapter> otherTab = achievements ? QuestsGrouper : AchievementsGrouper;
+    for (const Ref<RectTransform>& card : others)
+        if (card && otherTab) {
+            card->node.SetParent(Ref<Node>(otherTab->node), true);
+            card->node.SetSiblingIndex(0);
+        }
+    float c = 0.5f;
+    if (CardsRect)
+        CardsRect->SetSizeDelta({static_cast<float>(cards.size()) * WidhtForEachCard + 40, CardsRect->SizeDelta().y});
+    std::vector<std::pair<Vec2, Vec2>> paths;
+    for (size_t i = 0; i < cards.size(); ++i) {
+        const Vec2 start = cards[i] ? cards[i]->AnchoredPosition() : Vec2();
+        paths.push_back({start, {static_cast<float>(i) * WidhtForEachCard + CardsStartPos, start.y}});
+    }
+    c += EngineTime::UnscaledDelta();
+    co_await EndOfFrame();
+    while (true) {
+        for (size_t i = 0; i < cards.size(); ++i)
+            if (cards[i])
+                cards[i]->SetAnchoredPosition(Lerp(paths[i].first, paths[i].second, c));
+        MoveTabs(c, true);
+        if (c >= 1)
+            break;
+        c += EngineTime::UnscaledDelta();
+        co_await EndOfFrame();
+    }
+    (achievements ? openedAchievements : openedQuests) = true;
+    cardsOpened = true;
+    proccessingAnimation = false;
+}
+
+Routine AchievementsUI::Gather(bool achievements)
+{
+    if (achievements)
+        proccessingAnimation = true;
+    auto& cards = achievements ? Achievements : Quests;
+    const auto& others = achievements ? Quests : Achievements;
+    const Ref<Node> socket = achievements ? AchievementsStartSocket : QuestsStartSocket;
+    float c = 0.5f;
+    if (CardsRect)
+        CardsRect->SetSizeDelta({ContextBaseWidht, CardsRect->SizeDelta().y});
+    const Vec3 target = (socket ? socket->Position() : Vec3()) + Vec3(0, 0, 5);
+    std::vector<Vec3> starts;
+    for (const Ref<RectTransform>& card : cards)
+        starts.push_back(card ? card->node.Position() : Vec3());
+    while (true) {
+        for (size_t i = 0; i < cards.size(); ++i)
+            if (cards[i])
+                cards[i]->node.SetPosition(Lerp(starts[i], target, c));
+        MoveTabs(c, false);
+        if (c >= 1)
+            break;
+        c += EngineTime::UnscaledDelta();
+        co_await EndOfFrame();
+    }
+    (achievements ? openedAchievements : openedQuests) = false;
+    cardsOpened = false;
+    for (const Ref<RectTransform>& card : others)
+        if (card && CardsParent)
+            card->node.SetParent(CardsParent, true);
+    if (achievements)
+        proccessingAnimation = false;
+}
+
+void AchievementsUI::Update()
+{
+    const Ref<UIManager> pages = UIManager::Instance();
+    if (Input::Pressed(Key::Escape) && !TutorialManager::Runs() && pages && pages->GetIsPageActive("AchievementsUI") &&
+        !pages->ProcessingTransition)
+        BackPressed();
+}
 
 } // namespace larkwing

@@ -1,11 +1,17 @@
 #include "menus/main_menu_ui.h"
 
 #include "data/data_manager.h"
+#include "data/services/in_app_manager.h"
 #include "engine/input/input.h"
 #include "engine/services/application.h"
+#include "engine/services/services.h"
 #include "foundations/log.h"
 #include "foundations/pages/ui_manager.h"
-#include "raid/modes/raid_partners.h"
+#include "menus/achievement_manager.h"
+#include "menus/daily_reward_ui.h"
+#include "menus/database_ui.h"
+#include "menus/shop_ui.h"
+#include "menus/tutorial_manager.h"
 
 namespace larkwing {
 namespace {
@@ -22,20 +28,320 @@ void SetText(const Ref<Label>& label, const std::string& text)
         label->Text = text;
 }
 
+void ShowPage(std::string_view name)
+{
+    if (const Ref<UIManager> pages = UIManager::Instance())
+        pages->ShowPage(name);
+}
+
+/// The label's rule holds: shown, else hidden. A missing label only warns.
+void SetLabel(const Ref<Node>& label, bool shown, std::string_view missing, std::string_view note)
+{
+    if (!label) {
+        Log::Write(missing, LogColors::Red, 12);
+        return;
+    }
+    label->SetActive(shown);
+    if (shown && !note.empty())
+        Log::Write(note);
+}
+
 } // namespace
 
 void MainMenuUILegacy::OnEnable()
 {
     StartRoutine(BuyFirstPlaneWithDelay());
+    SetActive(PlayAdsButton, false);
+    const Ref<DataManager> data = DataManager::Instance();
+    if (!data || !data->ParsedSaves) {
+        StartRoutine(WaitForSaveLoads());
+    } else {
+        Log::Write("WE SHOWING THISS!!!!! ", LogColors::Green, 12);
+        HideOrShowAdsButton();
+    }
 }
 
 void MainMenuUILegacy::OnStarted()
 {
+    CheckMissionsOpening();
     if (const Ref<UIManager> pages = UIManager::Instance()) {
         pages->ClearQueue();
         pages->PagesQueue.push_back("MainMenu");
     }
     LoadMissionInfo();
+    CheckNewLabelLogbook();
+    CheckNewLabelOptions();
+    CheckNewLabelDaily();
+    CheckNewLabelMission();
+    CheckNewLabelDatabase();
+    if (const Ref<InAppManager> store = InAppManager::Instance())
+        store->InstallPurchases();
+    if (DailyUI)
+        DailyUI->AddNotification();
+    CheckMissionsOpening();
+}
+
+void MainMenuUILegacy::CheckMissionsOpening()
+{
+    if (!achManager)
+        achManager = AchievementManager::Instance();
+    if (!achManager)
+        return;
+    achManager->PickedFuel();
+    achManager->KilledAirEnemy();
+    achManager->CheckForTorpedoQuest();
+    achManager->CheckForNightMission();
+}
+
+Ref<Node> MainMenuUILegacy::GetNewLable(std::string_view name) const
+{
+    const SerializedDictGO* row = FindBy(NewLabels, &SerializedDictGO::Key, name);
+    return row ? row->Value : nullptr;
+}
+
+void MainMenuUILegacy::CheckNewLabelLogbook()
+{
+    if (TutorialManager::Runs())
+        return;
+    SetLabel(GetNewLable("Logbook"), Services::KeyValues().GetInt("OpenedLogbook") == 0,
+             "There is no Logbook new label in menu...fix it!", "User hasn't watched logbook. Showing new label!");
+}
+
+void MainMenuUILegacy::CheckNewLabelOptions()
+{
+    if (TutorialManager::Runs())
+        return;
+    SetLabel(GetNewLable("Options"), Services::KeyValues().GetInt("OpenedOptions") == 0,
+             "There is no Options new label in menu...fix it!", "User hasn't watched Options. Showing new label!");
+}
+
+void MainMenuUILegacy::CheckNewLabelDaily()
+{
+    if (TutorialManager::Runs())
+        return;
+    if (!DailyUI) {
+        Log::Write("THere is no cashed DailyUI! Fix it!", LogColors::Red, 12);
+        return;
+    }
+    SetLabel(GetNewLable("Daily"), DailyUI->GetAvailableReward(), "There is no Daily new label in menu...fix it!",
+             "User hasn't watched Daily. Showing new label!");
+}
+
+void MainMenuUILegacy::CheckNewLabelMission()
+{
+    const Ref<DataManager> data = DataManager::Instance();
+    if (TutorialManager::Runs() || !data)
+        return;
+    bool fresh = false;
+    const auto& saved = data->saveData.MissionsSaved;
+    for (size_t i = 1; i < saved.size(); ++i) {
+        if (saved[i].Available && !saved[i].Showed) {
+            fresh = true;
+            continue;
+        }
+        Log::Write(Concat("name:", saved[i].MissionSystemName, " #:", i, " showed:", saved[i].Showed,
+                          " avail:", saved[i].Available),
+                   LogColors::Blue, 12);
+    }
+    SetLabel(GetNewLable("Mission"), fresh, "There is no Mission new label in menu...fix it!",
+             "User hasn't seen a new mission. Showing new label!");
+}
+
+void MainMenuUILegacy::CheckNewLabelDatabase()
+{
+    if (TutorialManager::Runs())
+        return;
+    if (!DatabaseUI) {
+        Log::Write("THere is no cashed Database! Fix it!", LogColors::Red, 12);
+        return;
+    }
+    const bool fresh = DatabaseUI->GetHasNotification();
+    SetLabel(GetNewLable("Database"), fresh, "There is no Database new label in menu...fix it!", "");
+    if (GetNewLable("Database"))
+        Log::Write(fresh ? "Turn on notif on DB!" : "Turn on notif off DB!");
+}
+
+void MainMenuUILegacy::HangarPressed()
+{
+    ShowPage("ShopUIPreview");
+}
+
+void MainMenuUILegacy::SettingsPressed()
+{
+    ShowPage("SettingsUI");
+}
+
+void MainMenuUILegacy::LogbookPressed()
+{
+    ShowPage("LogbookUI");
+}
+
+void MainMenuUILegacy::PremiumShopPressed()
+{
+    ShowPage("PremiumShopUI");
+}
+
+void MainMenuUILegacy::ItemsPressed()
+{
+    if (!LockedObject || !LockedObject->IsActiveSelf())
+        ShowPage("PreRaidUI");
+}
+
+void MainMenuUILegacy::DatabasePressed()
+{
+    ShowPage("DatabasePopup");
+}
+
+void MainMenuUILegacy::ShowDailyReward()
+{
+    ShowPage("DailyRewardUI");
+}
+
+void MainMenuUILegacy::LeaderboardPressed()
+{
+    Log::Write("There is no leaderboard desk!", LogColors::Yellow, 12);
+}
+
+void MainMenuUILegacy::AdsPressed()
+{
+    if (!watchingAdvert_)
+        StartRoutine(WatchAdvert());
+}
+
+Routine MainMenuUILegacy::WatchAdvert()
+{
+    watchingAdvert_ = true;
+    co_await Seconds(3);
+    watchingAdvert_ = false;
+    ShowAds();
+    ProcessAdsReward();
+}
+
+void MainMenuUILegacy::ShowAds()
+{
+    const Ref<DataManager> data = DataManager::Instance();
+    if (!data)
+        return;
+    data->saveData.LastAdsWatched = DateTime::Now().ToString();
+    Log::Write("Saving datetime:" + data->saveData.LastAdsWatched);
+    ++data->saveData.CurrentDayCounter;
+    data->SaveUserData();
+}
+
+void MainMenuUILegacy::ProcessAdsReward()
+{
+    const Ref<DataManager> data = DataManager::Instance();
+    if (!data)
+        return;
+    Log::Write(Concat("Adding ", MoneyAdding, " coins..."), LogColors::Green, 20);
+    data->saveData.AddMoney(MoneyAdding);
+    SetActive(PlayAdsButton, false);
+    ShowRewardPopup();
+}
+
+void MainMenuUILegacy::ShowRewardPopup()
+{
+    Log::Write("Showing reward popup!");
+    if (PremiumPopupImage)
+        PremiumPopupImage->Sprite = LittleMoneySprite;
+    ShowPage("PremiumShopPopup");
+}
+
+void MainMenuUILegacy::GiveMoney()
+{
+    const Ref<DataManager> data = DataManager::Instance();
+    if (!data)
+        return;
+    for (int i = 0; i < 6; ++i)
+        Log::Write("!!!!!!!!!!!!!THIS IS TEST FUNCTION TURN OF THIS BEFORE FINAL BUILD!!!!!!!!!!!!!", LogColors::Yellow,
+                   12);
+    data->saveData.AddMoney(5000);
+    data->SaveUserData();
+}
+
+Routine MainMenuUILegacy::WaitForSaveLoads()
+{
+    while (!DataManager::Instance() || !DataManager::Instance()->ParsedSaves)
+        co_await EndOfFrame();
+    HideOrShowAdsButton();
+}
+
+void MainMenuUILegacy::HideOrShowAdsButton()
+{
+    SetActive(PlayAdsButton, false);
+    const Ref<DataManager> data = DataManager::Instance();
+    if (!data)
+        return;
+    SaveData& save = data->saveData;
+    const DateTime now = DateTime::Now();
+    const std::string today = DateTime::Today().ToString();
+    const auto spaced = [&]() -> std::optional<bool> {
+        const std::optional<DateTime> last = DateTime::Parse(save.LastAdsWatched);
+        if (!last)
+            return std::nullopt;
+        return (now - *last) / 60 >= MinMinutesDeltaAds;
+    };
+    const auto show = [&] { SetActive(PlayAdsButton, true); };
+
+    if (save.LastAdsCompleteDay.empty()) {
+        if (save.CurrentDayCounter >= MaxAdsPerDay) {
+            save.LastAdsCompleteDay = today;
+        } else if (save.LastAdsWatched.empty()) {
+            Log::Write("ADS=========NOW: nothing, empty LastAdsWathced", LogColors::Blue, 12);
+            show();
+        } else if (const std::optional<bool> ok = spaced()) {
+            if (*ok) {
+                Log::Write(Concat("ADS=======NOW::", now.ToString(), " and last showing time:", save.LastAdsWatched,
+                                  " total difference  > than ", MinMinutesDeltaAds),
+                           LogColors::Blue, 12);
+                show();
+            }
+        } else {
+            Log::Write(
+                Concat("ADS=========NOW:", save.LastAdsWatched, " and it's error! nothing, empty LastAdsWathced"),
+                LogColors::Blue, 12);
+        }
+        return;
+    }
+    // A set day that cannot be read, or a watch time that cannot be read: the counter alone decides.
+    const auto fallback = [&] {
+        if (save.CurrentDayCounter >= MaxAdsPerDay) {
+            save.LastAdsCompleteDay = today;
+            return;
+        }
+        const std::optional<bool> ok = spaced();
+        if (!ok || *ok)
+            show();
+    };
+    const std::optional<DateTime> day = DateTime::Parse(save.LastAdsCompleteDay);
+    if (!day) {
+        fallback();
+        return;
+    }
+    const double hours = (DateTime::Today() - *day) / 3600;
+    Log::Write(Concat("Today:", today, ", saved:", save.LastAdsCompleteDay, " hours diff:", hours));
+    if (hours < 24) {
+        Log::Write("its the same day");
+        if (save.CurrentDayCounter >= MaxAdsPerDay) {
+            save.LastAdsCompleteDay = today;
+        } else if (save.LastAdsWatched.empty()) {
+            show();
+        } else if (const std::optional<bool> ok = spaced()) {
+            if (*ok)
+                show();
+        } else {
+            fallback();
+        }
+        return;
+    }
+    save.LastAdsCompleteDay = today;
+    save.CurrentDayCounter = 0;
+    if (const std::optional<bool> ok = spaced()) {
+        if (*ok)
+            show();
+    } else {
+        fallback();
+    }
 }
 
 void MainMenuUILegacy::LoadMissionInfo()
@@ -149,18 +455,24 @@ void MainMenuUILegacy::StartRaid()
 Routine MainMenuUILegacy::BuyFirstPlaneWithDelay()
 {
     co_await Seconds(0.1f);
+    if (!TutorialManager::Runs()) {
+        while (!DataManager::Instance() || !DataManager::Instance()->ParsedSaves)
+            co_await EndOfFrame();
+        Log::Write("Passed waiting for data manager. Starting check for plane buying!");
+    }
     const Ref<DataManager> data = DataManager::Instance();
     if (!data)
         co_return;
-    while (!data->ParsedSaves)
-        co_await EndOfFrame();
     SaveData& save = data->saveData;
-    if (!save.HavingPlanes().empty()) {
+    // While the tutorial runs, its hangar lesson buys the first plane.
+    if (TutorialManager::Runs()) {
+    } else if (!save.HavingPlanes().empty()) {
         for (HavingPlane& plane : save.HavingPlanes())
             plane.TurnedUpgrades.resize(std::max(plane.TurnedUpgrades.size(), plane.HavingUpgrades.size()), true);
-    } else if (!data->balanceData->Planes.empty() && !partners::TutorialRuns()) {
-        // The hangar's grant of the first plane, free.
-        data->AddHavingPlane({data->balanceData->Planes.front().Name});
+    } else if (shop) {
+        shop->BuyFirstPlane();
+    } else if (const Ref<ShopUI> hangar = ShopUI::Instance()) {
+        hangar->BuyFirstPlane();
     }
     if (!save.MissionsSaved.empty())
         save.MissionsSaved.front().Available = true;
@@ -172,7 +484,7 @@ Routine MainMenuUILegacy::BuyFirstPlaneWithDelay()
 void MainMenuUILegacy::Update()
 {
     const Ref<UIManager> pages = UIManager::Instance();
-    if (Input::Pressed(Key::Escape) && !partners::TutorialRuns() && pages && pages->GetIsPageActive("MainMenu") &&
+    if (Input::Pressed(Key::Escape) && !TutorialManager::Runs() && pages && pages->GetIsPageActive("MainMenu") &&
         !pages->ProcessingTransition)
         Application::Quit();
 }

@@ -7,6 +7,18 @@
 
 namespace larkwing {
 
+class DailyRewardUI;
+class DatabasePopupUI;
+class ShopUI;
+inline namespace AchievementSystem {
+class AchievementManager;
+}
+
+struct SerializedDictGO {
+    std::string Key;
+    Ref<Node> Value;
+};
+
 /// The page "MainMenu": the chosen mission with the way to the next and the previous, and the way into a raid.
 class MainMenuUILegacy final : public Singleton<MainMenuUILegacy> {
 public:
@@ -30,6 +42,18 @@ public:
     std::vector<Ref<Node>> QuestStars;
     Ref<Node> MissionStartButton;
     Ref<Node> QuestStartButton;
+    Ref<ShopUI> shop;
+    Ref<Image> PremiumPopupImage;
+    PicturePtr LittleMoneySprite;
+    Ref<Node> PlayAdsButton;
+    int MaxAdsPerDay = 3;
+    int MoneyAdding = 100;
+    int MinMinutesDeltaAds = 60;
+    /// "Logbook", "Options", "Daily", "Mission", "Database".
+    std::vector<SerializedDictGO> NewLabels;
+    Ref<DailyRewardUI> DailyUI;
+    Ref<DatabasePopupUI> DatabaseUI;
+    Ref<AchievementSystem::AchievementManager> achManager;
 
     void OnStarted();
     void NextMission();
@@ -38,12 +62,39 @@ public:
     void PlayPresssed();
     void PlayNightPressed();
     PicturePtr GetSprite(std::string_view name) const { return FindSprite(MissionPhotos, name); }
+    void HangarPressed();
+    void SettingsPressed();
+    void LogbookPressed();
+    void PremiumShopPressed();
+    /// Refused only while the lock overlay itself is up.
+    void ItemsPressed();
+    void DatabasePressed();
+    void ShowDailyReward();
+    void LeaderboardPressed();
+    /// There is no advert to show: the button holds a short wait, then records the watch and pays.
+    void AdsPressed();
+    /// Records a watched advert.
+    void ShowAds();
+    void ProcessAdsReward();
+    void ShowRewardPopup();
+    void GiveMoney();
+    void CheckNewLabelDaily();
+    void CheckNewLabelDatabase();
+    Ref<Node> GetNewLable(std::string_view name) const;
 
 private:
     void OnEnable() override;
     void Update() override;
 
     void LoadMissionInfo();
+    void CheckMissionsOpening();
+    void CheckNewLabelLogbook();
+    void CheckNewLabelOptions();
+    void CheckNewLabelMission();
+    void HideOrShowAdsButton();
+    Routine WaitForSaveLoads();
+    Routine WatchAdvert();
+    bool watchingAdvert_ = false;
     void CheckForMissionSwitchHideShow();
     void StartRaid();
     Routine BuyFirstPlaneWithDelay();

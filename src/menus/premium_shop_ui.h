@@ -8,38 +8,79 @@
 
 namespace larkwing {
 
-/// The page "PremiumShopUI": money and the advert removal for real money, restores, and the advert that pays.
+class PremiumShopUI;
+
+/// One product of the premium shop, as the store describes it.
+class ItemAdapter final : public Component {
+public:
+    Ref<Image> Icon;
+    Ref<Label> Title, Description, Price;
+    std::string ItemKey;
+    std::string ItemKeyAds;
+    Ref<PremiumShopUI> shop;
+    std::string ToRemove = " (Larkwing)";
+
+    void Init();
+    void BuyProcess();
+};
+
+/// The page "PremiumShopUI": money packs and the end of adverts for real money. Until the store answers a spinner
+/// turns, and after ten seconds without an answer the page says that there is no connection.
 class PremiumShopUI final : public Singleton<PremiumShopUI> {
 public:
-    Ref<Node> WaitingSpinned;
-    Ref<Node> ProductsParent;
-    Ref<Label> MoneyText;
-    std::vector<SpriteDictionary> Sprites;
+    std::vector<Ref<ItemAdapter>> Items;
+    std::vector<SpriteDictionary> Dicts;
+    const Template* ItemTemplate = nullptr;
+    Ref<Node> ItemsParent;
+    bool waitingForInAppManager = true;
+    /// Its first child turns.
+    Ref<Node> WaitingSpinner;
+    Ref<Label> MoneyCount;
+    float ToWaitTime = 10;
+    float leftTimeCurrent = 10;
+    Ref<Node> ThereIsNoInternet;
+    Ref<Node> RestorePurchasesButton;
+    Ref<class PremiumShopPopup> Popup;
 
     void OnStarted();
     void SetProducts(std::span<const Product> products);
     void UpdateAll();
     void UpdateMoney();
-    PicturePtr GetSprite(std::string_view id) const { return FindSprite(Sprites, id); }
+    PicturePtr GetSprite(std::string_view id) const { return FindSprite(Dicts, id); }
     void BackPressed();
-    void RestorePressed();
-    void AdsPressed();
+    void BuyNoAds();
+    void BuyMoney1();
+    void BuyMoney2();
+    void BuyMoney3();
+    void BuyMoney4();
 
 private:
+    void Start() override;
+    void OnEnable() override;
+    void FixedUpdate() override;
     void Update() override;
-    Routine WatchAdvert();
-
-    std::vector<Ref<Node>> rows_;
-    bool watching_ = false;
+    Routine AnimateSpinner();
 };
 
-/// The page "PremiumShopPopup": what a purchase brought.
+/// The page "PremiumShopPopup": what a purchase or an advert brought, growing in among turning rays.
 class PremiumShopPopup final : public Singleton<PremiumShopPopup> {
 public:
     Ref<Image> ItemImage;
+    Ref<Node> AnimatedObject;
+    float AnimationTime = 2;
+    Ref<Node> Rays1, Rays2;
+    float RaysRotationSpeed = 60;
+    float MinSize = 0.3f;
+    bool fromAnalytics = true;
 
     void Init(const PicturePtr& sprite);
-    void Close();
+    void OnStarted();
+
+private:
+    Routine AnimateBuying();
+    Routine AnimateRays(Ref<Node> rays, float mult);
+
+    RoutineHandle rays1_, rays2_;
 };
 
 } // namespace larkwing

@@ -28,25 +28,28 @@ using AddEnemy = models::EnemyLook (*)(Node&);
 struct EnemyKind {
     const char* Name;
     AddEnemy Add;
+    bool Ship = false;
+    size_t Propellers = 0;
+    size_t Parts = 0;
 };
 
 constexpr EnemyKind EnemyKinds[] = {
     {"Balloon", models::AddBalloon},
-    {"Zeppelin", models::AddZeppelin},
-    {"Fighter", models::AddFighter},
-    {"Bomber", models::AddBomber},
-    {"StormPlane", models::AddStormPlane},
-    {"Boat", models::AddBoat},
-    {"Minelayer", models::AddMinelayer},
-    {"Gunboat", models::AddGunboat},
-    {"Dreadnought", models::AddDreadnought},
+    {"Zeppelin", models::AddZeppelin, false, 2},
+    {"Fighter", models::AddFighter, false, 1},
+    {"Bomber", models::AddBomber, false, 2},
+    {"StormPlane", models::AddStormPlane, false, 1},
+    {"Boat", models::AddBoat, true},
+    {"Minelayer", models::AddMinelayer, true},
+    {"Gunboat", models::AddGunboat, true},
+    {"Dreadnought", models::AddDreadnought, true},
     {"FirePoint", models::AddFirePoint},
     {"Artillery", models::AddArtillery},
     {"Carrier", models::AddCarrier},
     {"Tank", models::AddTank},
     {"ArmouredTrain", models::AddArmouredTrain},
     {"FuelCharger", models::AddFuelCharger},
-    {"AirCastle", models::AddAirCastle},
+    {"AirCastle", models::AddAirCastle, false, 4, 8},
 };
 
 /// The triangles of the meshes at or under the node, counting a mesh that repeats once: a model's budget is
@@ -67,6 +70,28 @@ int Triangles(Node& node)
     return Triangles(node, seen);
 }
 
+/// Edges of triangles that no other triangle runs back along: where a solid is open and shows its inside.
+int OpenEdges(const Mesh& mesh)
+{
+    const auto key = [&](uint32_t index) {
+        const Vec3 p = mesh.Vertices()[index].Position;
+        return std::tuple(std::lround(p.x * 1000), std::lround(p.y * 1000), std::lround(p.z * 1000));
+    };
+    std::map<std::pair<decltype(key(0)), decltype(key(0))>, int> edges;
+    const auto& indices = mesh.Indices();
+    for (size_t i = 0; i < indices.size(); i += 3)
+        for (int corner = 0; corner < 3; ++corner) {
+            const auto from = key(indices[i + corner]);
+            const auto to = key(indices[i + (corner + 1) % 3]);
+            ++edges[{from, to}];
+            --edges[{to, from}];
+        }
+    int open = 0;
+    for (const auto& [edge, balance] : edges)
+        open += balance > 0 ? balance : 0;
+    return open;
+}
+
 /// Screenshots for looking at, written only when LARKWING_GALLERY names a folder.
 std::optional<std::filesystem::path> GalleryFolder()
 {
@@ -79,6 +104,7 @@ std::optional<std::filesystem::path> GalleryFolder()
 
 TEST_F(ModelsTest, EveryEnemyBuildsWithinItsBudgetAndShowsWhatItsRulesTurn)
 {
+    ASSERT_GT(OpenEdges(*Shape::Disc(1).Build()), 0) << "the check must see an open surface";
     for (const EnemyKind& kind : EnemyKinds) {
         SCOPED_TRACE(kind.Name);
         Node& holder = Scenes::CreateNode("Holder");
@@ -91,6 +117,15 @@ TEST_F(ModelsTest, EveryEnemyBuildsWithinItsBudgetAndShowsWhatItsRulesTurn)
         for (const Ref<Node>& turret : look.Turrets)
             EXPECT_TRUE(turret && turret->IsWithin(*look.Body));
         EXPECT_GE(look.Muzzles.size(), look.Turrets.size());
+        // Seen from any side, a solid must not open onto its inside.
+        EXPECT_EQ(OpenEdges(*look.Body->Get<MeshRenderer>()->Model), 0);
+        for (const Ref<Node>& turret : look.Turrets)
+            EXPECT_EQ(OpenEdges(*turret->Get<MeshRenderer>()->Model), 0);
+        EXPECT_EQ(bool(look.Wake), kind.Ship);
+        EXPECT_EQ(look.Propellers.size(), kind.Propellers);
+        EXPECT_EQ(look.Parts.size(), kind.Parts);
+        for (const Ref<Node>& part : look.Parts)
+            EXPECT_TRUE(part && part->Get<MeshRenderer>()) << "a part that breaks off needs a mesh of its own";
     }
 }
 
@@ -101,6 +136,7 @@ TEST_F(ModelsTest, EveryPlaneBuildsWithinItsBudgetWithATurningPropellerAndItsFit
         SCOPED_TRACE(plane->Name());
         names.insert(plane->Name());
         Node& shown = plane->Instantiate();
+        EXPECT_EQ(OpenEdges(*shown.Get<MeshRenderer>()->Model), 0);
         const int triangles = Triangles(shown);
         EXPECT_GE(triangles, 150);
         EXPECT_LE(triangles, 1500);
@@ -201,6 +237,13 @@ TEST_F(ModelsTest, EverySoundIsThereWithItsVariants)
     // The engines loop, so they must be whole cycles long.
     EXPECT_FLOAT_EQ(AudioClip::Load(std::string(sounds::Engine))->Length(), 1);
     EXPECT_FLOAT_EQ(AudioClip::Load(std::string(sounds::EngineEnemy))->Length(), 1);
+}
+
+TEST_F(ModelsTest, EachPickupColourHasAFlashOfItsOwnUnderItsOwnName)
+{
+    // A pool finds its templates by name, so two colours under one name would show each other's flash.
+    EXPECT_EQ(&effects::PickupFlash(palette::Fuel), &effects::PickupFlash(palette::Fuel));
+    EXPECT_NE(effects::PickupFlash(palette::Fuel).Name(), effects::PickupFlash(palette::Life).Name());
 }
 
 TEST_F(ModelsTest, EachPlayedOnceEffectOutlivesItsParticlesAndThenStops)

@@ -1,39 +1,243 @@
 #include "support/fixtures.h"
 #include "support/pilot.h"
 
+#include "data/data_manager.h"
+#include "data/documents/document_text.h"
+#include "engine/services/services.h"
+#include "engine/ui/widgets.h"
+#include "foundations/pool/pool_manager.h"
+
+#include <cstdlib>
+#include <map>
+
 namespace larkwing {
 namespace {
+
+constexpr float Minute = 60;
+
+float Median(std::vector<float> values)
+{
+    if (values.empty())
+        return 0;
+    std::ranges::sort(values);
+    const size_t half = values.size() / 2;
+    return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
+/// A few seeds and a short long raid for every test run; LARKWING_PILOT_LONG asks for the full report.
+bool Long()
+{
+    return std::getenv("LARKWING_PILOT_LONG") != nullptr;
+}
+
+/// The fewest free objects that each pool held at the end of any frame.
+class PoolWatch {
+public:
+    void Sample()
+    {
+        Scenes::Search([&](Component& component) {
+            if (const auto* pool = dynamic_cast<PoolManager*>(&component))
+                for (const SerializedDictionary& free : pool->AwailableObjects) {
+                    const std::string name = free.Key ? free.Key->Name() : "?";
+                    const auto [low, isNew] = lowest_.try_emplace(name, free.GetCount());
+                    low->second = std::min(low->second, free.GetCount());
+                }
+            return false;
+        });
+    }
+
+    std::string Lowest(int count) const
+    {
+        std::vector<std::pair<int, std::string>> rows;
+        for (const auto& [name, low] : lowest_)
+            rows.emplace_back(low, name);
+        std::ranges::sort(rows);
+        std::string text;
+        for (int i = 0; i < std::min<int>(count, std::ssize(rows)); ++i)
+            text += Concat(i ? ", " : "", rows[i].second, " ", rows[i].first);
+        return text;
+    }
+
+    size_t Pools() const { return lowest_.size(); }
+
+private:
+    std::map<std::string, int> lowest_;
+};
 
 /// Raids flown from the menu by a pilot that sees only the screen.
 class PilotTest : public JourneyTest {
 protected:
-    Flight FlyOnce(Flying flying, uint64_t seed, float maxSeconds)
+    static constexpr const char* SaveKey = "/DataStorage/SaveData.json";
+
+    /// On a new save, unless asked to keep the last one.
+    void Open(uint64_t seed, bool fresh = true)
     {
         options.Seed = seed;
+        if (fresh)
+            options.Data = directory.Path / Concat("data", ++saves_);
         Restart("MainMenu");
-        EXPECT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
+        ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
         game->Step(10);
+    }
+
+    void Play()
+    {
         game->Tap("Play");
-        EXPECT_TRUE(game->StepUntil([&] { return game->State().raid && game->State().raid->state == "Playing"; }));
-        game->Step(10);
+        ASSERT_TRUE(game->StepUntil([&] { return Playing(); }));
+        game->Step(10); // the HUD fades in before it takes presses
+    }
+
+    int saves_ = 0;
+
+    bool Playing() const { return game->State().raid && game->State().raid->state == "Playing"; }
+
+    Flight FlyOnce(Flying flying, uint64_t seed, float maxSeconds, bool fitted = false)
+    {
+        Open(seed);
+        if (fitted) {
+            FitBestPlane();
+            Open(seed, false);
+        }
+        Play();
         return Pilot(*game, flying, seed).Fly(maxSeconds);
+    }
+
+    /// The hangar's best plane with all that it can be fitted with, as a player who bought it all would have it.
+    void FitBestPlane()
+    {
+        const PlaneData& best = DataManager::Instance()->balanceData->Planes.back();
+        SaveData save = *ParseSave(Services::KeyValues().GetString(SaveKey)).Document;
+        HavingPlane plane{.PlaneName = best.Name};
+        for (const std::string& upgrade : best.AvailableUpgrades) {
+            plane.HavingUpgrades.push_back(upgrade);
+            plane.TurnedUpgrades.push_back(true);
+        }
+        std::erase_if(save.HavingPlanes(), [&](const HavingPlane& having) { return having.PlaneName == best.Name; });
+        save.HavingPlanes().push_back(plane);
+        save.SelectedPlaneIndex = static_cast<int>(save.HavingPlanes().size()) - 1;
+        Services::KeyValues().SetString(SaveKey, ToJson(save));
+        Services::KeyValues().Flush();
+    }
+
+    /// Presses the first of these that a defeat page offers, once it can be reached.
+    bool Press(std::initializer_list<std::string_view> names)
+    {
+        for (int frame = 0; frame < 600; ++frame) {
+            for (const std::string_view name : names)
+                for (const WidgetReport& widget : Widgets::Visible())
+                    if (widget.IsReachable && widget.Widget->Name == name) {
+                        game->Tap(widget.Area.Center());
+                        return true;
+                    }
+            game->Step();
+        }
+        return false;
+    }
+
+    /// Plays on through continues and new tries for that long, watching the pools.
+    PoolWatch FlyLong(uint64_t seed, float seconds)
+    {
+        PoolWatch pools;
+        Open(seed);
+        FitBestPlane();
+        Open(seed, false);
+        Play();
+        float flown = 0;
+        while (flown < seconds) {
+            Pilot pilot(*game, Flying::FuelAndDodge, seed);
+            while (!pilot.Sofar().defeated && flown + pilot.Sofar().seconds < seconds) {
+                pilot.Step();
+                pools.Sample();
+            }
+            flown += pilot.Sofar().seconds;
+            if (!pilot.Sofar().defeated)
+                break;
+            EXPECT_TRUE(Press({"Continue", "Again"}));
+            EXPECT_TRUE(game->StepUntil([&] { return Playing() && game->State().gameScale > 0; }));
+        }
+        return pools;
     }
 };
 
-TEST_F(PilotTest, AFingerHeldStillEndsTheRaidWithinMinutes)
-{
-    const Flight flight = FlyOnce(Flying::HoldStill, 1, 300);
-    EXPECT_TRUE(flight.defeated);
-    EXPECT_GT(flight.seconds, 5);
-}
-
 TEST_F(PilotTest, TheSameSeedFliesTheSameRaid)
 {
-    const Flight first = FlyOnce(Flying::FuelAndDodge, 3, 60);
-    const Flight again = FlyOnce(Flying::FuelAndDodge, 3, 60);
+    const Flight first = FlyOnce(Flying::FuelAndDodge, 3, Minute);
+    const Flight again = FlyOnce(Flying::FuelAndDodge, 3, Minute);
     EXPECT_EQ(first.seconds, again.seconds);
     EXPECT_EQ(first.end.score, again.end.score);
     EXPECT_EQ(first.end.distance, again.end.distance);
+}
+
+/// Prints what raids over several seeds show, and holds the figures within margins that catch a broken raid.
+TEST_F(PilotTest, Report)
+{
+    const int seeds = Long() ? 20 : 3;
+    std::vector<Flight> still, first, best;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        still.push_back(FlyOnce(Flying::HoldStill, seed, 5 * Minute));
+        first.push_back(FlyOnce(Flying::FuelAndDodge, seed, 15 * Minute));
+    }
+    for (int seed = 1; seed <= seeds; ++seed)
+        best.push_back(FlyOnce(Flying::FuelAndDodge, seed, 20 * Minute, true));
+
+    const auto seconds = [](const std::vector<Flight>& flights) {
+        std::vector<float> values;
+        for (const Flight& flight : flights)
+            values.push_back(flight.seconds);
+        return values;
+    };
+    const auto row = [&](const char* name, const std::vector<Flight>& flights) {
+        const std::vector<float> times = seconds(flights);
+        float empty = 0, money = 0;
+        int starved = 0, undefeated = 0, dry = 0;
+        std::vector<float> monies;
+        for (const Flight& flight : flights) {
+            empty = std::max(empty, flight.longestEmpty);
+            starved += flight.starved;
+            dry += flight.defeated && flight.end.fuel <= 0;
+            undefeated += !flight.defeated;
+            monies.push_back(static_cast<float>(flight.end.money));
+        }
+        money = Median(monies);
+        std::printf("%-22s median %6.1f s (%6.1f .. %6.1f)  money %4.0f  longest empty %4.1f s  out of fuel %d, with "
+                    "none in sight %d  not down %d\n",
+                    name, Median(times), std::ranges::min(times), std::ranges::max(times), money, empty, dry, starved,
+                    undefeated);
+        return std::pair(Median(times), money);
+    };
+
+    std::printf("\nRaids over %d seeds, to the first defeat\n", seeds);
+    const auto [stillTime, stillMoney] = row("finger held still", still);
+    const auto [firstTime, firstMoney] = row("fuel and dodge, first", first);
+    const float bestTime = row("fuel and dodge, best", best).first;
+    std::printf("the best plane, fitted, lasts %.2f times as long as the first\n",
+                bestTime / std::max(firstTime, 0.1f));
+
+    const auto& planes = DataManager::Instance()->balanceData->Planes;
+    const int start = DataManager::Instance()->saveData.Money();
+    if (planes.size() > 1 && firstMoney > 0)
+        std::printf(
+            "second plane: price %d, a new save holds %d; %.1f raids of %0.f to earn its price, %.1f to buy it\n",
+            planes[1].Price, start, planes[1].Price / firstMoney, firstMoney,
+            std::max(0, planes[1].Price - start) / firstMoney);
+    else
+        std::printf("second plane: no money earned in a raid\n");
+
+    const float length = Long() ? 10 * Minute : 2 * Minute;
+    const PoolWatch pools = FlyLong(1, length);
+    std::printf("%.0f minutes of raid: %zu pools; fewest free at the end of a frame: %s\n", length / Minute,
+                pools.Pools(), pools.Lowest(8).c_str());
+
+    for (const Flight& flight : still)
+        EXPECT_TRUE(flight.defeated) << "a finger held still ends the raid";
+    EXPECT_GT(stillTime, 5);
+    EXPECT_GE(firstTime, stillTime) << "going for fuel and dodging outlasts holding still";
+    // Fuel does not yet come to every raid; this holds it from getting worse.
+    int starved = 0;
+    for (const std::vector<Flight>* flights : {&still, &first, &best})
+        starved += static_cast<int>(std::ranges::count_if(*flights, &Flight::starved));
+    EXPECT_LE(starved, seeds) << "raids lost because no fuel came";
+    EXPECT_GT(pools.Pools(), 10) << "the raid's pools are watched";
 }
 
 } // namespace

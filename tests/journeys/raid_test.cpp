@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "data/documents/document_text.h"
 #include "engine/services/services.h"
+#include "raid/modes/game_manager.h"
 
 namespace larkwing {
 namespace {
@@ -116,6 +117,8 @@ TEST_F(RaidTest, ADefeatContinuesOnceAndTheExitBanksTheRaidForGood)
     EXPECT_EQ(game->State().gameScale, 0);
     const float distance = Raid().distance;
     EXPECT_GT(distance, 100);
+    EXPECT_GT(GameManager::Instance()->TotalFired, 0) << "the guns fire while the plane is steered";
+    EXPECT_TRUE(wasHit) << "enemy fire took part of the hull before the end";
 
     game->Tap("Continue");
     game->Step(5);
@@ -228,7 +231,7 @@ TEST_F(RaidTest, TheSameSeedAndInputFlyTheSameRaid)
 }
 
 // Off until a plane out of fuel comes down: a raid whose plane keeps missing the enemies can outlast any wait.
-TEST_F(RaidTest, DISABLED_AgainAndAgainLeavesNothingBehind)
+TEST_F(RaidTest, AgainAndAgainLeavesNothingBehind)
 {
     Play();
     std::vector<StatsReport> stats;

@@ -63,40 +63,48 @@ void Pilot::Step()
 
     flight_.seconds += 1.0f / FramesPerSecond;
     flight_.end = *state.raid;
+    // Looking every other frame is quicker than a thumb, and keeps the finger from jittering.
+    if (frame_ % LookEvery == 0)
+        Look();
+    if (flying_ == Flying::HoldStill)
+        Hold({Screen::Width() / 2, Screen::Height() / 2});
+    else if (seenPlane_)
+        Hold(FingerFor(target_));
+    game_.Step();
+}
+
+void Pilot::Look()
+{
+    if (frame_ % 500 == 0)
+        std::erase_if(last_, [](const auto& entry) { return !entry.second.node; });
     fuel_ = Look("FuelController");
-    const std::vector<Seen> enemies = Look("EnemyController");
-    const bool something = std::ranges::any_of(enemies, [&](const Seen& seen) { return OnScreen(seen.screen); }) ||
-                           std::ranges::any_of(Look("Pickup"), [&](const Seen& seen) { return OnScreen(seen.screen); });
-    if (std::ranges::any_of(fuel_, [&](const Seen& seen) { return OnScreen(seen.screen); })) {
+    threats_ = Look("EnemyController");
+    const auto onScreen = [&](const Seen& seen) { return OnScreen(seen.screen); };
+    if (std::ranges::any_of(threats_, onScreen) || std::ranges::any_of(Look("Pickup"), onScreen))
+        lastSomething_ = frame_;
+    if (std::ranges::any_of(fuel_, onScreen)) {
         if (frame_ - lastFuel_ > FramesPerSecond)
             ++flight_.fuelSeen;
         lastFuel_ = frame_;
     }
-    if (something)
-        lastSomething_ = frame_;
     flight_.longestEmpty =
         std::max(flight_.longestEmpty, static_cast<float>(frame_ - lastSomething_) / FramesPerSecond);
+    if (flying_ == Flying::HoldStill)
+        return;
 
-    if (flying_ == Flying::HoldStill) {
-        Hold({Screen::Width() / 2, Screen::Height() / 2});
-    } else if (const std::optional<Vec3> plane = Plane()) {
-        threats_ = enemies;
-        std::ranges::copy(Look("Bullet", IsEnemyRound), std::back_inserter(threats_));
-        std::ranges::copy(Look("Mine"), std::back_inserter(threats_));
-        // Deciding every other frame is quicker than a thumb, and keeps the finger from jittering.
-        if (frame_ % 2 == 0)
-            target_ = Choose(*plane);
-        Hold(FingerFor(target_));
-    }
-    game_.Step();
+    seenPlane_ = Plane();
+    if (!seenPlane_)
+        return;
+    std::ranges::copy(Look("Bullet", IsEnemyRound), std::back_inserter(threats_));
+    std::ranges::copy(Look("Mine"), std::back_inserter(threats_));
+    target_ = Choose(*seenPlane_);
 }
 
 std::optional<Vec3> Pilot::Plane() const
 {
-    for (const char* className : {"PlayerController", "Component"})
-        for (const Ref<Node>& node : game_.NodesWith(className))
-            if (node->Tag == "Player")
-                return node->Position();
+    for (const Ref<Node>& node : game_.NodesWith("PlayerController"))
+        if (node->Tag == "Player")
+            return node->Position();
     return std::nullopt;
 }
 
@@ -107,12 +115,15 @@ std::vector<Pilot::Seen> Pilot::Look(std::string_view className, const std::func
         if (keep && !keep(*node))
             continue;
         const Vec3 position = node->Position();
-        const auto last = last_.find(node.Get());
-        // A pooled node that jumped was spawned anew: it has no pace yet.
+        auto [last, isNew] = last_.try_emplace(node.Get(), Track{node, position, frame_});
+        Track& track = last->second;
+        // A pooled node that jumped was spawned anew, and a new node may sit where a gone one was: neither has a
+        // pace yet.
         Vec3 velocity{0};
-        if (last != last_.end() && glm::length(position - last->second) < 10)
-            velocity = (position - last->second) * static_cast<float>(FramesPerSecond);
-        last_[node.Get()] = position;
+        if (!isNew && track.node == node && track.frame < frame_ && glm::length(position - track.position) < 10)
+            velocity = (position - track.position) * static_cast<float>(FramesPerSecond) /
+                       static_cast<float>(frame_ - track.frame);
+        track = {node, position, frame_};
         seen.push_back({position, velocity, game_.Project(position)});
     }
     return seen;

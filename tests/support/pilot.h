@@ -50,6 +50,14 @@ private:
         Vec2 screen;
     };
 
+    struct Track {
+        Ref<Node> node;
+        Vec3 position;
+        int frame = 0;
+    };
+    static constexpr int LookEvery = 2;
+
+    void Look();
     std::optional<Vec3> Plane() const;
     std::vector<Seen> Look(std::string_view className, const std::function<bool(const Node&)>& keep = nullptr);
     Vec2 FingerFor(Vec3 target) const;
@@ -67,8 +75,9 @@ private:
     int lastSomething_ = 0;
     int lastFuel_ = -1000;
     Vec3 target_{0};
+    std::optional<Vec3> seenPlane_;
     /// Where each node was in the last look, to tell how it moves.
-    std::unordered_map<const Node*, Vec3> last_;
+    std::unordered_map<const Node*, Track> last_;
     std::vector<Seen> fuel_;
     std::vector<Seen> threats_;
 };

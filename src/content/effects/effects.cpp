@@ -63,12 +63,13 @@ ParticleSystem& AddSystem(Node& parent, std::string name, ParticleStyle style, V
     return parent.AddChild(std::move(name)).At(at).Add<ParticleSystem>(std::move(style));
 }
 
-/// What a played-once effect needs to stay behind with the ground and to leave once its last particle has died.
-void MakeOneShot(Node& root)
+/// What a played-once effect needs to leave once its last particle has died. Most stay behind with the ground;
+/// those that happen at the player's plane, which the ground passes under, keep their place.
+void MakeOneShot(Node& root, bool staysWithGround = true)
 {
     auto& spawnable = root.Add<SpawnableObject>();
     spawnable.ControlParticleSystemSpeed = true;
-    spawnable.UpdateParticlesByGameSpeed = true;
+    spawnable.UpdateParticlesByGameSpeed = staysWithGround;
     spawnable.ps = root.GetAllInChildren<ParticleSystem>(Inactive::Include);
     for (const Ref<ParticleSystem>& system : spawnable.ps) {
         const ParticleStyle& style = system->Style;
@@ -198,7 +199,7 @@ const Template& MuzzleFlash()
 {
     static const Template flash("MuzzleFlash", [](Node& root) {
         AddSystem(root, "Flash", FlashStyle(palette::PlayerFire, 1.6f, FlameOrder));
-        MakeOneShot(root);
+        MakeOneShot(root, false);
     });
     return flash;
 }
@@ -302,30 +303,34 @@ const Template& Splash()
 
 const Template& PickupFlash(Color color)
 {
+    // The list of all templates is made first, so that it outlives these at exit.
+    Template::Known();
     static std::map<uint32_t, std::unique_ptr<Template>> flashes;
     const Color32 key = Color32::From(color);
     auto& flash = flashes[std::bit_cast<uint32_t>(key)];
     if (!flash)
-        flash = std::make_unique<Template>("PickupFlash", [color](Node& root) {
-            AddSystem(root, "Flash", FlashStyle(color, 9, FlameOrder));
-            AddSystem(root, "Ring",
-                      {
-                          .Sprite = Spark(),
-                          .Blending = Blend::Additive,
-                          .Order = FlameOrder,
-                          .Burst = 14,
-                          .Duration = 0,
-                          .MaxParticles = 14,
-                          .Direction = Axis::Up,
-                          .Cone = 90,
-                          .Lifetime = {0.35f, 0.55f},
-                          .Speed = {9, 12},
-                          .Size = 1.1f,
-                          .Drag = 2,
-                          .Colors = {{0, Colors::White}, {0.3f, color}, {1, color.WithAlpha(0)}},
-                      });
-            MakeOneShot(root);
-        });
+        // Each colour under its own name, as a pool tells its templates apart by name.
+        flash = std::make_unique<Template>(
+            fmt::format("PickupFlash{:08X}", std::bit_cast<uint32_t>(key)), [color](Node& root) {
+                AddSystem(root, "Flash", FlashStyle(color, 9, FlameOrder));
+                AddSystem(root, "Ring",
+                          {
+                              .Sprite = Spark(),
+                              .Blending = Blend::Additive,
+                              .Order = FlameOrder,
+                              .Burst = 14,
+                              .Duration = 0,
+                              .MaxParticles = 14,
+                              .Direction = Axis::Up,
+                              .Cone = 90,
+                              .Lifetime = {0.35f, 0.55f},
+                              .Speed = {9, 12},
+                              .Size = 1.1f,
+                              .Drag = 2,
+                              .Colors = {{0, Colors::White}, {0.3f, color}, {1, color.WithAlpha(0)}},
+                          });
+                MakeOneShot(root, false);
+            });
     return *flash;
 }
 

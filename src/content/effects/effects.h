@@ -1,5 +1,6 @@
 // The raid's fire, smoke and water. Each template is a pooled effect that plays once and despawns by itself, its
-// particles left behind on the scrolling ground; the Add functions dress a node that someone else keeps.
+// particles left behind on the scrolling ground, except for those at the player's plane (its muzzle flash and the
+// pickup flash). The Add functions dress a node that someone else keeps.
 #pragma once
 
 #include "engine/graphics/particle_system.h"

@@ -1,4 +1,4 @@
-// Shaping helpers that the planes, the enemy's machines and the pickups share.
+// Shapes and parts that the planes, the enemy's machines and the pickups share.
 #pragma once
 
 #include "engine/graphics/material.h"

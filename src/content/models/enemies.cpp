@@ -389,12 +389,8 @@ Shape Chassis(float length, float width, float height, Color color)
     Shape::Points other = side;
     for (Vec3& p : other)
         p.x = w;
-    std::vector<Shape::Points> sections;
-    for (size_t i = 0; i < side.size(); ++i)
-        sections.push_back({side[i], other[i]});
-    // Loft across, point by point, makes the armoured box with its slopes.
-    Shape box = Shape::Loft({side, other});
-    return box.Painted(color);
+    // Its side outline lofted across to the other side.
+    return Shape::Loft({side, other}).Painted(color);
 }
 
 MeshPtr CarrierBody()

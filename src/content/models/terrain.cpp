@@ -224,7 +224,6 @@ Shape House(float width, float length, Color roof)
                              {width / 2 + 0.3f, length / 2 + 0.3f},
                              {-width / 2 - 0.3f, length / 2 + 0.3f}},
                             2.6f, 4.6f, 0.02f)
-                 .Scaled({1, 1, 1})
                  .Painted(roof);
     return house;
 }

@@ -13,6 +13,7 @@
 #include "foundations/time_scale_manager.h"
 #include "raid/modes/game_ui.h"
 #include "raid/modes/raid_partners.h"
+#include "raid/world/enemy_controller.h"
 
 namespace larkwing {
 namespace {
@@ -67,6 +68,20 @@ void GameManager::AddMoney(int count)
 {
     Log::Write(Concat("Adding money:", count));
     Money += static_cast<int>(static_cast<float>(count) * MultiplierCoefficient);
+}
+
+void GameManager::AddEnemy(EnemyController& enemy)
+{
+    for (const Ref<EnemyController>& known : CurrentEnemyCount)
+        if (known.Get() == &enemy)
+            return;
+    CurrentEnemyCount.emplace_back(&enemy);
+}
+
+void GameManager::RemoveEnemy(EnemyController& enemy)
+{
+    // Also drops the entries of enemies that are gone.
+    CurrentEnemyCount.remove_if([&](const Ref<EnemyController>& known) { return !known || known.Get() == &enemy; });
 }
 
 void GameManager::AddGeneratedEnemy(SaveEnemyType type)

@@ -152,6 +152,20 @@ TEST_F(RaidPagesTest, TheDefeatTallyAddsTheRaidThenTheAchievements)
     EXPECT_EQ(Save().Money(), 1000) << "only leaving the page banks it";
 }
 
+TEST_F(RaidPagesTest, ASecondPressWhileThePageLeavesBanksNothingMore)
+{
+    auto& defeat = OnPage<DefeatUI>("DefeatWindow");
+    Driver().Money = 50;
+    const int money = Save().Money();
+    Driver().Defeat();
+    game->Step(20);
+    defeat.LoadLevelAgain();
+    defeat.LoadLevelAgain();
+    defeat.MakeExit();
+    EXPECT_EQ(Save().Statistic.RaidCount, 1);
+    EXPECT_EQ(Save().Money(), money + 50);
+}
+
 TEST_F(RaidPagesTest, EveryFourthDefeatWaitsThreeSecondsUnlessAdvertsAreOff)
 {
     auto& defeat = OnPage<DefeatUI>("DefeatWindow");

@@ -1,6 +1,7 @@
 #include "raid/world/world_fixture.h"
 
 #include "content/raid/stage.h"
+#include "content/raid/weapons/weapons.h"
 #include "content/raid/world/enemies.h"
 #include "content/raid/world/terrain_parts.h"
 #include "engine/physics/collider.h"
@@ -163,6 +164,49 @@ TEST_F(WorldContentTest, APlaneInTheSearchlightsBeamIsSeen)
     const int seen = world.Sightings;
     game->Step(3);
     EXPECT_EQ(world.Sightings, seen) << "out of the beam it is not seen";
+}
+
+} // namespace
+} // namespace larkwing
+
+namespace larkwing {
+namespace {
+
+TEST_F(WorldContentTest, ThePlayersGunsHitWhatFliesAndWhatFloats)
+{
+    DataManager& data = Make<DataManager>();
+    game->StepUntil([&] { return data.ParsedSaves; });
+    PoolManager& pool = Make<PoolManager>();
+    content::world::AddEnemyPools(pool);
+    Plane().Tag = "Player";
+    struct Case {
+        const Template& Enemy;
+        float Height, Side;
+    };
+    const Case cases[] = {
+        {content::world::Balloon(), stage::FlightLevel, 0},
+        {content::world::Gunboat(), stage::SeaLevel, 0},
+        {content::world::Tank(), stage::SeaLevel + 2, -34},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Enemy.Name());
+        EnemyController& enemy = *pool.Spawn(c.Enemy, {c.Side, c.Height, 30}, Euler(0, 180, 0))->Get<EnemyController>();
+        enemy.KeepsToGround = false;
+        enemy.Init();
+        game->Step(2);
+        ASSERT_TRUE(enemy.GetIsEnabled());
+        Node& gun =
+            content::weapons::LightGun().Instantiate(Scenes::CreateNode("Wing").At({c.Side == 0 ? 0 : -26, 6, -60}));
+        WeaponModule& module = *gun.Get<WeaponModule>();
+        module.player = Plane();
+        module.PlayerOwner = true;
+        module.StartFiring(true);
+        game->StepSeconds(1);
+        EXPECT_LT(enemy.Model.CurrentHP, enemy.Model.MaxHP);
+        module.fireStarted = false;
+        gun.Parent()->DestroyNow();
+        enemy.Despawn();
+    }
 }
 
 } // namespace

@@ -282,8 +282,9 @@ const Template& Searchlight()
                                         .Build();
         Node& lamp = root.AddChild("Lamp").At({0, build.Look.Extent.y * 2 + 1.5f, 0});
         // Into an empty sky it reaches as far as over the corridor's far side.
-        Node& beam = lamp.AddChild("Beam").Turned({-14, 90, 0}).Scaled(RayController::BeamScale(80));
-        beam.AddChild("Housing").Add<MeshRenderer>(housing);
+        constexpr Vec3 aim(-14, 90, 0);
+        lamp.AddChild("Housing").Turned(aim).Add<MeshRenderer>(housing);
+        Node& beam = lamp.AddChild("Beam").Turned(aim).Scaled(RayController::BeamScale(80));
         auto light = std::make_shared<Material>();
         light->Blending = Blend::Additive;
         light->Tint = Color(0.35f, 0.33f, 0.25f, 1);
@@ -373,7 +374,7 @@ void AddRow(PoolManager& pool, const Template& source, int count)
 void AddEnemyPools(PoolManager& pool)
 {
     for (const Template* enemy : {&Balloon(), &Fighter(), &Gunboat(), &Minelayer(), &Tank(), &Searchlight()})
-        AddRow(pool, *enemy, 6);
+        AddRow(pool, *enemy, 8);
     // One fortress at a time: it holds its station until it falls.
     AddRow(pool, AirCastle(), 1);
     weapons::AddPoolRows(pool);

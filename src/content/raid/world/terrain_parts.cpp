@@ -111,8 +111,9 @@ void AddPickups(TerrainData& data)
 {
     Node& root = data.node;
     data.FuelStanceTemplates = {FuelPickup()};
-    data.FuelStanceSocket = Sockets(root, "Fuel", {{-12, 120}, {10, 300}, {0, 520}});
-    data.FuelStanceChance = 0.45f;
+    // Fuel comes with nearly every stretch, near the middle of the corridor: a raid should end in a fight.
+    data.FuelStanceSocket = Sockets(root, "Fuel", {{-5, 140}, {4, 300}, {0, 470}});
+    data.FuelStanceChance = 0.95f;
     data.ArmorStanceTemplates = {RepairPickup()};
     data.ArmorStanceSockets = Sockets(root, "Repair", {{14, 220}, {-14, 440}});
     data.ArmorStanceChance = 0.15f;
@@ -154,20 +155,23 @@ void BuildPart(Node& root, const PartPlan& plan, const models::TerrainPiece& pie
     data.OutType = JointName(plan.Terrain.Out);
     data.NextTerrainSocket = root.AddChild("Next").At({0, 0, Length});
     AddGround(root, piece);
+    AddPickups(data);
     if (!plan.Enemies) {
+        // A quiet start, with fuel on the way for a plane that sets out with its tanks part full.
         data.EnemySpawnCount = 0;
+        data.AllItems = {{.Item = FuelPickup(), .Sockets = Sockets(root, "FirstFuel", {{0, 420}})}};
         return;
     }
-    // One or two at the start of a raid, four by the time the difficulty reaches 1.
-    data.EnemyCountByDifficulty = Curve::Linear({{0, 1.6f}, {0.5f, 2.6f}, {1, 4}});
+    // Two at the start of a raid, four or five by the time the difficulty reaches 1.
+    data.EnemyCountByDifficulty = Curve::Linear({{0, 2.2f}, {0.5f, 3.2f}, {1, 4.6f}});
     bool fromWest = plan.Terrain.Seed % 2 == 0;
     for (const float z : {170.f, 330.f, 490.f})
         AddShipSlot(data, piece, z, fromWest = !fromWest);
     AddAirSlot(data, -10, 250, 0.4f);
     AddAirSlot(data, 12, 420, 0.2f);
-    for (const float z : {220.f, 400.f})
+    // Wherever there is shore near enough to the corridor.
+    for (const float z : {140.f, 300.f, 460.f})
         AddLandSlot(data, piece, z);
-    AddPickups(data);
 }
 
 /// Each part template keeps its ground, which never changes, for every instance.
@@ -206,7 +210,7 @@ std::vector<PartData> TerrainCatalogue()
 {
     const Catalogue& parts = Parts();
     return {
-        {"Sea", {{parts.OpenSea, 5}, {parts.Islands, 3}, {parts.ShoreIn, 2}}},
+        {"Sea", {{parts.OpenSea, 4}, {parts.Islands, 3}, {parts.ShoreIn, 3}}},
         {"WestCoast", {{parts.Harbour, 3}, {parts.Farmland, 2}, {parts.ShoreOut, 2}}},
     };
 }

@@ -16,11 +16,17 @@ void GameManagerFuel::Start()
 {
     GameManager::Start();
     glide::HideMultiplierAndItems();
-    if (const Ref<GameUI> hud = GameUI::Instance()) {
-        hud->HideFirePanel();
-        if (hud->OverheatObject)
-            hud->OverheatObject->SetActive(false);
-    }
+    // The fire buttons go; the field under them steers the plane.
+    glide::ShowWeaponButtons(false, false);
+    if (const Ref<GameUI> hud = GameUI::Instance(); hud && hud->OverheatObject)
+        hud->OverheatObject->SetActive(false);
+}
+
+void GameManagerFuel::OnDestroy()
+{
+    // The HUD outlives the level.
+    glide::ShowWeaponButtons(true, true);
+    GameManager::OnDestroy();
 }
 
 void GameManagerFuel::InitGame()
@@ -59,8 +65,7 @@ void GameManagerFuel::Disarm()
         weapons.AdditionalWeapon = nullptr;
         disarmed_ = Player->WeaponManager;
     }
-    if (hud)
-        hud->HideFirePanel();
+    glide::ShowWeaponButtons(false, false);
 }
 
 void GameManagerFuel::OnPlaneRebuilt()

@@ -74,10 +74,8 @@ void GameManagerNight::Start()
     if (const Ref<GameUI> hud = GameUI::Instance()) {
         if (hud->Button2)
             hud->Button2->Sprite = nullptr;
-        if (hud->Button3) {
+        if (hud->Button3)
             hud->Button3->Sprite = PhotoButtonSprite;
-            hud->Button3->node.SetActive(true);
-        }
     }
     PhotoTries = PhotoTriesMax;
     SwitchMusic("QuestSpy");
@@ -93,8 +91,15 @@ Routine GameManagerNight::HookAtEndOfFrame()
     HookPhotoButton();
 }
 
+void GameManagerNight::OnDestroy()
+{
+    glide::ShowWeaponButtons(true, true);
+    GameManager::OnDestroy();
+}
+
 void GameManagerNight::HookPhotoButton()
 {
+    glide::ShowWeaponButtons(false, true);
     const Ref<InputManager> input = InputManager::Instance();
     if (!input)
         return;
@@ -146,14 +151,13 @@ void GameManagerNight::InitGame()
     Disarm();
     ClearPhotos();
     StartRoutine(LateDisarm());
+    guns_.Hold(Player, true);
 
     if (const Ref<GameUI> hud = GameUI::Instance()) {
         if (hud->Button2)
             hud->Button2->Sprite = nullptr;
-        if (hud->Button3) {
+        if (hud->Button3)
             hud->Button3->Sprite = PhotoButtonSprite;
-            hud->Button3->node.SetActive(true);
-        }
     }
     HookPhotoButton();
 
@@ -197,10 +201,9 @@ void GameManagerNight::OnPlaneRebuilt()
     const Ref<InputManager> input = InputManager::Instance();
     if (input && input->CurrentInput() && input->CurrentInput().Get() != hookedInput_.Get()) {
         HookPhotoButton();
-        if (const Ref<GameUI> hud = GameUI::Instance(); hud && hud->Button3) {
+        if (const Ref<GameUI> hud = GameUI::Instance(); hud && hud->Button3)
             hud->Button3->Sprite = PhotoButtonSprite;
-            hud->Button3->node.SetActive(true);
-        }
+        glide::ShowWeaponButtons(false, true);
     }
 }
 
@@ -307,6 +310,7 @@ void GameManagerNight::MakeSawPlayer()
     seePlayerFirst = true;
     seePlayer = true;
     seePlayerLeft = SeePlayerReduce;
+    guns_.Hold(Player, false);
 }
 
 Routine GameManagerNight::Syren()
@@ -321,6 +325,7 @@ void GameManagerNight::Update()
 {
     GameManager::Update();
     OnPlaneRebuilt();
+    guns_.Hold(Player, !seePlayer);
     if (seePlayerLeft > 0) {
         seePlayerLeft -= GameDelta();
         if (seePlayerLeft <= 0) {
@@ -334,6 +339,17 @@ void GameManagerNight::Update()
         if (!Beams.HasRays())
             Log::Write("Dont forgot to set up top rays to gamemanager!", LogColors::Yellow, 12);
     }
+}
+
+void GameManagerNight::LateUpdate()
+{
+    // The camera's frames stand in the place of an additional weapon's rounds, after the plane's view has drawn them.
+    if (!initialised_)
+        return;
+    const Ref<GameUI> hud = GameUI::Instance();
+    if (hud && hud->AdditionalCount)
+        hud->AdditionalCount->Text = ToText(PhotoTries);
+    glide::ShowWeaponButtons(false, PhotoTries > 0);
 }
 
 void GameManagerNight::UnpausedGame()

@@ -58,8 +58,15 @@ void GameManagerTorpedo::InitGame()
     initialised_ = true;
 }
 
+void GameManagerTorpedo::OnDestroy()
+{
+    glide::ShowWeaponButtons(true, true);
+    GameManager::OnDestroy();
+}
+
 void GameManagerTorpedo::Arm()
 {
+    glide::ShowWeaponButtons(false, true);
     if (const Ref<GameUI> hud = GameUI::Instance(); hud && hud->Button2)
         hud->Button2->Sprite = nullptr;
     if (!Player || !Player->WeaponManager)

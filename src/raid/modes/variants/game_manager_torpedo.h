@@ -38,6 +38,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
     void Update() override;
     void InitGame() override;
     void CalculateMultiplierCoefficient() override {}

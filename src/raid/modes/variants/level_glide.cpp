@@ -56,6 +56,32 @@ void HideMultiplierAndItems()
     Log::Write("End of hiding elements!", LogColors::Blue, 18);
 }
 
+namespace {
+
+/// The button that a HUD picture is the face of.
+Ref<Node> ButtonOf(const Ref<Image>& picture)
+{
+    if (!picture)
+        return nullptr;
+    for (Ref<Node> up = picture->node; up; up = up->Parent())
+        if (up->Get<Button>())
+            return up;
+    return picture->node;
+}
+
+} // namespace
+
+void ShowWeaponButtons(bool secondary, bool additional)
+{
+    const Ref<GameUI> hud = GameUI::Instance();
+    if (!hud)
+        return;
+    if (const Ref<Node> button = ButtonOf(hud->Button2))
+        button->SetActive(secondary);
+    if (const Ref<Node> button = ButtonOf(hud->Button3))
+        button->SetActive(additional);
+}
+
 std::string TimerText(float secondsLeft)
 {
     return "0:" + ToText(static_cast<int>(secondsLeft));

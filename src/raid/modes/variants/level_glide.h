@@ -21,6 +21,8 @@ void Start(GameManager& driver);
 
 /// The HUD's multiplier badge and item bar, which the designed levels do without.
 void HideMultiplierAndItems();
+/// The HUD's weapon buttons, which a level without that weapon takes away; the steering field under them stays.
+void ShowWeaponButtons(bool secondary, bool additional);
 /// "0:" and the whole seconds left.
 std::string TimerText(float secondsLeft);
 /// Counts the timer down on this frame's game delta while playing; red at zero.

@@ -1,0 +1,276 @@
+#include "base/farm_loader.h"
+
+#include "base/upgrades.h"
+#include "engine/core/json.h"
+#include "engine/scene/scenes.h"
+#include "engine/services/services.h"
+#include "foundations/log.h"
+
+namespace larkwing {
+inline namespace Farm {
+namespace {
+
+using Document = FarmSaver::FarmBuildingControllerSave;
+
+std::string WriteDocument(const Document& document)
+{
+    return Json::Write(document, Json::Form::Nullable);
+}
+
+FarmSaver::BuildingSave RecordOf(BuildingBase& building, LoaderBase& loader)
+{
+    BuildingInfo& info = building.GetInfo();
+    FarmSaver::BuildingSave record;
+    record.Name = info.BuildingName;
+    if (Ref<BuildingSlot> slot = building.Slot())
+        record.SlotName = slot->Name;
+    else
+        Log::Write("Please, assign building slot on " + info.BuildingName);
+    record.Type = building.Type;
+    if (auto* producing = dynamic_cast<IProduceTimeBasedResource*>(&building)) {
+        const TimeBasedResourceProducer& producer = producing->ResourceProducer();
+        FarmSaver::ProducerSave production;
+        production.Status = static_cast<int>(producer.Status);
+        // The bounds and what a mine holds must survive the save.
+        production.Min = producer.Min;
+        production.Max = producer.Max;
+        production.Leftovers = std::max(producer.CurrentAmount, producer.Leftovers);
+        production.SaveTime = DateTime::Now();
+        production.Amount = producer.Amount;
+        production.Interval = producer.Interval;
+        for (const ProductionBooster& booster : producer.Boosters)
+            production.Boosters.push_back({booster.StartTime, booster.FinishTime, booster.Value, booster.Id});
+        record.Production = std::move(production);
+    }
+    if (auto* storing = dynamic_cast<IProductStorage*>(&building))
+        if (Ref<StorageProperties> properties = storing->GetStorageProperties()) {
+            properties->SyncRows();
+            record.Storage = FarmSaver::StorageSave{properties->_products};
+        }
+    if (const ConstructionPtr& construction = info.ConstructionInfo) {
+        record.Construction = FarmSaver::ConstructionSave{
+            static_cast<int>(construction->Status), construction->StartTime, construction->FinishTime,
+            std::any_cast<DateTime>(loader.GetLoadedObject(construction.get(), "PausedTime"))};
+        Log::Write("Construction " + Json::Write(*record.Construction, Json::Form::Nullable));
+    }
+    return record;
+}
+
+} // namespace
+
+void FarmLoader::Initialize()
+{
+    Init->Invoke(*this);
+}
+
+std::optional<std::string> FarmLoader::Save(ILoadable& savingItem)
+{
+    auto* controller = dynamic_cast<BuildingsControllerBase*>(&savingItem);
+    if (!controller)
+        return std::nullopt;
+    // Before the stored base has been read, the buildings standing are only the scene's fresh ones.
+    if (auto* farm = dynamic_cast<FarmBuildingsController*>(controller);
+        farm && !farm->Loaded() && !ReadableText(controller->SaveKey()).empty())
+        return std::nullopt;
+    return SerializeItem(*controller);
+}
+
+std::string FarmLoader::SerializeItem(BuildingsControllerBase& item)
+{
+    std::erase_if(item.Buildings(), [](const Ref<BuildingBase>& building) { return !building; });
+    Document document{std::vector<FarmSaver::BuildingSave>()};
+    for (const Ref<BuildingBase>& building : item.Buildings())
+        document.Buildings->push_back(RecordOf(*building, *this));
+    std::string text = WriteDocument(document);
+    Log::Write(text);
+    return text;
+}
+
+void FarmLoader::CheckDocument(const std::string& text) const
+{
+    Json::Read<Document>(text);
+}
+
+void FarmLoader::Load(const std::string& savedstr, ILoadable& item)
+{
+    auto* controller = dynamic_cast<BuildingsControllerBase*>(&item);
+    if (!controller || savedstr.empty())
+        return;
+    const Document document = Json::Read<Document>(savedstr);
+    if (document.Buildings) {
+        for (const FarmSaver::BuildingSave& record : *document.Buildings) {
+            const auto sameLevel = std::ranges::find_if(controller->Buildings(), [&](const Ref<BuildingBase>& b) {
+                return b && b->GetInfo().BuildingName == record.Name && b->Slot() && record.SlotName &&
+                       b->Slot()->Name == *record.SlotName;
+            });
+            if (sameLevel != controller->Buildings().end()) {
+                SetLoadingObjects(**sameLevel, record);
+                continue;
+            }
+            const auto inSlot = std::ranges::find_if(controller->Buildings(), [&](const Ref<BuildingBase>& b) {
+                return b && b->Slot() && record.SlotName && b->Slot()->Name == *record.SlotName;
+            });
+            if (inSlot == controller->Buildings().end())
+                continue;
+            BuildingBase& present = **inSlot;
+            const Template* level = present.GetInfo().GetUpgradeInfo().UpgradeInfo
+                                        ? present.GetInfo().UpgradeInfo->GetUpgradeByName(record.Name)
+                                        : nullptr;
+            ConstructionController* constructions = FarmFacade::ConstructionController();
+            if (!level || !constructions)
+                continue;
+            Log::Write("Dest Building " + level->Name());
+            constructions->Construct(*level, present, true);
+            _pending.push_back(record);
+            if (_pendingController != dynamic_cast<Object*>(controller)) {
+                _pendingController = dynamic_cast<Object*>(controller);
+                controller->Built.AddListener(this, [this](BuildingBase& built) { OnBuilt(built); });
+            }
+        }
+    }
+    for (const Ref<Component>& component : Scenes::FindAll<Component>())
+        if (auto* crafter = dynamic_cast<IConstructProduct*>(component.Get())) {
+            crafter->UpgradeRecipeSetup();
+            Log::Write("Unique name to see it in console" + component->node.Name);
+        }
+}
+
+void FarmLoader::OnBuilt(BuildingBase& building)
+{
+    const auto record = std::ranges::find_if(_pending, [&](const FarmSaver::BuildingSave& save) {
+        return building.Slot() && save.SlotName && building.Slot()->Name == *save.SlotName &&
+               building.GetInfo().BuildingName == save.Name;
+    });
+    if (record == _pending.end())
+        return;
+    const FarmSaver::BuildingSave save = *record;
+    _pending.erase(record);
+    SetLoadingObjects(building, save);
+}
+
+void FarmLoader::SetLoadingObjects(BuildingBase& item, const FarmSaver::BuildingSave& save)
+{
+    BuildingInfo& info = item.GetInfo();
+    Log::Write("SetLoadingObjects " + info.BuildingName);
+    if (save.Construction) {
+        Log::Write("Have construction");
+        if (!info.ConstructionInfo) {
+            const Template* next = info.GetUpgradeInfo().UpgradeInfo ? info.UpgradeInfo->NextUpgrade() : nullptr;
+            ConstructionController* constructions = FarmFacade::ConstructionController();
+            if (next && constructions) {
+                info.ConstructionInfo = constructions->Construct(*next, item, false);
+                Log::Write("Start new construction");
+                Construction* construction = info.ConstructionInfo.get();
+                SetLoadedObject(construction, "StartTime", save.Construction->StartTime);
+                SetLoadedObject(construction, "FinishTime", save.Construction->FinishTime);
+                SetLoadedObject(construction, "PausedTime", save.Construction->PausedTime);
+                SetLoadedObject(construction, "Status", static_cast<Construction::Statuses>(save.Construction->Status));
+            }
+        }
+    }
+    if (save.Production)
+        if (auto* producing = dynamic_cast<IProduceTimeBasedResource*>(&item)) {
+            TimeBasedResourceProducer& producer = producing->ResourceProducer();
+            if (info.BuildingName.find("Gold") != std::string::npos)
+                Log::Write(Concat("save.Production.Value.Leftovers; ", save.Production->Leftovers, "; "));
+            producer.StartProductionTime = save.Production->SaveTime;
+            // What a mine held carries over; the rates stay the level's own.
+            producer.Leftovers = std::min(save.Production->Leftovers, producer.Max);
+            producer.CurrentAmount = producer.Leftovers;
+        }
+    if (save.Storage)
+        if (auto* storing = dynamic_cast<IProductStorage*>(&item))
+            if (const StoragePtr store = storing->ProductsStorage()) {
+                Log::Write("Load storage " + item.node.Name);
+                const std::scoped_lock lock(StoreLock());
+                for (const ProductSet& row : save.Storage->Products) {
+                    const ProductPtr product = (*store)[row.Type];
+                    // Saved capacities are not applied, so a larger saved stock is cut to the level's room.
+                    product->SetAmount(std::min(row.Amount, store->GetCapacity(*product)));
+                }
+            }
+}
+
+namespace SavedDataProvider {
+namespace {
+
+std::vector<FarmSaver::BuildingSave> Parse(const std::string& text)
+{
+    try {
+        return Json::Read<Document>(text).Buildings.value_or(std::vector<FarmSaver::BuildingSave>());
+    } catch (const Json::Error&) {
+        return {};
+    }
+}
+
+float SumMax(BuildingTypes type)
+{
+    float sum = 0;
+    for (const FarmSaver::BuildingSave& record : GetMapControllerSave())
+        if (record.Type == type && record.Production)
+            sum += std::trunc(record.Production->Max);
+    return sum;
+}
+
+} // namespace
+
+std::vector<FarmSaver::BuildingSave> GetMapControllerSave()
+{
+    const std::string text = Services::KeyValues().GetString("MissionBuildings");
+    if (text.empty()) {
+        Services::KeyValues().SetString("MissionBuildings",
+                                        WriteDocument(Document{std::vector<FarmSaver::BuildingSave>()}));
+        return {};
+    }
+    return Parse(text);
+}
+
+std::vector<FarmSaver::BuildingSave> GetFarmControllerSave()
+{
+    return Parse(Services::KeyValues().GetString("FarmBuildings"));
+}
+
+int GetRebelsCapacity()
+{
+    return static_cast<int>(SumMax(BuildingTypes::Village));
+}
+
+float GetMineGenerationSpeed(BuildingTypes type)
+{
+    float sum = 0;
+    for (const FarmSaver::BuildingSave& record : GetMapControllerSave())
+        if (record.Type == type && record.Production && record.Production->Interval != 0)
+            sum += record.Production->Amount / record.Production->Interval;
+    return sum;
+}
+
+namespace {
+int StorageCapacity(BuildingTypes storage, ProductTypes row)
+{
+    for (const FarmSaver::BuildingSave& record : GetFarmControllerSave())
+        if (record.Type == storage && record.Storage) {
+            for (const ProductSet& set : record.Storage->Products)
+                if (set.Type == row)
+                    return static_cast<int>(set.Capacity);
+            return 0;
+        }
+    return 0;
+}
+} // namespace
+
+int GetIronCapacity()
+{
+    return static_cast<int>(SumMax(BuildingTypes::IronMine)) +
+           StorageCapacity(BuildingTypes::IronStorage, ProductTypes::Iron);
+}
+
+int GetGoldCapacity()
+{
+    return static_cast<int>(SumMax(BuildingTypes::GoldMine)) +
+           StorageCapacity(BuildingTypes::GoldStorage, ProductTypes::Gold);
+}
+
+} // namespace SavedDataProvider
+
+} // namespace Farm
+} // namespace larkwing

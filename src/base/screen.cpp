@@ -1,0 +1,270 @@
+#include "base/screen.h"
+
+#include "base/windows.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets.h"
+#include "foundations/log.h"
+#include "foundations/startup/loading_screen_controller.h"
+
+namespace larkwing {
+inline namespace Farm {
+
+template <class T>
+void ObjectsByTapSelector<T>::Update()
+{
+    const std::span touches = Input::Touches();
+    if (!touches.empty()) {
+        const Touch& touch = touches[0];
+        if (touch.Phase == TouchPhase::Began) {
+            _lastDownTime = EngineTime::Now();
+            _startPointerPosition = Vec3(touch.Position, 0);
+        } else if (touch.Phase == TouchPhase::Ended) {
+            Released(touch.Position);
+        }
+        return;
+    }
+    if (Input::Pressed(MouseButton::Left)) {
+        _lastDownTime = EngineTime::Now();
+        _startPointerPosition = Vec3(Input::PointerPosition(), 0);
+    } else if (Input::Released(MouseButton::Left)) {
+        Released(Input::PointerPosition());
+    }
+}
+
+template <class T>
+void ObjectsByTapSelector<T>::Released(Vec2 position)
+{
+    if (!(EngineTime::Now() < _lastDownTime + _tapDuration))
+        return;
+    const float distance = Length(Vec2(_startPointerPosition) - position);
+    Log::Write(fmt::format("Distance between touches {}", distance));
+    if (distance <= _deltaDistance)
+        Tap();
+}
+
+template <class T>
+void ObjectsByTapSelector<T>::ShowSelection()
+{
+    if (Ref<Node> highlight = selection())
+        highlight->SetActive(true);
+}
+
+template <class T>
+void ObjectsByTapSelector<T>::HideSelection()
+{
+    if (Ref<Node> highlight = selection())
+        highlight->SetActive(false);
+}
+
+template <class T>
+void ObjectsByTapSelector<T>::Tap()
+{
+    const Vec2 pointer = Input::PointerPosition();
+    if (Widgets::AnyUnder(pointer))
+        return;
+    Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return;
+    const std::optional<RaycastHit> hit = Physics::Raycast(camera->ScreenPointToRay(pointer));
+    if (!hit || !hit->Target)
+        return;
+    Node& target = hit->Target->node;
+    if (target.Tag != selectiveTag) {
+        HideSelection();
+        return;
+    }
+    Ref<T> found = target.Get<T>();
+    if (!found)
+        found = target.GetInParent<T>();
+    if (!found)
+        return;
+    Log::Write("Tap is called");
+    Select(*found, [this](T& object) { OnSelectByTap(object); });
+}
+
+template class ObjectsByTapSelector<BuildingBase>;
+
+void BuildingScreenSelector::ShowSelection()
+{
+    ObjectsByTapSelector::ShowSelection();
+    if (_selection && selctedObject && selctedObject->Slot())
+        _selection->SetPosition(selctedObject->Slot()->node.Position());
+}
+
+void BuildingScreenSelector::Tap()
+{
+    if (!_uiController)
+        _uiController = Scenes::Find<FarmInfoUIController>();
+    if (_uiController && !_uiController->IsWindowShown)
+        ObjectsByTapSelector::Tap();
+}
+
+void BuildingScreenSelector::OnSelectByTap(BuildingBase& building)
+{
+    ObjectsByTapSelector::OnSelectByTap(building);
+    BuildingInfoWindowsBuilder::Create(building);
+}
+
+void BuildingInfoWindowsBuilder::Awake()
+{
+    *_instance = this;
+}
+
+void BuildingInfoWindowsBuilder::Start()
+{
+    _uiController = Scenes::Find<FarmInfoUIController>();
+}
+
+BuildingInfoWindowBase& BuildingInfoWindowsBuilder::Create(BuildingBase& building)
+{
+    Ref<BuildingInfoWindowsBuilder> builder = *_instance;
+    if (!builder)
+        throw std::runtime_error("Add BuildingInfoWindowsBuilder component to the scene!");
+    auto type = static_cast<size_t>(building.Type);
+    if (type >= builder->Windows.size())
+        type = 0;
+    if (building.Type == BuildingTypes::Mine)
+        type = static_cast<size_t>(BuildingTypes::GoldMine);
+    if (building.Type == BuildingTypes::Laboratory)
+        Log::Write("Laboratory selected");
+    const Template* chosen = builder->Windows[type];
+    if (!chosen)
+        throw std::runtime_error(Concat("no window for buildings of the kind ", NameOf(building.Type)));
+    Node& window = chosen->Instantiate(builder->node);
+    Ref<BuildingInfoWindowBase> component = window.GetInChildren<BuildingInfoWindowBase>(Inactive::Include);
+    if (!component)
+        throw std::runtime_error(chosen->Name() + " holds no building window");
+    Ref<BuildingInfoWindowsBuilder> self = builder;
+    component->Bind(building, [self] {
+        if (self)
+            self->OnWindowDestroy();
+    });
+    if (builder->_blockMask)
+        builder->_blockMask->SetActive(true);
+    if (builder->_uiController)
+        builder->_uiController->IsWindowShown = true;
+    window.SetLocalPosition({});
+    window.SetLocalScale(Vec3(1));
+    return *component;
+}
+
+void BuildingInfoWindowsBuilder::OnWindowDestroy()
+{
+    if (_blockMask)
+        _blockMask->SetActive(false);
+    if (_uiController)
+        _uiController->IsWindowShown = false;
+}
+
+void BuildingShortInfoBar::Bind(Ref<BuildingBase> building)
+{
+    _bindedBuilding = building;
+    if (!building)
+        node.Destroy();
+}
+
+void BuildingShortInfoBar::Start()
+{
+    if (!_bindedBuilding)
+        return;
+    _info = _bindedBuilding->GetInfo();
+    if (buildingName)
+        buildingName->Text = _info->BuildingName;
+    if (Ref<ShortInfoOffset> offset = _info->node.Get<ShortInfoOffset>())
+        _offset = offset->Offset;
+}
+
+void BuildingShortInfoBar::LateUpdate()
+{
+    if (!_bindedBuilding) {
+        node.Destroy();
+        return;
+    }
+    if (_info)
+        if (Ref<Camera> camera = Camera::Main()) {
+            const Vec3 screen =
+                camera->WorldToScreenPoint(_bindedBuilding->node.Position() + Vec3(_offset.x, _offset.y, 0));
+            // Bars of buildings behind the camera would come back mirrored.
+            node.SetActive(screen.z > 0);
+            node.SetPosition(Vec3(screen.x, screen.y, 0));
+        }
+    OnUpdate();
+}
+
+void BuildingShortInfoBarBuilder::Awake()
+{
+    *_instance = this;
+}
+
+BuildingShortInfoBar& BuildingShortInfoBarBuilder::Create(BuildingBase& building)
+{
+    Ref<BuildingShortInfoBarBuilder> builder = *_instance;
+    if (!builder)
+        throw std::runtime_error("Add BuildingShortInfoBarBuilder component to the scene!");
+    const Template* chosen = dynamic_cast<MineBase*>(&building) ? builder->MineBarTemplate : builder->BarTemplate;
+    Node& bar = chosen->Instantiate(Vec3(1000), Quat(), builder->node);
+    bar.SetLocalScale(Vec3(1));
+    Ref<BuildingShortInfoBar> component = bar.Get<BuildingShortInfoBar>();
+    if (!component)
+        throw std::runtime_error(chosen->Name() + " holds no bar");
+    component->Bind(building);
+    return *component;
+}
+
+void FarmInfoUIController::Awake()
+{
+    const bool linked = bool(buildingsController);
+    if (!linked)
+        buildingsController = FarmBuildingsController::Instance();
+    if (!buildingsController)
+        buildingsController = Scenes::Find<BuildingsControllerBase>();
+    if (buildingsController)
+        buildingsController->InitedEvent.AddListener(this, [this] { OnBuildingsInited(); });
+    if (!linked)
+        OnBuildingsInited();
+}
+
+void FarmInfoUIController::OnDestroy()
+{
+    if (buildingsController)
+        buildingsController->InitedEvent.RemoveListener(this);
+}
+
+void FarmInfoUIController::OnBuildingsInited()
+{
+    std::erase_if(shortInfosList, [](const Ref<BuildingShortInfoBar>& bar) { return !bar; });
+    if (!buildingsController)
+        return;
+    for (const Ref<BuildingBase>& building : buildingsController->Buildings()) {
+        if (!building)
+            continue;
+        if (std::ranges::any_of(shortInfosList, [&](const Ref<BuildingShortInfoBar>& bar) {
+                return bar->IsBindedToThisBuilding(*building);
+            }))
+            continue;
+        shortInfosList.emplace_back(BuildingShortInfoBarBuilder::Create(*building));
+    }
+}
+
+void FarmInfoUIController::OnToTheMapClick()
+{
+    SaveAllLoaders();
+    LoadingScreenController::Show();
+    Scenes::LoadAsync("MissionMap");
+}
+
+void FarmInfoUIController::OnToTheFarmClick()
+{
+    SaveAllLoaders();
+    LoadingScreenController::Show();
+    Scenes::LoadAsync(FarmSceneName);
+}
+
+} // namespace Farm
+} // namespace larkwing

@@ -1,0 +1,154 @@
+#include "content/raid/levels/level_pages.h"
+
+#include "content/kit/kit.h"
+#include "content/kit/page.h"
+#include "menus/dialogues/dialogue_manager.h"
+#include "raid/modes/defeat_ui.h"
+#include "raid/modes/variants/win_ui.h"
+#include "raid/world/terrain/terrain_part_mover_tutorial.h"
+
+namespace larkwing::content {
+namespace {
+
+using kit::Margin;
+
+void WhileShown(Button& button, UIPageData& page, std::function<void()> action)
+{
+    button.OnClick.Bind(page, [&page, action = std::move(action)] {
+        if (page.CurrentlyActive)
+            action();
+    });
+}
+
+void AddWinPage(UIManager& pages)
+{
+    auto [page, content] = kit::AddPage(pages, "WinWindow", {.Fade = 0.25f});
+    // The star sequence starts as the content comes up, after the show event has reset the page.
+    auto& win = content.Add<WinUI>();
+    kit::AddBackdrop(content, palette::Ink.WithAlpha(0.6f));
+    Node& panel = kit::AddPanel(content, "Panel", Place::Row(Anchor::Center, 40, 760, Margin));
+    kit::AddLabel(panel, "Title", Place::Row(Anchor::Top, -40, 72, Margin), "MISSION COMPLETE", kit::Heading(60),
+                  palette::Brass);
+    Node& row = AddWidget(panel, "Stars", Place::Row(Anchor::Top, -136, 200, 48));
+    for (int k = 0; k < 3; ++k) {
+        const float x = (static_cast<float>(k) - 1) * 190;
+        Node& socket = AddWidget(row, "Task" + ToText(k + 1), Place::At(Anchor::Center, {x, 0}, {170, 170}));
+        kit::AddIcon(socket, "star", Place::Fill(), palette::Faded.WithAlpha(0.35f));
+        Image& lit = kit::AddIcon(socket, "star", Place::Fill(), palette::Brass);
+        win.Stars.emplace_back(lit.node);
+        Label& price = kit::Edged(
+            kit::AddLabel(socket, "Reward", Place::Centered({200, 56}, {0, 40}), "", kit::Figures(48), palette::Paper));
+        win.Prices.emplace_back(price);
+    }
+    win.TaskTextField = kit::AddLabel(panel, "Task", Place::Row(Anchor::Top, -360, 96, 48), "",
+                                      kit::Body(30, Align::Center), palette::Paper);
+    Button& next = kit::AddButton(panel, "Next", Place::Row(Anchor::Bottom, 272, 104, 48),
+                                  {"NEXT MISSION", "arrow", kit::Finish::Brass, 40});
+    win.NextLevelButton = next.node;
+    Button& again =
+        kit::AddButton(panel, "Again", Place::Row(Anchor::Bottom, 152, 104, 48), {"FLY AGAIN", "play", {}, 40});
+    Button& exit = kit::AddButton(panel, "Exit", Place::Row(Anchor::Bottom, 40, 96, 48), {"MENU", "back", {}, 36});
+    WhileShown(next, page, [&win] { win.LoadNextLevel(); });
+    WhileShown(again, page, [&win] { win.LoadLevelAgain(); });
+    WhileShown(exit, page, [&win] { win.MakeExit(); });
+    page.CalledOnStart = true;
+    page.OnShowEvent.Bind(win, [&win] { win.OnLoaded(); });
+}
+
+void AddMissionDefeatPage(UIManager& pages)
+{
+    auto [page, content] = kit::AddPage(pages, "DefeatWindowMission", {.Fade = 0.25f});
+    auto& defeat = page.node.Add<DefeatUI>();
+    kit::AddBackdrop(content, palette::Ink.WithAlpha(0.72f));
+    Node& total = AddWidget(content, "Result");
+    defeat.TotalDefeatPanel = total;
+    Node& panel = kit::AddPanel(total, "Panel", Place::Row(Anchor::Center, 40, 640, Margin));
+    kit::AddLabel(panel, "Title", Place::Row(Anchor::Top, -40, 72, Margin), "MISSION FAILED", kit::Heading(60),
+                  palette::Alert);
+    defeat.ScoreValue =
+        kit::AddLabel(panel, "Score", Place::Row(Anchor::Top, -120, 64, Margin), "Score: 0", kit::Figures(56));
+    Node& purse = kit::AddSlot(panel, "Money", Place::Row(Anchor::Top, -208, 96, 48));
+    kit::AddIcon(purse, "coin", Place::At(Anchor::Left, {16, 0}, {56, 56}), Colors::White);
+    defeat.MoneyValue =
+        kit::AddLabel(purse, "Total", Place::Inset(88, 0, 200, 0), "$0", kit::Figures(56, Align::Start));
+    defeat.MoneyRaidValue = kit::AddLabel(purse, "Raid", Place::At(Anchor::Right, {-16, 0}, {176, 64}), "$0",
+                                          kit::Figures(48, Align::End), palette::Brass);
+    Button& continued = kit::AddButton(panel, "Continue", Place::Row(Anchor::Bottom, 272, 104, 48),
+                                       {"CONTINUE", "heart", kit::Finish::Alert, 40});
+    defeat.ContinueButton = continued.node;
+    Button& again = kit::AddButton(panel, "Again", Place::Row(Anchor::Bottom, 152, 104, 48),
+                                   {"FLY AGAIN", "play", kit::Finish::Brass, 40});
+    Button& exit = kit::AddButton(panel, "Exit", Place::Row(Anchor::Bottom, 40, 96, 48), {"MENU", "back", {}, 36});
+    WhileShown(continued, page, [&defeat, &pages] {
+        defeat.ContinuePressed();
+        pages.ShowPage("GameCounter");
+    });
+    WhileShown(again, page, [&defeat] {
+        // The level's own ground goes back to its start; its parts fill themselves after the pool is emptied.
+        if (const Ref<TerrainPartMoverTutorial> terrain = TerrainPartMoverTutorial::Instance())
+            terrain->Reinit();
+        defeat.LoadLevelAgain();
+    });
+    WhileShown(exit, page, [&defeat] { defeat.MakeExit(); });
+    Node& waiting = AddWidget(content, "Break").Hidden();
+    defeat.WaitingAdsPanel = waiting;
+    Node& card = kit::AddPanel(waiting, "Panel", Place::Row(Anchor::Center, 0, 360, Margin));
+    kit::AddLabel(card, "Title", Place::Row(Anchor::Top, -40, 56, Margin), "A SHORT BREAK", kit::Heading(48));
+    defeat.LeftTimeAds = kit::AddLabel(card, "Digit", Place::Row(Anchor::Bottom, 40, 200, Margin), "3",
+                                       kit::Figures(200), palette::Brass);
+    page.CalledOnStart = true;
+    page.OnShowEvent.Bind(defeat, [&defeat] {
+        defeat.Prepare();
+        defeat.OnLoaded();
+    });
+}
+
+void AddDialoguePage(UIManager& pages)
+{
+    kit::Page made = kit::AddPage(pages, "DialogueUI", {.Separate = false, .Fade = 0.15f});
+    UIPageData& page = made.Data;
+    Node& content = made.Content;
+    for (const char* raidPage : {"IngameUI", "PauseWindow", "DefeatWindowMission", "WinWindow"})
+        page.Relations.push_back({raidPage, PagesRelations::Ignore});
+    auto& view = content.Add<DialoguePage>();
+    kit::AddShade(content, Anchor::Bottom, 420, palette::Ink.WithAlpha(0.55f));
+    Node& card = kit::AddCard(content, "Card", Place::Row(Anchor::Bottom, 40, 300, Margin));
+    Node& portrait = kit::AddSlot(card, "Portrait", Place::At(Anchor::Left, {28, 0}, {220, 220}));
+    view.CharacterPicture = kit::AddPicture(portrait, "portraits/pilot", Place::Fill(12));
+    view.AuthorTexter = kit::AddLabel(card, "Author", Place::Inset(272, 212, 40, 24), "", kit::Strong(32, Align::Start),
+                                      palette::Alert);
+    Node& scroll = AddWidget(card, "Scroll", Place::Inset(272, 64, 40, 88));
+    Node& inner = AddWidget(scroll, "Content", Place::Fill());
+    view.ContentRect = inner.Get<RectTransform>();
+    Label& phrase = kit::AddLabel(inner, "Phrase", Place::Fill(), "", kit::Body(30), palette::Ink);
+    view.PhraseTexter = phrase;
+    view.PhraseRect = phrase.node.Get<RectTransform>();
+    view.ContinueTexter = kit::AddLabel(card, "Continue", Place::Inset(272, 16, 40, 240), "Tap to go on",
+                                        kit::Body(24, Align::End), palette::Slate);
+    // The card takes the click; the field around it still steers a plane that a dialogue does not hold.
+    Node& area = AddWidget(card, "Click", Place::Fill());
+    area.Add<Image>(Colors::White.WithAlpha(0)).RaycastTarget = true;
+    Button& click = area.Add<Button>();
+    click.OnClick.Bind(view, [&view] { view.ClickedDialogue(); });
+    page.CalledOnStart = true;
+    page.OnShowEvent.Bind(view, [&view] { view.OnLoaded(); });
+
+    // With the page, on the persistent core, so that every level finds its window.
+    auto& manager = page.node.Add<DialogueManager>();
+    manager.View = view;
+    manager.Sprites = {{"Commander", Picture::Load("portraits/commander")},
+                       {"Pilot", Picture::Load("portraits/pilot")}};
+    manager.NoNamePicture = Picture::Load("emblem");
+    manager.TestDialogue = "MissionBrief";
+}
+
+} // namespace
+
+void AddLevelPages(UIManager& pages)
+{
+    AddWinPage(pages);
+    AddMissionDefeatPage(pages);
+    AddDialoguePage(pages);
+}
+
+} // namespace larkwing::content
