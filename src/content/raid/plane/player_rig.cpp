@@ -56,10 +56,10 @@ void AddShadow(PlayerController& plane)
     below.Aimed = true;
     below.AspectRatio = 1.6f;
     below.LowQualityOnly = true;
-    below.Tint = Colors::Black.WithAlpha(0.45f);
+    below.Tint = Colors::Black.WithAlpha(0.9f);
     auto& sunward = shadow.AddChild("Sunward").Add<Projector>(Blob(), 5);
     sunward.LowQualityOnly = true;
-    sunward.Tint = Colors::Black.WithAlpha(0.3f);
+    sunward.Tint = Colors::Black.WithAlpha(0.75f);
     shadows.VerticalProjector = below;
     shadows.HorizontalProjector = sunward;
     plane.ShadowContr = shadows;

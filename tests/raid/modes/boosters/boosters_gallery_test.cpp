@@ -1,6 +1,7 @@
 #include "support/fixtures.h"
 
 #include "data/data_manager.h"
+#include "engine/graphics/quality.h"
 #include "raid/modes/boosters/boosters_manager.h"
 
 #include <filesystem>
@@ -54,6 +55,32 @@ TEST_F(BoostersGalleryTest, EachBoosterAndItemInARaid)
         game->StepSeconds(3);
     }
     game->Up(0);
+}
+
+TEST_F(BoostersGalleryTest, TheRaidAtBothQualities)
+{
+    const char* folder = std::getenv("LARKWING_GALLERY");
+    if (!folder)
+        GTEST_SKIP() << "LARKWING_GALLERY names no folder";
+    std::filesystem::create_directories(folder);
+    for (const bool high : {true, false}) {
+        Restart("MainMenu");
+        ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
+        DataManager& data = *DataManager::Instance();
+        data.saveData.BeautifulWater = data.saveData.UIQuality = high;
+        data.GenerateShowEnemies();
+        for (ShowEnemy& seen : data.saveData.ShowEnemyArray)
+            seen.ShowedEnemyInfo = true;
+        Quality::SetLevel(high ? QualityLevel::High : QualityLevel::Low);
+        game->Step(10);
+        game->Tap("Play");
+        ASSERT_TRUE(game->StepUntil([&] { return game->State().raid && game->State().raid->state == "Playing"; }));
+        game->Step(60);
+        game->Down(0, {270, 300});
+        game->StepSeconds(12);
+        Save(folder, high ? "quality_high" : "quality_low");
+        game->Up(0);
+    }
 }
 
 } // namespace

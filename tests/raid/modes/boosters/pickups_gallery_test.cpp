@@ -6,6 +6,7 @@
 #include "content/raid/plane/pickups.h"
 #include "content/raid/stage.h"
 #include "engine/graphics/lighting.h"
+#include "engine/graphics/quality.h"
 #include "foundations/pool/pool_manager.h"
 
 #include <filesystem>
@@ -43,8 +44,12 @@ TEST_F(PickupsGalleryTest, PickupsAndBoostersFromTheRaidCamera)
         place(*boosters[i], static_cast<int>(i % 4), stage::PlaneZ + 40 + static_cast<float>(i / 4) * 35);
     }
     game->Step(5);
-    game->Draw(3);
-    game->Shoot().SavePng(std::filesystem::path(folder) / "pickups.png");
+    for (const QualityLevel level : {QualityLevel::High, QualityLevel::Low}) {
+        Quality::SetLevel(level);
+        game->Draw(3);
+        game->Shoot().SavePng(std::filesystem::path(folder) /
+                              (level == QualityLevel::High ? "pickups_high.png" : "pickups_low.png"));
+    }
 }
 
 } // namespace
