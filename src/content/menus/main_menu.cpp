@@ -115,7 +115,7 @@ void AddMainMenuPage(UIManager& pages)
     AddToolRow(content, menu);
 
     AddMissionCard(content, menu);
-    kit::AddButton(content, "Base", Place::At(Anchor::TopLeft, {Margin, -Margin - 8}, {200, 88}), {.Caption = "BASE"})
+    kit::AddButton(content, "Base", Place::At(Anchor::Left, {Margin, 120}, {176, 88}), {.Caption = "BASE"})
         .OnClick.Bind(page, [] {
             LoadingScreenController::Show();
             Scenes::LoadAsync("Farm v2");
