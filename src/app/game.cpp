@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "content/campaign/campaign.h"
 #include "content/foundations/core.h"
 #include "content/foundations/title.h"
 #include "content/menus/main_menu.h"
@@ -20,6 +21,7 @@ std::vector<SceneDefinition> SceneList()
         {"NightMission", content::BuildNightMissionScene},
         {"NightQuest", content::BuildNightQuestScene},
         {"TorpedoQuest", content::BuildTorpedoQuestScene},
+        {content::MissionMapScene, content::BuildMissionMapScene},
     };
 }
 
@@ -27,6 +29,8 @@ void StartGame(const std::string& scene)
 {
     for (SceneDefinition& definition : SceneList())
         Scenes::Register(std::move(definition));
+    for (const content::BattleScene& battle : content::BattleScenes())
+        Scenes::Register({battle.Name, battle.Build});
 
     const std::string first = scene.empty() ? "FirstScene" : scene;
     if (!Scenes::Exists(first))

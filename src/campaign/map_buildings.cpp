@@ -67,8 +67,11 @@ void MapBuildingsController::HandOver(MissionNode& source, MissionNode& dest)
     dest.IsUnconquirable = source.IsUnconquirable;
     dest.Status = source.Status;
     dest.Available = source.Available;
-    if (dest.Name.empty())
-        dest.Name = source.Name;
+    // A level's template knows its building, not the mission that won it.
+    dest.Name = source.Name;
+    dest.Description = source.Description;
+    dest.MissionSceneName = source.MissionSceneName;
+    dest.Type = source.Type;
     dest.node.Tag = source.node.Tag;
     Log::Write("Id Setted" + dest.GetId());
     dest.ClearConnections();

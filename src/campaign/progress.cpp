@@ -293,6 +293,27 @@ void Show(const Ref<Image>& image, const PicturePtr& picture)
         image->Sprite = picture;
 }
 
+std::string RewardWords(MissionNode& mission)
+{
+    if (mission.IsBuilding())
+        if (Ref<BuildingBase> building = mission.node.Get<BuildingBase>())
+            switch (building->Type) {
+            case BuildingTypes::GoldMine:
+                return "Hold it and it digs gold";
+            case BuildingTypes::IronMine:
+                return "Hold it and it digs iron";
+            case BuildingTypes::Village:
+                return "Hold it and rebels join you";
+            default:
+                break;
+            }
+    std::string words;
+    for (const Ref<RewardBase>& reward : mission.Rewards())
+        if (reward && !reward->Description.empty())
+            words += (words.empty() ? "" : ", ") + reward->Description;
+    return words.empty() ? "No reward" : words;
+}
+
 } // namespace
 
 void MissionWindow::Bind(MissionNode& mission, std::function<void()> onDestroy)
@@ -308,6 +329,12 @@ void MissionWindow::Bind(MissionNode& mission, std::function<void()> onDestroy)
         StartButton->node.SetActive(mission.Status == Statuses::Opened || mission.Status == Statuses::Passed);
     if (LockedText)
         LockedText->node.SetActive(mission.Status == Statuses::Closed);
+    if (_difficultyText)
+        _difficultyText->Text = mission.Type == MissionNode::Types::Easy  ? "Easy"
+                                : mission.Type == MissionNode::Types::Mid ? "Middle"
+                                                                          : "Hard";
+    if (_rewardText)
+        _rewardText->Text = RewardWords(mission);
     switch (mission.Type) {
     case MissionNode::Types::Easy:
         Show(_difficultyImage, _easy);

@@ -147,6 +147,8 @@ public:
     PicturePtr _normalBack, _lockedBack, _normalAltBack, _lockedAltBack;
     Ref<Button> StartButton;
     Ref<Label> LockedText;
+    /// The difficulty and the first reward in words, for players who do not read the pictures.
+    Ref<Label> _difficultyText, _rewardText;
 
     void Bind(MissionNode& mission, std::function<void()> onDestroy);
     void OnStartMissionClick();

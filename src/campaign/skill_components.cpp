@@ -102,7 +102,11 @@ void ArtillerySupportController::Awake()
 
 void ArtillerySupportController::StartLogic(int /*value*/)
 {
-    const Vec3 target = control ? control->GetResultRealPos() : Vec3();
+    Strike(control ? control->GetResultRealPos() : Vec3());
+}
+
+void ArtillerySupportController::Strike(Vec3 target)
+{
     if (debugMode)
         Log::Write("Calling start of artillery support logic!", LogColors::Grey, 12);
     const Ref<PoolManager> pool = PoolManager::Instance();
@@ -214,11 +218,24 @@ void EvadeController::Start()
         planeStartPos = playerTransform->LocalPosition();
 }
 
+void EvadeController::SlowMotion(bool slow)
+{
+    if (sManager)
+        slow ? sManager->MakeSlowMotion() : sManager->MakeUsualMotion();
+    else
+        SetScale(slow ? slowMotion : 1);
+}
+
+Ref<Node> EvadeController::Buttons() const
+{
+    return sManager ? sManager->SkillButtons : ownButtons;
+}
+
 void EvadeController::StartLogic(int /*value*/)
 {
-    if (makingEvade || !playerTransform || !sManager)
+    if (makingEvade || !playerTransform)
         return;
-    sManager->MakeSlowMotion();
+    SlowMotion(true);
     if (lRend)
         lRend->Points = {playerTransform->Position(), playerTransform->Position()};
     if (dottedLine) {
@@ -234,10 +251,15 @@ void EvadeController::StartLogic(int /*value*/)
 
 void EvadeController::TickLogic()
 {
-    if (!playerTransform || !control)
+    if (control)
+        AimAt(control->GetProcessRealPos());
+}
+
+void EvadeController::AimAt(Vec3 p)
+{
+    if (!playerTransform)
         return;
     const Vec3 plane = playerTransform->Position();
-    const Vec3 p = control->GetProcessRealPos();
     if (p.z < plane.z) {
         if (lRend && dottedLine)
             lRend->Points = {plane, dottedLine->Position()};
@@ -258,7 +280,7 @@ void EvadeController::TickLogic()
 
 void EvadeController::EndLogic()
 {
-    if (!playerTransform || !sManager)
+    if (!playerTransform)
         return;
     const Vec3 end = lRend && lRend->Points.size() > 1 ? lRend->Points[1] : playerTransform->Position();
     const Vec3 aim = end - (playerCage ? playerCage->Position() : Vec3());
@@ -270,7 +292,7 @@ void EvadeController::EndLogic()
         dottedLine->SetActive(false);
     if (lRend)
         lRend->Points = {playerTransform->Position(), playerTransform->Position()};
-    sManager->MakeUsualMotion();
+    SlowMotion(false);
 }
 
 Routine EvadeController::AnimateMovingTo(Vec3 aim)
@@ -294,25 +316,27 @@ Routine EvadeController::AnimateMovingTo(Vec3 aim)
             planeModel->RotateLocal(Vec3(0, 0, roll * delta * sign));
         co_await EndOfFrame();
     }
-    sManager->MakeSlowMotion();
-    if (sManager->SkillButtons) {
-        sManager->SkillButtons->SetActive(true);
+    SlowMotion(true);
+    if (const Ref<Node> buttons = Buttons()) {
+        buttons->SetActive(true);
         const bool right = playerTransform->LocalPosition().x > 0;
-        sManager->SkillButtons->SetLocalPosition(Vec3(right ? -3.0f : 3.0f, 0, 0));
-        if (sManager->CancelButton) {
+        buttons->SetLocalPosition(Vec3(right ? -3.0f : 3.0f, 0, 0));
+        if (sManager && sManager->CancelButton) {
             Vec3 local = sManager->CancelButton->LocalPosition();
             local.x = right ? -std::abs(local.x) : std::abs(local.x);
             sManager->CancelButton->SetLocalPosition(local);
         }
         Log::Write("We changed local position of EvadeButtons", LogColors::Blue, 18);
     }
-    sManager->EndEvadeMechanic();
+    if (sManager)
+        sManager->EndEvadeMechanic();
     animationCor = StartRoutine(AnimatePlaneBack());
 }
 
 Routine EvadeController::AnimatePlaneBack()
 {
-    sManager->StartEvadeMechanic();
+    if (sManager)
+        sManager->StartEvadeMechanic();
     const Vec3 start = playerTransform->LocalPosition();
     Vec3 held = start;
     Quat planeRotation = playerTransform->Rotation();
@@ -353,9 +377,12 @@ Routine EvadeController::AnimatePlaneBack()
     if (planeModel)
         planeModel->SetLocalEulerAngles(Vec3());
     playerTransform->SetRotation(Quat());
-    sManager->EndEvadeMechanic();
-    if (sManager->SkillButtons)
-        sManager->SkillButtons->SetActive(false);
+    if (sManager)
+        sManager->EndEvadeMechanic();
+    else
+        SetScale(1);
+    if (const Ref<Node> buttons = Buttons())
+        buttons->SetActive(false);
     if (Ref<SwipePlayerController> player = SwipePlayerController::Instance()) {
         player->HittingObjects = true;
         player->ReceivingBullets = true;
@@ -392,9 +419,14 @@ void EMPController::EMPLogic()
 
 void LaserController::TickLogic()
 {
-    if (!control || !planeTransf)
+    if (control)
+        AimAt(control->GetProcessRealPos());
+}
+
+void LaserController::AimAt(Vec3 p)
+{
+    if (!planeTransf)
         return;
-    const Vec3 p = control->GetProcessRealPos();
     if (LaserLRendEnd)
         LaserLRendEnd->SetPosition(p);
     const Vec3 plane = planeTransf->Position();

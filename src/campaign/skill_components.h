@@ -53,6 +53,8 @@ public:
     void EndLogic() override {}
     int GetResourceCost() override { return 1; }
     bool CanStartLogic() override { return true; }
+    /// A run toward a point of the field.
+    void Strike(Vec3 target);
 
 protected:
     void Awake() override;
@@ -103,17 +105,24 @@ public:
     Ref<Node> leftPlaneSocket, rightPlaneSocket;
     bool makingEvade = false;
 
+    /// Without a skill manager (the single-component controls) it shows these buttons itself.
+    Ref<Node> ownButtons;
+    float slowMotion = 0.1f;
+
     void StartLogic(int value) override;
     void TickLogic() override;
     void EndLogic() override;
     int GetResourceCost() override { return 1; }
     bool CanStartLogic() override { return true; }
+    void AimAt(Vec3 point);
 
 protected:
     void Awake() override;
     void Start() override;
 
 private:
+    void SlowMotion(bool slow);
+    Ref<Node> Buttons() const;
     Routine AnimateMovingTo(Vec3 aim);
     Routine AnimatePlaneBack();
     RoutineHandle animationCor;
@@ -169,6 +178,7 @@ public:
     void EndLogic() override;
     int GetResourceCost() override { return 1; }
     bool CanStartLogic() override { return true; }
+    void AimAt(Vec3 point);
     /// One frame of damage: each object crossed takes it once.
     void BurnOnce(float damage);
 

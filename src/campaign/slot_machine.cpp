@@ -5,12 +5,12 @@
 #include "campaign/mission_result.h"
 #include "campaign/treasures.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/text/text_mesh.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/label.h"
 #include "foundations/log.h"
 #include "foundations/time_scale_manager.h"
 
@@ -157,7 +157,7 @@ void SlotMachineController::RollSlotMachine()
     if (rolling || rollingBack || animatingLabels || CurrentTresuresCount <= 0)
         return;
     Log::Write("Star rolling slot machine!", LogColors::Grey, 18);
-    const auto reset = [this](Label* label) {
+    const auto reset = [this](TextMesh* label) {
         if (!label)
             return;
         label->Text.assign(1, '0');
@@ -201,7 +201,7 @@ Routine SlotMachineController::SpinBarrel(int index, float time)
     barrel.SetLocalRotation(to);
 }
 
-Routine SlotMachineController::CountLabel(Ref<Label> label, int from, int to, float time, float scale, bool* done)
+Routine SlotMachineController::CountLabel(Ref<TextMesh> label, int from, int to, float time, float scale, bool* done)
 {
     if (!label) {
         *done = true;
@@ -243,7 +243,7 @@ Routine SlotMachineController::WaitAndPay()
     int rewards[3] = {0, 0, 0};
     const int have[3] = {HaveGoldLabels, HaveIronLabels, HaveRebelsLabels};
     const std::vector<int>* table[3] = {&GoldCount, &IronCount, &RebelCount};
-    const Ref<Label> labels[3] = {GoldText, IronText, RebelsText};
+    const Ref<TextMesh> labels[3] = {GoldText, IronText, RebelsText};
     for (int kind = 0; kind < 3; ++kind)
         for (int level = 1; level <= have[kind] && level <= 3; ++level) {
             bool done = false;

@@ -4,7 +4,7 @@
 #include "foundations/prelude.h"
 
 namespace engine {
-class Label;
+class TextMesh;
 }
 
 namespace larkwing {
@@ -40,8 +40,8 @@ public:
     std::vector<int> GoldCount{0, 0, 0, 0};
     std::vector<int> IronCount{0, 0, 0, 0};
     std::vector<int> RebelCount{0, 0, 0, 0};
-    Ref<Label> tMesh;
-    Ref<Label> GoldText, IronText, RebelsText;
+    Ref<TextMesh> tMesh;
+    Ref<TextMesh> GoldText, IronText, RebelsText;
     std::vector<float> TimePerPoints{0.5f, 0.5f, 0.5f};
     std::vector<float> SizeLabels{1, 1, 1};
     float MinSize = 0.3f;
@@ -77,7 +77,7 @@ private:
     Routine HandleBack();
     Routine SpinBarrel(int index, float time);
     Routine WaitAndPay();
-    Routine CountLabel(Ref<Label> label, int from, int to, float time, float scale, bool* done);
+    Routine CountLabel(Ref<TextMesh> label, int from, int to, float time, float scale, bool* done);
     void ShowCount();
     float PullCoef() const;
 };

@@ -1,5 +1,6 @@
 #include "content/foundations/core.h"
 
+#include "content/campaign/campaign.h"
 #include "content/foundations/loading.h"
 #include "content/foundations/sound.h"
 #include "content/foundations/title.h"
@@ -63,6 +64,7 @@ void AddPages(Node& core)
     AddMainMenuPage(pages);
     AddRaidPages(pages);
     AddLevelPages(pages);
+    AddMissionMapPage(pages);
     AddLoadingPage(pages);
     kit::LinkPages(pages);
 }
