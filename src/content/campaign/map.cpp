@@ -127,12 +127,14 @@ const std::array<Payout, 9> Payouts = {{{0, Resources::Gold, 150},
                                         {12, Resources::Gold, 500},
                                         {12, Resources::Rebels, 25}}};
 
-// The page's parts that the scene binds as it starts.
-struct PageParts {
-    Ref<Label> PauseCaption;
-    Ref<Label> Gold, Iron, Rebels;
+/// Marks a label of the map's page for the scene, which finds it as the page comes up: the page belongs to the
+/// lasting core, and each scene's copy of the core goes again at once.
+class MapPageLabel final : public Component {
+public:
+    enum class Roles { Gold, Iron, Rebels, Pause };
+    explicit MapPageLabel(Roles role) : Role(role) {}
+    Roles Role;
 };
-EngineLocal<PageParts> pageParts;
 
 MaterialPtr LineMaterial()
 {
@@ -317,21 +319,29 @@ void AddMapChains()
     }
 }
 
-// The page's resources follow the base's.
+// The page's resources follow the base's, and its pause button names what it will do.
 class ResourceReadout final : public Component {
     void Update() override
     {
         ResourcesController* resources = FarmFacade::ResourcesController();
-        const PageParts& parts = *pageParts;
-        if (!resources)
-            return;
-        const auto amounts = resources->GetAmount();
-        if (parts.Gold)
-            parts.Gold->Text = std::to_string(amounts.at(Resources::Gold));
-        if (parts.Iron)
-            parts.Iron->Text = std::to_string(amounts.at(Resources::Iron));
-        if (parts.Rebels)
-            parts.Rebels->Text = std::to_string(amounts.at(Resources::Rebels));
+        const Ref<ConquireUI> pause = Scenes::Find<ConquireUI>();
+        for (const Ref<MapPageLabel>& part : Scenes::FindAll<MapPageLabel>()) {
+            Ref<Label> label = part->node.Get<Label>();
+            if (!label)
+                continue;
+            using Roles = MapPageLabel::Roles;
+            if (part->Role == Roles::Pause) {
+                if (pause)
+                    pause->buttonText = label;
+                continue;
+            }
+            if (!resources)
+                continue;
+            const Resources kind = part->Role == Roles::Gold   ? Resources::Gold
+                                   : part->Role == Roles::Iron ? Resources::Iron
+                                                               : Resources::Rebels;
+            label->Text = std::to_string(resources->GetAmount().at(kind));
+        }
     }
 };
 
@@ -358,11 +368,11 @@ void AddStage(Node& scene)
     Node& islands = scene.AddChild("Islands");
     for (size_t i = 0; i < Places.size(); ++i) {
         const Vec3 at = Places[i].Position;
-        models::AddIsland(islands, models::MakeIsland(static_cast<uint32_t>(31 + i * 7), 11, 2.5f))
-            .SetLocalPosition(at + Vec3(0, -11.5f, 0));
+        models::AddIsland(islands, models::MakeIsland(static_cast<uint32_t>(31 + i * 7), 11, 1.2f))
+            .SetLocalPosition(at + Vec3(0, -1.6f, 0));
     }
-    Node& eye = scene.AddChild("MapCamera").At({0, 118, -92});
-    eye.LookAt({0, 0, 2});
+    Node& eye = scene.AddChild("MapCamera").At({0, 134, -96});
+    eye.LookAt({0, 0, -14});
     eye.Add<Camera>().FieldOfView = 50;
     eye.Add<AudioListener>();
 }
@@ -478,26 +488,29 @@ void AddMissionMapPage(UIManager& pages)
     auto [page, content] = kit::AddPage(pages, "MissionMapUI", {.Music = "Map"});
     kit::AddShade(content, Anchor::Top, 260);
     Node& purse = kit::AddSlot(content, "Resources", Place::At(Anchor::Top, {0, -kit::Margin - 8}, {560, 72}));
-    PageParts& parts = *pageParts;
+    using Roles = MapPageLabel::Roles;
     kit::AddIcon(purse, "coin", Place::At(Anchor::Left, {12, 0}, {48, 48}), palette::Brass);
-    parts.Gold = kit::AddLabel(purse, "Gold", Place::Inset(64, 0, 380, 0), "0", kit::Figures(40, Align::Start));
+    kit::AddLabel(purse, "Gold", Place::Inset(64, 0, 380, 0), "0", kit::Figures(40, Align::Start))
+        .node.Add<MapPageLabel>(Roles::Gold);
     kit::AddIcon(purse, "wrench", Place::At(Anchor::Left, {196, 0}, {48, 48}));
-    parts.Iron = kit::AddLabel(purse, "Iron", Place::Inset(248, 0, 196, 0), "0", kit::Figures(40, Align::Start));
+    kit::AddLabel(purse, "Iron", Place::Inset(248, 0, 196, 0), "0", kit::Figures(40, Align::Start))
+        .node.Add<MapPageLabel>(Roles::Iron);
     kit::AddIcon(purse, "star", Place::At(Anchor::Left, {380, 0}, {48, 48}), palette::Red);
-    parts.Rebels = kit::AddLabel(purse, "Rebels", Place::Inset(432, 0, 12, 0), "0", kit::Figures(40, Align::Start));
+    kit::AddLabel(purse, "Rebels", Place::Inset(432, 0, 12, 0), "0", kit::Figures(40, Align::Start))
+        .node.Add<MapPageLabel>(Roles::Rebels);
 
-    kit::AddButton(content, "ToMenu", Place::At(Anchor::TopLeft, {kit::Margin + 70, -150}, {140, 88}), {"MENU", "back"})
+    kit::AddButton(content, "ToMenu", Place::At(Anchor::TopLeft, {kit::Margin + 90, -150}, {180, 88}), {"MENU", "back"})
         .OnClick.Bind(page, [] { Leave("MainMenu"); });
     kit::AddButton(content, "ToBase", Place::At(Anchor::TopRight, {-kit::Margin - 90, -150}, {180, 88}),
                    {"BASE", "wrench", kit::Finish::Brass})
         .OnClick.Bind(page, [] { Leave(FarmSceneName); });
-    Button& pause = kit::AddButton(content, "PauseConquest", Place::At(Anchor::Bottom, {0, 150}, {420, 88}),
-                                   {"Stop conquire", "pause", kit::Finish::Steel, 30});
+    Button& pause = kit::AddButton(content, "PauseConquest", Place::At(Anchor::BottomRight, {-kit::Margin - 150, 150}, {300, 80}),
+                                   {"Stop conquire", "pause", kit::Finish::Steel, 26});
     pause.OnClick.Bind(page, [] {
         if (Ref<ConquireUI> button = Scenes::Find<ConquireUI>())
             button->ClickPauseConquire();
     });
-    parts.PauseCaption = pause.node.Find("Face/Caption")->Get<Label>();
+    pause.node.Find("Face/Caption")->Add<MapPageLabel>(Roles::Pause);
     kit::Edged(kit::AddLabel(content, "Hint", Place::At(Anchor::Bottom, {0, 60}, {720, 64}),
                              "Tap a place to fly its mission. Green is ours; red creeps back over a day.",
                              kit::Body(24, Align::Center)));
@@ -549,7 +562,6 @@ void BuildMissionMapScene(Node& scene)
     lines.MotherNode = nodes.front();
     auto& pause = map.Add<ConquireUI>();
     pause.missionNodes = nodes;
-    pause.buttonText = pageParts->PauseCaption;
 
     Node& highlight = scene.AddChild("Selection").Hidden();
     highlight.Add<MeshRenderer>(models::MapMarker()).SetMaterial(LineMaterial());
