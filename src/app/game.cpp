@@ -12,7 +12,7 @@ namespace larkwing {
 
 std::vector<SceneDefinition> SceneList()
 {
-    return {
+    std::vector<SceneDefinition> scenes = {
         {"FirstScene", content::BuildFirstScene},
         {"MainMenu", content::BuildMainMenuScene},
         {"Origin", content::BuildOriginScene},
@@ -23,14 +23,15 @@ std::vector<SceneDefinition> SceneList()
         {"TorpedoQuest", content::BuildTorpedoQuestScene},
         {content::MissionMapScene, content::BuildMissionMapScene},
     };
+    for (const content::BattleScene& battle : content::BattleScenes())
+        scenes.push_back({battle.Name, battle.Build});
+    return scenes;
 }
 
 void StartGame(const std::string& scene)
 {
     for (SceneDefinition& definition : SceneList())
         Scenes::Register(std::move(definition));
-    for (const content::BattleScene& battle : content::BattleScenes())
-        Scenes::Register({battle.Name, battle.Build});
 
     const std::string first = scene.empty() ? "FirstScene" : scene;
     if (!Scenes::Exists(first))

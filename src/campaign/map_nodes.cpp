@@ -174,18 +174,19 @@ void MapNodesController::DrawLines(MapNode& from, MapNode& to)
     const std::string k2 = edge + "2";
     Ref<LineRenderer> first = Line(k1);
     Ref<LineRenderer> second = Line(k2);
-    if (!first || !second) {
-        if (!LineTemplate)
-            return;
+    if ((!first || !second) && LineTemplate) {
         first = LineTemplate(node);
         second = LineTemplate(node);
         _nodeLineDict[k1] = first;
         _nodeLineDict[k2] = second;
     }
+    // The conquest moves on with the drawing, whether or not there is a line to show it.
+    const float s = _balanceController ? _balanceController->GetSplitPoint(*source, *target) : 0;
+    if (!first || !second)
+        return;
     first->SetEnabled(true);
     second->SetEnabled(true);
 
-    const float s = _balanceController ? _balanceController->GetSplitPoint(*source, *target) : 0;
     const Vec3 a = from.node.Position();
     const Vec3 b = to.node.Position();
     const float length = Length(b - a);

@@ -9,6 +9,7 @@
 #include "content/effects/effects.h"
 #include "content/foundations/core.h"
 #include "content/kit/kit.h"
+#include "content/kit/page.h"
 #include "content/models/campaign.h"
 #include "content/models/enemies.h"
 #include "content/models/planes.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pressable.h"
 #include "engine/ui/rect_transform.h"
+#include "foundations/pages/opening_page.h"
 #include "foundations/pool/pool_manager.h"
 #include "foundations/resources_load_manager.h"
 #include "foundations/time_scale_manager.h"
@@ -37,7 +39,7 @@ namespace {
 namespace layer = stage::layer;
 
 constexpr float FlightY = stage::FlightLevel;
-constexpr float GroundY = stage::SeaLevel + 0.5f;
+constexpr float GroundY = 0.2f;
 /// The room moves at this, so a field of FieldLength takes about 85 s.
 constexpr float RoomSpeed = 12;
 constexpr float PlaneLocalZ = -18;
@@ -754,6 +756,7 @@ void AddBattle(Node& scene, const BattleDesign& design)
         input.RaycastMastSkills = ChoiceMask;
     }
     AddSlotMachine(scene, stuff);
+    scene.AddChild("Opening").Add<OpeningPage>("MissionBattleUI");
 }
 
 // The shipped battles. Every move and attack behaviour appears, with ground enemies and both shields.
@@ -834,6 +837,12 @@ const BattleDesign& Lighthouse()
 }
 
 } // namespace
+
+void AddMissionBattlePage(UIManager& pages)
+{
+    // The battle draws its own HUD; the page brings its music and clears the menus away.
+    kit::AddPage(pages, "MissionBattleUI", {.Music = "Battle"});
+}
 
 std::span<const BattleScene> BattleScenes()
 {

@@ -17,6 +17,7 @@ std::span<const BattleScene> BattleScenes();
 
 void BuildMissionMapScene(Node& scene);
 void AddMissionMapPage(UIManager& pages);
+void AddMissionBattlePage(UIManager& pages);
 
 /// The base's shared state, made here when the map is opened before the base; the map's building lines join it.
 void LoadCampaignAssets();

@@ -504,8 +504,9 @@ void AddMissionMapPage(UIManager& pages)
     kit::AddButton(content, "ToBase", Place::At(Anchor::TopRight, {-kit::Margin - 90, -150}, {180, 88}),
                    {"BASE", "wrench", kit::Finish::Brass})
         .OnClick.Bind(page, [] { Leave(FarmSceneName); });
-    Button& pause = kit::AddButton(content, "PauseConquest", Place::At(Anchor::BottomRight, {-kit::Margin - 150, 150}, {300, 80}),
-                                   {"Stop conquire", "pause", kit::Finish::Steel, 26});
+    Button& pause =
+        kit::AddButton(content, "PauseConquest", Place::At(Anchor::BottomRight, {-kit::Margin - 150, 150}, {300, 80}),
+                       {"Stop conquire", "pause", kit::Finish::Steel, 26});
     pause.OnClick.Bind(page, [] {
         if (Ref<ConquireUI> button = Scenes::Find<ConquireUI>())
             button->ClickPauseConquire();

@@ -65,6 +65,7 @@ void AddPages(Node& core)
     AddRaidPages(pages);
     AddLevelPages(pages);
     AddMissionMapPage(pages);
+    AddMissionBattlePage(pages);
     AddLoadingPage(pages);
     kit::LinkPages(pages);
 }
