@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "content/base/base.h"
+#include "content/campaign/campaign.h"
 #include "content/foundations/core.h"
 #include "content/foundations/title.h"
 #include "content/menus/main_menu.h"
@@ -14,7 +15,7 @@ namespace larkwing {
 
 std::vector<SceneDefinition> SceneList()
 {
-    return {
+    std::vector<SceneDefinition> scenes = {
         {"FirstScene", content::BuildFirstScene},
         {"MainMenu", content::BuildMainMenuScene},
         {"Origin", content::BuildOriginScene},
@@ -27,7 +28,11 @@ std::vector<SceneDefinition> SceneList()
         {"NightQuest", content::BuildNightQuestScene},
         {"TorpedoQuest", content::BuildTorpedoQuestScene},
         {"Farm v2", content::BuildFarmScene},
+        {content::MissionMapScene, content::BuildMissionMapScene},
     };
+    for (const content::BattleScene& battle : content::BattleScenes())
+        scenes.push_back({battle.Name, battle.Build});
+    return scenes;
 }
 
 void StartGame(const std::string& scene)
