@@ -1,17 +1,19 @@
 #include "app/game.h"
 
+#include "content/devtools/devtools.h"
 #include "content/foundations/core.h"
 #include "content/foundations/title.h"
 #include "content/menus/main_menu.h"
 #include "content/raid/levels/levels.h"
 #include "content/raid/origin.h"
 #include "engine/core/console.h"
+#include "engine/services/application.h"
 
 namespace larkwing {
 
 std::vector<SceneDefinition> SceneList()
 {
-    return {
+    std::vector<SceneDefinition> scenes{
         {"FirstScene", content::BuildFirstScene},
         {"MainMenu", content::BuildMainMenuScene},
         {"Origin", content::BuildOriginScene},
@@ -21,6 +23,9 @@ std::vector<SceneDefinition> SceneList()
         {"NightQuest", content::BuildNightQuestScene},
         {"TorpedoQuest", content::BuildTorpedoQuestScene},
     };
+    if (Application::IsDev())
+        std::ranges::move(content::DevScenes(), std::back_inserter(scenes));
+    return scenes;
 }
 
 void StartGame(const std::string& scene)

@@ -1,5 +1,6 @@
 #include "content/foundations/core.h"
 
+#include "content/devtools/devtools.h"
 #include "content/foundations/loading.h"
 #include "content/foundations/sound.h"
 #include "content/foundations/title.h"
@@ -64,6 +65,8 @@ void AddPages(Node& core)
     AddRaidPages(pages);
     AddLevelPages(pages);
     AddLoadingPage(pages);
+    if (Application::IsDev())
+        AddCheatPage(pages);
     kit::LinkPages(pages);
 }
 

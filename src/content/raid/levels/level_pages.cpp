@@ -133,7 +133,8 @@ void AddDialoguePage(UIManager& pages)
     // With the page, on the persistent core, so that every level finds its window.
     auto& manager = page.node.Add<DialogueManager>();
     manager.View = view;
-    manager.Sprites = {{"Commander", Picture::Load("portraits/commander")}, {"Pilot", Picture::Load("portraits/pilot")}};
+    manager.Sprites = {{"Commander", Picture::Load("portraits/commander")},
+                       {"Pilot", Picture::Load("portraits/pilot")}};
     manager.NoNamePicture = Picture::Load("emblem");
     manager.TestDialogue = "MissionBrief";
 }

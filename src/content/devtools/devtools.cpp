@@ -1,0 +1,12 @@
+#include "content/devtools/devtools.h"
+
+namespace larkwing::content {
+
+void AddCheatPage(UIManager& /*pages*/) {}
+
+std::vector<SceneDefinition> DevScenes()
+{
+    return {};
+}
+
+} // namespace larkwing::content

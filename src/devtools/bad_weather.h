@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/resources.h"
+#include "foundations/prelude.h"
+
+namespace larkwing::inline DevTools {
+
+/// While registered (A, and R to leave), takes one off every change of its resource in its direction.
+class BadWetaherAffector final : public Component, public Farm::IResourceAffector {
+public:
+    Farm::ResourcesController::Resources _resourceType = Farm::ResourcesController::Resources::Gold;
+    Farm::ResourcesController::AffectType _affectType = Farm::ResourcesController::AffectType::Increase;
+
+    Farm::ResourcesController::Resources ResourceType() const override { return resourceType_; }
+    Farm::ResourcesController::AffectType AffectType() const override { return affectType_; }
+    int AffectDelegate(int amount) override { return amount - 1; }
+    /// Registrations held now.
+    int Registrations = 0;
+
+private:
+    void Start() override;
+    void Update() override;
+
+    Farm::ResourcesController::Resources resourceType_ = Farm::ResourcesController::Resources::Gold;
+    Farm::ResourcesController::AffectType affectType_ = Farm::ResourcesController::AffectType::Increase;
+};
+
+} // namespace larkwing::inline DevTools
