@@ -20,6 +20,8 @@ public:
 private:
     void Start() override;
     void Update() override;
+    /// The controller outlives the scene, and must not keep a filter that is gone.
+    void OnDestroy() override;
 
     Farm::ResourcesController::Resources resourceType_ = Farm::ResourcesController::Resources::Gold;
     Farm::ResourcesController::AffectType affectType_ = Farm::ResourcesController::AffectType::Increase;

@@ -4,7 +4,7 @@
 #include "engine/ui/label.h"
 #include "foundations/prelude.h"
 
-namespace larkwing {
+namespace larkwing::inline WeaponSystem {
 class WeaponManager;
 }
 
