@@ -1,6 +1,10 @@
 #include "app/game.h"
 
+<<<<<<< HEAD
 #include "content/devtools/devtools.h"
+=======
+#include "content/base/base.h"
+>>>>>>> main
 #include "content/foundations/core.h"
 #include "content/foundations/title.h"
 #include "content/menus/main_menu.h"
@@ -22,6 +26,7 @@ std::vector<SceneDefinition> SceneList()
         {"NightMission", content::BuildNightMissionScene},
         {"NightQuest", content::BuildNightQuestScene},
         {"TorpedoQuest", content::BuildTorpedoQuestScene},
+        {"Farm v2", content::BuildFarmScene},
     };
     if (Application::IsDev())
         std::ranges::move(content::DevScenes(), std::back_inserter(scenes));

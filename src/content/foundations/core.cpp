@@ -1,5 +1,6 @@
 #include "content/foundations/core.h"
 
+#include "content/base/base.h"
 #include "content/devtools/devtools.h"
 #include "content/foundations/loading.h"
 #include "content/foundations/sound.h"
@@ -64,6 +65,7 @@ void AddPages(Node& core)
     AddMainMenuPage(pages);
     AddRaidPages(pages);
     AddLevelPages(pages);
+    AddBasePage(pages);
     AddLoadingPage(pages);
     if (Application::IsDev())
         AddCheatPage(pages);

@@ -7,8 +7,10 @@
 #include "content/menus/patrol_backdrop.h"
 #include "content/raid/levels/mission_unlocks.h"
 #include "data/data_manager.h"
+#include "engine/scene/scenes.h"
 #include "engine/services/application.h"
 #include "foundations/pages/opening_page.h"
+#include "foundations/startup/loading_screen_controller.h"
 #include "menus/main_menu_ui.h"
 
 namespace larkwing::content {
@@ -72,6 +74,11 @@ void AddMainMenuPage(UIManager& pages)
     Label& money = kit::AddLabel(purse, "Money", Place::Inset(72, 0, 20, 0), "", kit::Figures(48, Align::End));
 
     AddMissionCard(content, menu);
+    kit::AddButton(content, "Base", Place::At(Anchor::TopLeft, {Margin, -Margin - 8}, {200, 88}), {.Caption = "BASE"})
+        .OnClick.Bind(page, [] {
+            LoadingScreenController::Show();
+            Scenes::LoadAsync("Farm v2");
+        });
     Button& play = kit::AddButton(content, "Play", Place::At(Anchor::Bottom, {0, 224}, {480, 128}),
                                   {"PLAY", "play", kit::Finish::Brass, 56});
     menu.MissionStartButton = play.node;

@@ -111,8 +111,9 @@ void AddPickups(TerrainData& data)
 {
     Node& root = data.node;
     data.FuelStanceTemplates = {FuelPickup()};
-    data.FuelStanceSocket = Sockets(root, "Fuel", {{-12, 120}, {10, 300}, {0, 520}});
-    data.FuelStanceChance = 0.45f;
+    // Fuel comes with nearly every stretch, near the middle of the corridor: a raid should end in a fight.
+    data.FuelStanceSocket = Sockets(root, "Fuel", {{-5, 140}, {4, 300}, {0, 470}});
+    data.FuelStanceChance = 0.95f;
     data.ArmorStanceTemplates = {RepairPickup()};
     data.ArmorStanceSockets = Sockets(root, "Repair", {{14, 220}, {-14, 440}});
     data.ArmorStanceChance = 0.15f;
@@ -154,8 +155,11 @@ void BuildPart(Node& root, const PartPlan& plan, const models::TerrainPiece& pie
     data.OutType = JointName(plan.Terrain.Out);
     data.NextTerrainSocket = root.AddChild("Next").At({0, 0, Length});
     AddGround(root, piece);
+    AddPickups(data);
     if (!plan.Enemies) {
+        // A quiet start, with fuel on the way for a plane that sets out with its tanks part full.
         data.EnemySpawnCount = 0;
+        data.AllItems = {{.Item = FuelPickup(), .Sockets = Sockets(root, "FirstFuel", {{0, 420}})}};
         return;
     }
     // Two at the start of a raid, four or five by the time the difficulty reaches 1.
@@ -168,7 +172,6 @@ void BuildPart(Node& root, const PartPlan& plan, const models::TerrainPiece& pie
     // Wherever there is shore near enough to the corridor.
     for (const float z : {140.f, 300.f, 460.f})
         AddLandSlot(data, piece, z);
-    AddPickups(data);
 }
 
 /// Each part template keeps its ground, which never changes, for every instance.
