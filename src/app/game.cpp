@@ -1,10 +1,7 @@
 #include "app/game.h"
 
-<<<<<<< HEAD
-#include "content/devtools/devtools.h"
-=======
 #include "content/base/base.h"
->>>>>>> main
+#include "content/devtools/devtools.h"
 #include "content/foundations/core.h"
 #include "content/foundations/title.h"
 #include "content/menus/main_menu.h"
