@@ -20,8 +20,10 @@ Button& AddCheatButton(Node& panel, std::string name, std::string caption, int r
 
 } // namespace
 
-void AddCheatPage(UIManager& pages)
+void AddDevPages(UIManager& pages)
 {
+    // Each test scene draws its own screen; the page only clears the others away.
+    kit::AddPage(pages, devtools::TestPage, {.Fade = 0});
     pages.node.Add<CheatMenuCaller>();
     auto [page, content] = kit::AddPage(pages, "CheatMenu", {.Separate = false, .Fade = 0});
     auto& cheats = page.node.Add<CheatMenuUI>();
@@ -34,10 +36,10 @@ void AddCheatPage(UIManager& pages)
     AddCheatButton(panel, "OpenTorpedo", "OPEN TORPEDO MISSION", 2).OnClick.Bind(cheats, [&cheats] {
         cheats.OpenTorpedo();
     });
-    Button& hp = AddCheatButton(panel, "SwitchHp", "", 3);
+    Button& hp = AddCheatButton(panel, "SwitchHp", "100% hp", 3);
     cheats.SwitchHpText = *hp.node.Find("Face/Caption")->Get<Label>();
     hp.OnClick.Bind(cheats, [&cheats] { cheats.SwitchHpMode(); });
-    Button& ammo = AddCheatButton(panel, "InfinityAmmo", "", 4);
+    Button& ammo = AddCheatButton(panel, "InfinityAmmo", "Infinity ammo: OFF", 4);
     cheats.InfinityAmmoText = *ammo.node.Find("Face/Caption")->Get<Label>();
     ammo.OnClick.Bind(cheats, [&cheats] { cheats.InfinityAmmo(); });
     AddCheatButton(panel, "ClearCheats", "CLEAR CHEATS", 5).OnClick.Bind(cheats, [&cheats] { cheats.ClearCheats(); });

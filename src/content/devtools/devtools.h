@@ -6,8 +6,8 @@
 
 namespace larkwing::content {
 
-/// The cheat page, "CheatMenu", and the hold that opens it.
-void AddCheatPage(UIManager& pages);
+/// The cheat page, "CheatMenu", with the hold that opens it, and the bare page that the test scenes show.
+void AddDevPages(UIManager& pages);
 
 /// The test menu and every test scene.
 std::vector<SceneDefinition> DevScenes();

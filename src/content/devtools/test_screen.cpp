@@ -7,6 +7,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/lighting.h"
 #include "engine/ui/canvas.h"
+#include "foundations/pages/opening_page.h"
 
 namespace larkwing::content::devtools {
 namespace {
@@ -33,6 +34,7 @@ void ShowEachFrame(Label& label, std::function<std::string()> text)
 TestScreen AddTestScene(Node& scene, std::string title, std::string help, Vec3 eye, Vec3 focus)
 {
     Core().Instantiate(scene);
+    scene.AddChild("Opening").Add<OpeningPage>(TestPage);
     scene.AddChild("Light").Add<Lighting>(Atmosphere{
         .SunDirection = {-0.3f, -0.8f, 0.5f},
         .Sun{0.8f, 0.74f, 0.62f},

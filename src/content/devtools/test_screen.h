@@ -8,6 +8,7 @@
 namespace larkwing::content::devtools {
 
 inline constexpr const char* MenuScene = "TestMenu";
+inline constexpr const char* TestPage = "TestScene";
 
 struct TestScreen {
     /// The canvas; the scene's own controls go here.

@@ -68,7 +68,7 @@ void AddPages(Node& core)
     AddBasePage(pages);
     AddLoadingPage(pages);
     if (Application::IsDev())
-        AddCheatPage(pages);
+        AddDevPages(pages);
     kit::LinkPages(pages);
 }
 
