@@ -35,7 +35,7 @@ const Template& Ball()
 {
     static const Template ball("TestBall", [](Node& root) {
         static const MeshPtr mesh = Solid(Shape::Sphere(0.4f, 10), palette::Brass);
-        root.With<MeshRenderer>(mesh).With<SphereCollider>(0.4f).Add<Rigidbody>(1.f);
+        root.With<MeshRenderer>(mesh).With<Rigidbody>(1.f).Add<SphereCollider>(0.4f).IsTrigger = false;
     });
     return ball;
 }
@@ -57,7 +57,7 @@ private:
             ++Thrown;
         }
         if (Input::Pressed(Key::N)) {
-            Ball().Instantiate(Vec3(-6, 5, 4), Quat()).Add<DelayedDestroy>(3.f);
+            Ball().Instantiate(Vec3(-5, 5, 1), Quat()).Add<DelayedDestroy>(3.f);
             ++Dropped;
         }
     }
@@ -88,33 +88,33 @@ void BuildComponentsTestScene(Node& scene)
                                    {0, 9, -16}, {0, 1, 4});
     Node& floor = scene.AddChild("Floor").At({0, -0.5f, 4});
     floor.Add<MeshRenderer>(Solid(Shape::Box({40, 1, 30}), palette::Field));
-    floor.Add<BoxCollider>(Vec3(40, 1, 30));
+    floor.Add<BoxCollider>(Vec3(40, 1, 30)).IsTrigger = false;
 
     static const Template rippleCopy("RippleCopy", [](Node&) {});
     auto rippleMaterial = std::make_shared<Material>();
     rippleMaterial->Shader = "ripple";
     rippleMaterial->Blending = Blend::Additive;
     rippleMaterial->Tint = palette::Booster;
-    Node& shieldNode = scene.AddChild("Shield").At({0, 2, 6});
+    Node& shieldNode = scene.AddChild("Shield").At({5, 2, 5});
     shieldNode.Add<MeshRenderer>(Solid(Shape::Sphere(1.6f, 16), palette::Booster.WithAlpha(0.5f)));
-    shieldNode.Add<SphereCollider>(1.6f);
+    shieldNode.Add<SphereCollider>(1.6f).IsTrigger = false;
     auto& shield = shieldNode.Add<Shield>();
     shield.Speed = 3;
     shield.Force = 2;
     shield.CopyTemplate = rippleCopy;
     shield.ShieldMat = rippleMaterial;
     shield.ScaleOfsset = 1.02f;
-    scene.AddChild("ShieldMarker").At({0, 2, 6}).Add<SendPosToShader>().Shield = shieldNode;
+    scene.AddChild("ShieldMarker").At({5, 2, 5}).Add<SendPosToShader>().Shield = shieldNode;
 
     auto& keys = test.Screen.Add<ComponentsKeys>();
     keys.Shield = shieldNode;
 
-    Node& breathing = scene.AddChild("Breathing").At({-6, 1.5f, 6});
+    Node& breathing = scene.AddChild("Breathing").At({-5, 1.5f, 5});
     auto& changing = breathing.Add<MeshChanging>();
     changing.Filt = breathing.Add<MeshRenderer>(nullptr, nullptr);
     breathing.Add<Rotator1>(Vec3(0, 30, 0));
 
-    Node& tunnel = scene.AddChild("Tunnel").At({7, 0, 0});
+    Node& tunnel = scene.AddChild("Tunnel");
     Node& source = TunnelPiece().Instantiate(tunnel);
     auto& laying = tunnel.Add<LightMapAssign>();
     laying.tunnelPieces = 5;
@@ -122,10 +122,10 @@ void BuildComponentsTestScene(Node& scene)
     laying.sourcePiece = source;
     laying.offset = {0, 0, 2.2f};
 
-    Node& target = scene.AddChild("Target").At({-3, 0.5f, 0});
+    Node& target = scene.AddChild("Target").At({3.5f, 0.5f, -2});
     target.Add<MeshRenderer>(Solid(Shape::Box(Vec3(1)), palette::Red));
     target.Add<Rotate>();
-    Node& pointer = scene.AddChild("Pointer").At({-3, 2.5f, 8});
+    Node& pointer = scene.AddChild("Pointer").At({-3.5f, 2.5f, -2});
     Node& spinner = pointer.AddChild("Spinner");
     spinner.Add<MeshRenderer>(Solid(Shape::Cone(0.5f, 0, 1.6f).Turned({90, 0, 0}), palette::Cream));
     auto& look = pointer.Add<LookAtHelper>();

@@ -147,13 +147,13 @@ void BuildInstancingTestScene(Node& scene)
                                    {0, 18, -30}, {0, 0, 6});
     Node& floor = scene.AddChild("Floor").At({0, -0.5f, 8});
     floor.Add<MeshRenderer>(Shape::Box({60, 1, 60}).Painted(palette::Field).Build());
-    floor.Add<BoxCollider>(Vec3(60, 1, 60));
+    floor.Add<BoxCollider>(Vec3(60, 1, 60)).IsTrigger = false;
 
     static const Template sphere("PhysicsSphere", [](Node& root) {
-        root.Add<SphereCollider>(0.5f);
         root.Add<Rigidbody>(1.f);
+        root.Add<SphereCollider>(0.5f).IsTrigger = false;
     });
-    Node& thrower = scene.AddChild("SpawnControlle").At({0, 1, 0});
+    Node& thrower = scene.AddChild("SpawnControlle").At({-10, 1, -6});
     auto& spawner = thrower.Add<SpawnControlle>();
     spawner.InstancesCount = 2500;
     spawner.Interval = 0.02f;
