@@ -9,30 +9,28 @@ void BadWetaherAffector::Start()
 {
     resourceType_ = _resourceType;
     affectType_ = _affectType;
+    resources_ = FarmFacade::ResourcesController();
 }
 
 void BadWetaherAffector::Update()
 {
-    Farm::ResourcesController* resources = FarmFacade::ResourcesController();
-    if (!resources)
+    if (!resources_)
         return;
     if (Input::Pressed(Key::A)) {
-        resources->Affect(*this);
+        resources_->Affect(*this);
         ++Registrations;
     }
     if (Input::Pressed(Key::R) && Registrations > 0) {
-        resources->RemoveAffect(*this);
+        resources_->RemoveAffect(*this);
         --Registrations;
     }
 }
 
 void BadWetaherAffector::OnDestroy()
 {
-    if (Registrations == 0)
-        return;
-    if (Farm::ResourcesController* resources = FarmFacade::ResourcesController())
+    if (resources_)
         for (; Registrations > 0; --Registrations)
-            resources->RemoveAffect(*this);
+            resources_->RemoveAffect(*this);
 }
 
 } // namespace larkwing::inline DevTools

@@ -23,6 +23,8 @@ private:
     /// The controller outlives the scene, and must not keep a filter that is gone.
     void OnDestroy() override;
 
+    /// Taken once: each read through the facade starts the controller's filters afresh.
+    Farm::ResourcesController* resources_ = nullptr;
     Farm::ResourcesController::Resources resourceType_ = Farm::ResourcesController::Resources::Gold;
     Farm::ResourcesController::AffectType affectType_ = Farm::ResourcesController::AffectType::Increase;
 };

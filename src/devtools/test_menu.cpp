@@ -141,7 +141,11 @@ void CheatMenuUI::OnStarted()
 
 void CheatMenuUI::Unlock(const std::string& mission)
 {
-    DataManager::Instance()->saveData.MissionsSaved.push_back({.MissionSystemName = mission, .Available = true});
+    DataManager& data = *DataManager::Instance();
+    // Look-ups by name see the first record, so a locked one already there is opened too.
+    if (MissionSaveData* saved = data.GetSaveMissionDataBySystemName(mission))
+        saved->Available = true;
+    data.saveData.MissionsSaved.push_back({.MissionSystemName = mission, .Available = true});
 }
 
 void CheatMenuUI::OpenNight()

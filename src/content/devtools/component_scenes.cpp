@@ -198,15 +198,20 @@ void BuildResourceFiltersTestScene(Node& scene)
                                    "A: take one off every gold gain, once more. R: one filter less. G: gain 10 gold. "
                                    "S: spend 10 gold.");
     LoadFarmAssets();
+    // Read once: every read through the facade starts the filters afresh.
+    Farm::ResourcesController* resources = FarmFacade::ResourcesController();
     models::AddSea(scene).At({0, -1, 0});
     scene.AddChild("ResourcesLoader").Add<FarmResourcesLoader>();
     Node& weather = scene.AddChild("BadWeather");
     auto& affector = weather.Add<BadWetaherAffector>();
 
     class Keys final : public Component {
+    public:
+        Farm::ResourcesController* resources = nullptr;
+
+    private:
         void Update() override
         {
-            Farm::ResourcesController* resources = FarmFacade::ResourcesController();
             if (!resources)
                 return;
             if (Input::Pressed(Key::G))
@@ -215,9 +220,8 @@ void BuildResourceFiltersTestScene(Node& scene)
                 resources->Reduce(Farm::ResourcesController::Resources::Gold, 10);
         }
     };
-    weather.Add<Keys>();
-    ShowEachFrame(test.Status, [&affector] {
-        Farm::ResourcesController* resources = FarmFacade::ResourcesController();
+    weather.Add<Keys>().resources = resources;
+    ShowEachFrame(test.Status, [&affector, resources] {
         const int gold = resources ? resources->GetAmount()[Farm::ResourcesController::Resources::Gold] : 0;
         return Concat("Gold ", gold, ", filters ", affector.Registrations);
     });
