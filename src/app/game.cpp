@@ -5,6 +5,8 @@
 #include "content/foundations/core.h"
 #include "content/foundations/title.h"
 #include "content/menus/main_menu.h"
+#include "content/menus/menu_pages.h"
+#include "content/menus/tutorial_scenes.h"
 #include "content/raid/levels/levels.h"
 #include "content/raid/origin.h"
 #include "engine/core/console.h"
@@ -18,6 +20,9 @@ std::vector<SceneDefinition> SceneList()
         {"FirstScene", content::BuildFirstScene},
         {"MainMenu", content::BuildMainMenuScene},
         {"Origin", content::BuildOriginScene},
+        {"TutorialScene", content::BuildTutorialScene},
+        {"TutorialPC", content::BuildDesktopTutorialScene},
+        {"menu", content::BuildSimpleMenuScene},
         {"FuelRun", content::BuildFuelRunScene},
         {"ScriptedMission", content::BuildScriptedMissionScene},
         {"NightMission", content::BuildNightMissionScene},

@@ -202,6 +202,21 @@ void MainMenuUILegacy::LeaderboardPressed()
     Log::Write("There is no leaderboard desk!", LogColors::Yellow, 12);
 }
 
+void MainMenuUILegacy::AdsPressed()
+{
+    if (!watchingAdvert_)
+        StartRoutine(WatchAdvert());
+}
+
+Routine MainMenuUILegacy::WatchAdvert()
+{
+    watchingAdvert_ = true;
+    co_await Seconds(3);
+    watchingAdvert_ = false;
+    ShowAds();
+    ProcessAdsReward();
+}
+
 void MainMenuUILegacy::ShowAds()
 {
     const Ref<DataManager> data = DataManager::Instance();

@@ -7,6 +7,7 @@
 #include "content/foundations/title.h"
 #include "content/kit/page.h"
 #include "content/menus/main_menu.h"
+#include "content/menus/menu_pages.h"
 #include "content/raid/levels/level_pages.h"
 #include "content/raid/raid_pages.h"
 #include "content/raid/stage.h"
@@ -63,13 +64,25 @@ void AddPages(Node& core)
     auto& pages = core.AddChild("Pages").With<Canvas>(100).Add<UIManager>();
     AddTitlePage(pages);
     AddMainMenuPage(pages);
+    AddPlanePreviewPage(pages);
+    AddHangarPage(pages);
+    AddPreRaidPage(pages);
+    AddLogbookPage(pages);
+    AddAchievementsPage(pages);
+    AddDatabasePage(pages);
+    AddOptionsPage(pages);
+    AddDailyRewardPage(pages);
+    AddMissionsPage(pages);
     AddRaidPages(pages);
     AddLevelPages(pages);
     AddBasePage(pages);
+    AddAchievementBanner(pages);
+    AddPremiumShopPages(pages);
     AddLoadingPage(pages);
     if (Application::IsDev())
         AddDevPages(pages);
     kit::LinkPages(pages);
+    LinkMenuPages(core, pages);
 }
 
 } // namespace

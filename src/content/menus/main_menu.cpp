@@ -60,6 +60,38 @@ void AddMissionCard(Node& content, MainMenuUILegacy& menu)
     next.OnClick.Bind(menu, [&menu] { menu.NextMission(); });
 }
 
+Node& AddNewLabel(Node& button)
+{
+    return kit::AddBadge(button, "New", Place::At(Anchor::TopRight, {8, 8}, {64, 30}), "NEW").Hidden();
+}
+
+/// The ways to the other pages, along the top, each with its "new" label where it has one.
+void AddToolRow(Node& content, MainMenuUILegacy& menu)
+{
+    struct Tool {
+        const char* Name;
+        const char* Icon;
+        void (MainMenuUILegacy::*Press)();
+        const char* Label;
+    };
+    const Tool tools[] = {
+        {"Hangar", "plane", &MainMenuUILegacy::HangarPressed, nullptr},
+        {"Items", "item", &MainMenuUILegacy::ItemsPressed, nullptr},
+        {"Logbook", "book", &MainMenuUILegacy::LogbookPressed, "Logbook"},
+        {"Database", "eye", &MainMenuUILegacy::DatabasePressed, "Database"},
+        {"Options", "gear", &MainMenuUILegacy::SettingsPressed, "Options"},
+    };
+    float x = Margin;
+    for (const Tool& tool : tools) {
+        Button& button =
+            kit::AddButton(content, tool.Name, Place::At(Anchor::TopLeft, {x, -Margin}, {88, 88}), {.Icon = tool.Icon});
+        button.OnClick.Bind(menu, [&menu, press = tool.Press] { (menu.*press)(); });
+        if (tool.Label)
+            menu.NewLabels.push_back({tool.Label, AddNewLabel(button.node)});
+        x += 96;
+    }
+}
+
 } // namespace
 
 void AddMainMenuPage(UIManager& pages)
@@ -69,9 +101,13 @@ void AddMainMenuPage(UIManager& pages)
     kit::AddShade(content, Anchor::Bottom, 640);
     AddLogo(content, -176);
 
-    Node& purse = kit::AddSlot(content, "Purse", Place::At(Anchor::TopRight, {-Margin, -Margin - 8}, {232, 72}));
+    Node& purse = kit::AddSlot(content, "Purse", Place::At(Anchor::TopRight, {-Margin, -Margin - 8}, {232, 88}));
     kit::AddIcon(purse, "coin", Place::At(Anchor::Left, {12, 0}, {52, 52}), Colors::White);
-    Label& money = kit::AddLabel(purse, "Money", Place::Inset(72, 0, 20, 0), "", kit::Figures(48, Align::End));
+    Label& money = kit::AddLabel(purse, "Money", Place::Inset(72, 0, 56, 0), "", kit::Figures(48, Align::End));
+    kit::AddIcon(purse, "plus", Place::At(Anchor::Right, {-12, 0}, {36, 36}), palette::Brass);
+    purse.Get<Image>()->RaycastTarget = true;
+    purse.Add<Button>().OnClick.Bind(menu, [&menu] { menu.PremiumShopPressed(); });
+    AddToolRow(content, menu);
 
     AddMissionCard(content, menu);
     kit::AddButton(content, "Base", Place::At(Anchor::TopLeft, {Margin, -Margin - 8}, {200, 88}), {.Caption = "BASE"})
@@ -79,6 +115,7 @@ void AddMainMenuPage(UIManager& pages)
             LoadingScreenController::Show();
             Scenes::LoadAsync("Farm v2");
         });
+    menu.NewLabels.push_back({"Mission", AddNewLabel(*content.Find("Mission"))});
     Button& play = kit::AddButton(content, "Play", Place::At(Anchor::Bottom, {0, 224}, {480, 128}),
                                   {"PLAY", "play", kit::Finish::Brass, 56});
     menu.MissionStartButton = play.node;
@@ -97,6 +134,14 @@ void AddMainMenuPage(UIManager& pages)
     kit::AddButton(content, "Exit", Place::At(Anchor::Bottom, {0, 96}, {400, 112}),
                    {"EXIT", "power", kit::Finish::Steel, 44})
         .OnClick.Bind(page, Application::Quit);
+    Button& daily =
+        kit::AddButton(content, "Daily", Place::At(Anchor::BottomLeft, {Margin, 96}, {112, 112}), {.Icon = "gift"});
+    daily.OnClick.Bind(menu, [&menu] { menu.ShowDailyReward(); });
+    menu.NewLabels.push_back({"Daily", AddNewLabel(daily.node)});
+    Button& advert = kit::AddButton(content, "Advert", Place::At(Anchor::BottomRight, {-Margin, 96}, {112, 112}),
+                                    {"+100", "film", kit::Finish::Steel, 24});
+    advert.OnClick.Bind(menu, [&menu] { menu.AdsPressed(); });
+    menu.PlayAdsButton = advert.node;
 }
 
 void BuildMainMenuScene(Node& scene)
