@@ -40,15 +40,6 @@ class DevToolsTest : public JourneyTest {
 protected:
     DevToolsTest() { options.Dev = true; }
 
-    /// A new player owns no plane until the hangar gives one; the raid needs one to fly with its own hull.
-    void GiveFirstPlane()
-    {
-        SaveData& save = DataManager::Instance()->saveData;
-        save.HavingPlanes().push_back({.PlaneName = DataManager::Instance()->balanceData->Planes.at(0).Name});
-        save.SelectedPlaneIndex = 0;
-        DataManager::Instance()->SaveUserData();
-    }
-
     void OpenMenu()
     {
         Restart("MainMenu");
@@ -106,8 +97,8 @@ TEST_F(DevToolsTest, WithoutDeveloperModeNoKeyGestureOrSceneReachesTheTools)
 TEST_F(DevToolsTest, TheHoldTogglesThePageAndEachCheatTakesEffect)
 {
     OpenMenu();
-    GiveFirstPlane();
-    const int hull = DataManager::Instance()->balanceData->Planes.at(0).Characteristics.Hp;
+    const int hull = PlayAndReadHullMax();
+    ASSERT_GT(hull, 0);
     OpenMenu();
     HoldThreeFingers(1.9f);
     EXPECT_FALSE(game->Shows("CheatMenu")) << "a hold under two seconds";
@@ -152,17 +143,18 @@ TEST_F(DevToolsTest, TheHoldTogglesThePageAndEachCheatTakesEffect)
 TEST_F(DevToolsTest, TheFullWipeStartsANewGameThatPlays)
 {
     OpenMenu();
+    const int fresh = Money();
     HoldF1(2.1f);
     ASSERT_TRUE(game->Shows("CheatMenu"));
     game->Tap("AddMoney");
     game->Tap("SwitchHp");
     Store().SetString("FarmBuildings", "[]");
-    ASSERT_EQ(Money(), 6300);
+    ASSERT_EQ(Money(), fresh + 5000);
 
     game->Tap("ClearSaves");
     ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }, 1000));
     EXPECT_EQ(Logged("Clearead all objects in scene"), 1);
-    EXPECT_EQ(Money(), 1300);
+    EXPECT_EQ(Money(), fresh);
     EXPECT_FALSE(Store().Has("CheatHP"));
     EXPECT_FALSE(Store().Has("FarmBuildings"));
     EXPECT_FALSE(game->Shows("CheatMenu"));
@@ -188,7 +180,7 @@ protected:
 TEST_F(TestScenesTest, EverySceneLoadsAnswersItsKeysAndIsLeft)
 {
     OpenTestMenu();
-    EXPECT_EQ(TextOf("MONEY"), "1300");
+    EXPECT_EQ(TextOf("MONEY"), ToText(Money()));
     EXPECT_EQ(TextOf("BEST_SCORE"), "0");
 
     struct Case {
