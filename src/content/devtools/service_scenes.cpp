@@ -54,7 +54,7 @@ void BuildSFXTestScene(Node& scene)
     models::AddSea(scene).At({0, -1, 0});
     const AudioClipPtr clip = AudioClip::Load(std::string(sounds::Booster));
 
-    Node& flier = scene.AddChild("SFXTest").At({6, 1, 0}).With<MeshRenderer>(Ball(palette::Brass));
+    Node& flier = scene.AddChild("SFXTest").At({-2, 1, 2}).With<MeshRenderer>(Ball(palette::Brass));
     flier.Add<Rotator1>(Vec3(0, 45, 0), Rotator1::Space::World);
     auto& sfx = flier.Add<SFXTest>();
     sfx.testClip = clip;
@@ -127,7 +127,7 @@ void BuildPoolTestScene(Node& scene)
     TestScreen test = AddTestScene(scene, "POOL",
                                    "Spawns 100 cubes a frame for 50 frames, each further out, waits a second and hands "
                                    "them back the same way. The pool holds 2000; the rest are refused.",
-                                   {-20, 24, -20}, {12, 6, 12});
+                                   {70, 30, -40}, {25, 25, 25});
     static const Template cube("PoolCube", [](Node& root) {
         static const MeshPtr mesh = Shape::Box(Vec3(0.25f)).Painted(palette::Booster).Build();
         root.Add<MeshRenderer>(mesh);
