@@ -1,4 +1,5 @@
 #include "support/fixtures.h"
+#include "support/layout_checks.h"
 #include "support/loopback_server.h"
 
 #include "app/game.h"
@@ -180,6 +181,8 @@ protected:
 TEST_F(TestScenesTest, EverySceneLoadsAnswersItsKeysAndIsLeft)
 {
     OpenTestMenu();
+    game->Step(15);
+    ExpectSoundLayout();
     EXPECT_EQ(TextOf("MONEY"), ToText(Money()));
     EXPECT_EQ(TextOf("BEST_SCORE"), "0");
 
@@ -281,6 +284,7 @@ TEST_F(TestScenesTest, EverySceneLoadsAnswersItsKeysAndIsLeft)
         game->Tap(test.Button);
         ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == test.Scene; }));
         game->Step(10);
+        ExpectSoundLayout();
         test.Check();
         if (std::string_view(test.Scene) == "PlayerControllerTestScene")
             game->Tap("Leave");
@@ -309,6 +313,8 @@ TEST_F(TestScenesTest, TwentyFiveHundredSpheresDrawInThreeBatches)
     EXPECT_GT(static_cast<size_t>(game->DrawStats().Triangles), 2000 * sphere) << "more than two batches are seen";
     EXPECT_LE(game->DrawStats().DrawCalls, 60);
     EXPECT_THAT(Status(), HasSubstr("1000 + 1000 + 500"));
+    game->Type(Key::Escape);
+    EXPECT_TRUE(game->StepUntil([&] { return game->State().scene == "TestMenu"; }));
 }
 
 class PictureTest : public TestScenesTest {
@@ -346,6 +352,9 @@ TEST_F(PictureTest, ThePictureArrivesOnTheBoard)
     EXPECT_EQ(Status(), "Picture arrived.");
     EXPECT_EQ(Logged("started "), 0);
     EXPECT_EQ(server.RequestsTo("/picture.png"), 1);
+    ExpectSoundLayout();
+    game->Tap("Back");
+    EXPECT_TRUE(game->StepUntil([&] { return game->State().scene == "TestMenu"; }));
 }
 
 TEST_F(PictureTest, AFailedDownloadIsLoggedAndAnEmptyAddressIsSaid)

@@ -34,7 +34,7 @@ MeshPtr Ball(Color color, float radius = 0.5f)
 Slider& AddTestSlider(Node& screen, std::string name, std::string caption, int row, float low, float high, float value)
 {
     Node& line = AddWidget(screen, name,
-                           Place::Row(Anchor::Bottom, Margin + 40 + 96.f * static_cast<float>(row), 80, Margin * 2));
+                           Place::Row(Anchor::Bottom, Margin + 40 + 96.f * static_cast<float>(row), 88, Margin * 2));
     kit::AddLabel(line, "Caption", Place::Inset(0, 0, 460, 0), std::move(caption), kit::Body(26));
     Slider& slider = kit::AddSlider(line, "Slider", Place::Inset(240, 0, 0, 0));
     slider.MinValue = low;
