@@ -121,7 +121,8 @@ void BuildPlayerControllerTestScene(Node& scene)
     Node& screen = scene.AddChild("TestScreen").With<Canvas>(120);
     auto& exit = screen.Add<TestSceneExit>();
     exit.Target = MenuScene;
-    kit::AddButton(screen, "Leave", Place::At(Anchor::BottomLeft, {kit::Margin + 48, kit::Margin + 48}, {96, 96}),
+    // Under the purse, clear of the HUD's bars and buttons.
+    kit::AddButton(screen, "Leave", Place::At(Anchor::TopRight, {-kit::Margin - 48, -200}, {96, 96}),
                    {.Icon = "back"})
         .OnClick.Bind(exit, [&exit] { exit.Leave(); });
 }
