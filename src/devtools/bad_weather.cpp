@@ -14,16 +14,26 @@ void BadWetaherAffector::Start()
 
 void BadWetaherAffector::Update()
 {
+    if (Input::Pressed(Key::A))
+        Register();
+    if (Input::Pressed(Key::R))
+        Unregister();
+}
+
+void BadWetaherAffector::Register()
+{
     if (!resources_)
         return;
-    if (Input::Pressed(Key::A)) {
-        resources_->Affect(*this);
-        ++Registrations;
-    }
-    if (Input::Pressed(Key::R) && Registrations > 0) {
-        resources_->RemoveAffect(*this);
-        --Registrations;
-    }
+    resources_->Affect(*this);
+    ++Registrations;
+}
+
+void BadWetaherAffector::Unregister()
+{
+    if (!resources_ || Registrations == 0)
+        return;
+    resources_->RemoveAffect(*this);
+    --Registrations;
 }
 
 void BadWetaherAffector::OnDestroy()

@@ -14,6 +14,9 @@ public:
     Farm::ResourcesController::Resources ResourceType() const override { return resourceType_; }
     Farm::ResourcesController::AffectType AffectType() const override { return affectType_; }
     int AffectDelegate(int amount) override { return amount - 1; }
+    /// What A and R do, for the scene's buttons as well.
+    void Register();
+    void Unregister();
     /// Registrations held now.
     int Registrations = 0;
 

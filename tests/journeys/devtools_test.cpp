@@ -252,6 +252,9 @@ TEST_F(TestScenesTest, EverySceneLoadsAnswersItsKeysAndIsLeft)
              game->Type(Key::G);
              EXPECT_EQ(gold(), once + 17);
              EXPECT_THAT(Status(), HasSubstr("filters 1"));
+             game->Tap("Register");
+             game->Tap("Gain");
+             EXPECT_EQ(gold(), once + 25) << "the buttons do what the keys do";
          }},
         {"Components", "ComponentsTestScene",
          [&] {

@@ -47,19 +47,29 @@ public:
     int Thrown = 0;
     int Dropped = 0;
 
+    void Throw()
+    {
+        if (!Shield)
+            return;
+        Node& ball = Ball().Instantiate(Shield->Position() + Vec3(0, 0, -6), Quat());
+        ball.Get<Rigidbody>()->Velocity = {0, 2, 14};
+        ball.Add<DelayedDestroy>(4.f);
+        ++Thrown;
+    }
+
+    void Drop()
+    {
+        Ball().Instantiate(Vec3(-5, 5, 1), Quat()).Add<DelayedDestroy>(3.f);
+        ++Dropped;
+    }
+
 private:
     void Update() override
     {
-        if (Input::Pressed(Key::B) && Shield) {
-            Node& ball = Ball().Instantiate(Shield->Position() + Vec3(0, 0, -6), Quat());
-            ball.Get<Rigidbody>()->Velocity = {0, 2, 14};
-            ball.Add<DelayedDestroy>(4.f);
-            ++Thrown;
-        }
-        if (Input::Pressed(Key::N)) {
-            Ball().Instantiate(Vec3(-5, 5, 1), Quat()).Add<DelayedDestroy>(3.f);
-            ++Dropped;
-        }
+        if (Input::Pressed(Key::B))
+            Throw();
+        if (Input::Pressed(Key::N))
+            Drop();
     }
 };
 
@@ -108,6 +118,8 @@ void BuildComponentsTestScene(Node& scene)
 
     auto& keys = test.Screen.Add<ComponentsKeys>();
     keys.Shield = shieldNode;
+    AddTestButton(test.Screen, "Throw", "THROW (B)", 0, 0).OnClick.Bind(keys, [&keys] { keys.Throw(); });
+    AddTestButton(test.Screen, "Drop", "DROP (N)", 1, 0).OnClick.Bind(keys, [&keys] { keys.Drop(); });
 
     Node& breathing = scene.AddChild("Breathing").At({-5, 1.5f, 5});
     auto& changing = breathing.Add<MeshChanging>();
@@ -176,19 +188,24 @@ void BuildCameraPanTestScene(Node& scene)
         Ref<Node> Dragged;
         Ref<Node> Map;
 
-    private:
-        void Update() override
+        void Toggle()
         {
-            if (!Input::Pressed(Key::T))
-                return;
             const bool toMap = !Map->IsActiveSelf();
             Map->SetActive(toMap);
             Dragged->Get<SimpleCamMove>()->SetEnabled(!toMap);
+        }
+
+    private:
+        void Update() override
+        {
+            if (Input::Pressed(Key::T))
+                Toggle();
         }
     };
     auto& toggle = test.Screen.Add<Switch>();
     toggle.Dragged = dragged;
     toggle.Map = map;
+    AddTestButton(test.Screen, "Switch", "SWITCH (T)", 0, 0).OnClick.Bind(toggle, [&toggle] { toggle.Toggle(); });
     ShowEachFrame(test.Status, [&map] { return std::string(map.IsActiveSelf() ? "Map camera" : "Drag camera"); });
 }
 
@@ -209,18 +226,33 @@ void BuildResourceFiltersTestScene(Node& scene)
     public:
         Farm::ResourcesController* resources = nullptr;
 
-    private:
-        void Update() override
+        void Change(bool gain)
         {
             if (!resources)
                 return;
+            gain ? resources->Increase(Farm::ResourcesController::Resources::Gold, 10)
+                 : resources->Reduce(Farm::ResourcesController::Resources::Gold, 10);
+        }
+
+    private:
+        void Update() override
+        {
             if (Input::Pressed(Key::G))
-                resources->Increase(Farm::ResourcesController::Resources::Gold, 10);
+                Change(true);
             if (Input::Pressed(Key::S))
-                resources->Reduce(Farm::ResourcesController::Resources::Gold, 10);
+                Change(false);
         }
     };
-    weather.Add<Keys>().resources = resources;
+    auto& keys = weather.Add<Keys>();
+    keys.resources = resources;
+    AddTestButton(test.Screen, "Register", "FILTER + (A)", 0, 1).OnClick.Bind(affector, [&affector] {
+        affector.Register();
+    });
+    AddTestButton(test.Screen, "Unregister", "FILTER - (R)", 1, 1).OnClick.Bind(affector, [&affector] {
+        affector.Unregister();
+    });
+    AddTestButton(test.Screen, "Gain", "+10 GOLD (G)", 0, 0).OnClick.Bind(keys, [&keys] { keys.Change(true); });
+    AddTestButton(test.Screen, "Spend", "-10 GOLD (S)", 1, 0).OnClick.Bind(keys, [&keys] { keys.Change(false); });
     ShowEachFrame(test.Status, [&affector, resources] {
         const int gold = resources ? resources->GetAmount()[Farm::ResourcesController::Resources::Gold] : 0;
         return Concat("Gold ", gold, ", filters ", affector.Registrations);

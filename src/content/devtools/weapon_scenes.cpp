@@ -122,8 +122,7 @@ void BuildPlayerControllerTestScene(Node& scene)
     auto& exit = screen.Add<TestSceneExit>();
     exit.Target = MenuScene;
     // Under the purse, clear of the HUD's bars and buttons.
-    kit::AddButton(screen, "Leave", Place::At(Anchor::TopRight, {-kit::Margin - 48, -200}, {96, 96}),
-                   {.Icon = "back"})
+    kit::AddButton(screen, "Leave", Place::At(Anchor::TopRight, {-kit::Margin - 48, -200}, {96, 96}), {.Icon = "back"})
         .OnClick.Bind(exit, [&exit] { exit.Leave(); });
 }
 
