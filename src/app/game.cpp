@@ -2,6 +2,7 @@
 
 #include "content/base/base.h"
 #include "content/campaign/campaign.h"
+#include "content/devtools/devtools.h"
 #include "content/foundations/core.h"
 #include "content/foundations/title.h"
 #include "content/menus/main_menu.h"
@@ -10,6 +11,7 @@
 #include "content/raid/levels/levels.h"
 #include "content/raid/origin.h"
 #include "engine/core/console.h"
+#include "engine/services/application.h"
 
 namespace larkwing {
 
@@ -32,6 +34,8 @@ std::vector<SceneDefinition> SceneList()
     };
     for (const content::BattleScene& battle : content::BattleScenes())
         scenes.push_back({battle.Name, battle.Build});
+    if (Application::IsDev())
+        std::ranges::move(content::DevScenes(), std::back_inserter(scenes));
     return scenes;
 }
 

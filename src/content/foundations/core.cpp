@@ -2,6 +2,7 @@
 
 #include "content/base/base.h"
 #include "content/campaign/campaign.h"
+#include "content/devtools/devtools.h"
 #include "content/foundations/loading.h"
 #include "content/foundations/sound.h"
 #include "content/foundations/title.h"
@@ -81,6 +82,8 @@ void AddPages(Node& core)
     AddMissionMapPage(pages);
     AddMissionBattlePage(pages);
     AddLoadingPage(pages);
+    if (Application::IsDev())
+        AddDevPages(pages);
     kit::LinkPages(pages);
     LinkMenuPages(core, pages);
 }
