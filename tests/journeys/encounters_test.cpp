@@ -131,9 +131,9 @@ struct Booster {
 };
 
 const Booster Boosters[] = {
-    {"Defence", &GameManager::PickedDefenceBooster}, {"Invize", &GameManager::PickedInvizeBooster},
+    {"Defence", &GameManager::PickedDefenceBooster},   {"Invize", &GameManager::PickedInvizeBooster},
     {"LaserGun", &GameManager::PickedLasergunBooster}, {"Tesla", &GameManager::PickedTeslaBooster},
-    {"Freeze", &GameManager::PickedFreezeBooster}, {"FuelAdditive", &GameManager::PickedFuelBooster},
+    {"Freeze", &GameManager::PickedFreezeBooster},     {"FuelAdditive", &GameManager::PickedFuelBooster},
 };
 
 TEST_F(EncountersTest, EachPickupAndBoosterIsTakenByFlyingThroughIt)
@@ -145,14 +145,13 @@ TEST_F(EncountersTest, EachPickupAndBoosterIsTakenByFlyingThroughIt)
         const char* ClassName;
         int GameManager::*Picked;
     };
-    for (const Pickup pickup : {Pickup{"FuelController", &GameManager::PickedFuels},
-                                Pickup{"RepairController", &GameManager::PickedArmors},
-                                Pickup{"AmmoController", &GameManager::PickedAmmo},
-                                Pickup{"HealthController", &GameManager::PickedHealth}}) {
+    for (const Pickup pickup :
+         {Pickup{"FuelController", &GameManager::PickedFuels}, Pickup{"RepairController", &GameManager::PickedArmors},
+          Pickup{"AmmoController", &GameManager::PickedAmmo}, Pickup{"HealthController", &GameManager::PickedHealth}}) {
         SCOPED_TRACE(pickup.ClassName);
         const int lives = Raid().lives;
-        EXPECT_TRUE(FlyUntil([&] { return Driver().*pickup.Picked > 0; },
-                             [&] { return Nearest(pickup.ClassName); }, 8 * Minute));
+        EXPECT_TRUE(FlyUntil([&] { return Driver().*pickup.Picked > 0; }, [&] { return Nearest(pickup.ClassName); },
+                             8 * Minute));
         if (pickup.Picked == &GameManager::PickedHealth) {
             EXPECT_EQ(Raid().lives, lives + 1);
         }
@@ -175,7 +174,8 @@ TEST_F(EncountersTest, EachPickupAndBoosterIsTakenByFlyingThroughIt)
             missing.erase("MoneySmall");
         return missing.empty();
     };
-    EXPECT_TRUE(FlyUntil(met, [&] { return Nearest("BoosterController", wanted); }, 15 * Minute))
+    EXPECT_TRUE(FlyUntil(
+        met, [&] { return Nearest("BoosterController", wanted); }, 15 * Minute))
         << testing::PrintToString(missing);
     EXPECT_GT(pagesSeen, 0) << "a first sight of each kind opens its page";
 }
