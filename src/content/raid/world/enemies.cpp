@@ -180,7 +180,10 @@ const Template& Fighter()
         build.Enemy.AILogicMoveNames = {"follow"};
         build.Enemy.Model.DistanceToActivateAttack = 200;
         build.Enemy.AILogicAttackNames.assign(build.Enemy.Model.WeapInfos.size(), "auto");
-        build.Enemy.Model.XOffsetOnYPosition = Curve::Linear({{0, 0}, {200, 1}});
+        // It holds a line a wing's length outboard of the plane on its own side, firing as it closes, and strafes
+        // past: a plane that holds its course is shot at, not rammed. Its last key lies beyond any spawn, so that the
+        // far-off swing across never applies.
+        build.Enemy.Model.XOffsetOnYPosition = Curve::Linear({{0, -0.33f}, {1000, -0.33f}});
         build.Enemy.WorkingClip = Clip(sounds::EngineEnemy);
         build.Enemy.NeedFall = true;
         build.Enemy.PassCrossTerrain = true;
@@ -390,8 +393,8 @@ const Template& Zeppelin()
         Flyer(build);
         build.Enemy.WorkingClip = nullptr;
         Turrets(build, 25, {&weapons::EnemyGun(), &weapons::EnemyGun()});
-        // It comes to a stop ahead and drifts from side to side, its gunners at work, until it burns.
-        build.Enemy.AILogicMoveNames = {"moveToCenter"};
+        // It crosses slowly at the plane's height, its gunners at work above and below.
+        build.Enemy.AILogicMoveNames = {"patrol"};
         build.Enemy.Model.DistanceToActivateAttack = 200;
         Drop(build.Enemy, FuelPickup(), 1);
         Drop(build.Enemy, AmmoPickup(), 1);
@@ -424,7 +427,8 @@ const Template& StormPlane()
             Sweep(build, muzzle, 24, weapons::EnemyGun());
         build.Enemy.AILogicMoveNames = {"follow"};
         build.Enemy.Model.DistanceToActivateAttack = 170;
-        build.Enemy.Model.XOffsetOnYPosition = Curve::Linear({{0, 0}, {200, -1}});
+        // Wider than a fighter: its guns sweep in across the plane's way as it passes.
+        build.Enemy.Model.XOffsetOnYPosition = Curve::Linear({{0, -0.45f}, {1000, -0.45f}});
         Drop(build.Enemy, AmmoPickup(), 1);
         Drop(build.Enemy, FuelPickup(), 1);
     });

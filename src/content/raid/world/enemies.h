@@ -23,7 +23,7 @@ const Template& Searchlight();
 /// taking a share of its strength, before its hull can be hit.
 const Template& AirCastle();
 
-/// Hangs ahead of the plane and drifts from side to side while two gunners fire.
+/// Crosses the corridor slowly while two gunners fire, one above and one below.
 const Template& Zeppelin();
 /// Crosses the corridor, its tail gunner leading the plane and its nose gun sweeping.
 const Template& Bomber();
