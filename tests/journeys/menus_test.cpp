@@ -181,8 +181,18 @@ TEST_F(MenusJourney, TheLessonsCanBeSkippedFromTheRaidAndReplayedFromTheOptions)
 
     Press("Options");
     Press("Tutorial");
-    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MainMenu"; }, 6000));
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "TutorialScene"; }, 6000));
     EXPECT_EQ(Services::KeyValues().GetInt("TutorialPassed"), 0);
+    ASSERT_TRUE(game->StepUntil([] { return TutorialManager::Runs(); }));
+
+    // Skipped again, the menus and a raid still work.
+    game->StepSeconds(2);
+    Press("Skip");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MainMenu" && game->Shows("MainMenu"); }));
+    game->StepSeconds(1);
+    EXPECT_EQ(game->State().scene, "MainMenu") << "the lessons are not asked for any more";
+    Press("Play");
+    EXPECT_TRUE(game->StepUntil([&] { return game->State().raid && game->State().raid->state == "Playing"; }));
 }
 
 } // namespace

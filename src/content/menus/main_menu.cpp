@@ -7,10 +7,12 @@
 #include "content/menus/patrol_backdrop.h"
 #include "content/raid/levels/mission_unlocks.h"
 #include "data/data_manager.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/application.h"
 #include "foundations/pages/opening_page.h"
 #include "foundations/startup/loading_screen_controller.h"
+#include "menus/first_flight_gate.h"
 #include "menus/main_menu_ui.h"
 
 namespace larkwing::content {
@@ -145,6 +147,8 @@ void BuildMainMenuScene(Node& scene)
     AddPatrolBackdrop(scene, {.From = {11, 5.5f, 19}, .At = {0, 2.4f, 0}});
     AddMissionUnlocks(scene);
     scene.AddChild("Opening").Add<OpeningPage>("MainMenu");
+    scene.AddChild("Lessons").Add<FirstFlightGate>().LessonsScene =
+        Input::HasTouchScreen() ? "TutorialScene" : "TutorialPC";
 }
 
 } // namespace larkwing::content
