@@ -143,6 +143,8 @@ protected:
         game->StepSeconds(1.6f);
         if (Reachable("Click"))
             game->Tap("Click");
+        // The card fades out before the finger goes back to the field under it.
+        game->StepSeconds(0.3f);
         return true;
     }
 
@@ -233,6 +235,46 @@ protected:
         }
         game->StepSeconds(0.5f);
         return game->Shows("WinWindow") ? "WinWindow" : game->Shows("DefeatWindowMission") ? "DefeatWindowMission" : "";
+    }
+
+    /// How near the point comes to any searchlight's beam.
+    float NearestBeam(Vec3 point) const
+    {
+        float nearest = Infinity;
+        for (const Ref<Node>& beam : game->NodesWith("FlashlightTrigger")) {
+            const Vec3 from = beam->Position();
+            const Vec3 along = beam->Forward();
+            const float length = 11.2f * beam->Parent()->LocalScale().z;
+            const float t = std::clamp(glm::dot(point - from, along), 0.f, length);
+            nearest = std::min(nearest, glm::length(point - (from + along * t)));
+        }
+        return nearest;
+    }
+
+    /// Across the corridor to where the beams are farthest, drawn a little toward the fuel.
+    void SteerInTheDark()
+    {
+        const std::optional<Vec3> plane = Plane();
+        if (!plane)
+            return;
+        const std::optional<Vec3> fuel = NextAhead("FuelController");
+        float best = 0, bestScore = -Infinity;
+        for (float x = -16; x <= 16; x += 2) {
+            const float clear = std::min(NearestBeam({x, FlightLevel, plane->z}), 30.f);
+            const float lure = fuel && fuel->z - plane->z < 200 ? -std::abs(fuel->x - x) * 0.3f : 0;
+            const float score = clear + lure - std::abs(x - plane->x) * 0.05f;
+            if (score > bestScore) {
+                bestScore = score;
+                best = x;
+            }
+        }
+        SteerTo(best);
+    }
+
+    static bool IsAlarmed()
+    {
+        const Ref<GameManager> driver = GameManager::Instance();
+        return driver && driver->IsPlayerAvailable();
     }
 
     int Canisters() const { return static_cast<int>(game->NodesWith("FuelController").size()); }
@@ -418,6 +460,21 @@ TEST_F(LevelsJourney, TheScriptedMissionBriefsTalksAndEndsPastTheFortressAndAgai
     int again = 0;
     ASSERT_EQ(FlyWithPilot(again), "WinWindow") << Where();
     EXPECT_EQ(again, 3) << "the level's dialogues play on every try";
+}
+
+TEST_F(LevelsJourney, TheNightMissionIsLostAtTheEndOnceTheLightsHaveFoundThePlane)
+{
+    Fly("Cross the harbour unseen", "NightMission");
+    // Into the first beam, then away from the lights and on to the fuel: the end of the harbour, seen, is a defeat.
+    const auto seen = [&] {
+        if (IsAlarmed())
+            SteerInTheDark();
+        else
+            SteerTo(-16);
+    };
+    ASSERT_EQ(FlyUntilEnd(seen), "DefeatWindowMission") << Where();
+    EXPECT_GT(Raid().hull, 0) << "lost at the end, not shot down";
+    EXPECT_GT(Raid().fuel, 0);
 }
 
 } // namespace
