@@ -85,7 +85,8 @@ protected:
         ASSERT_TRUE(Seen(mission));
         game->Tap("PlayQuest");
         ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == scene && Raid().state == "Playing"; }));
-        game->Step(10);
+        // The HUD fades in before it takes presses.
+        game->StepSeconds(0.5f);
     }
 
     std::optional<Vec3> Plane() const
