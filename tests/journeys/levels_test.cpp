@@ -206,8 +206,11 @@ protected:
         std::optional<Vec3> best;
         for (const Ref<Node>& node : game->NodesWith("ActiveObject")) {
             const Vec3 at = node->Position();
-            if (plane && node->Name.starts_with("PhotoTarget") && at.z > plane->z + 40 && at.z < plane->z + 140 &&
-                at.x > plane->x - 38 && at.x < plane->x + 18 && (!best || at.z < best->z))
+            // Its lamp goes out once it is on film.
+            const Ref<Node> lamp = node->Find("Trigger");
+            if (plane && node->Name.starts_with("PhotoTarget") && lamp && lamp->IsActiveSelf() &&
+                at.z > plane->z + 40 && at.z < plane->z + 140 && at.x > plane->x - 38 && at.x < plane->x + 18 &&
+                (!best || at.z < best->z))
                 best = at;
         }
         return best;
@@ -476,6 +479,41 @@ TEST_F(LevelsJourney, TheNightMissionIsLostAtTheEndOnceTheLightsHaveFoundThePlan
     ASSERT_EQ(FlyUntilEnd(seen), "DefeatWindowMission") << Where();
     EXPECT_GT(Raid().hull, 0) << "lost at the end, not shot down";
     EXPECT_GT(Raid().fuel, 0);
+}
+
+TEST_F(LevelsJourney, ThePhotoRaidIsWonWithEveryDepotOnFilm)
+{
+    const int before = Stored().Money();
+    Fly("Reach the end of the coast", "NightQuest");
+    int pictures = 0;
+    const auto reconnoitre = [&] {
+        if (DepotInView() && pictures < 5) {
+            game->Tap("Additional");
+            ++pictures;
+            return;
+        }
+        // Toward the coast for the next depot, else out of the lights.
+        const std::optional<Vec3> plane = Plane();
+        for (const Ref<Node>& node : game->NodesWith("ActiveObject")) {
+            const Ref<Node> lamp = node->Find("Trigger");
+            const Vec3 at = node->Position();
+            if (plane && node->Name.starts_with("PhotoTarget") && lamp && lamp->IsActiveSelf() && at.z > plane->z &&
+                at.z < plane->z + 320) {
+                SteerTo(std::clamp(at.x + 24, -16.f, 16.f));
+                return;
+            }
+        }
+        SteerInTheDark();
+    };
+    ASSERT_EQ(FlyUntilEnd(reconnoitre), "WinWindow") << Where();
+    EXPECT_EQ(pictures, 5);
+    game->StepSeconds(7);
+    EXPECT_GE(Stored().Money() - before, 150) << "the end of the coast pays";
+    const SaveData saved = Stored();
+    const auto record = std::ranges::find(saved.MissionsSaved, "NightQuest", &MissionSaveData::MissionSystemName);
+    ASSERT_NE(record, saved.MissionsSaved.end());
+    EXPECT_TRUE(record->Gain1);
+    EXPECT_TRUE(record->Gain3) << "all five depots on film";
 }
 
 } // namespace
