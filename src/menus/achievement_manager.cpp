@@ -182,11 +182,24 @@ void AchievementManager::CheckForTorpedoQuest()
         UnlockMission(TorpedoMissionKey, Concat("Adding quest to available:", TorpedoMissionKey));
 }
 
+void AchievementManager::NoticeRaidStart(const GameManager& driver)
+{
+    const bool fresh = driver.GetHandle() != lastDriver_;
+    const bool started = lastStarting_ && driver.CurrentState == GameState::Playing;
+    // Once something has been paid in this raid, a second clearing could pay it again.
+    if (fresh || (started && GetGotAchievementsCount() == 0))
+        ClearAchievementsState();
+    lastDriver_ = driver.GetHandle();
+    lastStarting_ = driver.CurrentState == GameState::Starting;
+}
+
 void AchievementManager::FixedUpdate()
 {
     const Ref<GameManager> driver = GameManager::Instance();
     const Ref<TimeScaleManager> clock = TimeScaleManager::Instance();
     SaveData* save = Save();
+    if (driver)
+        NoticeRaidStart(*driver);
     if (!driver || !save || (clock && clock->GetScale() == 0))
         return;
     const TypeEnemiesKilled& kills = save->Statistic.KilledTypes;

@@ -2,6 +2,10 @@
 
 #include "foundations/singleton.h"
 
+namespace larkwing {
+class GameManager;
+}
+
 namespace larkwing::inline AchievementSystem {
 
 /// Eight levelled achievements of the raid: six lifetime kill counts, the raid's distance and its money. Each physics
@@ -80,7 +84,12 @@ public:
 
 private:
     void FixedUpdate() override;
+    /// A raid that begins without a word to the tracker still begins with fresh flags and needs.
+    void NoticeRaidStart(const GameManager& driver);
     void UnlockMission(const std::string& key, std::string_view addedLine);
+
+    Handle lastDriver_;
+    bool lastStarting_ = false;
 };
 
 } // namespace larkwing::inline AchievementSystem

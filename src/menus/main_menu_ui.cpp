@@ -483,6 +483,8 @@ Routine MainMenuUILegacy::BuyFirstPlaneWithDelay()
 
 void MainMenuUILegacy::Update()
 {
+    if (const Ref<DataManager> data = DataManager::Instance(); data && MoneyText)
+        MoneyText->Text = ToText(data->saveData.Money());
     const Ref<UIManager> pages = UIManager::Instance();
     // The daily reward and the database stand over the menu, and Escape closes them first.
     if (Input::Pressed(Key::Escape) && !TutorialManager::Runs() && pages && pages->GetIsPageActive("MainMenu") &&

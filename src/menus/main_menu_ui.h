@@ -54,6 +54,8 @@ public:
     Ref<DailyRewardUI> DailyUI;
     Ref<DatabasePopupUI> DatabaseUI;
     Ref<AchievementSystem::AchievementManager> achManager;
+    /// The purse, kept up with the save while the page is up.
+    Ref<Label> MoneyText;
 
     void OnStarted();
     void NextMission();

@@ -264,6 +264,12 @@ Routine TutorialManager::StartUp()
     co_await EndOfFrame();
     co_await EndOfFrame();
     InstallControls();
+    // The raid's intro shows the first lesson; where the raid does not, it comes here once the plane is in the air.
+    co_await Seconds(1.5f);
+    if (!LastOpenedTutorial && CurrentStep == Step::GameMoveLeftRight) {
+        ShowHelpHud();
+        SetActive(LeftRightHelper, true);
+    }
 }
 
 void TutorialManager::InstallControls()

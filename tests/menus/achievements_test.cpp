@@ -16,7 +16,8 @@ protected:
     AchievementsTest()
     {
         Restart("Origin");
-        game->StepUntil([] { return GameManager::Instance() && TimeScaleManager::Instance(); });
+        game->StepUntil(
+            [] { return GameManager::Instance() && GameManager::Instance()->CurrentState == GameState::Playing; });
         game->Step(5);
         BalanceData balance = *DataManager::Instance()->balanceData;
         balance.Achievements = {
@@ -75,6 +76,14 @@ TEST_F(AchievementsTest, AMetNeedPaysOnceARaidAndRaisesTheLevelForTheNext)
     EXPECT_FALSE(Tracker().GotBoatsAchievement);
     EXPECT_EQ(Tracker().NeedBoats, -1);
     EXPECT_LT(Tracker().GetDoneAchievement("BoatsKilled"), 0);
+}
+
+TEST_F(AchievementsTest, ARaidThatDoesNotCallTheTrackerStillGetsItsAchievementsOnce)
+{
+    Save().Statistic.KilledTypes.Boats = 50;
+    game->Step(50);
+    EXPECT_TRUE(Tracker().GotBoatsAchievement);
+    EXPECT_EQ(Tracker().GetCurrentAchievementLevel("BoatsKilled"), 1);
 }
 
 TEST_F(AchievementsTest, NothingFiresWhileTheGameClockStands)

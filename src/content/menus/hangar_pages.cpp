@@ -204,7 +204,7 @@ void AddHangarPage(UIManager& pages)
     shop.PlaneName = content.Find("Title")->Get<Label>();
 
     // The sketch's stage: the drag area, the holders and the sockets that a sketch is pushed toward.
-    Node& stage = AddWidget(content, "Stage", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -200}, {0, 416}});
+    Node& stage = AddWidget(content, "Stage", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -216}, {0, 416}});
     Node& grip = AddWidget(stage, "Grip").With<Image>(Colors::White.WithAlpha(0));
     grip.Get<Image>()->RaycastTarget = true;
     auto& drag = grip.Add<PointerEvents>();
@@ -226,7 +226,7 @@ void AddHangarPage(UIManager& pages)
     shop.TutorialPanel2 = AddWidget(stage, "SwipeHint2").Hidden();
     shop.TutorialPanel3 = AddWidget(stage, "SwipeHint3").Hidden();
 
-    Node& lower = AddWidget(content, "Lower", Place::Inset(Margin, 200, Margin, 632));
+    Node& lower = AddWidget(content, "Lower", Place::Inset(Margin, 200, Margin, 648));
     kit::Tab info = kit::AddTab(lower, "Figures", Place::At(Anchor::TopLeft, {}, {360, 88}), "FIGURES");
     kit::Tab upgrades = kit::AddTab(lower, "Upgrades", Place::At(Anchor::TopRight, {}, {360, 88}), "UPGRADES");
     upgrades.Selected.SetActive(false);

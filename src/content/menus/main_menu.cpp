@@ -110,6 +110,7 @@ void AddMainMenuPage(UIManager& pages)
     kit::AddIcon(purse, "coin", Place::At(Anchor::Left, {12, 0}, {52, 52}), Colors::White);
     Label& money = kit::AddLabel(purse, "Money", Place::Inset(72, 0, 56, 0), "", kit::Figures(48, Align::End));
     kit::AddIcon(purse, "plus", Place::At(Anchor::Right, {-12, 0}, {36, 36}), palette::Brass);
+    menu.MoneyText = money;
     purse.Get<Image>()->RaycastTarget = true;
     purse.Add<Button>().OnClick.Bind(menu, [&menu] { menu.PremiumShopPressed(); });
     AddToolRow(content, menu);

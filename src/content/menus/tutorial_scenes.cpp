@@ -140,7 +140,8 @@ void BuildDesktopTutorialScene(Node& scene)
     AddPatrolBackdrop(scene, {.From = {9, 5, 17}, .At = {0, 2.4f, 0}});
     Node& root = AddWidget(scene.AddChild("Lessons").With<Canvas>(150), "Pages");
     auto& lessons = root.Add<TutorialManagerPC>();
-    kit::AddShade(root, Anchor::Bottom, 900);
+    // Over the title, which the core brings up as it starts.
+    kit::AddBackdrop(root, palette::Ink.WithAlpha(0.94f));
     const auto page = [&root](const char* name, const char* title,
                               std::initializer_list<std::pair<const char*, const char*>> lines) -> Node& {
         Node& card = kit::AddPanel(root, name, Place::Row(Anchor::Center, 40, 760, Margin));
