@@ -492,7 +492,7 @@ void AddSlotMachine(Node& scene, RaidStuffManager& stuff)
     Node& cabinet = machine.AddChild("Cabinet");
     machine.Add<SlotStage>().Cabinet = cabinet;
     // The cabinet's +z looks away from the camera, so its back, where the text reads, faces the player.
-    Node& body = cabinet.AddChild("Body").Turned({0, 180, 0});
+    Node& body = cabinet.AddChild("Body");
     body.Add<MeshRenderer>(models::SlotCabinet());
     body.SetLocalPosition({0, -5, 0});
 
@@ -500,7 +500,7 @@ void AddSlotMachine(Node& scene, RaidStuffManager& stuff)
     controller.AnglePerItem = 360.0f / Stops;
     static const MeshPtr barrelMesh = models::SlotBarrel(Stops, -360.0f / Stops);
     for (int i = 0; i < 3; ++i) {
-        Node& holder = cabinet.AddChild("Barrel" + std::to_string(i + 1)).At({(i - 1) * 3.5f, 0, 0});
+        Node& holder = cabinet.AddChild("Barrel" + std::to_string(i + 1)).At({(i - 1) * 3.5f, 0, -2.6f});
         // The barrel's own up axis lies across the cabinet, so it rolls like a reel.
         Node& barrel = holder.AddChild("Reel").Turned({0, 0, 90});
         Node& shown = barrel.AddChild("Drum").Turned({0, 180, 0});
