@@ -4,10 +4,11 @@
 #include "base/manufacture.h"
 #include "base/upgrades.h"
 #include "engine/graphics/camera.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pressable.h"
-#include "engine/ui/slider.h"
 #include "foundations/log.h"
 
 namespace larkwing {
@@ -111,7 +112,7 @@ void BuildingInfoWindowBase::OnUpgradeClick()
 
 bool BuildingInfoWindowBase::Refresh()
 {
-    if (!info) {
+    if (!info || Input::Pressed(Key::Escape)) {
         Hide();
         return false;
     }
@@ -223,7 +224,7 @@ void ConstructionPanel::Update()
     SetText(UpgradeDescriptionText, _buildingWindow->GetUpgradeDescription());
     const float percentage = _buildingWindow->GetUpgradePercentage();
     if (ProgressBar)
-        ProgressBar->SetValue(percentage / 100);
+        ProgressBar->FillAmount = std::clamp(percentage / 100, 0.f, 1.f);
     if (percentage == 100)
         ShowUpgradeButton();
 }
@@ -479,7 +480,7 @@ void ShortInfoForMine::OnUpdate()
     const TimeBasedResourceProducer& producer = mine->ResourceProducer();
     SetText(Amount, Concat(static_cast<int>(producer.CurrentAmount), "/", producer.Max));
     if (Slider)
-        Slider->SetValue(producer.Max == 0 ? 0 : producer.CurrentAmount / producer.Max);
+        Slider->FillAmount = producer.Max == 0 ? 0 : producer.CurrentAmount / producer.Max;
 }
 
 void ShortInfoForMine::OnCollectClick()

@@ -42,7 +42,8 @@ class ConstructionPanel final : public Component {
 public:
     Ref<Label> TimeText;
     Ref<Label> UpgradeDescriptionText;
-    Ref<Slider> ProgressBar;
+    /// Filled from 0 to 1.
+    Ref<Image> ProgressBar;
     Ref<Node> UpgradeButton;
     bool Inited = false;
 
@@ -213,7 +214,8 @@ private:
 
 class ShortInfoForMine final : public BuildingShortInfoBar {
 public:
-    Ref<engine::Slider> Slider;
+    /// Filled from 0 to 1.
+    Ref<Image> Slider;
     Ref<Label> Amount;
 
     void OnCollectClick();

@@ -78,9 +78,12 @@ public:
     void KillEnemy();
     void GotFuel() { gotFuel = true; }
     void GotRepair() { gotHp = true; }
-    void MakeSwipeSide();
-    void MakeSwipeVertical();
-    void MakeActiveItem();
+    void MakeSwipeSide() { madeSwipeSide = CurrentStep == CurrentTutorialStep::GameMoveBarel || madeSwipeSide; }
+    void MakeSwipeVertical()
+    {
+        madeSwipeVertical = CurrentStep == CurrentTutorialStep::GameMoveLoop || madeSwipeVertical;
+    }
+    void MakeActiveItem() { usedActiveItem = CurrentStep == CurrentTutorialStep::GameActiveItemUse || usedActiveItem; }
 
     // Hooks of the overlays and the menus
     void ClosedOverheatInfo() { closedOVerheatInfo = true; }
@@ -105,6 +108,8 @@ public:
 
     /// Whether a tutorial exists and is not over.
     static bool Runs();
+    /// The steps that play in the raid, before the menu's.
+    bool InRaid() const;
 
 private:
     void Start() override;
@@ -120,7 +125,16 @@ private:
     Routine Ending();
     Routine Skipping();
 
+    /// Stands in for reports that the raid does not send: the heat of the guns, the target's end and the pickups'
+    /// effect on the plane, and keeps the plane from being lost.
+    void WatchRaid();
+
     bool ending_ = false;
+    bool enemyActivated_ = false;
+    bool heatFull_ = false;
+    float lastFuel_ = -1;
+    int lastHp_ = -1;
+    float swingLow_ = 0, swingHigh_ = 0;
 };
 
 } // namespace larkwing

@@ -32,9 +32,10 @@ void AddLight(Node& scene)
 /// Both seas are there; the driver keeps the one that the player's options ask for.
 void AddWater(Node& scene, GameManager& driver)
 {
-    Node& plain = models::AddSea(scene);
+    // At the sea's own height, or ships, shores and floating pickups would sit under it.
+    Node& plain = models::AddSea(scene).At({0, stage::SeaLevel, 0});
     plain.Name = "WaterBad";
-    Node& fine = models::AddSea(scene);
+    Node& fine = models::AddSea(scene).At({0, stage::SeaLevel, 0});
     fine.Name = "WaterGood";
     driver.WaterBad = plain;
     driver.WaterGood = fine;

@@ -30,6 +30,17 @@ TEST_F(PlaneSetupTest, TheBalanceAndTheUpgradesMakeThePlane)
     EXPECT_TRUE(made.View);
 }
 
+TEST_F(PlaneSetupTest, ASecondBellyRackKeepsTheBombsOfTheFirst)
+{
+    PlayerController& made = Fly({"BombRail1-2", "BombRail1-2"});
+    game->Step();
+
+    WeaponManager& weapons = *made.WeaponManager;
+    EXPECT_EQ(weapons.GetAdditionalAmmoCount(), 4);
+    EXPECT_EQ(weapons.AdditionalWeapon->BaseCount, 4) << "a refill tops up both racks' worth";
+    EXPECT_EQ(weapons.AdditionalWeaponSocket->GetAllInChildren<WeaponModule>().size(), 1u);
+}
+
 TEST_F(PlaneSetupTest, AnUnknownUpgradeChangesNothing)
 {
     PlayerController& made = Fly({"NoSuchThing"});

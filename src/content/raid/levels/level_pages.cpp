@@ -125,7 +125,10 @@ void AddDialoguePage(UIManager& pages)
     view.PhraseRect = phrase.node.Get<RectTransform>();
     view.ContinueTexter = kit::AddLabel(card, "Continue", Place::Inset(272, 16, 40, 240), "Tap to go on",
                                         kit::Body(24, Align::End), palette::Slate);
-    Button& click = AddWidget(content, "Click", Place::Fill()).Add<Button>();
+    // The card takes the click; the field around it still steers a plane that a dialogue does not hold.
+    Node& area = AddWidget(card, "Click", Place::Fill());
+    area.Add<Image>(Colors::White.WithAlpha(0)).RaycastTarget = true;
+    Button& click = area.Add<Button>();
     click.OnClick.Bind(view, [&view] { view.ClickedDialogue(); });
     page.CalledOnStart = true;
     page.OnShowEvent.Bind(view, [&view] { view.OnLoaded(); });

@@ -17,8 +17,10 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "foundations/effects/trigger_containing_object.h"
+#include "foundations/log.h"
 #include "foundations/pages/opening_page.h"
 #include "foundations/pool/pool_manager.h"
+#include "foundations/raid_driver.h"
 #include "foundations/time_scale_manager.h"
 #include "menus/dialogues/dialogue_manager.h"
 #include "raid/modes/game_ui.h"
@@ -27,6 +29,7 @@
 #include "raid/modes/variants/game_manager_night.h"
 #include "raid/modes/variants/game_manager_torpedo.h"
 #include "raid/plane/player_controller.h"
+#include "raid/world/enemy_controller.h"
 #include "raid/world/enemy_generator.h"
 #include "raid/world/searchlight.h"
 #include "raid/world/terrain/terrain_part_mover_tutorial.h"
@@ -46,6 +49,15 @@ struct Slot {
     Vec3 At;
     /// Ships cross to the other side; others hold their heading.
     bool Crossing = false;
+    /// Put on the nearest dry ground west of At, at its height.
+    bool OnLand = false;
+};
+
+/// A thing that is placed once in a part, at a socket.
+struct Placed {
+    const Template* Item = nullptr;
+    Vec2 At;
+    bool OnLand = false;
 };
 
 struct PartSpec {
@@ -54,8 +66,21 @@ struct PartSpec {
     Joint Out = Joint::Sea;
     uint32_t Seed = 1;
     std::vector<Slot> Enemies;
-    std::vector<ItemsSpawner> Items;
+    std::vector<Placed> Items;
 };
+
+/// Where dry ground begins west of x, a little inland; none where the coast is out of reach.
+std::optional<Vec3> OnGround(const models::TerrainPiece& piece, Vec3 at, bool land)
+{
+    if (!land)
+        return at;
+    for (float x = at.x; x >= -70; x -= 1) {
+        const float height = piece.Height({x, at.z});
+        if (height > 0.8f && height < 6)
+            return Vec3{x - 3, stage::SeaLevel + piece.Height({x - 3, at.z}), at.z};
+    }
+    return std::nullopt;
+}
 
 Node& AddPart(Node& level, const std::string& name, const PartSpec& spec, Vec3 at)
 {
@@ -80,38 +105,38 @@ Node& AddPart(Node& level, const std::string& name, const PartSpec& spec, Vec3 a
     water.Tag = "Terrain";
     water.Add<BoxCollider>(Vec3(2 * stage::WidestSeenX, 1, Length), Vec3(0, -0.5f, Length / 2));
 
-    // Every slot is filled, every time: the level is the same on each try.
-    data.EnemySpawnCount = static_cast<int>(spec.Enemies.size());
-    data.EnemyCountByDifficulty = Curve::Constant(static_cast<float>(spec.Enemies.size()));
     for (size_t i = 0; i < spec.Enemies.size(); ++i) {
         const Slot& slot = spec.Enemies[i];
         ClassEnemyData enemy;
         enemy.Name = "Enemy" + ToText(static_cast<int>(i));
         const Vec3 facing = slot.Crossing ? Vec3(0, slot.At.x < 0 ? 90 : 270, 0) : Vec3(0, 180, 0);
-        enemy.SpawnSocket = root.AddChild(enemy.Name).At(slot.At).Turned(facing);
+        const std::optional<Vec3> at = OnGround(*piece, slot.At, slot.OnLand);
+        if (!at)
+            continue;
+        enemy.SpawnSocket = root.AddChild(enemy.Name).At(*at).Turned(facing);
         if (slot.Crossing) {
             Node& route = root.AddChild(enemy.Name + "Route");
             for (const float x : {slot.At.x, 0.f, -slot.At.x})
                 enemy.MoveSockets.emplace_back(route.AddChild("Point").At({x, slot.At.y, slot.At.z}).Turned(facing));
-            enemy.MoveSpeed = 8;
+            enemy.MoveSpeed = 4;
         } else {
             enemy.MoveSpeed = -1;
         }
-        enemy.DistanceToStart = 320;
+        // Ships set off well ahead, so that they are mid-corridor when the plane can reach them.
+        enemy.DistanceToStart = slot.Crossing ? 420 : 320;
         enemy.Types = {{.MinDifficultyCoef = -100, .MaxDifficultyCoef = 1000, .AvailableTypes = {slot.Type}}};
         data.EnemyDatas.push_back(std::move(enemy));
     }
+    // Every slot is filled, every time: the level is the same on each try.
+    data.EnemySpawnCount = static_cast<int>(data.EnemyDatas.size());
+    data.EnemyCountByDifficulty = Curve::Constant(static_cast<float>(data.EnemyDatas.size()));
     data.FuelStanceChance = data.ArmorStanceChance = data.AmmoStanceChance = 0;
-    data.AllItems = spec.Items;
+    for (const Placed& placed : spec.Items) {
+        const std::optional<Vec3> at = OnGround(*piece, {placed.At.x, stage::SeaLevel, placed.At.y}, placed.OnLand);
+        if (at)
+            data.AllItems.push_back({.Item = *placed.Item, .Sockets = {root.AddChild(placed.Item->Name()).At(*at)}});
+    }
     return root;
-}
-
-ItemsSpawner Row(Node& part, const Template& item, std::initializer_list<Vec2> points)
-{
-    ItemsSpawner spawner{.Item = item};
-    for (const Vec2& at : points)
-        spawner.Sockets.emplace_back(part.AddChild(item.Name() + "Socket").At({at.x, stage::SeaLevel, at.y}));
-    return spawner;
 }
 
 // The scene around a level
@@ -248,63 +273,48 @@ DialogueCatcherObject& AddDialogueTrigger(Node& part, float z, std::string key)
     return trigger;
 }
 
-// Searchlights
+// The beams over the night levels
 
-/// Sweeps its beam from side to side.
-class Sweep final : public Component {
-public:
-    float Amplitude = 22;
-    float Period = 5;
-    float Phase = 0;
-
-private:
-    void Update() override
-    {
-        time_ += GameDelta();
-        const float angle = std::sin((time_ / Period + Phase) * 6.2832f) * Amplitude;
-        node.SetLocalEulerAngles({0, angle, 0});
-    }
-    float time_ = 0;
-};
-
-void AddSearchlight(Node& part, Vec3 at, float phase)
+const MaterialPtr& BeamLight()
 {
-    Node& tower = part.AddChild("Searchlight").At(at);
-    static const MeshPtr mast = (Shape::Cylinder(1.2f, 10, 8).Painted(Color(0.25f, 0.26f, 0.3f)) +
-                                 Shape::Cylinder(2, 1.4f, 10).Moved({0, 10, 0}).Painted(Color(0.35f, 0.35f, 0.38f)))
-                                    .Build();
-    tower.AddChild("Mast").With<MeshRenderer>(mast);
-    Node& head = tower.AddChild("Head").At({0, 11, 0});
-    head.Add<Sweep>().Phase = phase;
-    Node& beam = head.AddChild("Beam").At({0, 0, -40}).Turned({0, 180, 0});
-    static const MeshPtr cone =
-        Shape::Cone(7, 1, 80, 12).Turned({90, 0, 0}).Moved({0, 0, 0}).Painted(Color(1, 0.95f, 0.7f, 0.18f)).Build();
-    beam.Add<MeshRenderer>(cone);
-    Node& trigger = beam.AddChild("Trigger");
-    trigger.Layer = stage::layer::Touch;
-    trigger.Add<BoxCollider>(Vec3(10, 40, 80), Vec3(0, 0, 0));
-    trigger.Add<FlashlightTrigger>();
+    static const MaterialPtr light = [] {
+        auto made = std::make_shared<Material>();
+        made->Blending = Blend::Additive;
+        made->Tint = Color(0.3f, 0.3f, 0.26f, 1);
+        made->Order = 5;
+        return made;
+    }();
+    return light;
 }
 
-/// The beams over the level, which swing onto the plane when it is seen.
+/// Two beams from far off the corridor's sides that lean away at rest and fall across the plane's path when it is seen.
 template <class Driver>
 void AddTopRays(Level& level, Driver& driver)
 {
     Node& rays = level.Scene.AddChild("TopRays");
-    for (const float x : {-40.f, 40.f}) {
-        Node& beam = rays.AddChild("Ray").At({x, 60, stage::PlaneZ + 160});
-        static const MeshPtr cone =
-            Shape::Cone(1, 9, 120, 12).Moved({0, -120, 0}).Painted(Color(0.9f, 0.92f, 1, 0.12f)).Build();
-        beam.Add<MeshRenderer>(cone);
+    static const MeshPtr cone =
+        Shape::Cone(9, 0.6f, 150, 14).Moved({0, -150, 0}).Painted(Color(1, 0.97f, 0.85f)).Build();
+    for (const float side : {-1.f, 1.f}) {
+        const Vec3 at{side * 70, 90, stage::PlaneZ + 230};
+        Node& beam = rays.AddChild("Ray").At(at);
+        beam.Add<MeshRenderer>(cone, BeamLight()).CastsShadow = false;
         driver.Beams.TopRays.emplace_back(beam);
-        driver.Beams.RaysFrom.emplace_back(
-            rays.AddChild("Rest").At(beam.LocalPosition()).Turned({0, 0, x < 0 ? 40.f : -40.f}));
-        driver.Beams.RaysTo.emplace_back(
-            rays.AddChild("Alarm").At(beam.LocalPosition()).Turned({-25, 0, x < 0 ? -30.f : 30.f}));
+        driver.Beams.RaysFrom.emplace_back(rays.AddChild("Rest").At(at).Turned({20, 0, side * 30}));
+        driver.Beams.RaysTo.emplace_back(rays.AddChild("Alarm").At(at).Turned({-18, 0, -side * 28}));
     }
 }
 
 // Photo targets
+
+/// A depot on the coast: it goes by with the ground, and is passed once it is behind the plane.
+class Depot final : public ActiveObject {
+    void Update() override
+    {
+        ActiveObject::Update();
+        if (IRaidDriver::Current)
+            node.Translate({0, 0, -IRaidDriver::Current->GetSpeed() * GameDelta()});
+    }
+};
 
 const Template& PhotoTarget()
 {
@@ -317,7 +327,7 @@ const Template& PhotoTarget()
         root.AddChild("Body").With<MeshRenderer>(depot);
         root.Layer = stage::layer::Hull;
         root.Add<BoxCollider>(Vec3(12, 50, 10), Vec3(0, 20, 0));
-        auto& object = root.Add<ActiveObject>();
+        auto& object = root.Add<Depot>();
         object.ObjectKey = "Strategic_object";
         object.Hp = 100000;
         object.DespawnAfterDistance = 40;
@@ -327,6 +337,42 @@ const Template& PhotoTarget()
     });
     return target;
 }
+
+/// Makes the level's boss, once it is up, end the level a while after it falls.
+class RaidBoss final : public Component {
+public:
+    std::string Kind;
+
+private:
+    void Update() override
+    {
+        for (const Ref<EnemyController>& enemy : Scenes::FindAll<EnemyController>()) {
+            if (!enemy || !enemy->node.Name.starts_with(Kind) || std::ranges::count(bound_, enemy) > 0)
+                continue;
+            // The pool brings the same boss back on a new try; it is bound once.
+            bound_.push_back(enemy);
+            enemy->EventOnDeath.Bind(*this, [this] { StartRoutine(EndOfLevel()); });
+        }
+    }
+
+    /// Here rather than on the boss, whose wreck may leave the scene before the wait is out.
+    Routine EndOfLevel()
+    {
+        if (const Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
+            clock->SetScale(1);
+        for (float remaining = 5; remaining > 0;) {
+            remaining -= GameDelta();
+            co_await EndOfFrame();
+        }
+        const Ref<GameManager> driver = GameManager::Instance();
+        if (driver && driver->Player && driver->Player->IsAlive() && driver->Player->model.HpCurrent > 0) {
+            Log::Write("We have end the level by killing RaidBoss!", LogColors::Green, 18);
+            driver->MissionEndTrigger();
+        }
+    }
+
+    std::vector<Ref<EnemyController>> bound_;
+};
 
 /// Keeps the camera's field ahead of the plane.
 class FollowAhead final : public Component {
@@ -342,30 +388,41 @@ private:
     }
 };
 
+/// The HUD's row of photo slots, which only this level fills.
+class PhotoSlots final : public Component {
+    void Awake() override
+    {
+        const Ref<GameUI> hud = GameUI::Instance();
+        if (!hud || !hud->PhotoIcons || hud->PhotoIcons->ChildCount() > 0)
+            return;
+        for (int i = 0; i < 5; ++i)
+            AddWidget(*hud->PhotoIcons, "Slot" + ToText(i),
+                      Place::At(Anchor::Left, {64.f * static_cast<float>(i), 0}, {56, 56}))
+                .Add<Image>(Picture::Load("icons/camera"));
+    }
+};
+
 } // namespace
 
 void BuildFuelRunScene(Node& scene)
 {
     GameManagerFuel* driver = nullptr;
     Level level = BuildLevel(scene, driver, Day());
-    Node& slalom = level.Ground.AddChild("Slalom");
     std::vector<std::pair<std::string, PartSpec>> parts;
     const Scenery kinds[] = {Scenery::OpenSea, Scenery::Islands, Scenery::OpenSea, Scenery::Islands};
     for (int i = 0; i < 4; ++i) {
         PartSpec spec{.Kind = kinds[i], .Seed = static_cast<uint32_t>(21 + i)};
-        // Canisters from side to side: the tank lasts only if the plane weaves.
+        // Canisters from side to side: the tank lasts only if the plane weaves between them.
         const float side = i % 2 == 0 ? 1.f : -1.f;
-        spec.Items = {Row(slalom, FuelPickup(), {{side * 14, 140}, {-side * 14, 300}, {side * 14, 460}})};
-        if (i == 1)
-            spec.Enemies = {{"Balloon", {-10, stage::FlightLevel, 380}}};
+        for (int k = 0; k < 4; ++k)
+            spec.Items.push_back({&FuelPickup(), {(k % 2 == 0 ? side : -side) * 15, 90.f + 140.f * k}});
+        // Balloons along the edges, where a wide swing for a canister ends against them.
+        if (i >= 1)
+            spec.Enemies = {{"Balloon", {side * 25, stage::FlightLevel, 160}},
+                            {"Balloon", {-side * 25, stage::FlightLevel, 440}}};
         parts.emplace_back("FuelPart" + ToText(i), std::move(spec));
     }
     LayParts(level, parts);
-    // The sockets go with their parts.
-    for (size_t i = 0; i < parts.size(); ++i)
-        for (ItemsSpawner& row : level.Terrain.HavingParts[i]->Get<TerrainData>()->AllItems)
-            for (Ref<Node>& socket : row.Sockets)
-                socket->SetParent(*level.Terrain.HavingParts[i], false);
     AddFinish(*level.Terrain.HavingParts.back(), 120);
     driver->TimeLeftText = AddTimer(level.Scene);
     Open(level);
@@ -376,29 +433,60 @@ void BuildScriptedMissionScene(Node& scene)
     GameManagerMission* driver = nullptr;
     Level level = BuildLevel(scene, driver, Dusk());
     driver->BrifDialogueKey = "MissionBrief";
+    const float air = stage::FlightLevel;
     std::vector<std::pair<std::string, PartSpec>> parts = {
-        {"MissionPart0", {.Kind = Scenery::OpenSea, .Seed = 31}},
+        {"MissionPart0", {.Kind = Scenery::OpenSea, .Seed = 31, .Items = {{&FuelPickup(), {0, 420}}}}},
         {"MissionPart1",
          {.Kind = Scenery::Islands,
           .Seed = 32,
-          .Enemies = {{"Balloon", {-12, stage::FlightLevel, 260}}, {"Balloon", {12, stage::FlightLevel, 420}}}}},
+          .Enemies = {{"Balloon", {-12, air, 220}}, {"Balloon", {12, air, 360}}, {"Fighter", {0, air, 520}}},
+          .Items = {{&RepairPickup(), {14, 450}}, {&FuelPickup(), {-6, 560}}}}},
         {"MissionPart2",
          {.Kind = Scenery::OpenSea,
           .Seed = 33,
-          .Enemies = {{"Gunboat", {-24, stage::SeaLevel, 200}, true}, {"Fighter", {8, stage::FlightLevel, 380}}}}},
+          .Enemies = {{"Gunboat", {-24, stage::SeaLevel, 200}, true}, {"Fighter", {8, air, 380}}},
+          .Items = {{&FuelPickup(), {-10, 300}}}}},
         {"MissionPart3",
          {.Kind = Scenery::OpenSea,
           .Seed = 34,
-          .Enemies = {{"Fighter", {-10, stage::FlightLevel, 200}}, {"Gunboat", {24, stage::SeaLevel, 420}, true}}}},
+          .Enemies = {{"Fighter", {-10, air, 200}}, {"Gunboat", {24, stage::SeaLevel, 420}, true}},
+          .Items = {{&RepairPickup(), {-12, 520}}, {&FuelPickup(), {12, 560}}}}},
         {"MissionPart4",
-         {.Kind = Scenery::OpenSea, .Seed = 35, .Enemies = {{"AirCastle", {0, stage::FlightLevel, 300}}}}},
-        {"MissionPart5", {.Kind = Scenery::OpenSea, .Seed = 36}},
+         {.Kind = Scenery::OpenSea,
+          .Seed = 35,
+          .Enemies = {{"AirCastle", {0, air, 260}}},
+          .Items = {{&RepairPickup(), {-14, 80}}, {&FuelPickup(), {8, 200}}, {&RepairPickup(), {14, 420}}}}},
+        {"MissionPart5", {.Kind = Scenery::OpenSea, .Seed = 36, .Items = {{&FuelPickup(), {0, 60}}}}},
     };
     LayParts(level, parts);
     driver->Dialogues.emplace_back(AddDialogueTrigger(*level.Terrain.HavingParts[2], 40, "MissionContact"));
     driver->Dialogues.emplace_back(AddDialogueTrigger(*level.Terrain.HavingParts[4], 20, "MissionFortress"));
-    AddFinish(*level.Terrain.HavingParts[5], 300);
+    level.Raid.Add<RaidBoss>().Kind = "AirCastle";
+    // Past the fortress: its fall ends the level as well. One spare life for the fight.
+    AddFinish(*level.Terrain.HavingParts[5], 200);
+    driver->CurrentHealth = 1;
     Open(level);
+}
+
+/// A coast at night: out over the sea, along the harbour's searchlights, and out again.
+std::vector<std::pair<std::string, PartSpec>> NightCoast(const std::string& name, uint32_t seed)
+{
+    const Scenery kinds[] = {Scenery::OpenSea, Scenery::Shore,    Scenery::Harbour,
+                             Scenery::Harbour, Scenery::Farmland, Scenery::Shore};
+    const Joint ins[] = {Joint::Sea,       Joint::Sea,       Joint::WestCoast,
+                         Joint::WestCoast, Joint::WestCoast, Joint::WestCoast};
+    const Joint outs[] = {Joint::Sea,       Joint::WestCoast, Joint::WestCoast,
+                          Joint::WestCoast, Joint::WestCoast, Joint::Sea};
+    std::vector<std::pair<std::string, PartSpec>> parts;
+    for (int i = 0; i < 6; ++i) {
+        PartSpec spec{.Kind = kinds[i], .In = ins[i], .Out = outs[i], .Seed = seed + static_cast<uint32_t>(i)};
+        // Two posts on each stretch of coast, their sweeps overlapping little, so there is a way between.
+        static const std::vector<float> posts[] = {{}, {460}, {140, 420}, {180, 460}, {120, 400}, {100}};
+        for (const float z : posts[i])
+            spec.Enemies.push_back({"Searchlight", {-20, stage::SeaLevel, z}, false, true});
+        parts.emplace_back(name + ToText(i), std::move(spec));
+    }
+    return parts;
 }
 
 void BuildNightMissionScene(Node& scene)
@@ -407,17 +495,11 @@ void BuildNightMissionScene(Node& scene)
     Level level = BuildLevel(scene, driver, Night());
     driver->BrifDialogueKey = "NightBrief";
     driver->SyrenClip = AudioClip::Load("sounds/alarm");
-    std::vector<std::pair<std::string, PartSpec>> parts;
-    for (int i = 0; i < 5; ++i)
-        parts.emplace_back("NightPart" + ToText(i), PartSpec{.Kind = i % 2 ? Scenery::Islands : Scenery::OpenSea,
-                                                             .Seed = static_cast<uint32_t>(41 + i)});
-    parts[2].second.Enemies = {{"Gunboat", {-24, stage::SeaLevel, 300}, true}};
+    auto parts = NightCoast("NightPart", 41);
+    parts[3].second.Enemies.push_back({"Gunboat", {24, stage::SeaLevel, 300}, true});
+    parts[0].second.Items = {{&FuelPickup(), {8, 400}}};
+    parts[3].second.Items = {{&FuelPickup(), {14, 120}}};
     LayParts(level, parts);
-    for (int i = 1; i < 5; ++i) {
-        Node& part = *level.Terrain.HavingParts[static_cast<size_t>(i)];
-        AddSearchlight(part, {i % 2 ? -34.f : 34.f, stage::SeaLevel, 200}, 0.25f * static_cast<float>(i));
-        AddSearchlight(part, {i % 2 ? 34.f : -34.f, stage::SeaLevel, 460}, 0.6f + 0.2f * static_cast<float>(i));
-    }
     AddTopRays(level, *driver);
     AddFinish(*level.Terrain.HavingParts.back(), 300);
     Open(level);
@@ -428,37 +510,33 @@ void BuildNightQuestScene(Node& scene)
     GameManagerNight* driver = nullptr;
     Level level = BuildLevel(scene, driver, Night());
     driver->SyrenClip = AudioClip::Load("sounds/alarm");
-    driver->PhotoButtonSprite = Picture::Load("icons/star");
-    driver->UsualPhotoIcon = driver->UsedPhotoIcon = Picture::Load("icons/star");
+    driver->PhotoClip = AudioClip::Load("sounds/click");
+    driver->PhotoButtonSprite = Picture::Load("icons/camera");
+    driver->UsualPhotoIcon = Picture::Load("icons/camera");
+    driver->UsedPhotoIcon = Picture::Load("icons/star");
     world::AddRow(level.Pool, PhotoTarget(), 6);
-    Node& sockets = level.Ground.AddChild("Targets");
-    std::vector<std::pair<std::string, PartSpec>> parts;
-    const Vec2 targets[] = {{-12, 380}, {14, 200}, {-6, 420}, {10, 260}, {-14, 300}};
-    for (int i = 0; i < 6; ++i) {
-        PartSpec spec{.Kind = i % 2 ? Scenery::Islands : Scenery::OpenSea, .Seed = static_cast<uint32_t>(51 + i)};
-        if (i >= 1)
-            spec.Items = {Row(sockets, PhotoTarget(), {targets[i - 1]})};
-        parts.emplace_back("PhotoPart" + ToText(i), std::move(spec));
-    }
+    auto parts = NightCoast("PhotoPart", 51);
+    // Five depots on the quays and fields, each near a searchlight's sweep.
+    const float along[] = {540, 300, 320, 260, 200};
+    for (int i = 1; i <= 5; ++i)
+        parts[static_cast<size_t>(i)].second.Items.push_back({&PhotoTarget(), {-6, along[i - 1]}, true});
+    parts[0].second.Items.push_back({&FuelPickup(), {8, 420}});
+    parts[3].second.Items.push_back({&FuelPickup(), {16, 160}});
+    // A barrage balloon off the harbour mouth.
+    parts[0].second.Enemies.push_back({"Balloon", {14, stage::FlightLevel, 520}});
     LayParts(level, parts);
-    for (size_t i = 0; i < parts.size(); ++i)
-        for (ItemsSpawner& row : level.Terrain.HavingParts[i]->Get<TerrainData>()->AllItems)
-            for (Ref<Node>& socket : row.Sockets)
-                socket->SetParent(*level.Terrain.HavingParts[i], false);
-    for (int i = 1; i < 6; ++i)
-        AddSearchlight(*level.Terrain.HavingParts[static_cast<size_t>(i)], {i % 2 ? 36.f : -36.f, stage::SeaLevel, 520},
-                       0.3f * static_cast<float>(i));
     AddTopRays(level, *driver);
 
     // What a photograph takes in: a field ahead of the plane.
     Node& field = scene.AddChild("PhotoField");
     field.Layer = stage::layer::Sensor;
-    field.Add<BoxCollider>(Vec3(40, 60, 90), Vec3(0, 0, 0));
+    field.Add<BoxCollider>(Vec3(60, 60, 110), Vec3(0, 0, 0));
     field.Add<TriggerContainingObject>();
     auto& follow = field.Add<FollowAhead>();
     follow.Target = level.Plane.node;
-    follow.Offset = {0, -stage::FlightLevel, 70};
+    follow.Offset = {-10, -stage::FlightLevel, 90};
     driver->PhotoCatcher = field.Get<TriggerContainingObject>();
+    scene.AddChild("PhotoSlots").Add<PhotoSlots>();
     AddFinish(*level.Terrain.HavingParts.back(), 500);
     Open(level);
 }
@@ -473,24 +551,35 @@ void BuildTorpedoQuestScene(Node& scene)
     launcher.UpgradeEffect.Bombs = {"WakeTorpedo", "WakeTorpedo"};
     driver->LauncherWhenMissing = std::make_shared<const UpgradeData>(launcher);
     level.Plane.OverridedPlaneName = driver->NakajimaKey;
+    const float sea = stage::SeaLevel;
     std::vector<std::pair<std::string, PartSpec>> parts = {
         {"TorpedoPart0", {.Kind = Scenery::OpenSea, .Seed = 61}},
         {"TorpedoPart1",
-         {.Kind = Scenery::OpenSea, .Seed = 62, .Enemies = {{"Balloon", {10, stage::FlightLevel, 300}}}}},
+         {.Kind = Scenery::OpenSea,
+          .Seed = 62,
+          .Enemies = {{"Balloon", {10, stage::FlightLevel, 300}}},
+          .Items = {{&FuelPickup(), {-10, 420}}}}},
         {"TorpedoPart2",
-         {.Kind = Scenery::OpenSea, .Seed = 63, .Enemies = {{"Gunboat", {-24, stage::SeaLevel, 260}, true}}}},
+         {.Kind = Scenery::OpenSea,
+          .Seed = 63,
+          .Enemies = {{"Gunboat", {-24, sea, 260}, true}},
+          .Items = {{&FuelPickup(), {12, 520}}}}},
         {"TorpedoPart3",
-         {.Kind = Scenery::OpenSea, .Seed = 64, .Enemies = {{"Gunboat", {24, stage::SeaLevel, 300}, true}}}},
-        {"TorpedoPart4", {.Kind = Scenery::Islands, .Seed = 65}},
+         {.Kind = Scenery::OpenSea,
+          .Seed = 64,
+          .Enemies = {{"Gunboat", {24, sea, 200}, true}, {"Minelayer", {-24, sea, 420}, true}}}},
     };
     LayParts(level, parts);
     Node& cut = scene.AddChild("CutsceneCamera").Hidden();
     cut.Add<Camera>().Priority = 10;
     driver->CutsceneCamera = cut;
     driver->RealtimeCamera = level.View.node;
-    driver->CameraSocketTo = scene.AddChild("CutViewpoint").At({38, 26, stage::PlaneZ + 40}).Turned({25, -60, 0});
-    AddFinish(*level.Terrain.HavingParts.back(), 400);
+    // The cut pulls out to watch from off the gunboats' bow.
+    driver->CameraSocketTo = scene.AddChild("CutViewpoint").At({34, 24, stage::PlaneZ + 60}).Turned({22, -55, 0});
+    // Past the last gunboat: the buoys without a sinking lose the run.
+    AddFinish(*level.Terrain.HavingParts.back(), 540);
     driver->TimeLeftText = AddTimer(level.Scene);
+    level.Raid.Add<RaidBoss>().Kind = "Gunboat";
     Open(level);
 }
 

@@ -3,6 +3,7 @@
 #include "content/effects/effects.h"
 #include "content/effects/sounds.h"
 #include "content/kit/palette.h"
+#include "content/models/craft.h"
 #include "content/models/scenery.h"
 #include "content/raid/stage.h"
 #include "engine/graphics/picture.h"
@@ -21,6 +22,7 @@ namespace {
 
 inline constexpr Color Steel = Color::Hex(0x5B6168);
 inline constexpr Color DarkSteel = Color::Hex(0x30353B);
+inline constexpr Color ShellFire = Color::Hex(0xFFB347);
 
 /// A sound that has not been made yet stays silent.
 AudioClips Clips(std::string_view name)
@@ -90,6 +92,36 @@ MeshPtr RocketBody()
     return mesh;
 }
 
+/// The cannon's fire button: two shells side by side, white, for the button to tint.
+PicturePtr ShellIcon()
+{
+    static const PicturePtr icon = Picture::Paint("ShellIcon", {96, 96}, [](Vec2 at) {
+        constexpr float pixel = 1.0f / 96;
+        float inside = 0;
+        for (const float centre : {0.37f, 0.63f}) {
+            const float x = std::abs(at.x - centre);
+            // A straight case under an ogive tip, and a driving band a little proud of the case.
+            const float tip = (at.y - 0.6f) / 0.3f;
+            const float half = at.y < 0.12f || at.y > 0.9f ? -1
+                               : at.y <= 0.6f              ? (at.y > 0.2f && at.y < 0.26f ? 0.105f : 0.09f)
+                                                           : 0.09f * std::sqrt(std::max(0.0f, 1 - tip * tip));
+            inside = std::max(inside, Clamp01((half - x) / pixel + 0.5f));
+        }
+        return Colors::White.WithAlpha(inside);
+    });
+    return icon;
+}
+
+/// The cannon's long barrel and its fairing, slung under the wing.
+MeshPtr CannonBarrel()
+{
+    static const MeshPtr mesh = (Shape::Rod({0, 0, -0.6f}, {0, 0, 0.5f}, 0.2f, 0.16f, 8).Painted(palette::Olive) +
+                                 Shape::Rod({0, 0, 0.5f}, {0, 0, 1.6f}, 0.07f, 0.07f, 6).Painted(DarkSteel) +
+                                 Shape::Rod({0, 0, 1.45f}, {0, 0, 1.65f}, 0.1f, 0.1f, 6).Painted(DarkSteel))
+                                    .Build();
+    return mesh;
+}
+
 MeshPtr BombBody()
 {
     static const MeshPtr mesh = (Shape::Sphere(0.5f, 10).Scaled({0.7f, 0.7f, 1.3f}).Painted(DarkSteel).Smoothed() +
@@ -151,6 +183,45 @@ ParticleSystem& AddWake(Node& parent)
     });
 }
 
+/// A rocket of the player's rails: they differ in the head and in how large they are drawn.
+Rocket& BuildRocket(Node& root, float damage, float radius, float scale)
+{
+    // Drawn larger than life, or from the raid's height it would be a speck.
+    Draw(root, RocketBody());
+    root.Find("Model")->SetLocalScale(Vec3(scale));
+    Rocket& round = Round(root,
+                          {.Speed = 110,
+                           .Type = BulletType::Rocket,
+                           .BulletDamage = damage,
+                           .ExplosionRadius = radius,
+                           .LifeTime = 3,
+                           .EndDestroy = true},
+                          stage::ShotByPlayer);
+    Node& tail = root.AddChild("Tail").At({0, 0, -1.6f});
+    round.ps = effects::AddSmokeTrail(tail, 1.2f);
+    // Dense enough to read as one trail at the rocket's speed.
+    round.ps->Style.Rate = 140;
+    round.ps->Style.MaxParticles = 200;
+    round.pss = {round.ps};
+    round.hitFx = {effects::Explosion()};
+    round.hitSound = Clips(sounds::Explosion);
+    return round;
+}
+
+Bomb& BuildBomb(Node& root, float damage, float radius, float scale)
+{
+    root.Layer = stage::layer::Ordnance;
+    Draw(root, BombBody());
+    root.Find("Model")->SetLocalScale(Vec3(scale));
+    root.Add<SphereCollider>(0.6f * scale);
+    Bomb& drop = root.Add<Bomb>();
+    drop.data = {.Type = BulletType::Bomb, .BulletDamage = damage, .ExplosionRadius = radius, .LifeTime = 3};
+    drop.raycastMask = stage::BombedByPlayer;
+    drop.hitFx = {effects::BigExplosion()};
+    drop.hitSound = Clips(sounds::BigExplosion);
+    return drop;
+}
+
 } // namespace
 
 // Weapons of the player's plane
@@ -176,6 +247,19 @@ const Template& HeavyGun()
         module.AvailableShotClips = Clips(sounds::Cannon);
     });
     return gun;
+}
+
+const Template& Cannon()
+{
+    static const Template cannon("Cannon", [](Node& root) {
+        Draw(root, CannonBarrel());
+        WeaponModule& module = Launcher(root, 150);
+        module.FireSocket->SetLocalPosition({0, 0, 1.6f});
+        module.AvailableMuzzleflashes = {effects::MuzzleFlash()};
+        module.AvailableShotClips = Clips(sounds::Cannon);
+        module.WeaponButtonSprite = ShellIcon();
+    });
+    return cannon;
 }
 
 const Template& RocketLauncher()
@@ -372,41 +456,56 @@ const Template& FlakShell()
 
 const Template& SmokeRocket()
 {
-    static const Template rocket("SmokeRocket", [](Node& root) {
-        // Drawn larger than life, or from the raid's height it would be a speck.
-        Draw(root, RocketBody());
-        root.Find("Model")->SetLocalScale(Vec3(1.8f));
-        Rocket& round = Round(root,
-                              {.Speed = 110,
-                               .Type = BulletType::Rocket,
-                               .BulletDamage = 30,
-                               .ExplosionRadius = 7,
-                               .LifeTime = 3,
-                               .EndDestroy = true},
-                              stage::ShotByPlayer);
-        Node& tail = root.AddChild("Tail").At({0, 0, -1.6f});
-        round.ps = effects::AddSmokeTrail(tail, 1.2f);
-        // Dense enough to read as one trail at the rocket's speed.
-        round.ps->Style.Rate = 140;
-        round.ps->Style.MaxParticles = 200;
-        round.pss = {round.ps};
-        round.hitFx = {effects::Explosion()};
-        round.hitSound = Clips(sounds::Explosion);
+    static const Template rocket("SmokeRocket", [](Node& root) { BuildRocket(root, 30, 7, 1.8f); });
+    return rocket;
+}
+
+const Template& HeavyRocket()
+{
+    static const Template rocket("HeavyRocket", [](Node& root) {
+        Rocket& round = BuildRocket(root, 45, 9, 2.2f);
+        round.hitFx = {effects::BigExplosion()};
+        round.hitSound = Clips(sounds::BigExplosion);
     });
     return rocket;
 }
 
+const Template& CannonShell()
+{
+    static const Template shell("CannonShell", [](Node& root) {
+        // Brighter and warmer than the guns' tracers, so that a shell reads as one.
+        static const MeshPtr glow =
+            (Shape::Rod({0, 0, -4.5f}, {0, 0, 0.5f}, 0.1f, 0.7f, 6).Painted(ShellFire.WithAlpha(0.8f)) +
+             Shape::Sphere(0.75f, 6).Painted(ShellFire))
+                .Glowing()
+                .Build();
+        root.AddChild("Tracer").Add<MeshRenderer>(glow, models::craft::Additive()).CastsShadow = false;
+        Rocket& round = Round(root,
+                              {.Speed = 230,
+                               .Type = BulletType::Bullet,
+                               .BulletDamage = 24,
+                               .ExplosionRadius = 2.5f,
+                               .LifeTime = 1.7f,
+                               .EndDestroy = false},
+                              stage::ShotByPlayer);
+        round.hitFx = {effects::Explosion()};
+        round.hitSound = Clips(sounds::Hit);
+    });
+    return shell;
+}
+
 const Template& DropBomb()
 {
-    static const Template bomb("DropBomb", [](Node& root) {
-        root.Layer = stage::layer::Ordnance;
-        Draw(root, BombBody());
-        root.Add<SphereCollider>(0.6f);
-        Bomb& drop = root.Add<Bomb>();
-        drop.data = {.Type = BulletType::Bomb, .BulletDamage = 40, .ExplosionRadius = 9, .LifeTime = 3};
-        drop.raycastMask = stage::BombedByPlayer;
-        drop.hitFx = {effects::BigExplosion()};
-        drop.hitSound = Clips(sounds::BigExplosion);
+    static const Template bomb("DropBomb", [](Node& root) { BuildBomb(root, 40, 9, 1); });
+    return bomb;
+}
+
+const Template& SmallBomb()
+{
+    static const Template bomb("SmallBomb", [](Node& root) {
+        Bomb& drop = BuildBomb(root, 15, 6, 0.7f);
+        drop.hitFx = {effects::Explosion()};
+        drop.hitSound = Clips(sounds::Explosion);
     });
     return bomb;
 }
@@ -465,35 +564,47 @@ void RegisterAll(ResourcesLoadManager& registry)
         if (!FindBy(table, &TemplateDictionary::Name, name))
             table.push_back({std::move(name), source});
     };
-    for (const Template* weapon : {&LightGun(), &HeavyGun(), &RocketLauncher(), &BombBay(), &TorpedoRack(), &EnemyGun(),
-                                   &EnemyTracers(), &Flak(), &MineLayer()})
+    for (const Template* weapon : {&LightGun(), &HeavyGun(), &Cannon(), &RocketLauncher(), &BombBay(), &TorpedoRack(),
+                                   &EnemyGun(), &EnemyTracers(), &Flak(), &MineLayer()})
         add(registry.Weapons, weapon->Name(), *weapon);
     // The plane's upgrades mount weapons by their own names; the ammunition they bring decides what flies.
     for (const char* name : {"MissileRail8x20dmg", "MissileRail2", "MissileRail6x26dmg", "MissileRail8x12dmg-2spMax",
                              "BombRail30x15dmg(small)"})
         add(registry.Weapons, name, RocketLauncher());
     for (const char* name : {"37mmCannon", "37mmCannonx2-1sp-2spMax-2turn"})
-        add(registry.Weapons, name, HeavyGun());
+        add(registry.Weapons, name, Cannon());
     for (const char* name : {"BombRail12x20dmg", "BombRail10x18dmg", "BombRail1-2", "BombRail10x20dmg-1sp-1maxSp",
                              "BombRail20x18dmg", "BombRail6x20dmg", "BombRail6x20dmg-2sp-1spMax"})
         add(registry.Weapons, name, BombBay());
 
-    for (const Template* round : {&LightRound(), &HeavyRound(), &LaserRound(), &EnemyRound(), &EnemyTracer(),
-                                  &FlakShell(), &SmokeRocket(), &DropBomb(), &WakeTorpedo(), &SeaMine()})
+    for (const Template* round :
+         {&LightRound(), &HeavyRound(), &LaserRound(), &EnemyRound(), &EnemyTracer(), &FlakShell(), &SmokeRocket(),
+          &HeavyRocket(), &CannonShell(), &DropBomb(), &SmallBomb(), &WakeTorpedo(), &SeaMine()})
         add(registry.Bullets, round->Name(), *round);
 }
 
 void AddPoolRows(PoolManager& pool)
 {
     const std::pair<const Template*, int> rows[] = {
-        {&LightRound(), 120},          {&HeavyRound(), 30},
-        {&LaserRound(), 60},           {&EnemyRound(), 120},
-        {&EnemyTracer(), 40},          {&FlakShell(), 24},
-        {&SmokeRocket(), 24},          {&DropBomb(), 16},
-        {&WakeTorpedo(), 4},           {&SeaMine(), 16},
-        {&effects::MuzzleFlash(), 16}, {&effects::EnemyMuzzleFlash(), 24},
-        {&effects::HitSpark(), 40},    {&effects::Explosion(), 16},
-        {&effects::BigExplosion(), 8}, {&effects::Splash(), 8},
+        {&LightRound(), 120},
+        {&HeavyRound(), 30},
+        {&LaserRound(), 60},
+        {&EnemyRound(), 120},
+        {&EnemyTracer(), 40},
+        {&FlakShell(), 24},
+        {&SmokeRocket(), 24},
+        {&HeavyRocket(), 12},
+        {&CannonShell(), 24},
+        {&DropBomb(), 16},
+        {&SmallBomb(), 24},
+        {&WakeTorpedo(), 4},
+        {&SeaMine(), 16},
+        {&effects::MuzzleFlash(), 16},
+        {&effects::EnemyMuzzleFlash(), 24},
+        {&effects::HitSpark(), 40},
+        {&effects::Explosion(), 16},
+        {&effects::BigExplosion(), 8},
+        {&effects::Splash(), 8},
     };
     for (const auto& [source, count] : rows) {
         if (pool.Lists(*source))

@@ -10,6 +10,8 @@ namespace larkwing::content::weapons {
 // Weapons of the player's plane. A gun fires its own round; a launcher fires the ammunition it is given.
 const Template& LightGun();
 const Template& HeavyGun();
+/// A heavy cannon under the wing: one shell of its ammunition for each press.
+const Template& Cannon();
 const Template& RocketLauncher();
 const Template& BombBay();
 const Template& TorpedoRack();
@@ -36,7 +38,13 @@ const Template& EnemyTracer();
 /// Bursts at the end of its flight, near whatever it was aimed at.
 const Template& FlakShell();
 const Template& SmokeRocket();
+/// A rocket with a heavy head, made for armour.
+const Template& HeavyRocket();
+/// The cannon's shell: faster than a rocket, with a small burst.
+const Template& CannonShell();
 const Template& DropBomb();
+/// A light bomb, dropped by the dozen from the wing rails.
+const Template& SmallBomb();
 const Template& WakeTorpedo();
 const Template& SeaMine();
 

@@ -44,6 +44,13 @@ void GameManagerMissionNight::InitGame()
     StartRoutine(SpyMusicWait());
     Beams.ClearTopRays(*this);
     seePlayer = false;
+    guns_.Hold(Player, true);
+}
+
+void GameManagerMissionNight::Update()
+{
+    GameManagerMission::Update();
+    guns_.Hold(Player, !seePlayer);
 }
 
 Routine GameManagerMissionNight::SpyMusicWait()
@@ -66,6 +73,7 @@ void GameManagerMissionNight::MakeSawPlayer()
         Beams.AnimateTo(*this);
     }
     seePlayer = true;
+    guns_.Hold(Player, false);
 }
 
 Routine GameManagerMissionNight::Syren()

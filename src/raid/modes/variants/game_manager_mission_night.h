@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "foundations/sound/sfx_player.h"
 #include "raid/modes/variants/game_manager_mission.h"
+#include "raid/modes/variants/gun_holder.h"
 #include "raid/modes/variants/searchlight_beams.h"
 
 namespace larkwing {
@@ -21,6 +22,7 @@ protected:
     void Awake() override;
     void Start() override;
     void InitGame() override;
+    void Update() override;
 
 private:
     Routine Syren();
@@ -29,6 +31,7 @@ private:
     /// The alarm; the driver's own flag stays the boosters'.
     bool seePlayer = false;
     Ref<SFXManagerModule::SFXPlayer> soundPlayer;
+    GunHolder guns_;
 };
 
 } // namespace larkwing

@@ -151,6 +151,7 @@ void GameManagerNight::InitGame()
     Disarm();
     ClearPhotos();
     StartRoutine(LateDisarm());
+    guns_.Hold(Player, true);
 
     if (const Ref<GameUI> hud = GameUI::Instance()) {
         if (hud->Button2)
@@ -309,6 +310,7 @@ void GameManagerNight::MakeSawPlayer()
     seePlayerFirst = true;
     seePlayer = true;
     seePlayerLeft = SeePlayerReduce;
+    guns_.Hold(Player, false);
 }
 
 Routine GameManagerNight::Syren()
@@ -323,6 +325,7 @@ void GameManagerNight::Update()
 {
     GameManager::Update();
     OnPlaneRebuilt();
+    guns_.Hold(Player, !seePlayer);
     if (seePlayerLeft > 0) {
         seePlayerLeft -= GameDelta();
         if (seePlayerLeft <= 0) {

@@ -6,6 +6,7 @@
 #include "foundations/pool/active_object.h"
 #include "foundations/sound/sfx_player.h"
 #include "raid/modes/game_manager.h"
+#include "raid/modes/variants/gun_holder.h"
 #include "raid/modes/variants/searchlight_beams.h"
 
 namespace larkwing::inline WeaponSystem {
@@ -80,6 +81,7 @@ private:
     float seePlayerLeft = 0;
     bool seePlayerFirst = false;
     Ref<SFXManagerModule::SFXPlayer> soundPlayer;
+    GunHolder guns_;
     std::vector<Ref<ActiveObject>> catchedObjects;
     int currentPhotoIndex = 0;
     float lastFailTime = -1000;

@@ -1,8 +1,10 @@
 #include "projectile_fixture.h"
 
+#include "content/raid/plane/player_rig.h"
 #include "content/raid/stage.h"
 #include "content/raid/weapons/weapons.h"
 #include "engine/services/files.h"
+#include "raid/plane/player_controller.h"
 #include "raid/plane/weapons/bomb.h"
 #include "raid/plane/weapons/rocket.h"
 #include "raid/plane/weapons/torpedo.h"
@@ -128,6 +130,47 @@ TEST_F(WeaponContentTest, TheLaunchersTakeTheirAmmunitionFromTheGrant)
     EXPECT_EQ(driver.TotalFired + driver.TotalFiredRockets + driver.TotalFiredBombs, 0)
         << "only a module that MakeGunPlayers marked counts";
     EXPECT_EQ(data.saveData.Statistic.TotalFired, 2) << "each projectile books its own shot";
+}
+
+TEST_F(WeaponContentTest, EveryPlaneFiresAllThatItsUpgradesLoad)
+{
+    data.UpdateBalance(Files::ReadAsset("DataStorage/BalanceData.json"));
+    for (const PlaneData& record : data.balanceData->Planes) {
+        SCOPED_TRACE(record.Name);
+        data.saveData.HavingPlanes() = {{.PlaneName = record.Name,
+                                         .HavingUpgrades = record.AvailableUpgrades,
+                                         .TurnedUpgrades = std::vector<bool>(record.AvailableUpgrades.size(), true)}};
+        data.saveData.SelectedPlaneIndex = 0;
+        size_t loaded = 0;
+        for (const std::string& name : record.AvailableUpgrades)
+            loaded += data.GetUpgradeData(name)->UpgradeEffect.Bombs.size();
+
+        Node& scene = Scenes::CreateNode("Raid");
+        PlayerController& plane = content::AddPlayerPlane(scene);
+        game->Step(3);
+        WeaponManager& weapons = *plane.WeaponManager;
+        // Without a finger on the screen the raid runs slowly; wait until every launcher is ready.
+        game->StepUntil([&] {
+            return std::ranges::all_of(weapons.SecondaryWeapons, [](const auto& w) { return w->CanFire(); }) &&
+                   weapons.AdditionalWeapon && weapons.AdditionalWeapon->CanFire();
+        });
+        const int secondary = weapons.GetSecondaryAmmoCount();
+        const int additional = weapons.GetAdditionalAmmoCount();
+        EXPECT_EQ(static_cast<size_t>(secondary + additional), loaded) << "every round of every upgrade is aboard";
+        EXPECT_GT(secondary, 0) << "each plane offers something for the rocket button";
+        EXPECT_GT(additional, 0) << "and something for the bomb button";
+
+        weapons.StartSecondaryFire();
+        weapons.EndSecondaryFiring();
+        weapons.StartAdditionalFire();
+        game->Step();
+        EXPECT_LT(weapons.GetSecondaryAmmoCount(), secondary) << "the pylons fire what they were given";
+        EXPECT_EQ(weapons.GetAdditionalAmmoCount(), additional - 1);
+        scene.DestroyNow();
+        pool.DespawnAll();
+    }
+    EXPECT_EQ(Logged("There is no loaded bullet") + Logged("There is no prefab") + Logged("There is no WeaponModule"),
+              0);
 }
 
 } // namespace

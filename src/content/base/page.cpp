@@ -1,0 +1,83 @@
+#include "content/kit/page.h"
+#include "base/controllers.h"
+#include "base/screen.h"
+#include "base/windows.h"
+#include "content/base/base.h"
+#include "content/kit/kit.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "foundations/startup/loading_screen_controller.h"
+
+namespace larkwing::content {
+namespace {
+
+using kit::Margin;
+
+void AddResourcesBar(Node& content, Node& page)
+{
+    Node& bar = AddWidget(content, "Resources", Place::Row(Anchor::Top, -Margin, 72, 144));
+    auto& panel = page.Add<ResurcesTopPanel>();
+    const auto slot = [&](const char* name, float x, const std::string& caption) {
+        Node& place = kit::AddSlot(bar, name, Place::At(Anchor::Left, {x, 0}, {164, 72}));
+        kit::AddLabel(place, "Caption", Place::Inset(8, 0, 90, 0), caption, kit::Strong(20), palette::Faded);
+        return Ref<Label>(kit::AddLabel(place, "Amount", Place::Inset(60, 0, 12, 0), "", kit::Figures(34, Align::End)));
+    };
+    panel.Gold = slot("Gold", 0, "GOLD");
+    panel.Iron = slot("Iron", 176, "IRON");
+    panel.Rebels = slot("Rebels", 352, "REB.");
+}
+
+void AddProduction(Node& content, Node& page)
+{
+    Node& panel = kit::AddPanel(content, "Production", Place::Centered({720, 900})).Hidden();
+    auto& window = page.Add<ManufactureWindow>();
+    window.Panel = panel;
+    kit::AddLabel(panel, "Title", Place::Row(Anchor::Top, -24, 64), "PRODUCTION", kit::Heading(44), palette::Brass);
+    kit::AddButton(panel, "Close", Place::At(Anchor::TopRight, {-16, -16}, {88, 88}), {.Caption = "X"})
+        .OnClick.Bind(window, [&window] { window.OnClose(); });
+    const std::pair<const char*, ManufactureWindow::Line*> lines[] = {
+        {"Soldiers", &window.Soldiers},   {"Machines", &window.Machines}, {"Casings", &window.BombCasings},
+        {"Chemicals", &window.Chemicals}, {"Bombs", &window.Bombs},       {"Fighters", &window.Fighters},
+        {"Bombers", &window.Bombers},     {"Gold", &window.Gold},         {"Iron", &window.Iron},
+        {"Rebels", &window.Rebels},
+    };
+    float y = -112;
+    for (const auto& [name, line] : lines) {
+        Node& row = AddWidget(panel, name, Place::Row(Anchor::Top, y, 64, Margin));
+        kit::AddLabel(row, "Name", Place::Inset(0, 0, 420, 0), name, kit::Strong(28, Align::Start));
+        line->Amount = kit::AddLabel(row, "Amount", Place::Inset(240, 0, 200, 0), "", kit::Figures(32, Align::End));
+        line->Generation =
+            kit::AddLabel(row, "Rate", Place::Inset(460, 0, 0, 0), "", kit::Body(26, Align::End), palette::Faded);
+        y -= 72;
+    }
+    kit::AddButton(content, "ProductionButton", Place::At(Anchor::BottomRight, {-Margin, Margin}, {260, 104}),
+                   {.Caption = "PRODUCTION", .TextSize = 30})
+        .OnClick.Bind(window, [&window] { window.OnInfoButtonClick(); });
+}
+
+} // namespace
+
+void AddBasePage(UIManager& pages)
+{
+    LoadFarmAssets();
+    auto [page, content] = kit::AddPage(pages, "FarmUI", {.Music = "Menu"});
+    kit::AddShade(content, Anchor::Top, 200);
+    AddResourcesBar(content, page.node);
+    AddProduction(content, page.node);
+    Button& menu =
+        kit::AddButton(content, "ToMenu", Place::At(Anchor::TopLeft, {Margin, -Margin}, {96, 96}), {.Icon = "back"});
+    menu.OnClick.Bind(page, [] {
+        if (Ref<FarmInfoUIController> screen = Scenes::Find<FarmInfoUIController>())
+            screen->OnToTheMenuClick();
+    });
+    Button& map = kit::AddButton(content, "ToMap", Place::At(Anchor::BottomLeft, {Margin, Margin}, {220, 104}),
+                                 {.Caption = "MAP", .TextSize = 32});
+    map.OnClick.Bind(page, [] {
+        if (Ref<FarmInfoUIController> screen = Scenes::Find<FarmInfoUIController>())
+            screen->OnToTheMapClick();
+    });
+    // The map comes later; until it exists there is nowhere to go.
+    page.OnShowEvent.Bind(map, [&map] { map.node.SetActive(Scenes::Exists("MissionMap")); });
+}
+
+} // namespace larkwing::content

@@ -1,0 +1,241 @@
+#include "content/base/windows.h"
+
+#include "base/windows.h"
+#include "content/kit/kit.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pressable.h"
+
+namespace larkwing::content {
+namespace {
+
+using kit::Margin;
+
+constexpr float Width = 720;
+constexpr float Height = 1100;
+
+/// What the info button shows, by kind.
+std::string HelpFor(BuildingTypes type)
+{
+    switch (type) {
+    case BuildingTypes::Hangar:
+        return "One soldier and one machine make a fighter. Upgrade for more room and faster work.";
+    case BuildingTypes::Laboratory:
+        return "Chemicals go to the bomb workshop, one for every bomb.";
+    case BuildingTypes::Academy:
+        return "Trained soldiers go to the barracks while there is room.";
+    case BuildingTypes::Barracks:
+        return "The hangars take their crews from here.";
+    case BuildingTypes::Factory:
+        return "Machines go to the hangar's yard while there is room.";
+    case BuildingTypes::BombersHangar:
+        return "A soldier, a machine and a bomb make a bomber.";
+    case BuildingTypes::BombWorkshop:
+        return "A casing and a chemical make a bomb.";
+    case BuildingTypes::IronStorage:
+        return "The iron mines can deliver only what fits here.";
+    case BuildingTypes::GoldStorage:
+        return "The gold mines can deliver only what fits here.";
+    default:
+        return "";
+    }
+}
+
+struct Frame {
+    Node& Panel;
+    BuildingInfoWindowBase& Window;
+};
+
+Label& Text(Node& parent, std::string name, const Place& place, float size = 26, Align align = Align::Start,
+            Color color = palette::Paper)
+{
+    Label& label = kit::AddLabel(parent, std::move(name), place, "", kit::Body(size, align), color);
+    return label;
+}
+
+template <class W>
+Frame AddFrame(Node& root, BuildingTypes type)
+{
+    Node& backdrop = AddWidget(root, "Window");
+    Node& panel = kit::AddPanel(backdrop, "Frame", Place::Centered({Width, Height}));
+    auto& window = backdrop.Add<W>();
+    window._buildingName =
+        kit::AddLabel(panel, "Name", Place::Row(Anchor::Top, -28, 60, 112), "", kit::Heading(44), palette::Brass);
+    window._description = Text(panel, "About", Place::Row(Anchor::Top, -100, 300, Margin));
+    window._description->Vertical = Align::Start;
+    kit::AddButton(panel, "Close", Place::At(Anchor::TopRight, {-16, -16}, {88, 88}), {.Caption = "X"})
+        .OnClick.Bind(window, [&window] { window.Hide(); });
+    Node& bottom = AddWidget(panel, "Bottom", Place::Row(Anchor::Bottom, 24, 112, Margin));
+    Button& upgrade = kit::AddButton(bottom, "Upgrade", Place::At(Anchor::Left, {0, 0}, {400, 112}),
+                                     {"UPGRADE", "wrench", kit::Finish::Brass, 40});
+    upgrade.OnClick.Bind(window, [&window] { window.OnUpgradeClick(); });
+    window.UpgradeButton = upgrade.node;
+    Label& busy = kit::AddLabel(panel, "UnderConstruction", Place::Row(Anchor::Bottom, 148, 44, Margin), "",
+                                kit::Strong(28), palette::Brass);
+    busy.node.SetActive(false);
+    window.UnderConstruction = busy;
+    if constexpr (std::is_base_of_v<UpgradableBuildingWindowBase, W> || std::is_same_v<W, BarracsWindow>) {
+        Node& head = AddWidget(panel, "Head", Place::At(Anchor::TopLeft, {24, -28}, {96, 60}));
+        window.Head = head;
+        window.Level = kit::AddLabel(head, "Level", Place::Fill(), "", kit::Figures(40), palette::Paper);
+        Node& upgradeInfo = AddWidget(panel, "UpgradeInfo", Place::Row(Anchor::Top, -560, 240, Margin));
+        window.UpgradeInfo = upgradeInfo;
+        Node& costs = AddWidget(upgradeInfo, "Costs", Place::Row(Anchor::Top, 0, 72));
+        const auto cost = [&](const char* name, float x, const std::string& caption) {
+            Node& slot = kit::AddSlot(costs, name, Place::At(Anchor::Left, {x, 0}, {200, 72}));
+            kit::AddLabel(slot, "Caption", Place::Inset(10, 0, 100, 0), caption, kit::Strong(22, Align::Start),
+                          palette::Faded);
+            return Ref<Label>(
+                kit::AddLabel(slot, "Amount", Place::Inset(90, 0, 12, 0), "", kit::Figures(32, Align::End)));
+        };
+        window.Gold = cost("Gold", 0, "GOLD");
+        window.Iron = cost("Iron", 226, "IRON");
+        window.Rebels = cost("Rebels", 452, "MEN");
+        window.Time = Text(upgradeInfo, "Time", Place::Row(Anchor::Top, -84, 40), 28);
+        Node& help = AddWidget(panel, "Description", Place::Row(Anchor::Top, -560, 240, Margin)).Hidden();
+        window.Description = help;
+        Text(help, "Help", Place::Fill(), 28).Text = HelpFor(type);
+        Button& more =
+            kit::AddButton(bottom, "Info", Place::At(Anchor::Right, {0, 0}, {200, 112}), {.Caption = "INFO"});
+        more.OnClick.Bind(window, [&window] { window.OnInfoButtonClick(); });
+        if constexpr (std::is_base_of_v<UpgradableBuildingWindowBase, W>)
+            window.UpgradeDescription = Text(upgradeInfo, "Gain", Place::Row(Anchor::Top, -132, 100), 28);
+    }
+    return {panel, window};
+}
+
+void AddConstructionPanel(Frame frame)
+{
+    auto& window = static_cast<UpgradableBuildingWindowBase&>(frame.Window);
+    Node& view = AddWidget(frame.Panel, "Construction", Place::Inset(Margin, 150, Margin, 560)).Hidden();
+    auto& panel = view.Add<ConstructionPanel>();
+    window.ConstructionInfoPanel = panel;
+    kit::AddLabel(view, "Title", Place::Row(Anchor::Top, 0, 48), "UNDER CONSTRUCTION", kit::Strong(30), palette::Brass);
+    panel.TimeText = kit::AddLabel(view, "Time", Place::Row(Anchor::Top, -56, 72), "", kit::Figures(56));
+    panel.ProgressBar = kit::AddBar(view, "Progress", Place::Row(Anchor::Top, -140, 40));
+    panel.UpgradeDescriptionText = Text(view, "Gain", Place::Row(Anchor::Top, -196, 72), 26);
+    Button& finish = kit::AddButton(view, "Finish", Place::At(Anchor::Bottom, {0, 0}, {400, 112}),
+                                    {"FINISH", "star", kit::Finish::Brass, 40});
+    finish.node.SetActive(false);
+    finish.OnClick.Bind(panel, [&panel] { panel.OnUpgradeClick(); });
+    panel.UpgradeButton = finish.node;
+}
+
+template <class W>
+Label& StatLine(Frame frame, const char* name)
+{
+    return kit::AddLabel(frame.Panel, name, Place::Row(Anchor::Top, -420, 120, Margin), "", kit::Body(28),
+                         palette::Paper);
+}
+
+void BuildWindow(Node& root, BuildingTypes type)
+{
+    switch (type) {
+    case BuildingTypes::Academy:
+    case BuildingTypes::Factory: {
+        Frame frame = AddFrame<GeneratingBuildingWindow>(root, type);
+        static_cast<GeneratingBuildingWindow&>(frame.Window).GenerationSpeed = StatLine<void>(frame, "Generation");
+        AddConstructionPanel(frame);
+        break;
+    }
+    case BuildingTypes::BombWorkshop: {
+        Frame frame = AddFrame<GeneratingStoragingBuildingWindow>(root, type);
+        static_cast<GeneratingStoragingBuildingWindow&>(frame.Window).GenerationSpeed =
+            StatLine<void>(frame, "Generation");
+        AddConstructionPanel(frame);
+        break;
+    }
+    case BuildingTypes::Hangar: {
+        Frame frame = AddFrame<HangarWindow>(root, type);
+        static_cast<HangarWindow&>(frame.Window).Capacity = StatLine<void>(frame, "Capacity");
+        AddConstructionPanel(frame);
+        break;
+    }
+    case BuildingTypes::BombersHangar:
+    case BuildingTypes::IronStorage:
+    case BuildingTypes::GoldStorage: {
+        Frame frame = AddFrame<StorageBuildingWindow>(root, type);
+        static_cast<StorageBuildingWindow&>(frame.Window).Capacity = StatLine<void>(frame, "Capacity");
+        AddConstructionPanel(frame);
+        break;
+    }
+    case BuildingTypes::Laboratory: {
+        Frame frame = AddFrame<LabWindow>(root, type);
+        static_cast<LabWindow&>(frame.Window).Capacity = StatLine<void>(frame, "Capacity");
+        break;
+    }
+    case BuildingTypes::Barracks: {
+        Frame frame = AddFrame<BarracsWindow>(root, type);
+        auto& window = static_cast<BarracsWindow&>(frame.Window);
+        window.Capacity = StatLine<void>(frame, "Capacity");
+        window.NewCapacity = Text(*window.UpgradeInfo, "Gain", Place::Row(Anchor::Top, -132, 100), 28);
+        break;
+    }
+    case BuildingTypes::Mine:
+    case BuildingTypes::GoldMine:
+    case BuildingTypes::IronMine:
+    case BuildingTypes::Village: {
+        Frame frame = AddFrame<MineBuildingInfoWindow>(root, type);
+        auto& window = static_cast<MineBuildingInfoWindow&>(frame.Window);
+        window.GenerationSpeed = StatLine<void>(frame, "Generation");
+        kit::AddButton(frame.Panel, "Collect", Place::At(Anchor::Bottom, {0, 260}, {400, 100}), {.Caption = "COLLECT"})
+            .OnClick.Bind(window, [&window] { window.OnUnloadClick(); });
+        AddConstructionPanel(frame);
+        break;
+    }
+    default:
+        AddFrame<BuildingInfoWindowBase>(root, type);
+        break;
+    }
+}
+
+} // namespace
+
+const Template& WindowFor(BuildingTypes type)
+{
+    static const auto windows = [] {
+        std::vector<std::unique_ptr<Template>> made;
+        for (int k = 0; k <= 13; ++k) {
+            const auto kind = static_cast<BuildingTypes>(k);
+            made.push_back(std::make_unique<Template>(Concat(NameOf(kind), "Window"),
+                                                      [kind](Node& root) { BuildWindow(root, kind); }));
+        }
+        return made;
+    }();
+    const auto index = static_cast<size_t>(type);
+    return *windows[index < windows.size() ? index : 0];
+}
+
+const Template& NameBar()
+{
+    static const Template bar("NameBar", [](Node& root) {
+        root.Add<RectTransform>(Place::Centered({260, 48}));
+        root.Add<Image>(palette::Ink.WithAlpha(0.7f));
+        auto& component = root.Add<BuildingShortInfoBar>();
+        component.buildingName = kit::Edged(kit::AddLabel(root, "Name", Place::Fill(4), "", kit::Strong(24)));
+    });
+    return bar;
+}
+
+const Template& MineBar()
+{
+    static const Template bar("MineBar", [](Node& root) {
+        root.Add<RectTransform>(Place::Centered({260, 96}));
+        root.Add<Image>(palette::Ink.WithAlpha(0.7f));
+        auto& component = root.Add<ShortInfoForMine>();
+        component.buildingName = kit::AddLabel(root, "Name", Place::Row(Anchor::Top, 0, 40), "", kit::Strong(24));
+        component.Slider = kit::AddBar(root, "Fill", Place::Row(Anchor::Bottom, 8, 24, 8));
+        component.Amount = kit::AddLabel(root, "Amount", Place::Row(Anchor::Bottom, 8, 24, 8), "", kit::Strong(24));
+    });
+    return bar;
+}
+
+const Template& ReadyButton()
+{
+    static const Template button("ReadyButton", [](Node& root) {
+        root.Add<RectTransform>(Place::Centered({200, 96}));
+        kit::AddButton(root, "Ready", Place::Fill(), {"DONE", "star", kit::Finish::Brass, 32});
+    });
+    return button;
+}
+
+} // namespace larkwing::content

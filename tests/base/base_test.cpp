@@ -1,0 +1,381 @@
+#include "support/fixtures.h"
+
+#include "base/farm_loader.h"
+#include "base/manufacture.h"
+#include "base/screen.h"
+#include "base/upgrades.h"
+#include "base/windows.h"
+#include "content/base/base.h"
+#include "engine/core/json.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/input.h"
+#include "engine/services/services.h"
+#include "engine/ui/label.h"
+
+namespace larkwing {
+namespace {
+
+using T = ProductTypes;
+
+std::string Stored(const std::string& key)
+{
+    return Services::KeyValues().GetString(key);
+}
+
+FarmBuildingsController& Base()
+{
+    return *FarmBuildingsController::Instance();
+}
+
+class BaseTest : public JourneyTest {
+protected:
+    BaseTest() { Open(); }
+
+    void Open()
+    {
+        Restart("Farm v2");
+        game->StepSeconds(0.4f);
+    }
+
+    static ResourcesController& Purse() { return *FarmFacade::ResourcesController(); }
+};
+
+TEST_F(BaseTest, TheDocumentsKeepTheirForm)
+{
+    Purse().Increase(Resources::Gold, 10);
+    EXPECT_EQ(Stored("ResourcesController"), R"({"Resources":[610,200,30]})");
+
+    game->Step();
+    SaveAllLoaders();
+    const std::string now = DateTime::Now().ToIso();
+    const std::string text = Stored("FarmBuildings");
+    EXPECT_TRUE(text.starts_with(R"({"Buildings":[{"Name":")")) << text;
+    EXPECT_THAT(text,
+                HasSubstr(Concat(R"({"Name":"Academy I","Type":3,"SlotName":"AcademySlot","Construction":null,)",
+                                 R"("Production":{"Status":1,"Min":0.0,"Max":0.0,"Leftovers":0.0,"SaveTime":")", now,
+                                 R"(","Boosters":[],"Amount":1.0,"Interval":8.0},"Storage":null,"Objects":{}})")));
+    EXPECT_THAT(text,
+                HasSubstr(R"({"Name":"Gold Storage I","Type":9,"SlotName":"GoldStorageSlot","Construction":null,)"
+                          R"("Production":null,"Storage":{"Products":[{"Type":8,"Capacity":1000.0,"Amount":610.0}]},)"
+                          R"("Objects":{}})"));
+}
+
+TEST_F(BaseTest, FinishedBoostersArePrunedAndRunningOnesRaiseTheirBuildings)
+{
+    const DateTime now = DateTime::Now();
+    const auto booster = [](DateTime start, DateTime finish, int type, const char* id) {
+        return Concat(R"({"StartTime":")", start.ToIso(), R"(","FinishTime":")", finish.ToIso(), R"(","BuildingType":)",
+                      type, R"(,"SpeedUpValue":0.5,"Id":")", id, R"("})");
+    };
+    const std::string running = booster(now, now.AddDays(1), 5, "1b4e28ba-2fa1-11d2-883f-0016d3cca427");
+    Services::KeyValues().SetString(
+        "Boosters", Concat("[", booster(now.AddDays(-2), now.AddDays(-1), 5, "0f8fad5b-d9cb-469f-a165-70867728950e"),
+                           ",", running, "]"));
+    Open();
+    EXPECT_EQ(Stored("Boosters"), "[" + running + "]");
+    ASSERT_EQ(Base().Factory->ResourceProducer().Boosters.size(), 1u);
+
+    const float machines = Base().Hangar->ProductsStorage()->GetResourceAmount(T::Machines);
+    game->StepSeconds(10.5f);
+    // 1 machine per 10 s, plus 0.5 a second.
+    EXPECT_NEAR(Base().Hangar->ProductsStorage()->GetResourceAmount(T::Machines) - machines, 6, 1.01f);
+
+    FarmFacade::UpgradeController()->Upgrade(*Base().Factory);
+    game->Clock().Skip(30);
+    game->Step(2);
+    Base().FinishConstruction(Base().ReadyConstructions.front());
+    EXPECT_EQ(Base().Factory->ResourceProducer().Boosters.size(), 1u) << "the new level keeps the booster";
+}
+
+TEST_F(BaseTest, AnUpgradePaysOnceKeepsTheStockAndCraftingGoesOn)
+{
+    HangarBase& hangar = *Base().Hangar;
+    (*hangar.ProductsStorage())[T::Machines]->SetAmount(7);
+    UpgradeController& upgrades = *FarmFacade::UpgradeController();
+    upgrades.Upgrade(hangar);
+    const auto paid = Purse().GetAmount();
+    EXPECT_EQ(paid.at(Resources::Gold), 600 - 180);
+    upgrades.Upgrade(hangar);
+    EXPECT_EQ(Purse().GetAmount(), paid) << "a second press pays nothing";
+
+    game->Clock().Skip(31);
+    game->Step(2);
+    ASSERT_EQ(Base().ReadyConstructions.size(), 1u);
+    // With no crew to be had no craft starts meanwhile, so the count stays still.
+    (*Base().Barracks->ProductsStorage())[T::Soldiers]->SetAmount(0);
+    game->StepSeconds(0.5f);
+    const float machines = hangar.ProductsStorage()->GetResourceAmount(T::Machines);
+    Base().FinishConstruction(Base().ReadyConstructions.front());
+    ASSERT_TRUE(Base().Hangar);
+    EXPECT_EQ(Base().Hangar->GetInfo().BuildingName, "Hangar II");
+    EXPECT_EQ(Base().Hangar->ProductsStorage()->GetResourceAmount(T::Machines), machines);
+    EXPECT_EQ(Base().BombersHangar->GetRecipe()->Data.ProductAmounts[1].Storage, Base().Hangar->ProductsStorage())
+        << "the bombers take their machines from the new hangar";
+
+    const float fighters = Base().Hangar->ProductsStorage()->GetResourceAmount(T::Fighters);
+    (*Base().Barracks->ProductsStorage())[T::Soldiers]->SetAmount(5);
+    game->StepSeconds(25);
+    EXPECT_GT(Base().Hangar->ProductsStorage()->GetResourceAmount(T::Fighters), fighters);
+}
+
+TEST_F(BaseTest, ASaveBeforeTheDocumentIsReadKeepsTheStoredBase)
+{
+    SaveAllLoaders();
+    const std::string saved = Stored("FarmBuildings");
+    Quit();
+    game.emplace(options, "Farm v2");
+    game->Step();
+    SaveAllLoaders();
+    EXPECT_EQ(Stored("FarmBuildings"), saved);
+}
+
+TEST_F(BaseTest, ADamagedDocumentIsKeptAsideAndTheBaseOpens)
+{
+    Services::KeyValues().SetString("FarmBuildings", R"({"Buildings":[{"Name":)");
+    Services::KeyValues().SetString("ResourcesController", R"({"Resources":"many"})");
+    Open();
+    EXPECT_EQ(Stored("FarmBuildings.unreadable"), R"({"Buildings":[{"Name":)");
+    EXPECT_EQ(Base().Buildings().size(), 9u);
+    EXPECT_EQ(Purse().GetAmount().at(Resources::Gold), 600);
+}
+
+TEST_F(BaseTest, AClockSetBackBreaksNothing)
+{
+    UpgradeController& upgrades = *FarmFacade::UpgradeController();
+    upgrades.Upgrade(*Base().Academy);
+    game->Clock().Skip(-86400);
+    game->StepSeconds(1);
+    EXPECT_TRUE(Base().ReadyConstructions.empty());
+    game->Clock().Skip(86400 + 16);
+    game->Step(2);
+    EXPECT_EQ(Base().ReadyConstructions.size(), 1u);
+}
+
+class ResourcesTest : public EngineTest {
+protected:
+    ResourcesTest() { content::LoadFarmAssets(); }
+
+    static ResourcesController& Purse() { return *FarmFacade::ResourcesController(); }
+};
+
+TEST_F(ResourcesTest, AChangeBeforeTheLoaderAndAShortListLoseNothing)
+{
+    Services::KeyValues().SetString("ResourcesController", R"({"Resources":[100,50,5]})");
+    Purse().Increase(Resources::Gold, 10);
+    Make<FarmResourcesLoader>();
+    game->Step();
+    EXPECT_EQ(Purse().GetAmount().at(Resources::Gold), 110);
+    EXPECT_EQ(Stored("ResourcesController"), R"({"Resources":[110,50,5]})");
+
+    Services::KeyValues().SetString("ResourcesController", R"({"Resources":[7]})");
+    Make<FarmResourcesLoader>();
+    game->Step();
+    EXPECT_EQ(Purse().GetAmount(),
+              (std::map<Resources, int>{{Resources::Gold, 7}, {Resources::Iron, 50}, {Resources::Rebels, 5}}));
+}
+
+TEST_F(ResourcesTest, FiltersChainAndComeOff)
+{
+    struct LessOne final : IResourceAffector {
+        Resources ResourceType() const override { return Resources::Gold; }
+        ResourcesController::AffectType AffectType() const override
+        {
+            return ResourcesController::AffectType::Increase;
+        }
+        int AffectDelegate(int amount) override { return amount - 1; }
+    } affector;
+    Purse().Affect(affector).Increase(Resources::Gold, 10);
+    EXPECT_EQ(Purse().GetAmount().at(Resources::Gold), content::StartGold + 9);
+    Purse().Reduce(Resources::Gold, 10).RemoveAffect(affector).Increase(Resources::Gold, 10);
+    EXPECT_EQ(Purse().GetAmount().at(Resources::Gold), content::StartGold + 9);
+}
+
+class MineTest : public EngineTest {
+protected:
+    MineTest() { content::LoadFarmAssets(); }
+
+    /// A controller with one mine in one slot, and a loader.
+    MineBase& Build()
+    {
+        Node& site = Scenes::CreateNode("Site").Hidden();
+        auto& controller = site.Add<FarmBuildingsController>();
+        Node& place = site.AddChild("Slot");
+        auto& slot = place.Add<BuildingSlot>();
+        slot.Name = "MineSlot";
+        Node& building = place.AddChild("Mine");
+        building.Tag = "FarmBuilding";
+        auto& rate = building.Add<ProductionProperties>();
+        rate.Interval = 10;
+        rate.Amount = 1;
+        rate.Max = 100;
+        auto& mine = building.Add<MineBase>();
+        mine.Type = BuildingTypes::GoldMine;
+        mine._buildingSlot = slot;
+        building.Add<BuildingInfo>().BuildingName = "Gold Mine I";
+        Scenes::CreateNode("Loader").Add<FarmLoader>();
+        site.SetActive(true);
+        (void)controller;
+        game->StepSeconds(0.3f);
+        return mine;
+    }
+};
+
+TEST_F(MineTest, WhatAMineHoldsSurvivesASaveAndItsCapFeedsTheWindow)
+{
+    MineBase& mine = Build();
+    EXPECT_EQ(BuildingInfoProvider::GetMineCapacity(mine), 100);
+    game->Clock().Skip(300);
+    game->Step();
+    EXPECT_NEAR(mine.ResourceProducer().CurrentAmount, 30, 0.1f);
+    SaveAllLoaders();
+    EXPECT_THAT(Stored("FarmBuildings"), HasSubstr(R"("Min":0.0,"Max":100.0,"Leftovers":30.)"));
+
+    // Ten minutes later the mine has gone on filling from what it held.
+    options.Now = options.Now.AddSeconds(900);
+    Restart();
+    content::LoadFarmAssets();
+    MineBase& again = Build();
+    EXPECT_NEAR(again.ResourceProducer().CurrentAmount, 90, 0.2f);
+}
+
+TEST_F(MineTest, AccrualStopsAtTheCapAndCollectionKeepsTheFraction)
+{
+    TimeBasedResourceProducer producer;
+    producer.Interval = 60;
+    producer.Amount = 5;
+    producer.Max = 100;
+    producer.Start();
+    game->Clock().Skip(600);
+    producer.Produce();
+    EXPECT_NEAR(producer.CurrentAmount, 50, 1e-3f);
+    game->Clock().Skip(1200);
+    producer.Produce();
+    producer.Produce();
+    EXPECT_EQ(producer.CurrentAmount, 100);
+    EXPECT_EQ(producer.Status, TimeBasedResourceProducer::Statuses::Stopped);
+
+    producer.CurrentAmount = 50.75f;
+    EXPECT_EQ(producer.Unload(2147483647), 50);
+    EXPECT_NEAR(producer.Leftovers, 0.75f, 1e-4f);
+    producer.Min = 10;
+    producer.CurrentAmount = 7.5f;
+    EXPECT_EQ(producer.Unload(5), 0) << "below the least that may be collected";
+    EXPECT_EQ(producer.Unload(2147483647), 7);
+}
+
+} // namespace
+} // namespace larkwing
+
+namespace larkwing {
+namespace {
+
+using BaseThreadsTest = BaseTest;
+
+TEST_F(BaseThreadsTest, UpgradesLoadsAndExitsInTheMiddleOfCraftingRaceCleanly)
+{
+    game->Clock().WaitsForWorkers = false;
+    Purse().Increase(Resources::Gold, 5000).Increase(Resources::Iron, 5000).Increase(Resources::Rebels, 500);
+    const auto total = [] {
+        float sum = 0;
+        for (const Ref<BuildingBase>& building : Base().Buildings())
+            if (auto* store = dynamic_cast<IProductStorage*>(building.Get()))
+                for (const ProductPtr& product : store->ProductsStorage()->Products())
+                    sum += product->Amount();
+        return sum;
+    };
+    for (int round = 0; round < 2; ++round) {
+        FarmFacade::UpgradeController()->Upgrade(*Base().Hangar);
+        FarmFacade::UpgradeController()->Upgrade(*Base().BombWorkshop);
+        game->StepSeconds(5);
+        game->Clock().Skip(300);
+        game->StepSeconds(0.5f);
+        for (const ConstructionPtr& ready : std::vector(Base().ReadyConstructions)) {
+            Base().FinishConstruction(ready);
+            std::erase(Base().ReadyConstructions, ready);
+        }
+        game->StepSeconds(5);
+        Scenes::Find<FarmLoader>()->Load(); // a load while crafts run
+        game->StepSeconds(5);
+    }
+    EXPECT_EQ(Base().Hangar->GetInfo().BuildingName, "Hangar III");
+    EXPECT_GT(total(), 0);
+    const StoragePtr hangar = Base().Hangar->ProductsStorage();
+    EXPECT_LE(hangar->GetResourceAmount(T::Fighters), hangar->GetCapacity(T::Fighters));
+    Restart("Farm v2"); // and an exit with crafts in flight
+    game->StepSeconds(1);
+    EXPECT_EQ(Base().Buildings().size(), 9u);
+}
+
+} // namespace
+} // namespace larkwing
+
+namespace larkwing {
+namespace {
+
+TEST_F(BaseTest, TheAirfieldIsDraggedPinchedAndZoomed)
+{
+    const auto ground = [](Vec2 screen) {
+        const Ray ray = Camera::Main()->ScreenPointToRay(screen);
+        return ray.At(-ray.Origin.y / ray.Direction.y);
+    };
+    const Vec3 grabbed = ground({270, 300});
+    game->Down(0, {270, 300});
+    game->Step();
+    for (int step = 1; step <= 10; ++step) {
+        game->Move(0, {270 - 5.f * static_cast<float>(step), 300 + 8.f * static_cast<float>(step)});
+        game->Step();
+    }
+    game->Up(0);
+    game->Step();
+    EXPECT_THAT(ground({220, 380}), IsAt(grabbed, 0.05f)) << "the ground follows the finger";
+    EXPECT_EQ(Base().Hangar->GetInfo().BuildingName, "Hangar I");
+    EXPECT_FALSE(Scenes::Find<FarmInfoUIController>()->IsWindowShown) << "a drag is no tap";
+
+    const auto spread = [&] {
+        const Vec2 a = game->Project(Base().Academy->node.Position());
+        const Vec2 b = game->Project(Base().Laboratory->node.Position());
+        return Length(a - b);
+    };
+    const float before = spread();
+    InputFeed::TurnWheel(2);
+    game->Step(2);
+    EXPECT_GT(spread(), before * 1.2f) << "the wheel zooms in";
+
+    const float wheeled = spread();
+    game->Down(0, {200, 480});
+    game->Down(1, {340, 480});
+    game->Step();
+    game->Move(0, {240, 480});
+    game->Move(1, {300, 480});
+    game->Step();
+    game->Up(0);
+    game->Up(1);
+    game->Step();
+    EXPECT_LT(spread(), wheeled) << "pinching in zooms out";
+}
+
+} // namespace
+} // namespace larkwing
+
+namespace larkwing {
+namespace {
+
+TEST_F(BaseTest, AWindowSaysWhyABuildingCanOrCannotBeUpgraded)
+{
+    const auto text = [&](BuildingBase& building) {
+        BuildingInfoWindowBase& window = BuildingInfoWindowsBuilder::Create(building);
+        std::string shown = window._description->Text;
+        window.Hide();
+        game->Step();
+        return shown;
+    };
+    EXPECT_THAT(text(*Base().Academy),
+                HasSubstr("\nNext upgrade: Academy II\nCost: Gold:120 Iron:30 Rebels:0 \nCan upgrade"));
+    EXPECT_THAT(text(*Base().Hangar), HasSubstr("\nNot all requirements have been met!\nRequire built: \nFactory II"));
+    Purse().Reduce(Resources::Gold, 600);
+    EXPECT_THAT(text(*Base().Academy), HasSubstr("\nCan't afford!"));
+    EXPECT_FALSE(Scenes::Find<FarmInfoUIController>()->IsWindowShown) << "closing lifts the mask";
+}
+
+} // namespace
+} // namespace larkwing

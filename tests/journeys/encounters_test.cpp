@@ -1,0 +1,318 @@
+#include "support/fixtures.h"
+
+#include "content/raid/stage.h"
+#include "data/data_manager.h"
+#include "data/documents/document_text.h"
+#include "engine/services/key_value_store.h"
+#include "engine/services/services.h"
+#include "raid/modes/boosters/booster_controller.h"
+#include "raid/modes/game_manager.h"
+
+namespace larkwing {
+namespace {
+
+constexpr int Minute = 3000;
+
+/// What the raid meets on its way: pickups, boosters, items, enemies. The pilot here steers the finger onto whatever
+/// it still has to meet, and goes for fuel whenever the tank is half empty.
+class EncountersTest : public JourneyTest {
+protected:
+    /// A hull of a hundred times, so that only what the test is after can end the flight.
+    void Open(uint64_t seed, bool tough = true)
+    {
+        options.Seed = seed;
+        Restart("MainMenu");
+        Services::KeyValues().SetInt("CheatHP", tough ? 1 : 0);
+        Services::KeyValues().Flush();
+        ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
+        game->Step(10);
+        // These journeys start from a player who owns the first plane, however the menus grant it.
+        DataManager& data = *DataManager::Instance();
+        if (data.saveData.HavingPlanes().empty()) {
+            data.saveData.HavingPlanes().push_back({.PlaneName = data.balanceData->Planes.front().Name});
+            data.saveData.SelectedPlaneIndex = 0;
+            data.SaveUserData();
+        }
+    }
+
+    void Play()
+    {
+        game->Tap("Play");
+        ASSERT_TRUE(game->StepUntil([&] { return Raid().state == "Playing"; }));
+        ASSERT_TRUE(game->StepUntil([&] { return Reachable("Field").has_value(); }));
+        game->Step(15);
+        game->Down(0, {270, 400});
+        home = Plane().value_or(Vec3(0)).z;
+    }
+
+    RaidReport Raid() const { return game->State().raid.value_or(RaidReport{}); }
+    static GameManager& Driver() { return *GameManager::Instance(); }
+
+    static std::optional<Vec2> Reachable(std::string_view name)
+    {
+        for (const WidgetReport& widget : Widgets::Visible())
+            if (widget.IsReachable && widget.Widget->Name == name)
+                return widget.Area.Center();
+        return std::nullopt;
+    }
+
+    /// A first-sight page stops the raid; its button and the countdown bring it back, and the finger goes down anew.
+    void PastPages()
+    {
+        if (!(game->Shows("EnemyInfoUI") || game->Shows("ItemInfoUI")) || !Reachable("Resume"))
+            return;
+        ++pagesSeen;
+        game->Up(0);
+        game->Tap("Resume");
+        game->StepUntil([&] { return !game->Shows("GameCounter") && Reachable("Field"); });
+        game->Step(15);
+        game->Down(0, {270, 400});
+    }
+
+    std::optional<Vec3> Plane() const
+    {
+        const Ref<Node> plane = Scenes::FindWithTag("Player");
+        return plane ? std::optional(plane->Position()) : std::nullopt;
+    }
+
+    /// The nearest node ahead of the plane with that component, and the wish that it passes.
+    std::optional<Vec3> Nearest(std::string_view className, const std::function<bool(const Node&)>& wanted = nullptr)
+    {
+        const std::optional<Vec3> plane = Plane();
+        if (!plane)
+            return std::nullopt;
+        std::optional<Vec3> nearest;
+        for (const Ref<Node>& node : game->NodesWith(className)) {
+            const Vec3 at = node->Position();
+            if (at.z < plane->z - 2 || at.z > plane->z + 260 || (wanted && !wanted(*node)))
+                continue;
+            if (!nearest || glm::distance(at, *plane) < glm::distance(*nearest, *plane))
+                nearest = at;
+        }
+        return nearest;
+    }
+
+    /// A ram ends any hull: out of the way of an aircraft that is about to meet the plane.
+    std::optional<Vec3> Dodge()
+    {
+        const std::optional<Vec3> plane = Plane();
+        if (!plane || !dodging)
+            return std::nullopt;
+        const auto inTheWay = [&](const Ref<Node>& node) {
+            const Vec3 at = node->Position();
+            return at.z > plane->z - 4 && at.z < plane->z + 70 && std::abs(at.x - plane->x) < 10;
+        };
+        const auto aside = [&](Vec3 at) { return Vec3(at.x > plane->x ? at.x - 16 : at.x + 16, plane->y, plane->z); };
+        for (const Ref<Node>& node : game->NodesWith("EnemyController"))
+            if (node->Layer == stage::layer::Aircraft && inTheWay(node))
+                return aside(node->Position());
+        for (const Ref<Node>& mine : game->NodesWith("Mine"))
+            if (inTheWay(mine))
+                return aside(mine->Position());
+        return std::nullopt;
+    }
+
+    /// Flies on, the finger on the first target that `choose` gives, until `done` holds or the time is up.
+    bool FlyUntil(const std::function<bool()>& done, const std::function<std::optional<Vec3>()>& choose, int frames)
+    {
+        for (int frame = 0; frame < frames; ++frame) {
+            if (done())
+                return true;
+            if (Raid().state == "Defeat") {
+                if (defeatFails)
+                    ADD_FAILURE() << "down after " << frame / 50 << " s with " << Raid().fuel << " fuel and "
+                                  << Raid().hull << " hull";
+                return false;
+            }
+            PastPages();
+            if (frame % 5 == 0) {
+                const RaidReport raid = Raid();
+                std::optional<Vec3> target = Dodge();
+                if (!target && raid.fuel < raid.fuelMax / 2)
+                    target = Nearest("FuelController");
+                if (!target)
+                    target = choose();
+                if (!target)
+                    target = Nearest("FuelController");
+                // Sideways only: the world comes to the plane, and far forward it would meet it with no warning.
+                if (const std::optional<Vec3> plane = Plane(); plane && target)
+                    game->Move(0, game->Project({target->x, plane->y, home}));
+                else
+                    game->Move(0, {270, 400});
+            }
+            game->Step();
+        }
+        return done();
+    }
+
+    int pagesSeen = 0;
+    bool dodging = true;
+    float home = 0;
+    bool defeatFails = true;
+};
+
+/// Each kind of pickup and booster, and where the raid counts it. The small money has no counter of its own.
+struct Kind {
+    const char* ClassName;
+    const char* SystemName;
+    int GameManager::*Picked;
+};
+
+const Kind Kinds[] = {
+    {"FuelController", "", &GameManager::PickedFuels},
+    {"RepairController", "", &GameManager::PickedArmors},
+    {"AmmoController", "", &GameManager::PickedAmmo},
+    {"HealthController", "", &GameManager::PickedHealth},
+    {"BoosterController", "Defence", &GameManager::PickedDefenceBooster},
+    {"BoosterController", "Invize", &GameManager::PickedInvizeBooster},
+    {"BoosterController", "LaserGun", &GameManager::PickedLasergunBooster},
+    {"BoosterController", "Tesla", &GameManager::PickedTeslaBooster},
+    {"BoosterController", "Freeze", &GameManager::PickedFreezeBooster},
+    {"BoosterController", "FuelAdditive", &GameManager::PickedFuelBooster},
+    {"BoosterController", "MoneySmall", nullptr},
+};
+
+TEST_F(EncountersTest, EachPickupAndBoosterIsTakenByFlyingThroughIt)
+{
+    Open(11);
+    Play();
+    defeatFails = false;
+
+    std::set<std::string> missing;
+    const auto key = [](const Kind& kind) { return std::string(*kind.SystemName ? kind.SystemName : kind.ClassName); };
+    for (const Kind& kind : Kinds)
+        missing.insert(key(kind));
+    int looks = 0;
+    const auto met = [&] {
+        for (const Kind& kind : Kinds)
+            if (kind.Picked && Driver().*kind.Picked > 0)
+                missing.erase(key(kind));
+        if (++looks % 50 == 0 && missing.contains("MoneySmall") && Logged("Using booster:MoneySmall") > 0)
+            missing.erase("MoneySmall");
+        return missing.empty();
+    };
+    const auto wanted = [&](const Node& node) {
+        const Ref<BoosterController> booster = node.Get<BoosterController>();
+        return !booster || missing.contains(booster->SystemName);
+    };
+    const auto nearestWanted = [&]() -> std::optional<Vec3> {
+        std::optional<Vec3> best;
+        const Vec3 plane = Plane().value_or(Vec3(0));
+        for (const Kind& kind : Kinds)
+            if (missing.contains(key(kind)))
+                if (const std::optional<Vec3> at = Nearest(kind.ClassName, wanted))
+                    if (!best || glm::distance(*at, plane) < glm::distance(*best, plane))
+                        best = at;
+        return best;
+    };
+    const int lives = Raid().lives;
+    // Again gives a whole new raid, whose counters start from nothing: what was met stays met.
+    for (int raid = 0; raid < 6 && !met(); ++raid) {
+        if (FlyUntil(met, nearestWanted, 10 * Minute))
+            break;
+        if (!Reachable("Again") && !game->StepUntil([&] { return Reachable("Again").has_value(); }))
+            break;
+        met();
+        game->Tap("Again");
+        ASSERT_TRUE(game->StepUntil([&] { return Raid().state == "Playing" && Reachable("Field"); }));
+        game->Step(15);
+        game->Down(0, {270, 400});
+    }
+    EXPECT_THAT(missing, IsEmpty());
+    EXPECT_GT(Raid().lives + Driver().PickedHealth, lives) << "a life taken is a life more";
+    EXPECT_GT(pagesSeen, 0) << "a first sight of each kind opens its page";
+}
+
+TEST_F(EncountersTest, ItemsInTheSlotsAreSpentAndDoTheirWork)
+{
+    Open(12);
+    DataManager& data = *DataManager::Instance();
+    for (const char* item : {"NuclearBomb", "AirSupport", "UltRestoring"}) {
+        data.AddBoughtItem(item, 2);
+        data.saveData.EquippedItems.push_back(item);
+    }
+    data.SaveUserData();
+    Play();
+
+    const auto count = [&](std::string_view name) {
+        for (const HavingItem& item : DataManager::Instance()->saveData.HavingItems)
+            if (item.ItemName == name)
+                return item.ItemCount;
+        return -1;
+    };
+    const auto near = [&] { return Nearest("EnemyController"); };
+    // The bomb is spent where it can take something with it.
+    ASSERT_TRUE(FlyUntil([&] { return Nearest("EnemyController").has_value(); }, near, 2 * Minute));
+    const int score = Raid().score;
+    game->Tap("Item1");
+    game->Step();
+    EXPECT_EQ(count("NuclearBomb"), 1);
+    FlyUntil([] { return false; }, near, 8 * 50);
+    EXPECT_GT(Raid().score, score) << "the blast hit what was near";
+
+    game->Tap("Item2");
+    game->Step();
+    EXPECT_EQ(count("AirSupport"), 1);
+    FlyUntil([] { return false; }, near, 8 * 50);
+
+    const float fuel = Raid().fuel;
+    game->Tap("Item3");
+    game->Step(3);
+    EXPECT_EQ(count("UltRestoring"), 1);
+    EXPECT_GT(Raid().fuel, fuel) << "the field kit refuels";
+
+    // A second press within the cool-down spends nothing.
+    game->Tap("Item1");
+    game->Step();
+    EXPECT_EQ(count("NuclearBomb"), 1);
+}
+
+TEST_F(EncountersTest, EnemiesGoDownToTheGunsAndARamCostsHull)
+{
+    Open(13);
+    Play();
+    const auto near = [&] { return Nearest("EnemyController"); };
+    const auto killed = [&] { return Driver().TotalKilledAir + Driver().TotalKilledNaval + Driver().TotalKilledLand; };
+    ASSERT_TRUE(FlyUntil([&] { return killed() >= 3; }, near, 4 * Minute));
+    EXPECT_GT(Raid().score, 0);
+    EXPECT_GT(Driver().TotalHit, 0);
+
+    // Into the nearest aircraft: the hull pays when they meet.
+    const auto aircraft = [&] {
+        return Nearest("EnemyController", [](const Node& node) { return node.Layer == stage::layer::Aircraft; });
+    };
+    const int hull = Raid().hull;
+    dodging = false;
+    EXPECT_TRUE(FlyUntil([&] { return Raid().hull < hull; }, aircraft, 4 * Minute));
+}
+
+TEST_F(EncountersTest, AnEmptyTankBringsThePlaneDownAndAnExtraLifeBringsItBack)
+{
+    Open(14, false);
+    Play();
+    // Take a life, then keep away from fuel until the tank runs dry.
+    ASSERT_TRUE(FlyUntil([&] { return Raid().lives > 0; }, [&] { return Nearest("HealthController"); }, 10 * Minute));
+    const int lives = Raid().lives;
+    const auto away = [&]() -> std::optional<Vec3> {
+        const std::optional<Vec3> fuel = Nearest("FuelController");
+        const std::optional<Vec3> plane = Plane();
+        if (!fuel || !plane)
+            return std::nullopt;
+        return Vec3(fuel->x > 0 ? -stage::CorridorHalfWidth : stage::CorridorHalfWidth, plane->y, plane->z);
+    };
+    bool counted = false;
+    for (int frame = 0; frame < 3 * Minute && !counted; ++frame) {
+        if (const std::optional<Vec3> target = away())
+            game->Move(0, game->Project(*target));
+        PastPages();
+        game->Step();
+        counted = game->Shows("GameCounter") && Raid().lives == lives - 1;
+    }
+    ASSERT_TRUE(counted) << "a death with a life left counts down instead of ending the raid";
+    EXPECT_TRUE(game->StepUntil([&] { return !game->Shows("GameCounter") && Raid().state == "Playing"; }));
+    EXPECT_FALSE(game->Shows("DefeatWindow"));
+    EXPECT_EQ(Raid().fuel, Raid().fuelMax) << "the plane comes back with a full tank";
+}
+
+} // namespace
+} // namespace larkwing
