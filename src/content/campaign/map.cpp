@@ -505,7 +505,7 @@ void AddMissionMapPage(UIManager& pages)
                    {"BASE", "wrench", kit::Finish::Brass})
         .OnClick.Bind(page, [] { Leave(FarmSceneName); });
     Button& pause =
-        kit::AddButton(content, "PauseConquest", Place::At(Anchor::BottomRight, {-kit::Margin - 150, 150}, {300, 80}),
+        kit::AddButton(content, "PauseConquest", Place::At(Anchor::BottomRight, {-kit::Margin - 150, 150}, {300, 88}),
                        {"Stop conquire", "pause", kit::Finish::Steel, 26});
     pause.OnClick.Bind(page, [] {
         if (Ref<ConquireUI> button = Scenes::Find<ConquireUI>())
