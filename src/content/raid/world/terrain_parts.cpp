@@ -64,8 +64,8 @@ std::vector<EnemyType> ShipKinds()
 std::vector<EnemyType> AirKinds(float fighters)
 {
     return {Window(0, {"Balloon"}), Window(fighters, {"Balloon", "Fighter"}),
-            Window(2.2f, {"Balloon", "Fighter", "Fighter", "StormPlane"}),
-            Window(4, {"Balloon", "Fighter", "StormPlane", "StormPlane", "Fighter", "Balloon", "AirCastle"})};
+            Window(2.2f, {"Balloon", "Fighter", "Fighter", "StormPlane", "Zeppelin"}),
+            Window(4, {"Balloon", "Fighter", "StormPlane", "StormPlane", "Fighter", "Zeppelin", "AirCastle"})};
 }
 
 std::vector<EnemyType> ShoreKinds()
@@ -108,7 +108,7 @@ void AddAirSlot(TerrainData& data, float x, float z, float fighters)
     data.EnemyDatas.push_back(std::move(slot));
 }
 
-/// Bombers and airships that cross the corridor at the plane's height, at their own speed.
+/// Bombers that cross the corridor at the plane's height, at their own speed.
 void AddCrossingSlot(TerrainData& data, float z, bool fromWest)
 {
     const float side = fromWest ? -1 : 1;
@@ -121,7 +121,7 @@ void AddCrossingSlot(TerrainData& data, float z, bool fromWest)
     Node& route = data.node.AddChild(slot.Name + "Route");
     for (const float x : {side * 40, -side * 60})
         slot.MoveSockets.emplace_back(route.AddChild("Point").At({x, height, z}).Turned(facing));
-    slot.Types = {Window(1, {"Bomber"}), Window(2, {"Bomber", "Zeppelin"})};
+    slot.Types = {Window(1, {"Bomber"})};
     slot.MoveSpeed = -1;
     slot.DistanceToStart = 340;
     data.EnemyDatas.push_back(std::move(slot));
@@ -208,18 +208,23 @@ std::vector<Ref<Node>> Sockets(Node& root, std::string_view name, std::initializ
     return sockets;
 }
 
-void AddPickups(TerrainData& data)
+void AddPickups(TerrainData& data, uint32_t seed)
 {
     Node& root = data.node;
+    // A tank lasts about one part: three cans lie on every part and a fourth may, near the middle of the corridor,
+    // so that a raid ends in a fight rather than for want of fuel. Where they lie changes from part to part.
+    const float shift = static_cast<float>(seed * 7 % 11) - 5;
+    data.AllItems = {
+        {.Item = FuelPickup(),
+         .Sockets = Sockets(root, "Fuel", {{shift, 60}, {-shift * 0.6f - 3, 260}, {shift * 0.4f + 4, 460}})}};
     data.FuelStanceTemplates = {FuelPickup()};
-    // Fuel comes with nearly every stretch, near the middle of the corridor: a raid should end in a fight.
-    data.FuelStanceSocket = Sockets(root, "Fuel", {{-5, 140}, {4, 300}, {0, 470}});
-    data.FuelStanceChance = 0.95f;
+    data.FuelStanceSocket = Sockets(root, "MoreFuel", {{-6, 160}, {5, 360}, {0, 560}});
+    data.FuelStanceChance = 0.8f;
     data.ArmorStanceTemplates = {RepairPickup()};
     data.ArmorStanceSockets = Sockets(root, "Repair", {{14, 220}, {-14, 440}});
     data.ArmorStanceChance = 0.2f;
     data.AmmoStanceTemplates = {AmmoPickup()};
-    data.AmmoStanceSockets = Sockets(root, "Ammo", {{-8, 380}, {8, 180}});
+    data.AmmoStanceSockets = Sockets(root, "Ammo", {{-8, 350}, {8, 160}});
     data.AmmoStanceChance = 0.25f;
     data.LifeTemplate = LifePickup();
     data.LifeStanceSockets = Sockets(root, "Life", {{0, 260}});
@@ -256,11 +261,10 @@ void BuildPart(Node& root, const PartPlan& plan, const models::TerrainPiece& pie
     data.OutType = JointName(plan.Terrain.Out);
     data.NextTerrainSocket = root.AddChild("Next").At({0, 0, Length});
     AddGround(root, piece);
-    AddPickups(data);
+    AddPickups(data, plan.Terrain.Seed);
     if (!plan.Enemies) {
         // A quiet start, with fuel on the way for a plane that sets out with its tanks part full.
         data.EnemySpawnCount = 0;
-        data.AllItems = {{.Item = FuelPickup(), .Sockets = Sockets(root, "FirstFuel", {{0, 420}})}};
         return;
     }
     // Two at the start of a raid, four or five by the time the difficulty reaches 1.
@@ -269,8 +273,8 @@ void BuildPart(Node& root, const PartPlan& plan, const models::TerrainPiece& pie
     for (const float z : {170.f, 330.f, 490.f})
         AddShipSlot(data, piece, z, fromWest = !fromWest);
     // Off the lines that the pickups lie on, so that a plane that has just taken one is not rammed in the next breath.
-    AddAirSlot(data, -18, 250, 0.4f);
-    AddAirSlot(data, 17, 420, 0.2f);
+    AddAirSlot(data, -14, 250, 0.4f);
+    AddAirSlot(data, 13, 420, 0.2f);
     AddCrossingSlot(data, 540, fromWest);
     // Wherever there is shore near enough to the corridor.
     for (const float z : {140.f, 300.f, 460.f})
