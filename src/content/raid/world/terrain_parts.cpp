@@ -37,16 +37,6 @@ struct PartPlan {
     bool Enemies = true;
 };
 
-/// Where along x, nearest the corridor, the ground at z is as the test wants; none when there is no such place.
-std::optional<float> Nearest(const models::TerrainPiece& piece, float z, const std::function<bool(float)>& wanted)
-{
-    for (float x = 0; x <= 60; x += 2)
-        for (const float side : {1.f, -1.f})
-            if (wanted(piece.Height({side * x, z})))
-                return side * x;
-    return std::nullopt;
-}
-
 EnemyType Window(float from, std::vector<std::string> types)
 {
     return {.MinDifficultyCoef = from, .MaxDifficultyCoef = 55, .AvailableTypes = std::move(types)};
@@ -127,14 +117,33 @@ void AddCrossingSlot(TerrainData& data, float z, bool fromWest)
     data.EnemyDatas.push_back(std::move(slot));
 }
 
-bool Solid(float height)
+/// Level land all round a spot, clear of a quay's lip or a cliff's edge: the ground's mesh runs straight between
+/// points a cell apart, so near an edge it lies lower or higher than the ground's shape at the spot.
+bool Standing(const models::TerrainPiece& piece, float x, float z)
 {
-    return height > 0.5f && height < 8;
+    float low = Infinity, high = -Infinity;
+    for (const float dx : {-10.f, -5.f, 0.f, 5.f, 10.f})
+        for (const float dz : {-10.f, 0.f, 10.f}) {
+            const float height = piece.Height({x + dx, z + dz});
+            low = std::min(low, height);
+            high = std::max(high, height);
+        }
+    return low > 0.5f && high < 8 && high - low < 1.5f;
+}
+
+/// The standing spot nearest the corridor at z.
+std::optional<float> NearestStanding(const models::TerrainPiece& piece, float z)
+{
+    for (float x = 0; x <= 44; x += 2)
+        for (const float side : {1.f, -1.f})
+            if (Standing(piece, side * x, z))
+                return side * x;
+    return std::nullopt;
 }
 
 void AddLandSlot(TerrainData& data, const models::TerrainPiece& piece, float z)
 {
-    const std::optional<float> x = Nearest(piece, z, [](float height) { return height > 0.5f && height < 6; });
+    const std::optional<float> x = NearestStanding(piece, z);
     if (!x || std::abs(*x) > 36)
         return;
     ClassEnemyData slot;
@@ -150,12 +159,12 @@ void AddLandSlot(TerrainData& data, const models::TerrainPiece& piece, float z)
 /// A lorry or an armoured car that drives toward the plane along the land nearest the corridor.
 void AddRoadSlot(TerrainData& data, const models::TerrainPiece& piece, float z)
 {
-    std::optional<float> x = Nearest(piece, z, [](float height) { return height > 1 && height < 6; });
+    std::optional<float> x = NearestStanding(piece, z);
     if (!x)
         return;
     // Off the corridor's middle, so that it drives beside the guns' line rather than along it, and a little inland.
     x = *x == 0 ? 14.f : *x + (*x > 0 ? 3.f : -3.f);
-    if (std::abs(*x) > 40 || !Solid(piece.Height({*x, z})))
+    if (std::abs(*x) > 40 || !Standing(piece, *x, z))
         return;
     ClassEnemyData slot;
     slot.Name = "Road" + ToText(ToInt(z));
@@ -163,7 +172,7 @@ void AddRoadSlot(TerrainData& data, const models::TerrainPiece& piece, float z)
     Node& route = data.node.AddChild(slot.Name + "Route");
     for (float along = z; along >= z - 120; along -= 20) {
         const float height = piece.Height({*x, along});
-        if (along < 10 || !Solid(height))
+        if (along < 10 || !Standing(piece, *x, along))
             break;
         slot.MoveSockets.emplace_back(route.AddChild("Point").At({*x, stage::SeaLevel + height - 0.5f, along}));
     }
@@ -194,7 +203,8 @@ void AddRailSlot(TerrainData& data, const models::TerrainPiece& piece)
     Node& route = data.node.AddChild("RailRoute");
     for (const float z : {to, (from + to) / 2, from})
         slot.MoveSockets.emplace_back(route.AddChild("Point").At({far.x, stage::SeaLevel + far.y - 0.5f, z}));
-    slot.Types = {Window(0, {"ArmouredTrain"})};
+    // Railways come late in a raid, and so do their trains.
+    slot.Types = {Window(2.5f, {"ArmouredTrain"})};
     slot.MoveSpeed = -1;
     slot.DistanceToStart = 330;
     data.EnemyDatas.push_back(std::move(slot));
