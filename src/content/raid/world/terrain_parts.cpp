@@ -277,8 +277,9 @@ void BuildPart(Node& root, const PartPlan& plan, const models::TerrainPiece& pie
         data.EnemySpawnCount = 0;
         return;
     }
-    // Two at the start of a raid, four or five by the time the difficulty reaches 1.
-    data.EnemyCountByDifficulty = Curve::Linear({{0, 2.2f}, {0.5f, 3.2f}, {1, 4.6f}});
+    // Three at the start of a raid, six by the time the difficulty reaches 1: a part takes longer to fly over than
+    // the eye sees ahead, so that one or two are in sight at any time.
+    data.EnemyCountByDifficulty = Curve::Linear({{0, 3.2f}, {0.5f, 4.4f}, {1, 6.2f}});
     bool fromWest = plan.Terrain.Seed % 2 == 0;
     for (const float z : {170.f, 330.f, 490.f})
         AddShipSlot(data, piece, z, fromWest = !fromWest);
