@@ -202,6 +202,21 @@ void MainMenuUILegacy::LeaderboardPressed()
     Log::Write("There is no leaderboard desk!", LogColors::Yellow, 12);
 }
 
+void MainMenuUILegacy::AdsPressed()
+{
+    if (!watchingAdvert_)
+        StartRoutine(WatchAdvert());
+}
+
+Routine MainMenuUILegacy::WatchAdvert()
+{
+    watchingAdvert_ = true;
+    co_await Seconds(3);
+    watchingAdvert_ = false;
+    ShowAds();
+    ProcessAdsReward();
+}
+
 void MainMenuUILegacy::ShowAds()
 {
     const Ref<DataManager> data = DataManager::Instance();
@@ -469,7 +484,9 @@ Routine MainMenuUILegacy::BuyFirstPlaneWithDelay()
 void MainMenuUILegacy::Update()
 {
     const Ref<UIManager> pages = UIManager::Instance();
+    // The daily reward and the database stand over the menu, and Escape closes them first.
     if (Input::Pressed(Key::Escape) && !TutorialManager::Runs() && pages && pages->GetIsPageActive("MainMenu") &&
+        !pages->GetIsPageActive("DailyRewardUI") && !pages->GetIsPageActive("DatabasePopup") &&
         !pages->ProcessingTransition)
         Application::Quit();
 }

@@ -71,6 +71,8 @@ public:
     void DatabasePressed();
     void ShowDailyReward();
     void LeaderboardPressed();
+    /// There is no advert to show: the button holds a short wait, then records the watch and pays.
+    void AdsPressed();
     /// Records a watched advert.
     void ShowAds();
     void ProcessAdsReward();
@@ -91,6 +93,8 @@ private:
     void CheckNewLabelMission();
     void HideOrShowAdsButton();
     Routine WaitForSaveLoads();
+    Routine WatchAdvert();
+    bool watchingAdvert_ = false;
     void CheckForMissionSwitchHideShow();
     void StartRaid();
     Routine BuyFirstPlaneWithDelay();

@@ -60,6 +60,20 @@ void ItemAdapter::BuyProcess()
         store->BuyProductID(ItemKey);
 }
 
+void PremiumShopUI::Start()
+{
+    const Ref<InAppManager> store = InAppManager::Instance();
+    if (!store)
+        return;
+    store->OnProductsCreated.AddListener(*this, [this](std::span<const Product> products) { SetProducts(products); });
+    store->OnGranted.AddListener(*this, [this](const Product& product) {
+        UpdateMoney();
+        UpdateAll();
+        if (Popup)
+            Popup->Init(GetSprite(product.Id));
+    });
+}
+
 void PremiumShopUI::OnEnable()
 {
     if (WaitingSpinner && WaitingSpinner->IsActiveSelf())
@@ -81,8 +95,12 @@ void PremiumShopUI::OnStarted()
     const Ref<AuthenticationManager> auth = AuthenticationManager::Instance();
     if (RestorePurchasesButton)
         RestorePurchasesButton->SetActive(auth && auth->CurrentPlatform == AuthPlatform::GameCenter);
-    if (const Ref<InAppManager> store = InAppManager::Instance())
+    if (const Ref<InAppManager> store = InAppManager::Instance()) {
         store->InstallPurchases();
+        // The store may have answered before this page was first shown.
+        if (waitingForInAppManager && store->IsInitialized())
+            SetProducts(store->Catalogue);
+    }
 }
 
 void PremiumShopUI::SetProducts(std::span<const Product> products)

@@ -40,6 +40,7 @@ public:
     float leftTimeCurrent = 10;
     Ref<Node> ThereIsNoInternet;
     Ref<Node> RestorePurchasesButton;
+    Ref<class PremiumShopPopup> Popup;
 
     void OnStarted();
     void SetProducts(std::span<const Product> products);
@@ -54,6 +55,7 @@ public:
     void BuyMoney4();
 
 private:
+    void Start() override;
     void OnEnable() override;
     void FixedUpdate() override;
     void Update() override;

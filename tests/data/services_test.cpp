@@ -95,16 +95,18 @@ protected:
 TEST_F(StoreTest, WithoutDeveloperModeNothingCanBeBought)
 {
     InAppManager& store = Open(false);
+    const int before = Save().Money();
     store.BuyMoney2();
     game->Step(5);
     EXPECT_EQ(Logged("BuyProductID FAIL. Not initialized."), 1);
-    EXPECT_EQ(Save().Money(), 1300);
+    EXPECT_EQ(Save().Money(), before);
     EXPECT_EQ(store.GetPrice(store.Money2Key), "n/a");
 }
 
 TEST_F(StoreTest, TheSandboxGrantsItsFiveProductsAndTheyAreSaved)
 {
     InAppManager& store = Open(true);
+    const int before = Save().Money();
     for (const Product& product : store.Catalogue) {
         EXPECT_TRUE(store.GetIsAvailable(product.Id));
         store.BuyItem(product.Id);
@@ -113,16 +115,18 @@ TEST_F(StoreTest, TheSandboxGrantsItsFiveProductsAndTheyAreSaved)
     EXPECT_TRUE(game->Shows("PremiumShopPopup"));
 
     Open(false);
-    EXPECT_EQ(Save().Money(), 1300 + 500 + 2500 + 10000 + 50000);
+    EXPECT_EQ(Save().Money(), before + 500 + 2500 + 10000 + 50000);
     EXPECT_TRUE(Save().WithoutAds);
 }
 
 TEST_F(StoreTest, AnUnknownProductGrantsNothingAndShowsNoPopUp)
 {
-    EXPECT_EQ(Open(true).ProcessPurchase({"mystery"}), PurchaseProcessingResult::Complete);
+    InAppManager& store = Open(true);
+    const int before = Save().Money();
+    EXPECT_EQ(store.ProcessPurchase({"mystery"}), PurchaseProcessingResult::Complete);
     EXPECT_EQ(Logged("Unrecognized product: 'mystery'"), 1);
     EXPECT_FALSE(game->Shows("PremiumShopPopup"));
-    EXPECT_EQ(Save().Money(), 1300);
+    EXPECT_EQ(Save().Money(), before);
 }
 
 } // namespace

@@ -22,7 +22,9 @@ TEST_F(StartTest, ANewPlayerPassesTheGateAndTheSaveIsKept)
     EXPECT_THAT(game->State().pages, ElementsAre("MainMenu"));
 
     SaveData save = *ParseSave(Services::KeyValues().GetString(SaveKey)).Document;
-    EXPECT_EQ(save.Money(), 1300);
+    // A new save holds 1300, and the menu grants the first plane for what leaves 700.
+    EXPECT_EQ(save.Money(), 700);
+    EXPECT_EQ(save.HavingPlanes().size(), 1u);
     save.SetMoney(4321);
     Services::KeyValues().SetString(SaveKey, ToJson(save));
 

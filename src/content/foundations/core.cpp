@@ -1,11 +1,14 @@
 #include "content/foundations/core.h"
 
 #include "content/base/base.h"
+#include "content/campaign/campaign.h"
+#include "content/devtools/devtools.h"
 #include "content/foundations/loading.h"
 #include "content/foundations/sound.h"
 #include "content/foundations/title.h"
 #include "content/kit/page.h"
 #include "content/menus/main_menu.h"
+#include "content/menus/menu_pages.h"
 #include "content/raid/levels/level_pages.h"
 #include "content/raid/raid_pages.h"
 #include "content/raid/stage.h"
@@ -62,11 +65,27 @@ void AddPages(Node& core)
     auto& pages = core.AddChild("Pages").With<Canvas>(100).Add<UIManager>();
     AddTitlePage(pages);
     AddMainMenuPage(pages);
+    AddPlanePreviewPage(pages);
+    AddHangarPage(pages);
+    AddPreRaidPage(pages);
+    AddLogbookPage(pages);
+    AddAchievementsPage(pages);
+    AddDatabasePage(pages);
+    AddOptionsPage(pages);
+    AddDailyRewardPage(pages);
+    AddMissionsPage(pages);
     AddRaidPages(pages);
     AddLevelPages(pages);
     AddBasePage(pages);
+    AddAchievementBanner(pages);
+    AddPremiumShopPages(pages);
+    AddMissionMapPage(pages);
+    AddMissionBattlePage(pages);
     AddLoadingPage(pages);
+    if (Application::IsDev())
+        AddDevPages(pages);
     kit::LinkPages(pages);
+    LinkMenuPages(core, pages);
 }
 
 } // namespace

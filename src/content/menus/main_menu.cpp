@@ -60,6 +60,43 @@ void AddMissionCard(Node& content, MainMenuUILegacy& menu)
     next.OnClick.Bind(menu, [&menu] { menu.NextMission(); });
 }
 
+Node& AddNewLabel(Node& button)
+{
+    return kit::AddBadge(button, "New", Place::At(Anchor::TopRight, {8, 8}, {64, 30}), "NEW").Hidden();
+}
+
+/// The ways to the other pages, in a row low on the screen, each with its "new" label where it has one.
+void AddToolRow(Node& content, MainMenuUILegacy& menu)
+{
+    struct Tool {
+        const char* Name;
+        const char* Icon;
+        std::function<void()> Press;
+        const char* Label;
+    };
+    const Tool tools[] = {
+        {"Hangar", "plane", [&menu] { menu.HangarPressed(); }, nullptr},
+        {"Items", "item", [&menu] { menu.ItemsPressed(); }, nullptr},
+        {"Logbook", "book", [&menu] { menu.LogbookPressed(); }, "Logbook"},
+        {"Database", "eye", [&menu] { menu.DatabasePressed(); }, "Database"},
+        {"Options", "gear", [&menu] { menu.SettingsPressed(); }, "Options"},
+        {"Daily", "gift", [&menu] { menu.ShowDailyReward(); }, "Daily"},
+        {"Advert", "film", [&menu] { menu.AdsPressed(); }, nullptr},
+        {"Exit", "power", Application::Quit, nullptr},
+    };
+    float x = Margin;
+    for (const Tool& tool : tools) {
+        Button& button =
+            kit::AddButton(content, tool.Name, Place::At(Anchor::BottomLeft, {x, 96}, {88, 88}), {.Icon = tool.Icon});
+        button.OnClick.Bind(menu, tool.Press);
+        if (tool.Label)
+            menu.NewLabels.push_back({tool.Label, AddNewLabel(button.node)});
+        if (std::string_view(tool.Name) == "Advert")
+            menu.PlayAdsButton = button.node;
+        x += 92;
+    }
+}
+
 } // namespace
 
 void AddMainMenuPage(UIManager& pages)
@@ -69,16 +106,21 @@ void AddMainMenuPage(UIManager& pages)
     kit::AddShade(content, Anchor::Bottom, 640);
     AddLogo(content, -176);
 
-    Node& purse = kit::AddSlot(content, "Purse", Place::At(Anchor::TopRight, {-Margin, -Margin - 8}, {232, 72}));
+    Node& purse = kit::AddSlot(content, "Purse", Place::At(Anchor::TopRight, {-Margin, -Margin - 8}, {232, 88}));
     kit::AddIcon(purse, "coin", Place::At(Anchor::Left, {12, 0}, {52, 52}), Colors::White);
-    Label& money = kit::AddLabel(purse, "Money", Place::Inset(72, 0, 20, 0), "", kit::Figures(48, Align::End));
+    Label& money = kit::AddLabel(purse, "Money", Place::Inset(72, 0, 56, 0), "", kit::Figures(48, Align::End));
+    kit::AddIcon(purse, "plus", Place::At(Anchor::Right, {-12, 0}, {36, 36}), palette::Brass);
+    purse.Get<Image>()->RaycastTarget = true;
+    purse.Add<Button>().OnClick.Bind(menu, [&menu] { menu.PremiumShopPressed(); });
+    AddToolRow(content, menu);
 
     AddMissionCard(content, menu);
-    kit::AddButton(content, "Base", Place::At(Anchor::TopLeft, {Margin, -Margin - 8}, {200, 88}), {.Caption = "BASE"})
+    kit::AddButton(content, "Base", Place::At(Anchor::Left, {Margin, 120}, {176, 88}), {.Caption = "BASE"})
         .OnClick.Bind(page, [] {
             LoadingScreenController::Show();
             Scenes::LoadAsync("Farm v2");
         });
+    menu.NewLabels.push_back({"Mission", AddNewLabel(*content.Find("Mission"))});
     Button& play = kit::AddButton(content, "Play", Place::At(Anchor::Bottom, {0, 224}, {480, 128}),
                                   {"PLAY", "play", kit::Finish::Brass, 56});
     menu.MissionStartButton = play.node;
@@ -94,9 +136,6 @@ void AddMainMenuPage(UIManager& pages)
         money.Text = ToText(DataManager::Instance()->saveData.Money());
         menu.OnStarted();
     });
-    kit::AddButton(content, "Exit", Place::At(Anchor::Bottom, {0, 96}, {400, 112}),
-                   {"EXIT", "power", kit::Finish::Steel, 44})
-        .OnClick.Bind(page, Application::Quit);
 }
 
 void BuildMainMenuScene(Node& scene)

@@ -40,7 +40,9 @@ TEST_F(PlaneViewTest, TheGaugesFollowTheFuelAndTheHull)
     Model().FuelCurrent(10);
     game->Step();
     EXPECT_NEAR(plane->View->fuelImg->FillAmount, 10.f / 40, 0.01f);
-    EXPECT_EQ(plane->View->fuelImg->node.Name, "Bar");
+    // The level inside the bar, not the bar's frame, which stays whole.
+    EXPECT_EQ(plane->View->fuelImg->node.Name, "Level");
+    EXPECT_EQ(plane->View->fuelImg->node.Parent()->Name, "Bar");
 
     struct Case {
         int Hull;
@@ -81,8 +83,10 @@ TEST_F(PlaneViewTest, TheAlarmTintsThePlaneUnlessItIsInvisible)
     EXPECT_NEAR(view.Rend->SharedMaterial()->Tint.r, 0.5f, 0.01f);
 
     view.SetInvizable();
+    const Color ghost = view.Rend->SharedMaterial()->Tint;
+    EXPECT_LT(ghost.a, 1) << "the cloud cover shows as a faded plane";
     plane->SetAllert(1);
-    EXPECT_NEAR(view.Rend->SharedMaterial()->Tint.r, 0.5f, 0.01f);
+    EXPECT_EQ(view.Rend->SharedMaterial()->Tint.r, ghost.r);
     view.SetUsual();
     plane->SetAllert(1);
     EXPECT_EQ(view.Rend->SharedMaterial()->Tint.r, 0);

@@ -16,7 +16,7 @@ namespace {
 // Each emblem stands upright, its face toward -z, on a badge of the booster colour; the symbol alone tells the
 // kinds apart.
 
-constexpr float BadgeRadius = 3;
+constexpr float BadgeRadius = 4.2f;
 constexpr Color Symbol = palette::Cream;
 
 /// A flat outline of (x, up) points, raised toward the viewer from the badge's face.
@@ -157,12 +157,12 @@ void BuildPickup(Node& root, const BoosterLook& look)
         mesh = EmblemMesh(look);
 
     root.Layer = stage::layer::Touch;
-    root.Add<SphereCollider>(5.f);
+    root.Add<SphereCollider>(6.f);
 
     Node& emblem = root.AddChild("Emblem").With<MeshRenderer>(mesh).With<Sway>();
     auto& halo = root.AddChild("Halo")
                      .At({0, -0.5f, 1.5f})
-                     .Add<SpriteRenderer>(boosters::Glow(), Vec2(11), palette::Booster.WithAlpha(0.5f));
+                     .Add<SpriteRenderer>(boosters::Glow(), Vec2(15), palette::Booster.WithAlpha(0.8f));
     halo.FacesCamera = true;
     halo.Blending = Blend::Additive;
 

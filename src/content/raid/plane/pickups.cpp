@@ -245,7 +245,7 @@ const Template& PickupShadow()
         auto& projector = root.Turned({90, 0, 0}).Add<Projector>(blob, 4);
         projector.Aimed = true;
         projector.LowQualityOnly = true;
-        projector.Tint = Colors::Black.WithAlpha(0.4f);
+        projector.Tint = Colors::Black.WithAlpha(0.85f);
     });
     return shadow;
 }

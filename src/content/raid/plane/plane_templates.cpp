@@ -19,6 +19,15 @@ Node& Socket(Node& plane, std::string_view name, Vec3 fallback)
     return plane.AddChild(std::string(name)).At(fallback);
 }
 
+/// How the plane looks while the cloud cover hides it: its own colours, faint and cool.
+MaterialPtr Ghost(const MaterialPtr& usual)
+{
+    auto ghost = std::make_shared<Material>(usual ? *usual : *Material::Default());
+    ghost->Blending = Blend::Alpha;
+    ghost->Tint = Color(0.8f, 0.9f, 1, 0.3f);
+    return ghost;
+}
+
 /// The plane as the raid flies it: its model with the weapon sockets and the view that binds it to the HUD.
 void BuildPlane(Node& root, const Template& model)
 {
@@ -38,8 +47,11 @@ void BuildPlane(Node& root, const Template& model)
     view.AlertColor = Color(1, 0.35f, 0.3f);
     // The model turns its own propeller.
     view.Rend = plane.Get<MeshRenderer>();
-    for (const Ref<MeshRenderer>& part : plane.GetAllInChildren<MeshRenderer>())
+    for (const Ref<MeshRenderer>& part : plane.GetAllInChildren<MeshRenderer>()) {
         view.Rends.push_back(part);
+        view.UsualMaterials.push_back(part->SharedMaterial());
+        view.InivzableMaterials.push_back(Ghost(part->SharedMaterial()));
+    }
 }
 
 struct PlaneRig {

@@ -16,6 +16,7 @@
 #include "engine/physics/collider.h"
 #include "foundations/motion/fake_children.h"
 #include "foundations/resources_load_manager.h"
+#include "raid/modes/game_manager.h"
 #include "raid/plane/input/input_manager.h"
 #include "raid/plane/player_controller.h"
 #include "raid/plane/raid_link.h"
@@ -55,10 +56,10 @@ void AddShadow(PlayerController& plane)
     below.Aimed = true;
     below.AspectRatio = 1.6f;
     below.LowQualityOnly = true;
-    below.Tint = Colors::Black.WithAlpha(0.45f);
+    below.Tint = Colors::Black.WithAlpha(0.9f);
     auto& sunward = shadow.AddChild("Sunward").Add<Projector>(Blob(), 5);
     sunward.LowQualityOnly = true;
-    sunward.Tint = Colors::Black.WithAlpha(0.3f);
+    sunward.Tint = Colors::Black.WithAlpha(0.75f);
     shadows.VerticalProjector = below;
     shadows.HorizontalProjector = sunward;
     plane.ShadowContr = shadows;
@@ -75,7 +76,7 @@ Node& AddDefenceSphere(Node& parent)
     return sphere;
 }
 
-/// The rig's shakes: a short jolt, and a long heavy one.
+/// The rig's shakes, a short jolt and a long heavy one, and the raid's opening move.
 Animator& AddShakes(Node& shake)
 {
     auto& animator = shake.Add<Animator>();
@@ -91,6 +92,10 @@ Animator& AddShakes(Node& shake)
     };
     animator.AddTrigger("ShakeTrigger", jolt(0.8f, 0.3f));
     animator.AddTrigger("ShakeBigTrigger", jolt(2.5f, 0.9f));
+    // The raid opens close over the plane's tail and pulls back and up to the view it is flown from.
+    auto intro = std::make_shared<AnimationClip>();
+    intro->Move("", VectorCurve::Smooth({{0, {0, -72, 40}}, {1.2f, {0, -30, 16}}, {2.6f, {}}}));
+    animator.AddTrigger("IntroTrigger", intro);
     return animator;
 }
 
@@ -187,7 +192,10 @@ PlayerController& AddPlayerPlane(Node& scene)
     follow.HaveToDespawnAfter = false;
     follow.Init(root, rig);
     Node& shake = rig.AddChild("Shake");
-    plane.anim = {AddShakes(shake)};
+    Animator& shakes = AddShakes(shake);
+    plane.anim = {shakes};
+    if (const Ref<GameManager> driver = scene.GetInChildren<GameManager>(Inactive::Include))
+        driver->CameraAnimator.push_back(shakes);
     AddRaidCamera(shake).node.Add<AudioListener>();
     plane.CameraParent = rig;
     return plane;

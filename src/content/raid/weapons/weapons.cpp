@@ -3,6 +3,7 @@
 #include "content/effects/effects.h"
 #include "content/effects/sounds.h"
 #include "content/kit/palette.h"
+#include "content/models/craft.h"
 #include "content/models/scenery.h"
 #include "content/raid/stage.h"
 #include "engine/graphics/picture.h"
@@ -21,6 +22,7 @@ namespace {
 
 inline constexpr Color Steel = Color::Hex(0x5B6168);
 inline constexpr Color DarkSteel = Color::Hex(0x30353B);
+inline constexpr Color ShellFire = Color::Hex(0xFFB347);
 
 /// A sound that has not been made yet stays silent.
 AudioClips Clips(std::string_view name)
@@ -88,6 +90,26 @@ MeshPtr RocketBody()
                                  Shape::Box({0.04f, 0.62f, 0.3f}).Moved({0, 0, -0.65f}).Painted(DarkSteel))
                                     .Build();
     return mesh;
+}
+
+/// The cannon's fire button: two shells side by side, white, for the button to tint.
+PicturePtr ShellIcon()
+{
+    static const PicturePtr icon = Picture::Paint("ShellIcon", {96, 96}, [](Vec2 at) {
+        constexpr float pixel = 1.0f / 96;
+        float inside = 0;
+        for (const float centre : {0.37f, 0.63f}) {
+            const float x = std::abs(at.x - centre);
+            // A straight case under an ogive tip, and a driving band a little proud of the case.
+            const float tip = (at.y - 0.6f) / 0.3f;
+            const float half = at.y < 0.12f || at.y > 0.9f ? -1
+                               : at.y <= 0.6f              ? (at.y > 0.2f && at.y < 0.26f ? 0.105f : 0.09f)
+                                                           : 0.09f * std::sqrt(std::max(0.0f, 1 - tip * tip));
+            inside = std::max(inside, Clamp01((half - x) / pixel + 0.5f));
+        }
+        return Colors::White.WithAlpha(inside);
+    });
+    return icon;
 }
 
 /// The cannon's long barrel and its fairing, slung under the wing.
@@ -235,7 +257,7 @@ const Template& Cannon()
         module.FireSocket->SetLocalPosition({0, 0, 1.6f});
         module.AvailableMuzzleflashes = {effects::MuzzleFlash()};
         module.AvailableShotClips = Clips(sounds::Cannon);
-        module.WeaponButtonSprite = Picture::Load("icons/power");
+        module.WeaponButtonSprite = ShellIcon();
     });
     return cannon;
 }
@@ -451,7 +473,13 @@ const Template& HeavyRocket()
 const Template& CannonShell()
 {
     static const Template shell("CannonShell", [](Node& root) {
-        effects::AddPlayerTracer(root).SetLocalScale({2.4f, 2.4f, 1.6f});
+        // Brighter and warmer than the guns' tracers, so that a shell reads as one.
+        static const MeshPtr glow =
+            (Shape::Rod({0, 0, -4.5f}, {0, 0, 0.5f}, 0.1f, 0.7f, 6).Painted(ShellFire.WithAlpha(0.8f)) +
+             Shape::Sphere(0.75f, 6).Painted(ShellFire))
+                .Glowing()
+                .Build();
+        root.AddChild("Tracer").Add<MeshRenderer>(glow, models::craft::Additive()).CastsShadow = false;
         Rocket& round = Round(root,
                               {.Speed = 230,
                                .Type = BulletType::Bullet,

@@ -1,0 +1,351 @@
+// The plane preview, the hangar with its blueprint sketches, and the pre-raid items.
+#include "content/menus/menu_kit.h"
+#include "content/menus/menu_pages.h"
+#include "content/raid/plane/plane_templates.h"
+#include "data/data_manager.h"
+#include "engine/graphics/portrait.h"
+#include "foundations/pages/ui_manager.h"
+#include "foundations/resources_load_manager.h"
+#include "menus/planes_preview_ui.h"
+#include "menus/pre_raid_ui.h"
+#include "menus/shop_ui.h"
+
+#include <map>
+
+namespace larkwing::content {
+namespace {
+
+using kit::Margin;
+using menus::WhileShown;
+
+constexpr Color Blueprint = Color::Hex(0x1E4E78);
+constexpr Color Chalk = Color::Hex(0xDCEBF5);
+
+/// The plane's look from above and from its side, rendered from its own model.
+PicturePtr PlanePortrait(std::string_view prefab, bool fromAbove)
+{
+    static std::map<std::string, PicturePtr, std::less<>> done;
+    const std::string key = Concat(prefab, fromAbove ? "/top" : "/side");
+    if (const auto found = done.find(key); found != done.end())
+        return found->second;
+    const Ref<ResourcesLoadManager> registry = ResourcesLoadManager::Instance();
+    if (!registry)
+        return nullptr;
+    RegisterPlanes(*registry);
+    const TemplateRef model = ResourcesLoadManager::GetObject(registry->Planes, prefab);
+    if (!model)
+        return nullptr;
+    PicturePtr picture = fromAbove ? Portrait(*model, {.Size = {512, 400}, .Angles = {90, 0, 0}, .Zoom = 0.95f})
+                                   : Portrait(*model, {.Size = {512, 320}, .Zoom = 0.92f});
+    return done.emplace(key, std::move(picture)).first->second;
+}
+
+/// A line of the sketch's chalk drawing.
+void Stroke(Node& sheet, const Place& place, float turn = 0, float alpha = 0.55f)
+{
+    AddWidget(sheet, "Line", place).With<Image>(Chalk.WithAlpha(alpha)).Turned({0, 0, turn});
+}
+
+/// Where each kind of upgrade is marked on the sketch: armour on the hull, fuel in the wings, the engine at the nose,
+/// weapons under the wings.
+struct MarkPlace {
+    std::string_view Type;
+    Vec2 At[2];
+    const char* Icon;
+};
+const MarkPlace Marks[] = {
+    {"", {{0, -20}, {0, 120}}, "wrench"},
+    {"Weapon", {{-150, -10}, {150, -10}}, "rocket"},
+};
+
+const Template& Sketch(const std::string& prefab)
+{
+    static std::map<std::string, std::unique_ptr<Template>> sketches;
+    std::unique_ptr<Template>& slot = sketches[prefab];
+    if (!slot)
+        slot = std::make_unique<Template>("Sketch " + prefab, [prefab](Node& root) {
+            root.Add<RectTransform>(Place::Centered({704, 440}));
+            auto& view = root.Add<UpdateView>();
+            Image& sheet = root.Add<Image>(Picture::Load("kit/rounded"), Blueprint, 16);
+            view.BgImage = sheet;
+            view.HavingSprite = Picture::Load("kit/rounded");
+            // Grid lines, then the plane from above in chalk.
+            for (int i = 1; i < 8; ++i)
+                Stroke(root, Place::At(Anchor::Left, {static_cast<float>(i) * 88, 0}, {2, 440}), 0, 0.12f);
+            for (int i = 1; i < 5; ++i)
+                Stroke(root, Place::At(Anchor::Bottom, {0, static_cast<float>(i) * 88}, {704, 2}), 0, 0.12f);
+            Image& top =
+                AddWidget(root, "Plan", Place::Fill(32)).Add<Image>(PlanePortrait(prefab, true), Chalk.WithAlpha(0.9f));
+            top.PreserveAspect = true;
+            Stroke(root, Place::At(Anchor::Bottom, {0, 28}, {560, 2}));
+            kit::AddLabel(root, "Scale", Place::At(Anchor::BottomRight, {-24, 36}, {240, 28}), "PLAN VIEW  1:48",
+                          kit::Body(24, Align::End), Chalk.WithAlpha(0.7f));
+            for (const MarkPlace& mark : Marks) {
+                UpgradeDict dict{std::string(mark.Type), {}, {}};
+                for (const Vec2& at : mark.At) {
+                    Node& spot = AddWidget(root, Concat(mark.Type, "Mark"), Place::Centered({56, 56}, at));
+                    dict.UpgradeImagesRed.push_back(
+                        AddWidget(spot, "Blink", Place::Fill(-8))
+                            .Add<Image>(Picture::Load("kit/ring"), Colors::White.WithAlpha(0)));
+                    Image& fitted = kit::AddIcon(spot, mark.Icon, Place::Fill(), Colors::White.WithAlpha(0));
+                    dict.UpgradeImagesGreen.emplace_back(fitted);
+                }
+                view.Dicts.push_back(std::move(dict));
+            }
+            // The photo slides up and away while the upgrades are listed.
+            Node& up = AddWidget(root, "PhotoUp", Place::Centered({0, 0}, {0, 560}));
+            Node& down = AddWidget(root, "PhotoDown", Place::Centered({0, 0}, {120, -150}));
+            view.PlanePhotoSocketUp = up;
+            view.PlanePhotoSocket = down;
+            Node& photo = kit::AddCard(root, "Photo", Place::Centered({320, 216}, {120, -150}));
+            photo.Turned({0, 0, -4});
+            Image& side = AddWidget(photo, "Picture", Place::Fill(16)).Add<Image>(PlanePortrait(prefab, false));
+            side.PreserveAspect = true;
+            view.PlanePhoto = photo;
+        });
+    return *slot;
+}
+
+const Template& UpgradeRow()
+{
+    static const Template row("UpgradeRow", [](Node& root) {
+        root.Add<RectTransform>(Place::Row(Anchor::Top, 0, 112));
+        auto& panel = root.Add<UpdatePanel>();
+        panel.SizeClosed = 112;
+        panel.SizeAverage = 168;
+        panel.SizeOpened = 208;
+        Node& card = kit::AddCard(root, "Card", Place::Fill());
+        card.Get<Image>()->RaycastTarget = true;
+        card.Add<Button>().OnClick.Bind(panel, [&panel] { panel.ButtonClicked(); });
+        panel.UpdateTypeIcon =
+            kit::AddIcon(card, "item", Place::At(Anchor::TopLeft, {20, -16}, {72, 72}), palette::Ink);
+        panel.HavingText = kit::AddLabel(card, "Name", Place::Inset(112, 0, 232, 0).PivotedAt({0.5f, 1}), "",
+                                         kit::Strong(28, Align::Start), palette::Ink);
+        panel.HavingText->node.Get<RectTransform>()->SetPlace({{0, 1}, {1, 1}, {0.5f, 1}, {-60, -16}, {-352, 80}});
+        panel.UpdateDescriptionBonus = kit::AddLabel(card, "Bonus", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -100}, {-64, 36}},
+                                                     "", kit::Body(26), palette::Olive);
+        panel.UpdateDescriptionDebuff = kit::AddLabel(card, "Fine", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -140}, {-64, 36}},
+                                                      "", kit::Body(26), palette::Alert);
+        panel.UpdateDescriptionBonus->node.SetActive(false);
+        panel.UpdateDescriptionDebuff->node.SetActive(false);
+        Button& buy = kit::AddButton(card, "Buy", Place::At(Anchor::TopRight, {-16, -12}, {208, 88}),
+                                     {"$ 0", "coin", kit::Finish::Brass, 32});
+        panel.BuyButton = buy.node;
+        panel.BuyButtonPrice = buy.node.Find("Face/Caption")->Get<Label>();
+        buy.OnClick.Bind(panel, [&panel] { panel.BuyButtonPressed(); });
+    });
+    return row;
+}
+
+Label& AddStat(Node& parent, const char* name, const char* caption, int index)
+{
+    const int column = index % 3;
+    const int row = index / 3;
+    Node& cell = kit::AddSlot(parent, name,
+                              Place::At(Anchor::TopLeft,
+                                        {16 + static_cast<float>(column) * 232, -16 - static_cast<float>(row) * 112},
+                                        {224, 104}));
+    kit::AddLabel(cell, "Caption", Place::Row(Anchor::Top, -8, 32, 12), caption, kit::Strong(24), palette::Faded);
+    return kit::AddLabel(cell, "Value", Place::Row(Anchor::Bottom, 8, 56, 12), "0", kit::Figures(52), palette::Brass);
+}
+
+} // namespace
+
+void AddPlanePreviewPage(UIManager& pages)
+{
+    auto [page, content] = kit::AddPage(pages, "ShopUIPreview", {.Music = "Menu"});
+    auto& preview = page.node.Add<PlanesPreviewUI>();
+    menus::AddHeader(content, "HANGAR", page, [&preview] { preview.BackClicked(); });
+    Node& body = menus::AddBody(content, 200);
+    Node& flown = kit::AddCard(body, "Flown", Place::Row(Anchor::Top, 0, 312));
+    kit::AddLabel(flown, "Caption", Place::Row(Anchor::Top, -16, 32, 24), "YOU FLY", kit::Strong(24, Align::Start),
+                  palette::Slate);
+    preview.SelectedPlane = AddWidget(flown, "Picture", Place::Inset(24, 72, 24, 48)).Add<Image>();
+    preview.SelectedPlane->PreserveAspect = true;
+    preview.SelectedPlaneName =
+        kit::AddLabel(flown, "Name", Place::Row(Anchor::Bottom, 16, 56, 24), "", kit::Heading(44), palette::Ink);
+    ScrollView& others = kit::AddList(body, "Others", Place::Inset(0, 0, 0, 328), 8);
+    preview.List = others.Content->node;
+    static const Template button("PlaneButton", [](Node& root) {
+        root.Add<RectTransform>(Place::Row(Anchor::Top, 0, 136));
+        Node& slot = kit::AddSlot(root, "Slot", Place::Fill());
+        slot.Get<Image>()->RaycastTarget = true;
+        auto& view = root.Add<PlaneButtonView>();
+        view.PlaneAvatar = AddWidget(slot, "Avatar", Place::At(Anchor::Left, {16, 0}, {200, 120})).Add<Image>();
+        view.PlaneAvatar->PreserveAspect = true;
+        view.PlaneName = kit::AddLabel(slot, "Name", Place::Inset(232, 0, 120, 0), "", kit::Heading(40, Align::Start));
+        view.LockedGO = kit::AddIcon(slot, "power", Place::At(Anchor::Right, {-24, 0}, {64, 64}), palette::Alert).node;
+        view.HavePhotoColor = Colors::White;
+        view.DontHavePhotoColor = Colors::White.WithAlpha(0.45f);
+        view.HaveTextColor = palette::Paper;
+        view.DontHaveTextColor = palette::Faded;
+        slot.Add<Button>().OnClick.Bind(view, [&view] { view.OnClicked(); });
+    });
+    preview.ButtonTemplate = &button;
+    Button& open = kit::AddButton(content, "Open", Place::At(Anchor::Bottom, {0, 72}, {480, 120}),
+                                  {"TO THE HANGAR", "wrench", kit::Finish::Brass, 40});
+    WhileShown(open, page, [&preview] { preview.OpenShop(); });
+    page.CalledOnStart = true;
+    page.OnShowEvent.Bind(preview, [&preview] {
+        preview.Sprites.clear();
+        if (const Ref<DataManager> data = DataManager::Instance())
+            for (const PlaneData& plane : data->balanceData->Planes)
+                preview.Sprites.push_back({plane.Name, PlanePortrait(plane.PrefabName, false)});
+        preview.OnStarted();
+    });
+}
+
+void AddHangarPage(UIManager& pages)
+{
+    auto [page, content] = kit::AddPage(pages, "ShopUI", {.Music = "Menu"});
+    auto& shop = content.Add<ShopUI>();
+    menus::AddHeader(content, "", page, [&shop] { shop.BackButton(); });
+    shop.GoldCount = menus::AddPurse(content);
+    shop.PlaneName = content.Find("Title")->Get<Label>();
+
+    // The sketch's stage: the drag area, the holders and the sockets that a sketch is pushed toward.
+    Node& stage = AddWidget(content, "Stage", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -200}, {0, 416}});
+    Node& grip = AddWidget(stage, "Grip").With<Image>(Colors::White.WithAlpha(0));
+    grip.Get<Image>()->RaycastTarget = true;
+    auto& drag = grip.Add<PointerEvents>();
+    drag.Down.Bind(shop, [&shop] { shop.StartMoving(); });
+    drag.Up.Bind(shop, [&shop] { shop.EndMoving(); });
+    shop.CurrentSchema = AddWidget(stage, "Current", Place::Centered({704, 440})).Scaled(0.92f);
+    shop.NextSchema = AddWidget(stage, "Next", Place::Centered({704, 440}, {-1400, 0})).Scaled(0.92f);
+    shop.LeftSchemaSocket = AddWidget(stage, "LeftSocket", Place::Centered({0, 0}, {-900, 0})).Turned({0, 0, 12});
+    shop.RightSchemaSocket = AddWidget(stage, "RightSocket", Place::Centered({0, 0}, {900, 0})).Turned({0, 0, -12});
+    Button& previous = kit::AddButton(stage, "Previous", Place::At(Anchor::Left, {8, 0}, {88, 88}), {.Icon = "back"});
+    WhileShown(previous, page, [&shop] { shop.SwipeLeft(); });
+    Button& next = kit::AddButton(stage, "Next", Place::At(Anchor::Right, {-8, 0}, {88, 88}), {.Icon = "play"});
+    WhileShown(next, page, [&shop] { shop.SwipeRight(); });
+
+    // The tutorial's hints about the swipe.
+    shop.TutorialPanel = kit::AddBadge(stage, "SwipeHint", Place::At(Anchor::Bottom, {0, 16}, {360, 44}),
+                                       "SWIPE FOR THE NEXT PLANE", palette::Brass)
+                             .Hidden();
+    shop.TutorialPanel2 = AddWidget(stage, "SwipeHint2").Hidden();
+    shop.TutorialPanel3 = AddWidget(stage, "SwipeHint3").Hidden();
+
+    Node& lower = AddWidget(content, "Lower", Place::Inset(Margin, 200, Margin, 632));
+    kit::Tab info = kit::AddTab(lower, "Figures", Place::At(Anchor::TopLeft, {}, {360, 88}), "FIGURES");
+    kit::Tab upgrades = kit::AddTab(lower, "Upgrades", Place::At(Anchor::TopRight, {}, {360, 88}), "UPGRADES");
+    upgrades.Selected.SetActive(false);
+    WhileShown(info.Press, page, [&shop, info, upgrades] {
+        info.Selected.SetActive(true);
+        upgrades.Selected.SetActive(false);
+        shop.ShowInfo();
+    });
+    WhileShown(upgrades.Press, page, [&shop, info, upgrades] {
+        info.Selected.SetActive(false);
+        upgrades.Selected.SetActive(true);
+        shop.ShowUpgrades();
+    });
+    Node& infoPanel = kit::AddPanel(lower, "Info", Place::Inset(0, 0, 0, 104));
+    shop.InfoPanel = infoPanel;
+    ScrollView& figureList = kit::AddList(infoPanel, "Figures", Place::Fill(8), 0);
+    figureList.Content->node.Get<LayoutGroup>()->SetEnabled(false);
+    figureList.Content->SetSizeDelta({0, 352});
+    Node& figures = figureList.Content->node;
+    const std::pair<const char*, Ref<Label> ShopUI::*> stats[] = {
+        {"HULL", &ShopUI::HPValue},        {"GUNS", &ShopUI::DMGValue},         {"RATE", &ShopUI::ShootRateValue},
+        {"SPEED", &ShopUI::SpeedValue},    {"BOOST", &ShopUI::BoostValue},      {"SLOW", &ShopUI::SlowdownValue},
+        {"TURN", &ShopUI::TurnAngleValue}, {"CONTROL", &ShopUI::CtrlSensValue}, {"RANGE", &ShopUI::RangeValue},
+    };
+    for (int i = 0; i < 9; ++i)
+        shop.*stats[i].second = AddStat(figures, stats[i].first, stats[i].first, i);
+    Node& rows = AddWidget(lower, "UpgradeList", Place::Inset(0, 0, 0, 104)).Hidden();
+    shop.UpgradePanel = rows;
+    ScrollView& list = kit::AddList(rows, "Rows", Place::Fill(), 8);
+    shop.UpdatesParent = list.Content;
+    shop.UpdateTemplate = &UpgradeRow();
+    shop.UpgradeInfos = {{"", Picture::Load("icons/wrench")}, {"Weapon", Picture::Load("icons/rocket")}};
+
+    // The shown plane's state and its one main action.
+    Node& state = AddWidget(content, "State", Place::At(Anchor::Bottom, {0, 72}, {736, 120}));
+    shop.PlaneState = state;
+    shop.PlaneStateName = kit::AddLabel(state, "Name", Place::At(Anchor::Left, {}, {240, 64}), "",
+                                        kit::Heading(40, Align::Start), palette::Brass);
+    Button& select = kit::AddButton(state, "Select", Place::At(Anchor::Right, {}, {448, 120}),
+                                    {"FLY THIS ONE", "play", kit::Finish::Brass, 36});
+    shop.SelectButton = select.node;
+    WhileShown(select, page, [&shop] { shop.SelectCurrentPlane(); });
+    Node& price = AddWidget(content, "Price", Place::At(Anchor::Bottom, {0, 72}, {736, 120}));
+    shop.PlaneBuy = price;
+    shop.PlaneCost = kit::AddLabel(price, "Cost", Place::At(Anchor::Left, {}, {240, 64}), "",
+                                   kit::Figures(56, Align::Start), palette::Paper);
+    Button& buy = kit::AddButton(content, "BuyPlane", Place::At(Anchor::BottomRight, {-Margin, 72}, {448, 120}),
+                                 {"BUY PLANE", "coin", kit::Finish::Brass, 36});
+    shop.BuyButton = buy.node;
+    WhileShown(buy, page, [&shop] { shop.BuyPlane(); });
+
+    page.CalledOnStart = true;
+    page.OnShowEvent.Bind(shop, [&shop] {
+        if (const Ref<ResourcesLoadManager> registry = ResourcesLoadManager::Instance())
+            if (const Ref<DataManager> data = DataManager::Instance())
+                for (const PlaneData& plane : data->balanceData->Planes)
+                    if (!FindBy(registry->PlaneSchemas, &TemplateDictionary::Name, plane.PrefabName))
+                        registry->PlaneSchemas.push_back({plane.PrefabName, Sketch(plane.PrefabName)});
+        shop.OnStarted();
+    });
+}
+
+void AddPreRaidPage(UIManager& pages)
+{
+    auto [page, content] = kit::AddPage(pages, "PreRaidUI", {.Music = "Menu"});
+    auto& preRaid = content.Add<PreRaidUI>();
+    for (const auto& [item, icon] : {std::pair("NuclearBomb", "bomb"), std::pair("AirSupport", "rocket"),
+                                     std::pair("UltRestoring", "wrench"), std::pair("ElectricSphere", "item")})
+        preRaid.ItemSprites.push_back({item, Picture::Load(Concat("icons/", icon))});
+    menus::AddHeader(content, "LOADOUT", page, [&preRaid] { preRaid.BackButtonPressed(); });
+    preRaid.MoneyTexter = menus::AddPurse(content);
+    Node& body = menus::AddBody(content, 216);
+    Node& slots = kit::AddPanel(body, "Slots", Place::Row(Anchor::Top, 0, 184));
+    kit::AddLabel(slots, "Caption", Place::Row(Anchor::Top, -12, 32, 24), "ITEM SLOTS  -  TAP ONE TO EMPTY IT",
+                  kit::Strong(24), palette::Faded);
+    for (int i = 0; i < 3; ++i) {
+        Node& slot = kit::AddSlot(slots, Concat("Slot", i + 1),
+                                  Place::At(Anchor::Bottom, {(static_cast<float>(i) - 1) * 136, 20}, {120, 120}));
+        preRaid.ImagesBg.push_back(slot.Get<Image>());
+        slot.Get<Image>()->RaycastTarget = true;
+        preRaid.SelectedItemIcons.push_back(kit::AddIcon(slot, "item", Place::Fill(16), Colors::White));
+        preRaid.RowsLockedIcon.push_back(kit::AddIcon(slot, "power", Place::Fill(32), palette::Faded).node);
+        slot.Add<Button>().OnClick.Bind(preRaid, [&preRaid, i] { preRaid.UnequipButton(i); });
+    }
+    ScrollView& list = kit::AddList(body, "Items", Place::Inset(0, 0, 0, 200), 8);
+    preRaid.ItemsParent = list.Content->node;
+    static const Template row("ItemRow", [](Node& root) {
+        root.Add<RectTransform>(Place::Row(Anchor::Top, 0, 216));
+        Node& card = kit::AddCard(root, "Card", Place::Fill());
+        card.Get<Image>()->RaycastTarget = true;
+        auto& item = root.Add<ItemList>();
+        item.ItemIcon = kit::AddIcon(card, "item", Place::At(Anchor::TopLeft, {20, -20}, {96, 96}), palette::Ink);
+        item.HavingItemColor = palette::Ink;
+        item.BuyItemColor = palette::Ink.WithAlpha(0.4f);
+        Node& badge = kit::AddBadge(card, "Count", Place::At(Anchor::TopLeft, {72, -96}, {72, 36}), "", palette::Olive);
+        item.ItemCounter = badge.Find("Text")->Get<Label>();
+        kit::AddLabel(card, "Name", {{0, 1}, {1, 1}, {0.5f, 1}, {64, -16}, {-176, 40}}, "",
+                      kit::Strong(28, Align::Start), palette::Ink);
+        kit::AddLabel(card, "About", {{0, 1}, {1, 1}, {0.5f, 1}, {64, -60}, {-176, 64}}, "", kit::Body(24),
+                      palette::Slate);
+        Button& buy = kit::AddButton(card, "Buy", Place::At(Anchor::BottomRight, {-16, 12}, {200, 88}),
+                                     {"0$", "coin", kit::Finish::Steel, 32});
+        item.PriceTexter = buy.node.Find("Face/Caption")->Get<Label>();
+        buy.OnClick.Bind(item, [&item] { item.BuyPressed(); });
+        Button& equip = kit::AddButton(card, "Equip", Place::At(Anchor::BottomRight, {-232, 12}, {184, 88}),
+                                       {"EQUIP", "", kit::Finish::Steel, 28});
+        equip.OnClick.Bind(item, [&item] { item.EquipPressed(); });
+        item.SelectedBorder = AddWidget(card, "Selected")
+                                  .With<Image>(Picture::Load("kit/rounded"), palette::Brass.WithAlpha(0.3f), 12)
+                                  .Hidden();
+    });
+    preRaid.ItemTemplate = &row;
+    auto& filler = page.node.Add<ScreenSizeFiller>();
+    preRaid.SizeFiller = filler;
+    Button& play = kit::AddButton(content, "Play", Place::At(Anchor::Bottom, {0, 72}, {480, 128}),
+                                  {"TAKE OFF", "play", kit::Finish::Brass, 52});
+    WhileShown(play, page, [&preRaid] { preRaid.PlayPressed(); });
+    page.CalledOnStart = true;
+    page.OnShowEvent.Bind(preRaid, [&preRaid] { preRaid.OnStart(); });
+}
+
+} // namespace larkwing::content

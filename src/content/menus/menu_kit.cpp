@@ -1,0 +1,36 @@
+#include "content/menus/menu_kit.h"
+
+namespace larkwing::content::menus {
+
+using kit::Margin;
+
+void WhileShown(Button& button, UIPageData& page, std::function<void()> action)
+{
+    button.OnClick.Bind(page, [&page, action = std::move(action)] {
+        if (page.CurrentlyActive)
+            action();
+    });
+}
+
+void AddHeader(Node& content, const std::string& title, UIPageData& page, std::function<void()> back)
+{
+    kit::AddBackdrop(content, palette::Ink);
+    kit::AddShade(content, Anchor::Top, 240, palette::Panel);
+    WhileShown(kit::AddBackButton(content), page, std::move(back));
+    kit::AddLabel(content, "Title", Place::At(Anchor::Top, {0, -Margin - 128}, {800 - 2 * Margin, 64}), title,
+                  kit::Heading(52));
+}
+
+Label& AddPurse(Node& content)
+{
+    Node& purse = kit::AddSlot(content, "Purse", Place::At(Anchor::TopRight, {-Margin, -Margin - 8}, {232, 72}));
+    kit::AddIcon(purse, "coin", Place::At(Anchor::Left, {12, 0}, {52, 52}), Colors::White);
+    return kit::AddLabel(purse, "Money", Place::Inset(72, 0, 20, 0), "", kit::Figures(48, Align::End));
+}
+
+Node& AddBody(Node& content, float bottom)
+{
+    return AddWidget(content, "Body", Place::Inset(Margin, bottom, Margin, 216));
+}
+
+} // namespace larkwing::content::menus

@@ -1,0 +1,18 @@
+// Pieces that the pages between raids share.
+#pragma once
+
+#include "content/kit/kit.h"
+#include "content/kit/page.h"
+
+namespace larkwing::content::menus {
+
+/// The page's heading under the back button, and the back button bound to `back`.
+void AddHeader(Node& content, const std::string& title, UIPageData& page, std::function<void()> back);
+/// A money slot at the top right; returns its figure.
+Label& AddPurse(Node& content);
+/// Acts only while the page is up, so that a press during the fade does nothing.
+void WhileShown(Button& button, UIPageData& page, std::function<void()> action);
+/// A page-wide column under the header, down to `bottom` units above the screen's foot.
+Node& AddBody(Node& content, float bottom);
+
+} // namespace larkwing::content::menus

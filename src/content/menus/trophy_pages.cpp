@@ -1,0 +1,346 @@
+// The achievements, their banner in the raid, the premium shop and the database.
+#include "content/menus/menu_kit.h"
+#include "content/menus/menu_pages.h"
+#include "content/raid/world/enemies.h"
+#include "data/data_manager.h"
+#include "data/services/in_app_manager.h"
+#include "engine/graphics/portrait.h"
+#include "menus/achievement_manager.h"
+#include "menus/achievement_ui.h"
+#include "menus/achievements_ui.h"
+#include "menus/daily_reward_ui.h"
+#include "menus/database_ui.h"
+#include "menus/info_pages.h"
+#include "menus/main_menu_ui.h"
+#include "menus/premium_shop_ui.h"
+#include "menus/shop_ui.h"
+#include "raid/modes/defeat_ui.h"
+#include "raid/world/enemy_controller.h"
+
+namespace larkwing::content {
+namespace {
+
+using kit::Margin;
+using menus::WhileShown;
+
+/// The achievements' emblems, one by kind, in the order of the tracker's table.
+const std::pair<const char*, const char*> Emblems[] = {
+    {"BalloonsKilled", "star"}, {"BoatsKilled", "bomb"},   {"ZeppelingsKilled", "rocket"},
+    {"TanksKilled", "crack"},   {"PlanesKilled", "arrow"}, {"FirepointsKilled", "wrench"},
+    {"DistancePassed", "fuel"}, {"GoldCollected", "coin"},
+};
+
+std::vector<SpriteDictionary> EmblemTable()
+{
+    std::vector<SpriteDictionary> table;
+    for (const auto& [name, icon] : Emblems)
+        table.push_back({name, Picture::Load(Concat("icons/", icon))});
+    return table;
+}
+
+const Template& Card()
+{
+    static const Template card("AchievementCard", [](Node& root) {
+        root.Add<RectTransform>(Place::Centered({216, 312}));
+        auto& ui = root.Add<CardUI>();
+        root.Add<Image>(Picture::Load("kit/card"), Colors::White, 24);
+        ui.BgImage = root.Get<Image>();
+        ui.Icon = kit::AddIcon(root, "item", Place::At(Anchor::Top, {0, -24}, {104, 104}), palette::Ink);
+        Node& stars = AddWidget(root, "Stars", Place::At(Anchor::Top, {0, -136}, {176, 40}));
+        for (int i = 0; i < 4; ++i)
+            kit::AddIcon(stars, "star", Place::At(Anchor::Left, {static_cast<float>(i) * 44, 0}, {40, 40}),
+                         palette::Brass)
+                .node.SetActive(false);
+        ui.StarsParent = stars;
+        Node& missionStars = AddWidget(root, "MissionStars", Place::At(Anchor::Top, {0, -136}, {132, 40}));
+        for (int i = 0; i < 3; ++i)
+            kit::AddIcon(missionStars, "star", Place::At(Anchor::Left, {static_cast<float>(i) * 44, 0}, {40, 40}),
+                         palette::Brass)
+                .node.SetActive(false);
+        ui.StarsMissionParent = missionStars;
+        ui.Description =
+            kit::AddLabel(root, "Text", Place::Inset(16, 56, 16, 184), "", kit::Body(24, Align::Center), palette::Ink);
+        Node& bar = kit::AddSlot(root, "Progress", Place::Row(Anchor::Bottom, 20, 24, 20));
+        ui.FillLine = AddWidget(bar, "Fill", Place::Fill(4)).Add<Image>(Picture::Load("kit/level"), palette::Brass, 8);
+        ui.FillLine->FillAmount = 0;
+    });
+    return card;
+}
+
+AchivementGroupAdapter& AddGroupTab(Node& parent, const char* name, const char* caption, const Place& place)
+{
+    Node& tab = kit::AddCard(parent, name, place);
+    auto& group = tab.Add<AchivementGroupAdapter>();
+    group.GroupName = caption;
+    group.BgImage = tab.Get<Image>();
+    group.HavingSprite = Picture::Load("kit/card");
+    group.NotHavingSprite = Picture::Load("kit/slot");
+    group.CardText =
+        kit::AddLabel(tab, "Caption", Place::Row(Anchor::Bottom, 16, 40, 8), caption, kit::Strong(26), palette::Ink);
+    group.HavingTextColor = palette::Ink;
+    group.NotHavingTextColor = palette::Ink.WithAlpha(0.35f);
+    group.BgImage->RaycastTarget = true;
+    tab.Add<Button>().OnClick.Bind(group, [&group] { group.Clicked(); });
+    return group;
+}
+
+} // namespace
+
+void AddAchievementsPage(UIManager& pages)
+{
+    auto [page, content] = kit::AddPage(pages, "AchievementsUI", {.Music = "Menu"});
+    auto& trophies = page.node.Add<AchievementsUI>();
+    trophies.SpritesDict = EmblemTable();
+    menus::AddHeader(content, "TROPHY ROOM", page, [&trophies] { trophies.BackPressed(); });
+    Node& table = AddWidget(content, "Table", Place::Inset(0, 160, 0, 232));
+    // The three piles, and the row that a pile is dealt into.
+    trophies.AchievementsGrouper =
+        AddGroupTab(table, "Achievements", "Achievements", Place::At(Anchor::Top, {-240, 0}, {216, 160}));
+    trophies.QuestsGrouper = AddGroupTab(table, "Quests", "Quests", Place::At(Anchor::Top, {0, 0}, {216, 160}));
+    trophies.UniqueItemsGrouper =
+        AddGroupTab(table, "UniqueItems", "Unique Items", Place::At(Anchor::Top, {240, 0}, {216, 160}));
+    for (const auto& [tab, icon] :
+         {std::pair(trophies.AchievementsGrouper, "star"), std::pair(trophies.QuestsGrouper, "plane"),
+          std::pair(trophies.UniqueItemsGrouper, "item")})
+        kit::AddIcon(tab->node, icon, Place::At(Anchor::Top, {0, -20}, {72, 72}), palette::Ink);
+    ScrollView& row = kit::AddList(table, "Row", Place::Inset(0, 0, 0, 184), 0);
+    row.Horizontal = true;
+    row.Content->node.Get<LayoutGroup>()->SetEnabled(false);
+    row.Content->SetPlace({{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {trophies.ContextBaseWidht, 0}});
+    trophies.CardsRect = row.Content;
+    Node& cards = AddWidget(row.Content->node, "Cards", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {400, 0}, {0, 0}});
+    trophies.CardsParent = cards;
+    trophies.CardTemplate = &Card();
+    kit::AddLabel(content, "Hint", Place::Row(Anchor::Bottom, 72, 64, Margin), "Tap a pile to deal its cards",
+                  kit::Body(26, Align::Center), palette::Faded);
+    page.CalledOnStart = true;
+    page.OnShowEvent.Bind(trophies, [&trophies] { trophies.OnStarted(); });
+}
+
+void AddAchievementBanner(UIManager& pages)
+{
+    kit::Page page = kit::AddPage(pages, "AchievementPopUp", {.Separate = false, .Fade = 0});
+    for (const char* over : {"IngameUI", "PauseWindow", "DefeatWindow", "GameCounter", "SlowMotionUI", "LoadingUI"})
+        page.Data.Relations.push_back({over, PagesRelations::Ignore});
+    auto& banner = page.Data.node.Add<AchievementUI>();
+    Node& strip = kit::AddPanel(page.Content, "Banner", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 55}, {-2 * Margin, 120}});
+    strip.Get<Image>()->RaycastTarget = false;
+    banner.PopUp = strip.Get<RectTransform>();
+    banner.Icon = kit::AddIcon(strip, "item", Place::At(Anchor::Left, {20, 0}, {80, 80}), palette::Brass);
+    banner.PopUpText = kit::AddLabel(strip, "Text", Place::Inset(116, 12, 168, 12), "", kit::Strong(26, Align::Start));
+    banner.PriceText = kit::AddLabel(strip, "Reward", Place::At(Anchor::Right, {-20, 0}, {140, 64}), "",
+                                     kit::Figures(48, Align::End), palette::Brass);
+    strip.SetActive(false);
+}
+
+void LinkMenuPages(Node& core, UIManager& pages)
+{
+    if (const Ref<MainMenuUILegacy> menu = pages.node.GetInChildren<MainMenuUILegacy>(Inactive::Include)) {
+        menu->DailyUI = pages.node.GetInChildren<DailyRewardUI>(Inactive::Include);
+        menu->DatabaseUI = pages.node.GetInChildren<DatabasePopupUI>(Inactive::Include);
+        menu->shop = pages.node.GetInChildren<ShopUI>(Inactive::Include);
+        if (const Ref<PremiumShopPopup> popup = pages.node.GetInChildren<PremiumShopPopup>(Inactive::Include)) {
+            menu->PremiumPopupImage = popup->ItemImage;
+            menu->LittleMoneySprite = Picture::Load("icons/coin");
+        }
+    }
+    auto& tracker = core.AddChild("Achievements").Add<AchievementManager>();
+    // The plane whose purchase opens the torpedo mission: the first of the balance carrying torpedoes.
+    tracker.TorpedoPlaneMissionName = "Petrel";
+    if (const Ref<AchievementUI> banner = pages.node.GetInChildren<AchievementUI>(Inactive::Include))
+        if (const Ref<AchievementsUI> trophies = pages.node.GetInChildren<AchievementsUI>(Inactive::Include))
+            banner->achUI = trophies;
+    const Ref<DefeatUI> defeat = pages.node.GetInChildren<DefeatUI>(Inactive::Include);
+    if (!defeat)
+        return;
+    // The defeat page's icons, in the tracker's order of the defeat row.
+    Node& row = AddWidget(defeat->node, "AchievementIcons", Place::Fill());
+    const std::pair<const char*, Ref<Node> AchievementManager::*> icons[] = {
+        {"BalloonsKilled", &AchievementManager::BalloonsGO},     {"BoatsKilled", &AchievementManager::BoatsGO},
+        {"DistancePassed", &AchievementManager::DistanceGO},     {"PlanesKilled", &AchievementManager::FightersGO},
+        {"FirepointsKilled", &AchievementManager::FirePointsGO}, {"GoldCollected", &AchievementManager::GoldGO},
+        {"TanksKilled", &AchievementManager::TanksGO},           {"ZeppelingsKilled", &AchievementManager::ZeppelinsGO},
+    };
+    const std::vector<SpriteDictionary> emblems = EmblemTable();
+    for (const auto& [name, field] : icons) {
+        Node& icon = AddWidget(row, name, Place::At(Anchor::Center, {0, -77}, {88, 112})).Hidden();
+        auto& view = icon.Add<AchievementDefeatView>();
+        view.Rect = icon.Get<RectTransform>();
+        view.MainImage = kit::AddIcon(icon, "item", Place::At(Anchor::Top, {}, {80, 80}), palette::Brass);
+        view.MainImage->Sprite = FindSprite(emblems, name);
+        for (int i = 0; i < 4; ++i)
+            view.LevelImages.push_back(
+                AddWidget(icon, Concat("Level", i + 1),
+                          Place::At(Anchor::Bottom, {(static_cast<float>(i) - 1.5f) * 20, 4}, {16, 16}))
+                    .Add<Image>(Picture::Load("kit/rounded"), palette::Brass));
+        tracker.*field = icon;
+    }
+}
+
+void AddPremiumShopPages(UIManager& pages)
+{
+    auto [page, content] = kit::AddPage(pages, "PremiumShopUI", {.Music = "Menu"});
+    auto& shop = content.Add<PremiumShopUI>();
+    menus::AddHeader(content, "PAYMASTER", page, [&shop] { shop.BackPressed(); });
+    shop.MoneyCount = menus::AddPurse(content);
+    Node& body = menus::AddBody(content, 64);
+    ScrollView& list = kit::AddList(body, "Products", Place::Fill(), 16);
+    shop.ItemsParent = list.Content->node;
+    static const Template row("PremiumRow", [](Node& root) {
+        root.Add<RectTransform>(Place::Row(Anchor::Top, 0, 152));
+        Node& card = kit::AddCard(root, "Card", Place::Fill());
+        auto& item = root.Add<ItemAdapter>();
+        item.ItemKeyAds = "no_ads";
+        item.Icon = kit::AddIcon(card, "item", Place::At(Anchor::Left, {20, 0}, {88, 88}), palette::Ink);
+        item.Title = kit::AddLabel(card, "Title", Place::Inset(128, 72, 224, 16), "", kit::Strong(30, Align::Start),
+                                   palette::Ink);
+        item.Description =
+            kit::AddLabel(card, "Description", Place::Inset(128, 16, 224, 80), "", kit::Body(24), palette::Slate);
+        Button& buy = kit::AddButton(card, "Buy", Place::At(Anchor::Right, {-16, 0}, {192, 104}),
+                                     {"n/a", "", kit::Finish::Brass, 36});
+        item.Price = buy.node.Find("Face/Caption")->Get<Label>();
+        buy.OnClick.Bind(item, [&item] { item.BuyProcess(); });
+    });
+    shop.ItemTemplate = &row;
+    shop.Dicts = {{"money_500", Picture::Load("icons/coin")},
+                  {"money_2500", Picture::Load("icons/coin")},
+                  {"money_10000", Picture::Load("icons/coin")},
+                  {"money_50000", Picture::Load("icons/coin")},
+                  {"no_ads", Picture::Load("icons/power")}};
+    Node& waiting = AddWidget(body, "Waiting", Place::Row(Anchor::Top, -40, 160));
+    Node& spinner = kit::AddSpinner(waiting, Place::At(Anchor::Top, {}, {88, 88}));
+    (void)spinner;
+    kit::AddLabel(waiting, "Text", Place::Row(Anchor::Bottom, 0, 40), "Calling the paymaster",
+                  kit::Body(26, Align::Center), palette::Faded);
+    shop.WaitingSpinner = waiting;
+    Node& offline = kit::AddCard(body, "NoConnection", Place::Row(Anchor::Top, -220, 200)).Hidden();
+    kit::AddLabel(offline, "Title", Place::Row(Anchor::Top, -24, 56, 24), "NO CONNECTION", kit::Heading(44),
+                  palette::Alert);
+    kit::AddLabel(offline, "Text", Place::Row(Anchor::Top, -88, 88, 32),
+                  "The shop cannot be reached. Try again when you are online.", kit::Body(26, Align::Center),
+                  palette::Ink);
+    shop.ThereIsNoInternet = offline;
+    Button& restore =
+        kit::AddButton(content, "Restore", Place::At(Anchor::Bottom, {0, 24}, {400, 88}), {"RESTORE", "arrow"});
+    restore.node.SetActive(false);
+    shop.RestorePurchasesButton = restore.node;
+    WhileShown(restore, page, [] {
+        if (const Ref<InAppManager> store = InAppManager::Instance())
+            store->RestorePurchases();
+    });
+    page.CalledOnStart = true;
+    page.OnShowEvent.Bind(shop, [&shop] { shop.OnStarted(); });
+
+    auto [popupPage, popupContent] = kit::AddPage(pages, "PremiumShopPopup", {.Separate = false, .Fade = 0.15f});
+    auto& popup = popupPage.node.Add<PremiumShopPopup>();
+    kit::AddBackdrop(popupContent, palette::Ink.WithAlpha(0.7f));
+    Node& grow = AddWidget(popupContent, "Grow", Place::Centered({480, 480}));
+    popup.AnimatedObject = grow;
+    popup.Rays1 = kit::AddPicture(grow, "kit/ring", Place::Fill(), palette::Brass.WithAlpha(0.6f)).node;
+    popup.Rays2 = kit::AddPicture(grow, "kit/ring", Place::Fill(48), palette::Paper.WithAlpha(0.5f)).node;
+    popup.ItemImage = kit::AddIcon(grow, "coin", Place::Centered({200, 200}), Colors::White);
+    kit::Edged(kit::AddLabel(popupContent, "Thanks", Place::Row(Anchor::Center, -300, 64, Margin), "DELIVERED",
+                             kit::Heading(56), palette::Brass));
+    popupPage.CalledOnStart = true;
+    popupPage.OnShowEvent.Bind(popup, [&popup] { popup.OnStarted(); });
+
+    shop.Popup = popup;
+}
+
+void AddDatabasePage(UIManager& pages)
+{
+    auto [page, content] = kit::AddPage(pages, "DatabasePopup", {.Separate = false, .Music = "Menu"});
+    auto& database = content.Add<DatabasePopupUI>();
+    menus::AddHeader(content, "DATABASE", page, [&database] { database.OnClose(); });
+    Node& body = menus::AddBody(content, 32);
+    const char* tabs[] = {"ENEMIES", "ITEMS", "BOOSTERS"};
+    const std::array<void (DatabasePopupUI::*)(), 3> clicks = {
+        &DatabasePopupUI::ClickedEnemies, &DatabasePopupUI::ClickedActiveItems, &DatabasePopupUI::ClickedBoosters};
+    Ref<Node>* alarms[] = {&database.EnemiesButtonAlarm, &database.ActiveItemsAlarm, &database.BoostersAlarm};
+    for (int i = 0; i < 3; ++i) {
+        kit::Tab tab = kit::AddTab(body, tabs[i],
+                                   Place::At(Anchor::Top, {(static_cast<float>(i) - 1) * 240, 0}, {232, 88}), tabs[i]);
+        *alarms[i] = kit::AddBadge(tab.Press.node, "New", Place::At(Anchor::TopRight, {4, 12}, {72, 32}), "NEW");
+        WhileShown(tab.Press, page, [&database, click = clicks[static_cast<size_t>(i)]] { (database.*click)(); });
+    }
+    ScrollView& list = kit::AddList(body, "Entries", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -104}, {0, 288}}, 8);
+    database.ControllersParent = list.Content;
+    database.ControllerHeight = 96;
+    static const Template entry("DatabaseEntry", [](Node& root) {
+        root.Add<RectTransform>(Place::Row(Anchor::Top, 0, 88));
+        Node& slot = kit::AddSlot(root, "Slot", Place::Fill());
+        slot.Get<Image>()->RaycastTarget = true;
+        auto& item = root.Add<DatabaseItemController>();
+        item.Texter = kit::AddLabel(slot, "Name", Place::Inset(24, 0, 96, 0), "", kit::Strong(26, Align::Start));
+        item.AlarmIcon = kit::AddBadge(slot, "New", Place::At(Anchor::Right, {-12, 0}, {72, 32}), "NEW");
+        item.SelectedBorder = AddWidget(slot, "Selected")
+                                  .With<Image>(Picture::Load("kit/rounded"), palette::Brass.WithAlpha(0.35f), 12)
+                                  .Hidden();
+        slot.Add<Button>().OnClick.Bind(item, [&item] { item.OnSelect(); });
+    });
+    database.EntryTemplate = &entry;
+
+    Node& card = kit::AddCard(body, "Info", Place::Inset(0, 0, 0, 408));
+    // On short screens the entry's page scrolls rather than squeezing its text.
+    ScrollView& sheet = kit::AddList(card, "Sheet", Place::Fill(8), 0);
+    sheet.Content->node.Get<LayoutGroup>()->SetEnabled(false);
+    sheet.Content->SetSizeDelta({0, 640});
+    Node& panels = sheet.Content->node;
+    Node& enemyPanel = AddWidget(panels, "Enemy", Place::Fill());
+    auto& enemy = enemyPanel.Add<EnemyPageUI>();
+    enemy.pageData = enemy;
+    enemy.EnemyNameText = kit::AddLabel(enemyPanel, "Name", Place::Row(Anchor::Top, -24, 56, 32), "",
+                                        kit::Heading(44, Align::Start), palette::Ink);
+    enemy.EnemyIcon =
+        AddWidget(kit::AddSlot(enemyPanel, "Picture", Place::Row(Anchor::Top, -88, 168, 32)), "Icon", Place::Fill(8))
+            .Add<Image>();
+    enemy.EnemyIcon->PreserveAspect = true;
+    enemy.EnemyDescriptionText =
+        kit::AddLabel(enemyPanel, "Description", Place::Inset(32, 232, 32, 272), "", kit::Body(24), palette::Ink);
+    enemy.EnemyWeaponsText =
+        kit::AddLabel(enemyPanel, "Tips", Place::Row(Anchor::Bottom, 112, 112, 32), "", kit::Body(24), palette::Slate);
+    const auto bar = [&](const char* name, const char* caption, float y) {
+        Node& row = AddWidget(enemyPanel, name, Place::Row(Anchor::Bottom, y, 32, 32));
+        kit::AddLabel(row, "Caption", Place::At(Anchor::Left, {}, {200, 32}), caption, kit::Strong(24, Align::Start),
+                      palette::Slate);
+        return std::ref(kit::AddBar(row, "Bar", Place::Inset(216, 4, 0, 4)));
+    };
+    enemy.EnemyHP = bar("Armour", "ARMOUR", 72).get();
+    enemy.EnemyDMG = bar("Firepower", "FIREPOWER", 36).get();
+    enemy.EnemyReward = bar("Reward", "REWARD", 4).get();
+    database.EnemyPanel = enemy;
+
+    Node& itemPanel = AddWidget(panels, "Item", Place::Fill()).Hidden();
+    auto& item = itemPanel.Add<ItemPageUI>();
+    item.itemData = item;
+    item.ItemTypeTexter = kit::AddLabel(itemPanel, "Kind", Place::Row(Anchor::Top, -20, 36, 32), "",
+                                        kit::Strong(24, Align::Start), palette::Alert);
+    item.ItemName = kit::AddLabel(itemPanel, "Name", Place::Row(Anchor::Top, -56, 56, 32), "",
+                                  kit::Heading(44, Align::Start), palette::Ink);
+    item.ItemIcon = kit::AddIcon(itemPanel, "item", Place::At(Anchor::Top, {0, -128}, {128, 128}), palette::Ink);
+    item.ItemDescriptionText =
+        kit::AddLabel(itemPanel, "Description", Place::Inset(32, 80, 32, 272), "", kit::Body(24), palette::Ink);
+    Node& chance = AddWidget(itemPanel, "Chance", Place::Row(Anchor::Bottom, 24, 32, 32));
+    kit::AddLabel(chance, "Caption", Place::At(Anchor::Left, {}, {200, 32}), "CHANCE", kit::Strong(24, Align::Start),
+                  palette::Slate);
+    item.Chance = kit::AddBar(chance, "Bar", Place::Inset(216, 4, 0, 4));
+    for (const auto& [key, icon] :
+         {std::pair("Heavy bomb", "bomb"), std::pair("Air support", "rocket"), std::pair("Field kit", "wrench")})
+        item.Items.push_back({key, Picture::Load(Concat("icons/", icon))});
+    database.ItemPanel = item;
+    page.CalledOnStart = true;
+    page.OnShowEvent.Bind(database, [&database] { database.OnLoaded(); });
+    database.Prepare = [&enemy] {
+        // Portraits go by database name, which the balance gives and may change.
+        const Ref<DataManager> data = DataManager::Instance();
+        for (const Template* look :
+             {&world::Balloon(), &world::Fighter(), &world::Gunboat(), &world::Minelayer(), &world::Tank()}) {
+            const Ref<EnemyController> controller = look->Prototype().GetInChildren<EnemyController>(Inactive::Include);
+            const Record<EnemyData> record = controller && data ? data->GetEnemyData(controller->EnemyName) : nullptr;
+            if (record && !FindBy(enemy.Enemies, &SpriteDictionary::Name, record->WikiName))
+                enemy.Enemies.push_back({record->WikiName, Portrait(*look, {.Size = {512, 256}, .Zoom = 0.9f})});
+        }
+    };
+}
+
+} // namespace larkwing::content

@@ -1,0 +1,188 @@
+#include "content/menus/tutorial_scenes.h"
+
+#include "content/foundations/core.h"
+#include "content/kit/kit.h"
+#include "content/menus/patrol_backdrop.h"
+#include "content/raid/origin.h"
+#include "content/raid/plane/pickups.h"
+#include "content/raid/world/enemies.h"
+#include "engine/input/input.h"
+#include "engine/services/services.h"
+#include "engine/ui/canvas.h"
+#include "foundations/startup/persistence.h"
+#include "menus/desktop_tutorial.h"
+#include "menus/tutorial_manager.h"
+
+namespace larkwing::content {
+namespace {
+
+using kit::Margin;
+using Step = CurrentTutorialStep;
+
+/// A card low on the screen that says what to do, with the button that does it where a lesson has one.
+Node& AddLesson(Node& canvas, TutorialManager& tutorial, Step step, const std::string& name, const std::string& title,
+                const std::string& text, const char* action = nullptr, void (TutorialManager::*press)() = nullptr,
+                bool top = false)
+{
+    const Place place = top ? Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, -120}, {-2 * Margin, 208}}
+                            : Place{{0, 0}, {1, 0}, {0.5f, 0}, {0, 240}, {-2 * Margin, action ? 296.f : 200.f}};
+    Node& card = kit::AddCard(canvas, name, place).Hidden();
+    kit::AddLabel(card, "Title", Place::Row(Anchor::Top, -20, 48, 28), title, kit::Heading(40, Align::Start),
+                  palette::Ink);
+    kit::AddLabel(card, "Text", Place::Row(Anchor::Top, -72, 96, 28), text, kit::Body(26), palette::Slate);
+    if (action && press) {
+        Button& button = kit::AddButton(card, "Action", Place::At(Anchor::Bottom, {0, 20}, {440, 96}),
+                                        {action, "play", kit::Finish::Brass, 32});
+        button.OnClick.Bind(tutorial, [&tutorial, press] { (tutorial.*press)(); });
+    }
+    tutorial.Tutorials.push_back({step, card});
+    return card;
+}
+
+/// An arrow that points at a control.
+Ref<Node> AddHelper(Node& canvas, const std::string& name, const Place& place, float turn, const std::string& caption)
+{
+    Node& helper = AddWidget(canvas, name, place).Hidden();
+    kit::AddIcon(helper, "arrow", Place::Centered({96, 96}), palette::Brass).node.Turned({0, 0, turn});
+    kit::Edged(kit::AddLabel(helper, "Caption", Place::Centered({360, 48}, {0, -80}), caption, kit::Strong(28)));
+    return helper;
+}
+
+void AddLessons(Node& root, TutorialManager& tutorial)
+{
+    Node& canvas = AddWidget(root, "Lessons").With<Canvas>(150);
+    const bool touch = Input::HasTouchScreen();
+    const std::string hold = touch ? "Hold a finger" : "Hold the left button";
+    AddLesson(canvas, tutorial, Step::GameMoveLeftRight, "Steer", "STEER",
+              hold + " on the field and slide it left and right. The plane follows.", nullptr, nullptr, true);
+    AddLesson(canvas, tutorial, Step::GameMoveForwardBack, "Climb", "FORWARD AND BACK",
+              "Now slide it up and down to fly ahead and fall back.", nullptr, nullptr, true);
+    AddLesson(canvas, tutorial, Step::GameMoveBarel, "Swerve", "SWERVE",
+              "Swing hard to one side and then hard to the other.", nullptr, nullptr, true);
+    AddLesson(canvas, tutorial, Step::GameMoveLoop, "Dive", "DASH AND BRAKE",
+              "Push all the way up, then pull all the way down.", nullptr, nullptr, true);
+    AddLesson(canvas, tutorial, Step::GameFire, "Fire", "GUNS", "Your guns fire while you steer. Keep holding on.",
+              nullptr, nullptr, true);
+    AddLesson(canvas, tutorial, Step::GameOverheat, "Overheat", "MIND THE HEAT",
+              "Fire until the guns overheat, then let go until they have cooled.", nullptr, nullptr, true);
+    AddLesson(canvas, tutorial, Step::GameBombMissile, "Rockets", "ROCKETS AND BOMBS",
+              touch ? "Press the rocket button at the side." : "Press the right button, or Space.", nullptr, nullptr,
+              true);
+    AddLesson(canvas, tutorial, Step::GameKill, "Target", "YOUR FIRST TARGET", "A balloon floats ahead. Shoot it down.",
+              nullptr, nullptr, true);
+    AddLesson(canvas, tutorial, Step::GameFuelPick, "Fuel", "FUEL",
+              "The tank runs dry as you fly. Fly through the fuel can.", nullptr, nullptr, true);
+    AddLesson(canvas, tutorial, Step::GameHpPick, "Repair", "REPAIRS", "Pick up the repair kit to mend the hull.",
+              nullptr, nullptr, true);
+    AddLesson(canvas, tutorial, Step::GameActiveItemUse, "Item", "ITEMS",
+              touch ? "Press the item slot to use what you carry." : "Press 1 to use the item in the first slot.",
+              nullptr, nullptr, true);
+    AddLesson(canvas, tutorial, Step::UIShopOpen, "Hangar", "THE HANGAR",
+              "Well flown. Planes and upgrades are bought in the hangar.", "OPEN THE HANGAR",
+              &TutorialManager::ClickedOnHangar);
+    AddLesson(canvas, tutorial, Step::UIPlaneBuy, "Buy", "YOUR OWN PLANE", "Buy this plane with your pay.",
+              "BUY THE PLANE", &TutorialManager::ClickedBuyPlane);
+    AddLesson(canvas, tutorial, Step::UIPlaneUpgradeBuy, "Upgrade", "UPGRADES",
+              "Fit iron plating: more hull to take hits.", "FIT THE PLATING", &TutorialManager::ClickedBuyUpgrade);
+    AddLesson(canvas, tutorial, Step::UIPlaneSwitch, "Switch", "MORE PLANES",
+              "Drag the sketch sideways, or press the arrow, to look at the next plane.", nullptr, nullptr, true);
+    AddLesson(canvas, tutorial, Step::UIPreRaid, "Loadout", "LOADOUT", "Choose your items before take-off.",
+              "TO THE LOADOUT", &TutorialManager::OpenePreRaid);
+    AddLesson(canvas, tutorial, Step::UIStartRaid, "TakeOff", "READY", "Take off on your first real raid.", "TAKE OFF",
+              &TutorialManager::OpenedRaid);
+
+    tutorial.LeftRightHelper =
+        AddHelper(canvas, "LeftRight", Place::Centered({360, 200}, {0, -80}), 0, "LEFT  -  RIGHT");
+    tutorial.UpDownHelper = AddHelper(canvas, "UpDown", Place::Centered({360, 200}, {0, -80}), 90, "UP  -  DOWN");
+    tutorial.RightLeftBarrelHelper =
+        AddHelper(canvas, "Swerve", Place::Centered({360, 200}, {0, -80}), 180, "HARD OVER");
+    tutorial.BotTopLoopHelper = AddHelper(canvas, "Loop", Place::Centered({360, 200}, {0, -80}), -90, "ALL THE WAY");
+    tutorial.FireButtonHelper =
+        AddHelper(canvas, "FireHint", Place::At(Anchor::BottomRight, {-120, 280}, {360, 200}), -45, "FIRE");
+    tutorial.OverheatHelper = AddHelper(canvas, "HeatHint", Place::At(Anchor::Top, {0, -360}, {360, 200}), 90, "HEAT");
+    tutorial.MissileBombHelper =
+        AddHelper(canvas, "RocketHint", Place::At(Anchor::BottomRight, {-120, 420}, {360, 200}), -45, "ROCKETS");
+    tutorial.ActiveItemHelper =
+        AddHelper(canvas, "ItemHint", Place::At(Anchor::BottomLeft, {120, 280}, {360, 200}), -135, "ITEM");
+    tutorial.SwitchHelper = AddHelper(canvas, "SwitchHint", Place::Centered({360, 200}, {0, 120}), 0, "DRAG");
+
+    Button& skip = kit::AddButton(canvas, "Skip", Place::At(Anchor::TopRight, {-Margin, -Margin}, {200, 88}),
+                                  {"SKIP", "play", kit::Finish::Steel, 32});
+    skip.OnClick.Bind(tutorial, [&tutorial] { tutorial.SkipTutorial(); });
+    Node& fade = AddWidget(canvas, "Fade").Hidden();
+    tutorial.FadePanel = fade.Add<Image>(palette::Ink);
+    Node& loading = AddWidget(canvas, "Loading").With<Image>(palette::Ink).Hidden();
+    kit::AddSpinner(loading, Place::Centered({96, 96}));
+    tutorial.LoadingPanel = loading;
+    tutorial.MoneyCount = kit::AddLabel(canvas, "Money", Place::At(Anchor::TopLeft, {Margin + 112, -Margin}, {240, 88}),
+                                        "", kit::Figures(48, Align::Start), palette::Brass);
+}
+
+} // namespace
+
+void BuildTutorialScene(Node& scene)
+{
+    BuildOriginScene(scene);
+    Node& root = scene.AddChild("Tutorial").With<DontDestroy>();
+    auto& tutorial = root.Add<TutorialManager>();
+    tutorial.BarrelTemplate = FuelPickup();
+    tutorial.RepairTemplate = RepairPickup();
+    tutorial.FuelBarrelsSocket = root.AddChild("PickupSocket");
+    Node& target = world::Balloon().Instantiate(Ref<Node>(root));
+    target.SetActive(false);
+    tutorial.EnemyToKill = target;
+    AddLessons(root, tutorial);
+}
+
+void BuildDesktopTutorialScene(Node& scene)
+{
+    Core().Instantiate(scene);
+    AddPatrolBackdrop(scene, {.From = {9, 5, 17}, .At = {0, 2.4f, 0}});
+    Node& root = AddWidget(scene.AddChild("Lessons").With<Canvas>(150), "Pages");
+    auto& lessons = root.Add<TutorialManagerPC>();
+    kit::AddShade(root, Anchor::Bottom, 900);
+    const auto page = [&root](const char* name, const char* title,
+                              std::initializer_list<std::pair<const char*, const char*>> lines) -> Node& {
+        Node& card = kit::AddPanel(root, name, Place::Row(Anchor::Center, 40, 760, Margin));
+        kit::AddLabel(card, "Title", Place::Row(Anchor::Top, -40, 64, 40), title, kit::Heading(52));
+        float y = -136;
+        for (const auto& [icon, text] : lines) {
+            Node& row = AddWidget(card, icon, Place::Row(Anchor::Top, y, 96, 40));
+            kit::AddIcon(row, icon, Place::At(Anchor::Left, {}, {80, 80}), palette::Brass);
+            kit::AddLabel(row, "Text", Place::Inset(104, 0, 0, 0), text, kit::Body(26));
+            y -= 112;
+        }
+        return card;
+    };
+    lessons.ControlsPage = page("Controls", "AT THE CONTROLS",
+                                {{"plane", "Hold the left button to fly at full speed toward the pointer."},
+                                 {"pause", "Let go and the world slows down while you aim."},
+                                 {"rocket", "Right button for rockets, middle button or Space for bombs."},
+                                 {"item", "1, 2 and 3 use the items you carry."},
+                                 {"back", "P or Escape pauses the raid."}});
+    lessons.GameTargetsPage = page("Targets", "WHAT TO HIT",
+                                   {{"crack", "Balloons, fighters, boats and tanks: shoot them for pay."},
+                                    {"fuel", "Fly through fuel cans before the tank runs dry."},
+                                    {"wrench", "Repair kits mend the hull."},
+                                    {"coin", "Spend your pay in the hangar on planes and upgrades."},
+                                    {"star", "Trophies pay a bonus when you beat your records."}});
+    Button& left = kit::AddButton(root, "Left", Place::At(Anchor::Bottom, {-160, 96}, {280, 112}), {"BACK", "back"});
+    Button& right = kit::AddButton(root, "Right", Place::At(Anchor::Bottom, {160, 96}, {280, 112}),
+                                   {"NEXT", "play", kit::Finish::Brass, 36});
+    left.OnClick.Bind(lessons, [&lessons] { lessons.TurnPageLeft(); });
+    right.OnClick.Bind(lessons, [&lessons] { lessons.TurnPageRight(); });
+    lessons.LeftButton = left.node;
+    lessons.RightButton = right.node;
+    Node& loading = AddWidget(root, "Loading").With<Image>(palette::Ink).Hidden();
+    kit::AddSpinner(loading, Place::Centered({96, 96}));
+    lessons.LoadingPanel = loading;
+}
+
+std::string FirstFlightScene()
+{
+    if (Services::KeyValues().GetInt("TutorialPassed") != 0)
+        return "";
+    return Input::HasTouchScreen() ? "TutorialScene" : "TutorialPC";
+}
+
+} // namespace larkwing::content
