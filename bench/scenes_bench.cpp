@@ -3,6 +3,8 @@
 #include "engine/graphics/quality.h"
 #include "engine/scene/scenes.h"
 
+#include <chrono>
+
 namespace larkwing {
 namespace {
 
@@ -24,14 +26,21 @@ BENCHMARK_CAPTURE(DrawnFrame, MenuHigh, "MainMenu", QualityLevel::High)->Unit(be
 void Load(benchmark::State& state, const char* scene)
 {
     const ScratchData data;
-    Harness game(data.Options, scene);
+    Harness game(data.Options, "MainMenu");
     game.Step();
+    std::vector<double> times;
     Measure(state, "300 ms", [&] {
+        const auto start = std::chrono::steady_clock::now();
         Scenes::Load(scene);
-        game.Step(2);
+        game.Step();
+        game.Draw(); // as a player waits for it: until the new scene is on screen
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     });
+    // The first load also builds the meshes and pictures that later ones find made.
+    state.counters["first_ms"] = times.front();
 }
 BENCHMARK_CAPTURE(Load, Menu, "MainMenu")->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(Load, Raid, "Origin")->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 } // namespace larkwing

@@ -1,6 +1,8 @@
 #include "app/game.h"
 
 #include "content/base/base.h"
+#include "content/campaign/campaign.h"
+#include "content/devtools/devtools.h"
 #include "content/foundations/core.h"
 #include "content/foundations/title.h"
 #include "content/menus/main_menu.h"
@@ -9,12 +11,13 @@
 #include "content/raid/levels/levels.h"
 #include "content/raid/origin.h"
 #include "engine/core/console.h"
+#include "engine/services/application.h"
 
 namespace larkwing {
 
 std::vector<SceneDefinition> SceneList()
 {
-    return {
+    std::vector<SceneDefinition> scenes = {
         {"FirstScene", content::BuildFirstScene},
         {"MainMenu", content::BuildMainMenuScene},
         {"Origin", content::BuildOriginScene},
@@ -27,7 +30,13 @@ std::vector<SceneDefinition> SceneList()
         {"NightQuest", content::BuildNightQuestScene},
         {"TorpedoQuest", content::BuildTorpedoQuestScene},
         {"Farm v2", content::BuildFarmScene},
+        {content::MissionMapScene, content::BuildMissionMapScene},
     };
+    for (const content::BattleScene& battle : content::BattleScenes())
+        scenes.push_back({battle.Name, battle.Build});
+    if (Application::IsDev())
+        std::ranges::move(content::DevScenes(), std::back_inserter(scenes));
+    return scenes;
 }
 
 void StartGame(const std::string& scene)

@@ -1,5 +1,6 @@
 #include "base/producer.h"
 
+#include "base/controllers.h"
 #include "base/production.h"
 #include "engine/core/json.h"
 #include "engine/scene/scenes.h"
@@ -191,9 +192,21 @@ void BoostersController::Awake()
     BoostersLoader::Init->AddListener(this, [this](ILoader& loader) { OnLoaderInit(loader); });
 }
 
+void BoostersController::Start()
+{
+    // A new level starts with no boosters; the running ones go on with it.
+    if (Ref<FarmBuildingsController> controller = FarmBuildingsController::Instance())
+        controller->Built.AddListener(this, [this](BuildingBase&) {
+            auto list = BoostersLoader::Stored();
+            ImplementBoosters(list);
+        });
+}
+
 void BoostersController::OnDestroy()
 {
     BoostersLoader::Init->RemoveListener(this);
+    if (Ref<FarmBuildingsController> controller = FarmBuildingsController::Instance())
+        controller->Built.RemoveListener(this);
 }
 
 void BoostersController::OnLoaderInit(ILoader& loader)

@@ -3,6 +3,7 @@
 #include "base/windows.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
@@ -190,11 +191,23 @@ void BuildingShortInfoBar::LateUpdate()
         if (Ref<Camera> camera = Camera::Main()) {
             const Vec3 screen =
                 camera->WorldToScreenPoint(_bindedBuilding->node.Position() + Vec3(_offset.x, _offset.y, 0));
-            // Bars of buildings behind the camera would come back mirrored.
-            node.SetActive(screen.z > 0);
             node.SetPosition(Vec3(screen.x, screen.y, 0));
+            // Half a name at the edge, or one mirrored from behind the camera, reads as nothing.
+            Ref<RectTransform> area = node.Get<RectTransform>();
+            const Rect rect = area ? area->ScreenRect() : Rect();
+            const Rect whole{{}, Vec2(Screen::Size())};
+            SetShown(screen.z > 0 && rect.Intersection(whole) == rect);
         }
     OnUpdate();
+}
+
+void BuildingShortInfoBar::SetShown(bool shown)
+{
+    for (const auto& component : node.Components())
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get()))
+            graphic->SetEnabled(shown);
+    for (Node& child : node.Children())
+        child.SetActive(shown);
 }
 
 void BuildingShortInfoBarBuilder::Awake()
@@ -257,6 +270,20 @@ void FarmInfoUIController::OnToTheMapClick()
     SaveAllLoaders();
     LoadingScreenController::Show();
     Scenes::LoadAsync("MissionMap");
+}
+
+void FarmInfoUIController::OnToTheMenuClick()
+{
+    SaveAllLoaders();
+    LoadingScreenController::Show();
+    Scenes::LoadAsync("MainMenu");
+}
+
+void FarmInfoUIController::Update()
+{
+    // A window takes the key for itself first.
+    if (Input::Pressed(Key::Escape) && !IsWindowShown)
+        OnToTheMenuClick();
 }
 
 void FarmInfoUIController::OnToTheFarmClick()

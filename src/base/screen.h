@@ -93,6 +93,7 @@ protected:
     void Start() override;
     void LateUpdate() override;
     virtual void OnUpdate() {}
+    void SetShown(bool shown);
 
     Ref<BuildingBase> _bindedBuilding;
     Ref<BuildingInfo> _info;
@@ -128,10 +129,13 @@ public:
     void OnBuildingsInited();
     void OnToTheMapClick();
     void OnToTheFarmClick();
+    /// Back to the main menu; Escape does the same while no window is open.
+    void OnToTheMenuClick();
 
 protected:
     void Awake() override;
     void Start() override { OnBuildingsInited(); }
+    void Update() override;
     void OnDestroy() override;
 };
 

@@ -4,6 +4,7 @@
 #include "base/manufacture.h"
 #include "base/upgrades.h"
 #include "engine/graphics/camera.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -111,7 +112,7 @@ void BuildingInfoWindowBase::OnUpgradeClick()
 
 bool BuildingInfoWindowBase::Refresh()
 {
-    if (!info) {
+    if (!info || Input::Pressed(Key::Escape)) {
         Hide();
         return false;
     }

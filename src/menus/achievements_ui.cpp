@@ -127,8 +127,11 @@ Ref<CardUI> AchievementsUI::MakeCard(const Ref<AchivementGroupAdapter>& tab, std
         return nullptr;
     Node& card = CardTemplate->Instantiate(CardsParent);
     const Ref<CardUI> ui = card.Get<CardUI>();
-    if (tab)
-        card.SetPosition(tab->node.Position() + Vec3(0, 0, 5));
+    // The pile waits at the row's first place, hidden until its tab deals it; the row lies flat on the page.
+    if (const Ref<RectTransform> rect = card.Get<RectTransform>())
+        rect->SetAnchoredPosition({CardsStartPos, 0});
+    card.SetActive(false);
+    (void)tab;
     const float spread = saved ? 20.f : 10.f;
     card.SetLocalEulerAngles({0, 0, CosmeticRandom().Range(-spread, spread)});
     if (ui && ui->Icon) {
@@ -255,11 +258,13 @@ Routine AchievementsUI::Deal(bool achievements)
     auto& cards = achievements ? Achievements : Quests;
     const auto& others = achievements ? Quests : Achievements;
     const Ref<AchivementGroupAdapter> otherTab = achievements ? QuestsGrouper : AchievementsGrouper;
+    (void)otherTab;
     for (const Ref<RectTransform>& card : others)
-        if (card && otherTab) {
-            card->node.SetParent(Ref<Node>(otherTab->node), true);
-            card->node.SetSiblingIndex(0);
-        }
+        if (card)
+            card->node.SetActive(false);
+    for (const Ref<RectTransform>& card : cards)
+        if (card)
+            card->node.SetActive(true);
     float c = 0.5f;
     if (CardsRect)
         CardsRect->SetSizeDelta({static_cast<float>(cards.size()) * WidhtForEachCard + 40, CardsRect->SizeDelta().y});
@@ -295,14 +300,14 @@ Routine AchievementsUI::Gather(bool achievements)
     float c = 0.5f;
     if (CardsRect)
         CardsRect->SetSizeDelta({ContextBaseWidht, CardsRect->SizeDelta().y});
-    const Vec3 target = (socket ? socket->Position() : Vec3()) + Vec3(0, 0, 5);
-    std::vector<Vec3> starts;
+    (void)socket;
+    std::vector<Vec2> starts;
     for (const Ref<RectTransform>& card : cards)
-        starts.push_back(card ? card->node.Position() : Vec3());
+        starts.push_back(card ? card->AnchoredPosition() : Vec2());
     while (true) {
         for (size_t i = 0; i < cards.size(); ++i)
             if (cards[i])
-                cards[i]->node.SetPosition(Lerp(starts[i], target, c));
+                cards[i]->SetAnchoredPosition(Lerp(starts[i], Vec2(CardsStartPos, starts[i].y), c));
         MoveTabs(c, false);
         if (c >= 1)
             break;
@@ -311,9 +316,10 @@ Routine AchievementsUI::Gather(bool achievements)
     }
     (achievements ? openedAchievements : openedQuests) = false;
     cardsOpened = false;
-    for (const Ref<RectTransform>& card : others)
-        if (card && CardsParent)
-            card->node.SetParent(CardsParent, true);
+    for (const Ref<RectTransform>& card : cards)
+        if (card)
+            card->node.SetActive(false);
+    (void)others;
     if (achievements)
         proccessingAnimation = false;
 }

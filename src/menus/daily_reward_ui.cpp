@@ -209,6 +209,8 @@ void DailyRewardUI::FixedUpdate()
 
 void DailyRewardUI::Update()
 {
+    if (ClaimButton)
+        ClaimButton->Interactable = canGainRewardToday;
     const Ref<UIManager> pages = UIManager::Instance();
     if (Input::Pressed(Key::Escape) && !TutorialManager::Runs() && pages && pages->GetIsPageActive("DailyRewardUI"))
         CloseWindow();

@@ -2,6 +2,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pressable.h"
 #include "foundations/singleton.h"
 
 namespace larkwing {
@@ -37,6 +38,8 @@ public:
     DateTime NextRewardAvailable;
     std::string TakeDailyRewardText = "Come on and claim your reward, it will be unavailable soon!";
     std::vector<std::string> ActiveItemsAsBonuses;
+    /// Pressable only while a reward is due.
+    Ref<Button> ClaimButton;
 
     void OnStarted();
     void InitDays();

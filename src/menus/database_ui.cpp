@@ -64,6 +64,8 @@ void DatabaseItemController::InitItem()
 
 void DatabasePopupUI::OnEnable()
 {
+    if (Prepare)
+        Prepare();
     BuildEntries();
     ClickedEnemies();
 }

@@ -41,6 +41,8 @@ public:
     Ref<ItemPageUI> ItemPanel;
     Ref<EnemyPageUI> EnemyPanel;
     Ref<Slider> detatchedBar;
+    /// Runs as the page comes up, before its entries are chosen: where the pictures are made.
+    std::function<void()> Prepare;
 
     void OnLoaded();
     void ClickedEnemies();

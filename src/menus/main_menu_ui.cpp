@@ -484,7 +484,9 @@ Routine MainMenuUILegacy::BuyFirstPlaneWithDelay()
 void MainMenuUILegacy::Update()
 {
     const Ref<UIManager> pages = UIManager::Instance();
+    // The daily reward and the database stand over the menu, and Escape closes them first.
     if (Input::Pressed(Key::Escape) && !TutorialManager::Runs() && pages && pages->GetIsPageActive("MainMenu") &&
+        !pages->GetIsPageActive("DailyRewardUI") && !pages->GetIsPageActive("DatabasePopup") &&
         !pages->ProcessingTransition)
         Application::Quit();
 }

@@ -216,6 +216,10 @@ void PreRaidUI::LoadItems()
             list->InitItem(GetSprite(name), owned->ItemCount, offer->Price, data->GetIsSelected(name), offer.get());
         else
             list->InitItem(GetSprite(name), 0, offer->Price, false, offer.get());
+        if (list->ItemNameText)
+            list->ItemNameText->Text = item.ItemShopName;
+        if (list->ItemDescriptionText)
+            list->ItemDescriptionText->Text = item.ItemDescription;
         items.emplace_back(row);
         const float scale = (SizeFiller ? SizeFiller->GenerationItemsScaler : 1) * node.LocalScale().x;
         row.SetLocalScale(Vec3(scale));

@@ -20,6 +20,8 @@ public:
     Ref<Label> ItemCounter;
     Ref<Label> PriceTexter;
     Ref<Node> SelectedBorder;
+    /// What the item is called in the shop, and what it does.
+    Ref<Label> ItemNameText, ItemDescriptionText;
     ItemShopData itemShopData;
     bool hasOffer = false;
     std::string ItemSystemName = "none";

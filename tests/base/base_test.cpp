@@ -2,10 +2,15 @@
 
 #include "base/farm_loader.h"
 #include "base/manufacture.h"
+#include "base/screen.h"
 #include "base/upgrades.h"
+#include "base/windows.h"
 #include "content/base/base.h"
 #include "engine/core/json.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/input.h"
 #include "engine/services/services.h"
+#include "engine/ui/label.h"
 
 namespace larkwing {
 namespace {
@@ -74,6 +79,12 @@ TEST_F(BaseTest, FinishedBoostersArePrunedAndRunningOnesRaiseTheirBuildings)
     game->StepSeconds(10.5f);
     // 1 machine per 10 s, plus 0.5 a second.
     EXPECT_NEAR(Base().Hangar->ProductsStorage()->GetResourceAmount(T::Machines) - machines, 6, 1.01f);
+
+    FarmFacade::UpgradeController()->Upgrade(*Base().Factory);
+    game->Clock().Skip(30);
+    game->Step(2);
+    Base().FinishConstruction(Base().ReadyConstructions.front());
+    EXPECT_EQ(Base().Factory->ResourceProducer().Boosters.size(), 1u) << "the new level keeps the booster";
 }
 
 TEST_F(BaseTest, AnUpgradePaysOnceKeepsTheStockAndCraftingGoesOn)
@@ -90,9 +101,11 @@ TEST_F(BaseTest, AnUpgradePaysOnceKeepsTheStockAndCraftingGoesOn)
     game->Clock().Skip(31);
     game->Step(2);
     ASSERT_EQ(Base().ReadyConstructions.size(), 1u);
+    // With no crew to be had no craft starts meanwhile, so the count stays still.
+    (*Base().Barracks->ProductsStorage())[T::Soldiers]->SetAmount(0);
+    game->StepSeconds(0.5f);
     const float machines = hangar.ProductsStorage()->GetResourceAmount(T::Machines);
     Base().FinishConstruction(Base().ReadyConstructions.front());
-    game->Step();
     ASSERT_TRUE(Base().Hangar);
     EXPECT_EQ(Base().Hangar->GetInfo().BuildingName, "Hangar II");
     EXPECT_EQ(Base().Hangar->ProductsStorage()->GetResourceAmount(T::Machines), machines);
@@ -100,6 +113,7 @@ TEST_F(BaseTest, AnUpgradePaysOnceKeepsTheStockAndCraftingGoesOn)
         << "the bombers take their machines from the new hangar";
 
     const float fighters = Base().Hangar->ProductsStorage()->GetResourceAmount(T::Fighters);
+    (*Base().Barracks->ProductsStorage())[T::Soldiers]->SetAmount(5);
     game->StepSeconds(25);
     EXPECT_GT(Base().Hangar->ProductsStorage()->GetResourceAmount(T::Fighters), fighters);
 }
@@ -247,6 +261,120 @@ TEST_F(MineTest, AccrualStopsAtTheCapAndCollectionKeepsTheFraction)
     producer.CurrentAmount = 7.5f;
     EXPECT_EQ(producer.Unload(5), 0) << "below the least that may be collected";
     EXPECT_EQ(producer.Unload(2147483647), 7);
+}
+
+} // namespace
+} // namespace larkwing
+
+namespace larkwing {
+namespace {
+
+using BaseThreadsTest = BaseTest;
+
+TEST_F(BaseThreadsTest, UpgradesLoadsAndExitsInTheMiddleOfCraftingRaceCleanly)
+{
+    game->Clock().WaitsForWorkers = false;
+    Purse().Increase(Resources::Gold, 5000).Increase(Resources::Iron, 5000).Increase(Resources::Rebels, 500);
+    const auto total = [] {
+        float sum = 0;
+        for (const Ref<BuildingBase>& building : Base().Buildings())
+            if (auto* store = dynamic_cast<IProductStorage*>(building.Get()))
+                for (const ProductPtr& product : store->ProductsStorage()->Products())
+                    sum += product->Amount();
+        return sum;
+    };
+    for (int round = 0; round < 2; ++round) {
+        FarmFacade::UpgradeController()->Upgrade(*Base().Hangar);
+        FarmFacade::UpgradeController()->Upgrade(*Base().BombWorkshop);
+        game->StepSeconds(5);
+        game->Clock().Skip(300);
+        game->StepSeconds(0.5f);
+        for (const ConstructionPtr& ready : std::vector(Base().ReadyConstructions)) {
+            Base().FinishConstruction(ready);
+            std::erase(Base().ReadyConstructions, ready);
+        }
+        game->StepSeconds(5);
+        Scenes::Find<FarmLoader>()->Load(); // a load while crafts run
+        game->StepSeconds(5);
+    }
+    EXPECT_EQ(Base().Hangar->GetInfo().BuildingName, "Hangar III");
+    EXPECT_GT(total(), 0);
+    const StoragePtr hangar = Base().Hangar->ProductsStorage();
+    EXPECT_LE(hangar->GetResourceAmount(T::Fighters), hangar->GetCapacity(T::Fighters));
+    Restart("Farm v2"); // and an exit with crafts in flight
+    game->StepSeconds(1);
+    EXPECT_EQ(Base().Buildings().size(), 9u);
+}
+
+} // namespace
+} // namespace larkwing
+
+namespace larkwing {
+namespace {
+
+TEST_F(BaseTest, TheAirfieldIsDraggedPinchedAndZoomed)
+{
+    const auto ground = [](Vec2 screen) {
+        const Ray ray = Camera::Main()->ScreenPointToRay(screen);
+        return ray.At(-ray.Origin.y / ray.Direction.y);
+    };
+    const Vec3 grabbed = ground({270, 300});
+    game->Down(0, {270, 300});
+    game->Step();
+    for (int step = 1; step <= 10; ++step) {
+        game->Move(0, {270 - 5.f * static_cast<float>(step), 300 + 8.f * static_cast<float>(step)});
+        game->Step();
+    }
+    game->Up(0);
+    game->Step();
+    EXPECT_THAT(ground({220, 380}), IsAt(grabbed, 0.05f)) << "the ground follows the finger";
+    EXPECT_EQ(Base().Hangar->GetInfo().BuildingName, "Hangar I");
+    EXPECT_FALSE(Scenes::Find<FarmInfoUIController>()->IsWindowShown) << "a drag is no tap";
+
+    const auto spread = [&] {
+        const Vec2 a = game->Project(Base().Academy->node.Position());
+        const Vec2 b = game->Project(Base().Laboratory->node.Position());
+        return Length(a - b);
+    };
+    const float before = spread();
+    InputFeed::TurnWheel(2);
+    game->Step(2);
+    EXPECT_GT(spread(), before * 1.2f) << "the wheel zooms in";
+
+    const float wheeled = spread();
+    game->Down(0, {200, 480});
+    game->Down(1, {340, 480});
+    game->Step();
+    game->Move(0, {240, 480});
+    game->Move(1, {300, 480});
+    game->Step();
+    game->Up(0);
+    game->Up(1);
+    game->Step();
+    EXPECT_LT(spread(), wheeled) << "pinching in zooms out";
+}
+
+} // namespace
+} // namespace larkwing
+
+namespace larkwing {
+namespace {
+
+TEST_F(BaseTest, AWindowSaysWhyABuildingCanOrCannotBeUpgraded)
+{
+    const auto text = [&](BuildingBase& building) {
+        BuildingInfoWindowBase& window = BuildingInfoWindowsBuilder::Create(building);
+        std::string shown = window._description->Text;
+        window.Hide();
+        game->Step();
+        return shown;
+    };
+    EXPECT_THAT(text(*Base().Academy),
+                HasSubstr("\nNext upgrade: Academy II\nCost: Gold:120 Iron:30 Rebels:0 \nCan upgrade"));
+    EXPECT_THAT(text(*Base().Hangar), HasSubstr("\nNot all requirements have been met!\nRequire built: \nFactory II"));
+    Purse().Reduce(Resources::Gold, 600);
+    EXPECT_THAT(text(*Base().Academy), HasSubstr("\nCan't afford!"));
+    EXPECT_FALSE(Scenes::Find<FarmInfoUIController>()->IsWindowShown) << "closing lifts the mask";
 }
 
 } // namespace

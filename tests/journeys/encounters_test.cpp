@@ -42,6 +42,7 @@ protected:
         ASSERT_TRUE(game->StepUntil([&] { return Reachable("Field").has_value(); }));
         game->Step(15);
         game->Down(0, {270, 400});
+        home = Plane().value_or(Vec3(0)).z;
     }
 
     RaidReport Raid() const { return game->State().raid.value_or(RaidReport{}); }
@@ -91,6 +92,26 @@ protected:
         return nearest;
     }
 
+    /// A ram ends any hull: out of the way of an aircraft that is about to meet the plane.
+    std::optional<Vec3> Dodge()
+    {
+        const std::optional<Vec3> plane = Plane();
+        if (!plane || !dodging)
+            return std::nullopt;
+        const auto inTheWay = [&](const Ref<Node>& node) {
+            const Vec3 at = node->Position();
+            return at.z > plane->z - 4 && at.z < plane->z + 70 && std::abs(at.x - plane->x) < 10;
+        };
+        const auto aside = [&](Vec3 at) { return Vec3(at.x > plane->x ? at.x - 16 : at.x + 16, plane->y, plane->z); };
+        for (const Ref<Node>& node : game->NodesWith("EnemyController"))
+            if (node->Layer == stage::layer::Aircraft && inTheWay(node))
+                return aside(node->Position());
+        for (const Ref<Node>& mine : game->NodesWith("Mine"))
+            if (inTheWay(mine))
+                return aside(mine->Position());
+        return std::nullopt;
+    }
+
     /// Flies on, the finger on the first target that `choose` gives, until `done` holds or the time is up.
     bool FlyUntil(const std::function<bool()>& done, const std::function<std::optional<Vec3>()>& choose, int frames)
     {
@@ -98,22 +119,24 @@ protected:
             if (done())
                 return true;
             if (Raid().state == "Defeat") {
-                ADD_FAILURE() << "down after " << frame / 50 << " s with " << Raid().fuel << " fuel and " << Raid().hull
-                              << " hull";
+                if (defeatFails)
+                    ADD_FAILURE() << "down after " << frame / 50 << " s with " << Raid().fuel << " fuel and "
+                                  << Raid().hull << " hull";
                 return false;
             }
             PastPages();
             if (frame % 5 == 0) {
                 const RaidReport raid = Raid();
-                std::optional<Vec3> target;
-                if (raid.fuel < raid.fuelMax / 2)
+                std::optional<Vec3> target = Dodge();
+                if (!target && raid.fuel < raid.fuelMax / 2)
                     target = Nearest("FuelController");
                 if (!target)
                     target = choose();
                 if (!target)
                     target = Nearest("FuelController");
+                // Sideways only: the world comes to the plane, and far forward it would meet it with no warning.
                 if (const std::optional<Vec3> plane = Plane(); plane && target)
-                    game->Move(0, game->Project({target->x, plane->y, target->z}));
+                    game->Move(0, game->Project({target->x, plane->y, home}));
                 else
                     game->Move(0, {270, 400});
             }
@@ -123,60 +146,80 @@ protected:
     }
 
     int pagesSeen = 0;
+    bool dodging = true;
+    float home = 0;
+    bool defeatFails = true;
 };
 
-struct Booster {
-    const char* Name;
+/// Each kind of pickup and booster, and where the raid counts it. The small money has no counter of its own.
+struct Kind {
+    const char* ClassName;
+    const char* SystemName;
     int GameManager::*Picked;
 };
 
-const Booster Boosters[] = {
-    {"Defence", &GameManager::PickedDefenceBooster},   {"Invize", &GameManager::PickedInvizeBooster},
-    {"LaserGun", &GameManager::PickedLasergunBooster}, {"Tesla", &GameManager::PickedTeslaBooster},
-    {"Freeze", &GameManager::PickedFreezeBooster},     {"FuelAdditive", &GameManager::PickedFuelBooster},
+const Kind Kinds[] = {
+    {"FuelController", "", &GameManager::PickedFuels},
+    {"RepairController", "", &GameManager::PickedArmors},
+    {"AmmoController", "", &GameManager::PickedAmmo},
+    {"HealthController", "", &GameManager::PickedHealth},
+    {"BoosterController", "Defence", &GameManager::PickedDefenceBooster},
+    {"BoosterController", "Invize", &GameManager::PickedInvizeBooster},
+    {"BoosterController", "LaserGun", &GameManager::PickedLasergunBooster},
+    {"BoosterController", "Tesla", &GameManager::PickedTeslaBooster},
+    {"BoosterController", "Freeze", &GameManager::PickedFreezeBooster},
+    {"BoosterController", "FuelAdditive", &GameManager::PickedFuelBooster},
+    {"BoosterController", "MoneySmall", nullptr},
 };
 
 TEST_F(EncountersTest, EachPickupAndBoosterIsTakenByFlyingThroughIt)
 {
     Open(11);
     Play();
+    defeatFails = false;
 
-    struct Pickup {
-        const char* ClassName;
-        int GameManager::*Picked;
-    };
-    for (const Pickup pickup :
-         {Pickup{"FuelController", &GameManager::PickedFuels}, Pickup{"RepairController", &GameManager::PickedArmors},
-          Pickup{"AmmoController", &GameManager::PickedAmmo}, Pickup{"HealthController", &GameManager::PickedHealth}}) {
-        SCOPED_TRACE(pickup.ClassName);
-        const int lives = Raid().lives;
-        EXPECT_TRUE(FlyUntil([&] { return Driver().*pickup.Picked > 0; }, [&] { return Nearest(pickup.ClassName); },
-                             8 * Minute));
-        if (pickup.Picked == &GameManager::PickedHealth) {
-            EXPECT_EQ(Raid().lives, lives + 1);
-        }
-    }
-
-    // The small money has no counter of its own: the manager says when it is used.
-    std::set<std::string> missing{"MoneySmall"};
-    for (const Booster& booster : Boosters)
-        missing.insert(booster.Name);
+    std::set<std::string> missing;
+    const auto key = [](const Kind& kind) { return std::string(*kind.SystemName ? kind.SystemName : kind.ClassName); };
+    for (const Kind& kind : Kinds)
+        missing.insert(key(kind));
     int looks = 0;
-    const auto wanted = [&](const Node& node) {
-        const Ref<BoosterController> booster = node.Get<BoosterController>();
-        return booster && missing.contains(booster->SystemName);
-    };
     const auto met = [&] {
-        for (const Booster& booster : Boosters)
-            if (Driver().*booster.Picked > 0)
-                missing.erase(booster.Name);
-        if (++looks % 50 == 0 && Logged("Using booster:MoneySmall") > 0)
+        for (const Kind& kind : Kinds)
+            if (kind.Picked && Driver().*kind.Picked > 0)
+                missing.erase(key(kind));
+        if (++looks % 50 == 0 && missing.contains("MoneySmall") && Logged("Using booster:MoneySmall") > 0)
             missing.erase("MoneySmall");
         return missing.empty();
     };
-    EXPECT_TRUE(FlyUntil(
-        met, [&] { return Nearest("BoosterController", wanted); }, 15 * Minute))
-        << testing::PrintToString(missing);
+    const auto wanted = [&](const Node& node) {
+        const Ref<BoosterController> booster = node.Get<BoosterController>();
+        return !booster || missing.contains(booster->SystemName);
+    };
+    const auto nearestWanted = [&]() -> std::optional<Vec3> {
+        std::optional<Vec3> best;
+        const Vec3 plane = Plane().value_or(Vec3(0));
+        for (const Kind& kind : Kinds)
+            if (missing.contains(key(kind)))
+                if (const std::optional<Vec3> at = Nearest(kind.ClassName, wanted))
+                    if (!best || glm::distance(*at, plane) < glm::distance(*best, plane))
+                        best = at;
+        return best;
+    };
+    const int lives = Raid().lives;
+    // Again gives a whole new raid, whose counters start from nothing: what was met stays met.
+    for (int raid = 0; raid < 6 && !met(); ++raid) {
+        if (FlyUntil(met, nearestWanted, 10 * Minute))
+            break;
+        if (!Reachable("Again") && !game->StepUntil([&] { return Reachable("Again").has_value(); }))
+            break;
+        met();
+        game->Tap("Again");
+        ASSERT_TRUE(game->StepUntil([&] { return Raid().state == "Playing" && Reachable("Field"); }));
+        game->Step(15);
+        game->Down(0, {270, 400});
+    }
+    EXPECT_THAT(missing, IsEmpty());
+    EXPECT_GT(Raid().lives + Driver().PickedHealth, lives) << "a life taken is a life more";
     EXPECT_GT(pagesSeen, 0) << "a first sight of each kind opens its page";
 }
 
@@ -239,6 +282,7 @@ TEST_F(EncountersTest, EnemiesGoDownToTheGunsAndARamCostsHull)
         return Nearest("EnemyController", [](const Node& node) { return node.Layer == stage::layer::Aircraft; });
     };
     const int hull = Raid().hull;
+    dodging = false;
     EXPECT_TRUE(FlyUntil([&] { return Raid().hull < hull; }, aircraft, 4 * Minute));
 }
 

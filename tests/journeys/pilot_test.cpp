@@ -190,19 +190,21 @@ TEST_F(PilotTest, Report)
         const std::vector<float> times = seconds(flights);
         float empty = 0, money = 0;
         int starved = 0, undefeated = 0, dry = 0;
-        std::vector<float> monies;
+        std::vector<float> monies, scores;
         for (const Flight& flight : flights) {
             empty = std::max(empty, flight.longestEmpty);
             starved += flight.starved;
             dry += flight.defeated && flight.end.fuel <= 0;
             undefeated += !flight.defeated;
             monies.push_back(static_cast<float>(flight.end.money));
+            scores.push_back(static_cast<float>(flight.end.score));
         }
         money = Median(monies);
-        std::printf("%-22s median %6.1f s (%6.1f .. %6.1f)  money %4.0f  longest empty %4.1f s  out of fuel %d, with "
+        std::printf("%-22s median %6.1f s (%6.1f .. %6.1f)  score %5.0f money %4.0f  longest empty %4.1f s  out of "
+                    "fuel %d, with "
                     "none in sight %d  not down %d\n",
-                    name, Median(times), std::ranges::min(times), std::ranges::max(times), money, empty, dry, starved,
-                    undefeated);
+                    name, Median(times), std::ranges::min(times), std::ranges::max(times), Median(scores), money, empty,
+                    dry, starved, undefeated);
         return std::pair(Median(times), money);
     };
 

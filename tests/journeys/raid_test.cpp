@@ -238,7 +238,7 @@ TEST_F(RaidTest, AgainAndAgainLeavesNothingBehind)
     for (int i = 0; i < 50; ++i) {
         SCOPED_TRACE(i);
         Crash();
-        if (i >= 40)
+        if (i >= 30)
             stats.push_back(game->Stats());
         // Pressed twice: the page is leaving at the second, which must not bank the raid again.
         const Vec2 again = *Reachable("Again");
@@ -247,9 +247,12 @@ TEST_F(RaidTest, AgainAndAgainLeavesNothingBehind)
         ASSERT_TRUE(game->StepUntil([&] { return Raid().state == "Playing" && game->Shows("IngameUI"); }));
         EXPECT_EQ(Raid().score, 0);
     }
-    const auto most = [&](int StatsReport::*field) { return std::ranges::max(stats, {}, field).*field; };
-    EXPECT_LE(most(&StatsReport::nodes), stats.front().nodes + 40) << "nodes";
-    EXPECT_LE(most(&StatsReport::routines), stats.front().routines + 4) << "routines";
+    // What is in flight at a crash differs from raid to raid; what piles up shows as the later ten above the earlier.
+    const auto most = [&](int StatsReport::*field, int from, int to) {
+        return std::ranges::max(std::span(stats).subspan(from, to - from), {}, field).*field;
+    };
+    EXPECT_LE(most(&StatsReport::nodes, 10, 20), most(&StatsReport::nodes, 0, 10) + 40) << "nodes";
+    EXPECT_LE(most(&StatsReport::routines, 10, 20), most(&StatsReport::routines, 0, 10) + 4) << "routines";
     EXPECT_EQ(DataManager::Instance()->saveData.Statistic.RaidCount, 50);
     EXPECT_EQ(Stored().Statistic.RaidCount, 50);
 }

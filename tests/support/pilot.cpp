@@ -23,9 +23,11 @@ float Flat(Vec3 a, Vec3 b)
     return glm::length(Vec2(a.x - b.x, a.z - b.z));
 }
 
-bool IsEnemyRound(const Node& node)
+/// Enemy rounds, shells and mines. The tracers that an enemy flings wide harm nothing.
+bool IsThreat(const Node& node)
 {
-    return node.Name.starts_with("Enemy") || node.Name.starts_with("Flak");
+    return node.Name.starts_with("EnemyRound") || node.Name.starts_with("FlakShell") ||
+           node.Name.starts_with("SeaMine");
 }
 
 } // namespace
@@ -78,9 +80,9 @@ void Pilot::Look()
     if (frame_ % 500 == 0)
         std::erase_if(last_, [](const auto& entry) { return !entry.second.node; });
     fuel_ = Look("FuelController");
-    threats_ = Look("EnemyController");
+    enemies_ = Look("EnemyController");
     const auto onScreen = [&](const Seen& seen) { return OnScreen(seen.screen); };
-    if (std::ranges::any_of(threats_, onScreen) || std::ranges::any_of(Look("Pickup"), onScreen))
+    if (std::ranges::any_of(enemies_, onScreen) || std::ranges::any_of(Look("Pickup"), onScreen))
         lastSomething_ = frame_;
     if (std::ranges::any_of(fuel_, onScreen)) {
         if (frame_ - lastFuel_ > FramesPerSecond)
@@ -95,8 +97,8 @@ void Pilot::Look()
     seenPlane_ = Plane();
     if (!seenPlane_)
         return;
-    std::ranges::copy(Look("Bullet", IsEnemyRound), std::back_inserter(threats_));
-    std::ranges::copy(Look("Mine"), std::back_inserter(threats_));
+    threats_ = enemies_;
+    std::ranges::copy(Look("IBullet", IsThreat), std::back_inserter(threats_));
     target_ = Choose(*seenPlane_);
 }
 
@@ -155,7 +157,7 @@ Vec3 Pilot::Choose(Vec3 plane)
                 for (float t = 0; t <= Horizon; t += 0.2f) {
                     const Vec3 at = plane + (candidate - plane) * std::min(1.f, t / reach);
                     const float d = Flat(at, threat.position + threat.velocity * t);
-                    danger += std::exp(-d * d / 60) * (1.5f - t / Horizon);
+                    danger += std::exp(-d * d / 90) * (1.5f - t / Horizon);
                 }
             }
             float lure = 0;
@@ -167,8 +169,19 @@ Vec3 Pilot::Choose(Vec3 plane)
                 const float dx = x - (fuel.position.x + fuel.velocity.x * std::max(eta, 0.f));
                 lure += need * std::exp(-dx * dx / 40) / (1 + std::abs(eta) / 3);
             }
+            // The guns fire straight ahead: lining up with an enemy well ahead is how a raid earns.
+            float aim = 0;
+            for (const Seen& enemy : enemies_) {
+                const float ahead = enemy.position.z - plane.z;
+                // Not one that comes head on at the plane's height: lined up, it would be rammed.
+                const bool headOn = std::abs(enemy.position.y - FlightLevel) < 5 && enemy.velocity.z < -60;
+                if (ahead > 30 && ahead < 220 && !headOn) {
+                    const float dx = x - enemy.position.x;
+                    aim += 0.4f * std::exp(-dx * dx / 12);
+                }
+            }
             const float settle = 0.002f * (std::abs(x) + Flat(candidate, target_));
-            const float score = lure - 3 * danger - settle + jitter(random_);
+            const float score = lure + aim - 3 * danger - settle + jitter(random_);
             if (score > bestScore) {
                 bestScore = score;
                 best = candidate;
@@ -201,10 +214,13 @@ bool Pilot::DismissPage()
 
 void Pilot::Hold(Vec2 point)
 {
+    // Only what was sent counts, or a slow drift would never be sent at all.
     if (!finger_)
         game_.Down(0, point);
     else if (glm::length(*finger_ - point) > 0.5f)
         game_.Move(0, point);
+    else
+        return;
     finger_ = point;
 }
 

@@ -79,6 +79,7 @@ private:
     /// Where each node was in the last look, to tell how it moves.
     std::unordered_map<const Node*, Track> last_;
     std::vector<Seen> fuel_;
+    std::vector<Seen> enemies_;
     std::vector<Seen> threats_;
 };
 

@@ -151,6 +151,7 @@ void BuildLevel(Node& root, const Kind& kind, int level)
 {
     const Level& design = kind.Levels[static_cast<size_t>(level - 1)];
     root.Tag = "FarmBuilding";
+    root.SetLocalScale(Vec3(1.25f));
     AddBuildingClass(root, kind.Type);
     auto& info = root.Add<BuildingInfo>();
     info.BuildingName = design.Name;

@@ -13,13 +13,6 @@ namespace {
 
 using kit::Margin;
 
-void LeaveTo(const std::string& scene)
-{
-    SaveAllLoaders();
-    LoadingScreenController::Show();
-    Scenes::LoadAsync(scene);
-}
-
 void AddResourcesBar(Node& content, Node& page)
 {
     Node& bar = AddWidget(content, "Resources", Place::Row(Anchor::Top, -Margin, 72, 144));
@@ -73,7 +66,10 @@ void AddBasePage(UIManager& pages)
     AddProduction(content, page.node);
     Button& menu =
         kit::AddButton(content, "ToMenu", Place::At(Anchor::TopLeft, {Margin, -Margin}, {96, 96}), {.Icon = "back"});
-    menu.OnClick.Bind(page, [] { LeaveTo("MainMenu"); });
+    menu.OnClick.Bind(page, [] {
+        if (Ref<FarmInfoUIController> screen = Scenes::Find<FarmInfoUIController>())
+            screen->OnToTheMenuClick();
+    });
     Button& map = kit::AddButton(content, "ToMap", Place::At(Anchor::BottomLeft, {Margin, Margin}, {220, 104}),
                                  {.Caption = "MAP", .TextSize = 32});
     map.OnClick.Bind(page, [] {

@@ -23,15 +23,15 @@ namespace {
 
 /// Where each kind stands, around the runway.
 constexpr std::array<std::pair<const char*, Vec3>, 9> Slots = {{
-    {"HangarSlot", {-17, 0, 14}},
-    {"LaboratorySlot", {17, 0, -30}},
-    {"AcademySlot", {-17, 0, -30}},
-    {"BarracksSlot", {-17, 0, -8}},
-    {"FactorySlot", {17, 0, -8}},
-    {"BombersHangarSlot", {17, 0, 14}},
-    {"BombWorkshopSlot", {17, 0, 34}},
-    {"IronStorageSlot", {-17, 0, 34}},
-    {"GoldStorageSlot", {-30, 0, 0}},
+    {"HangarSlot", {-17, 0, 0}},
+    {"LaboratorySlot", {17, 0, -36}},
+    {"AcademySlot", {-17, 0, -36}},
+    {"BarracksSlot", {-17, 0, -18}},
+    {"FactorySlot", {17, 0, -18}},
+    {"BombersHangarSlot", {17, 0, 0}},
+    {"BombWorkshopSlot", {17, 0, 18}},
+    {"IronStorageSlot", {-17, 0, 18}},
+    {"GoldStorageSlot", {-17, 0, 36}},
 }};
 
 void AddBuildings(Node& scene)
@@ -61,7 +61,7 @@ Node& AddStage(Node& scene)
     scene.AddChild("Airfield").Add<MeshRenderer>(models::Airfield());
     Node& eye = scene.AddChild("Camera").With<AudioListener>();
     eye.Add<Camera>().FieldOfView = 50;
-    eye.Add<BaseCamera>().Focus = {0, 0, 2};
+    eye.Add<BaseCamera>().Focus = {0, 0, 6};
     Node& marker = scene.AddChild("Selection").Hidden();
     marker.Add<MeshRenderer>(models::SlotMarker());
     return marker;
@@ -69,7 +69,8 @@ Node& AddStage(Node& scene)
 
 void AddScreen(Node& scene, Node& marker)
 {
-    Node& screen = scene.AddChild("FarmScreen").With<Canvas>(150);
+    // Under the pages, so that the production summary covers the name bars.
+    Node& screen = scene.AddChild("FarmScreen").With<Canvas>(90);
     auto& bars = AddWidget(screen, "Bars").Add<BuildingShortInfoBarBuilder>();
     bars.BarTemplate = &NameBar();
     bars.MineBarTemplate = &MineBar();
@@ -81,8 +82,10 @@ void AddScreen(Node& scene, Node& marker)
     builder._blockMask = mask;
     for (int type = 0; type < static_cast<int>(builder.Windows.size()); ++type)
         builder.Windows[static_cast<size_t>(type)] = &WindowFor(static_cast<BuildingTypes>(type));
-    screen.Add<FarmInfoUIController>();
-    auto& selector = screen.Add<BuildingScreenSelector>();
+    // After the builders, which it needs as it wakes.
+    Node& controls = AddWidget(screen, "Controls");
+    controls.Add<FarmInfoUIController>();
+    auto& selector = controls.Add<BuildingScreenSelector>();
     selector.selectiveTag = "FarmBuilding";
     selector._selection = marker;
 }

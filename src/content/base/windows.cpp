@@ -11,7 +11,7 @@ namespace {
 using kit::Margin;
 
 constexpr float Width = 720;
-constexpr float Height = 1000;
+constexpr float Height = 1100;
 
 /// What the info button shows, by kind.
 std::string HelpFor(BuildingTypes type)
@@ -82,13 +82,14 @@ Frame AddFrame(Node& root, BuildingTypes type)
         Node& costs = AddWidget(upgradeInfo, "Costs", Place::Row(Anchor::Top, 0, 72));
         const auto cost = [&](const char* name, float x, const std::string& caption) {
             Node& slot = kit::AddSlot(costs, name, Place::At(Anchor::Left, {x, 0}, {200, 72}));
-            kit::AddLabel(slot, "Caption", Place::Inset(12, 0, 110, 0), caption, kit::Strong(24), palette::Faded);
+            kit::AddLabel(slot, "Caption", Place::Inset(10, 0, 100, 0), caption, kit::Strong(22, Align::Start),
+                          palette::Faded);
             return Ref<Label>(
                 kit::AddLabel(slot, "Amount", Place::Inset(90, 0, 12, 0), "", kit::Figures(32, Align::End)));
         };
         window.Gold = cost("Gold", 0, "GOLD");
         window.Iron = cost("Iron", 226, "IRON");
-        window.Rebels = cost("Rebels", 452, "REBELS");
+        window.Rebels = cost("Rebels", 452, "MEN");
         window.Time = Text(upgradeInfo, "Time", Place::Row(Anchor::Top, -84, 40), 28);
         Node& help = AddWidget(panel, "Description", Place::Row(Anchor::Top, -560, 240, Margin)).Hidden();
         window.Description = help;
@@ -105,13 +106,13 @@ Frame AddFrame(Node& root, BuildingTypes type)
 void AddConstructionPanel(Frame frame)
 {
     auto& window = static_cast<UpgradableBuildingWindowBase&>(frame.Window);
-    Node& view = AddWidget(frame.Panel, "Construction", Place::Inset(Margin, 420, Margin, 160)).Hidden();
+    Node& view = AddWidget(frame.Panel, "Construction", Place::Inset(Margin, 150, Margin, 560)).Hidden();
     auto& panel = view.Add<ConstructionPanel>();
     window.ConstructionInfoPanel = panel;
     kit::AddLabel(view, "Title", Place::Row(Anchor::Top, 0, 48), "UNDER CONSTRUCTION", kit::Strong(30), palette::Brass);
     panel.TimeText = kit::AddLabel(view, "Time", Place::Row(Anchor::Top, -56, 72), "", kit::Figures(56));
     panel.ProgressBar = kit::AddBar(view, "Progress", Place::Row(Anchor::Top, -140, 40));
-    panel.UpgradeDescriptionText = Text(view, "Gain", Place::Row(Anchor::Top, -196, 110), 28);
+    panel.UpgradeDescriptionText = Text(view, "Gain", Place::Row(Anchor::Top, -196, 72), 26);
     Button& finish = kit::AddButton(view, "Finish", Place::At(Anchor::Bottom, {0, 0}, {400, 112}),
                                     {"FINISH", "star", kit::Finish::Brass, 40});
     finish.node.SetActive(false);

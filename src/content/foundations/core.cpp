@@ -1,6 +1,8 @@
 #include "content/foundations/core.h"
 
 #include "content/base/base.h"
+#include "content/campaign/campaign.h"
+#include "content/devtools/devtools.h"
 #include "content/foundations/loading.h"
 #include "content/foundations/sound.h"
 #include "content/foundations/title.h"
@@ -77,7 +79,11 @@ void AddPages(Node& core)
     AddBasePage(pages);
     AddAchievementBanner(pages);
     AddPremiumShopPages(pages);
+    AddMissionMapPage(pages);
+    AddMissionBattlePage(pages);
     AddLoadingPage(pages);
+    if (Application::IsDev())
+        AddDevPages(pages);
     kit::LinkPages(pages);
     LinkMenuPages(core, pages);
 }

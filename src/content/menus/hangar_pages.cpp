@@ -54,10 +54,8 @@ struct MarkPlace {
     const char* Icon;
 };
 const MarkPlace Marks[] = {
-    {"Armor", {{0, -20}, {0, -80}}, "heart"},
-    {"Fuel", {{-150, -10}, {150, -10}}, "fuel"},
-    {"Engine", {{0, 120}, {0, 120}}, "wrench"},
-    {"Weapon", {{-96, -40}, {96, -40}}, "rocket"},
+    {"", {{0, -20}, {0, 120}}, "wrench"},
+    {"Weapon", {{-150, -10}, {150, -10}}, "rocket"},
 };
 
 const Template& Sketch(const std::string& prefab)
@@ -86,9 +84,10 @@ const Template& Sketch(const std::string& prefab)
                 UpgradeDict dict{std::string(mark.Type), {}, {}};
                 for (const Vec2& at : mark.At) {
                     Node& spot = AddWidget(root, Concat(mark.Type, "Mark"), Place::Centered({56, 56}, at));
-                    dict.UpgradeImagesRed.push_back(AddWidget(spot, "Blink", Place::Fill(-8))
-                                                        .Add<Image>(Picture::Load("kit/ring"), palette::Alert));
-                    Image& fitted = kit::AddIcon(spot, mark.Icon, Place::Fill(), palette::Brass);
+                    dict.UpgradeImagesRed.push_back(
+                        AddWidget(spot, "Blink", Place::Fill(-8))
+                            .Add<Image>(Picture::Load("kit/ring"), Colors::White.WithAlpha(0)));
+                    Image& fitted = kit::AddIcon(spot, mark.Icon, Place::Fill(), Colors::White.WithAlpha(0));
                     dict.UpgradeImagesGreen.emplace_back(fitted);
                 }
                 view.Dicts.push_back(std::move(dict));
@@ -199,20 +198,20 @@ void AddPlanePreviewPage(UIManager& pages)
 void AddHangarPage(UIManager& pages)
 {
     auto [page, content] = kit::AddPage(pages, "ShopUI", {.Music = "Menu"});
-    auto& shop = page.node.Add<ShopUI>();
+    auto& shop = content.Add<ShopUI>();
     menus::AddHeader(content, "", page, [&shop] { shop.BackButton(); });
     shop.GoldCount = menus::AddPurse(content);
     shop.PlaneName = content.Find("Title")->Get<Label>();
 
     // The sketch's stage: the drag area, the holders and the sockets that a sketch is pushed toward.
-    Node& stage = AddWidget(content, "Stage", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -208}, {0, 456}});
+    Node& stage = AddWidget(content, "Stage", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -200}, {0, 416}});
     Node& grip = AddWidget(stage, "Grip").With<Image>(Colors::White.WithAlpha(0));
     grip.Get<Image>()->RaycastTarget = true;
     auto& drag = grip.Add<PointerEvents>();
     drag.Down.Bind(shop, [&shop] { shop.StartMoving(); });
     drag.Up.Bind(shop, [&shop] { shop.EndMoving(); });
-    shop.CurrentSchema = AddWidget(stage, "Current", Place::Centered({704, 440}));
-    shop.NextSchema = AddWidget(stage, "Next", Place::Centered({704, 440}, {-1400, 0}));
+    shop.CurrentSchema = AddWidget(stage, "Current", Place::Centered({704, 440})).Scaled(0.92f);
+    shop.NextSchema = AddWidget(stage, "Next", Place::Centered({704, 440}, {-1400, 0})).Scaled(0.92f);
     shop.LeftSchemaSocket = AddWidget(stage, "LeftSocket", Place::Centered({0, 0}, {-900, 0})).Turned({0, 0, 12});
     shop.RightSchemaSocket = AddWidget(stage, "RightSocket", Place::Centered({0, 0}, {900, 0})).Turned({0, 0, -12});
     Button& previous = kit::AddButton(stage, "Previous", Place::At(Anchor::Left, {8, 0}, {88, 88}), {.Icon = "back"});
@@ -227,22 +226,26 @@ void AddHangarPage(UIManager& pages)
     shop.TutorialPanel2 = AddWidget(stage, "SwipeHint2").Hidden();
     shop.TutorialPanel3 = AddWidget(stage, "SwipeHint3").Hidden();
 
-    Node& lower = AddWidget(content, "Lower", Place::Inset(Margin, 200, Margin, 680));
+    Node& lower = AddWidget(content, "Lower", Place::Inset(Margin, 200, Margin, 632));
     kit::Tab info = kit::AddTab(lower, "Figures", Place::At(Anchor::TopLeft, {}, {360, 88}), "FIGURES");
     kit::Tab upgrades = kit::AddTab(lower, "Upgrades", Place::At(Anchor::TopRight, {}, {360, 88}), "UPGRADES");
     upgrades.Selected.SetActive(false);
-    WhileShown(info.Press, page, [&shop, &info, &upgrades] {
+    WhileShown(info.Press, page, [&shop, info, upgrades] {
         info.Selected.SetActive(true);
         upgrades.Selected.SetActive(false);
         shop.ShowInfo();
     });
-    WhileShown(upgrades.Press, page, [&shop, &info, &upgrades] {
+    WhileShown(upgrades.Press, page, [&shop, info, upgrades] {
         info.Selected.SetActive(false);
         upgrades.Selected.SetActive(true);
         shop.ShowUpgrades();
     });
-    Node& figures = kit::AddPanel(lower, "Info", Place::Inset(0, 0, 0, 104));
-    shop.InfoPanel = figures;
+    Node& infoPanel = kit::AddPanel(lower, "Info", Place::Inset(0, 0, 0, 104));
+    shop.InfoPanel = infoPanel;
+    ScrollView& figureList = kit::AddList(infoPanel, "Figures", Place::Fill(8), 0);
+    figureList.Content->node.Get<LayoutGroup>()->SetEnabled(false);
+    figureList.Content->SetSizeDelta({0, 352});
+    Node& figures = figureList.Content->node;
     const std::pair<const char*, Ref<Label> ShopUI::*> stats[] = {
         {"HULL", &ShopUI::HPValue},        {"GUNS", &ShopUI::DMGValue},         {"RATE", &ShopUI::ShootRateValue},
         {"SPEED", &ShopUI::SpeedValue},    {"BOOST", &ShopUI::BoostValue},      {"SLOW", &ShopUI::SlowdownValue},
@@ -289,7 +292,7 @@ void AddHangarPage(UIManager& pages)
 void AddPreRaidPage(UIManager& pages)
 {
     auto [page, content] = kit::AddPage(pages, "PreRaidUI", {.Music = "Menu"});
-    auto& preRaid = page.node.Add<PreRaidUI>();
+    auto& preRaid = content.Add<PreRaidUI>();
     for (const auto& [item, icon] : {std::pair("NuclearBomb", "bomb"), std::pair("AirSupport", "rocket"),
                                      std::pair("UltRestoring", "wrench"), std::pair("ElectricSphere", "item")})
         preRaid.ItemSprites.push_back({item, Picture::Load(Concat("icons/", icon))});
@@ -311,25 +314,24 @@ void AddPreRaidPage(UIManager& pages)
     ScrollView& list = kit::AddList(body, "Items", Place::Inset(0, 0, 0, 200), 8);
     preRaid.ItemsParent = list.Content->node;
     static const Template row("ItemRow", [](Node& root) {
-        root.Add<RectTransform>(Place::Row(Anchor::Top, 0, 136));
+        root.Add<RectTransform>(Place::Row(Anchor::Top, 0, 216));
         Node& card = kit::AddCard(root, "Card", Place::Fill());
         card.Get<Image>()->RaycastTarget = true;
         auto& item = root.Add<ItemList>();
-        item.ItemIcon = kit::AddIcon(card, "item", Place::At(Anchor::Left, {20, 0}, {96, 96}), palette::Ink);
+        item.ItemIcon = kit::AddIcon(card, "item", Place::At(Anchor::TopLeft, {20, -20}, {96, 96}), palette::Ink);
         item.HavingItemColor = palette::Ink;
         item.BuyItemColor = palette::Ink.WithAlpha(0.4f);
-        Node& badge = kit::AddBadge(card, "Count", Place::At(Anchor::TopLeft, {84, -8}, {72, 36}), "", palette::Olive);
+        Node& badge = kit::AddBadge(card, "Count", Place::At(Anchor::TopLeft, {72, -96}, {72, 36}), "", palette::Olive);
         item.ItemCounter = badge.Find("Text")->Get<Label>();
-        Label& name = kit::AddLabel(card, "Name", Place::Inset(136, 56, 360, 16), "", kit::Strong(28, Align::Start),
-                                    palette::Ink);
-        Label& about = kit::AddLabel(card, "About", Place::Inset(136, 12, 360, 80), "", kit::Body(24), palette::Slate);
-        (void)about;
-        (void)name;
-        Button& buy = kit::AddButton(card, "Buy", Place::At(Anchor::Right, {-16, 0}, {160, 96}),
+        kit::AddLabel(card, "Name", {{0, 1}, {1, 1}, {0.5f, 1}, {64, -16}, {-176, 40}}, "",
+                      kit::Strong(28, Align::Start), palette::Ink);
+        kit::AddLabel(card, "About", {{0, 1}, {1, 1}, {0.5f, 1}, {64, -60}, {-176, 64}}, "", kit::Body(24),
+                      palette::Slate);
+        Button& buy = kit::AddButton(card, "Buy", Place::At(Anchor::BottomRight, {-16, 12}, {200, 88}),
                                      {"0$", "coin", kit::Finish::Steel, 32});
         item.PriceTexter = buy.node.Find("Face/Caption")->Get<Label>();
         buy.OnClick.Bind(item, [&item] { item.BuyPressed(); });
-        Button& equip = kit::AddButton(card, "Equip", Place::At(Anchor::Right, {-192, 0}, {160, 96}),
+        Button& equip = kit::AddButton(card, "Equip", Place::At(Anchor::BottomRight, {-232, 12}, {184, 88}),
                                        {"EQUIP", "", kit::Finish::Steel, 28});
         equip.OnClick.Bind(item, [&item] { item.EquipPressed(); });
         item.SelectedBorder = AddWidget(card, "Selected")
@@ -343,17 +345,7 @@ void AddPreRaidPage(UIManager& pages)
                                   {"TAKE OFF", "play", kit::Finish::Brass, 52});
     WhileShown(play, page, [&preRaid] { preRaid.PlayPressed(); });
     page.CalledOnStart = true;
-    page.OnShowEvent.Bind(preRaid, [&preRaid] {
-        preRaid.OnStart();
-        // The rows' names come from the balance, which may change between shows.
-        if (const Ref<DataManager> data = DataManager::Instance())
-            for (const Ref<Node>& made : preRaid.items)
-                if (const Ref<ItemList> item = made ? made->Get<ItemList>() : nullptr)
-                    if (const Record<ItemData> record = data->GetActiveItemData(item->ItemSystemName)) {
-                        made->Find("Card/Name")->Get<Label>()->Text = record->ItemShopName;
-                        made->Find("Card/About")->Get<Label>()->Text = record->ItemDescription;
-                    }
-    });
+    page.OnShowEvent.Bind(preRaid, [&preRaid] { preRaid.OnStart(); });
 }
 
 } // namespace larkwing::content

@@ -65,30 +65,35 @@ Node& AddNewLabel(Node& button)
     return kit::AddBadge(button, "New", Place::At(Anchor::TopRight, {8, 8}, {64, 30}), "NEW").Hidden();
 }
 
-/// The ways to the other pages, along the top, each with its "new" label where it has one.
+/// The ways to the other pages, in a row low on the screen, each with its "new" label where it has one.
 void AddToolRow(Node& content, MainMenuUILegacy& menu)
 {
     struct Tool {
         const char* Name;
         const char* Icon;
-        void (MainMenuUILegacy::*Press)();
+        std::function<void()> Press;
         const char* Label;
     };
     const Tool tools[] = {
-        {"Hangar", "plane", &MainMenuUILegacy::HangarPressed, nullptr},
-        {"Items", "item", &MainMenuUILegacy::ItemsPressed, nullptr},
-        {"Logbook", "book", &MainMenuUILegacy::LogbookPressed, "Logbook"},
-        {"Database", "eye", &MainMenuUILegacy::DatabasePressed, "Database"},
-        {"Options", "gear", &MainMenuUILegacy::SettingsPressed, "Options"},
+        {"Hangar", "plane", [&menu] { menu.HangarPressed(); }, nullptr},
+        {"Items", "item", [&menu] { menu.ItemsPressed(); }, nullptr},
+        {"Logbook", "book", [&menu] { menu.LogbookPressed(); }, "Logbook"},
+        {"Database", "eye", [&menu] { menu.DatabasePressed(); }, "Database"},
+        {"Options", "gear", [&menu] { menu.SettingsPressed(); }, "Options"},
+        {"Daily", "gift", [&menu] { menu.ShowDailyReward(); }, "Daily"},
+        {"Advert", "film", [&menu] { menu.AdsPressed(); }, nullptr},
+        {"Exit", "power", Application::Quit, nullptr},
     };
     float x = Margin;
     for (const Tool& tool : tools) {
         Button& button =
-            kit::AddButton(content, tool.Name, Place::At(Anchor::TopLeft, {x, -Margin}, {88, 88}), {.Icon = tool.Icon});
-        button.OnClick.Bind(menu, [&menu, press = tool.Press] { (menu.*press)(); });
+            kit::AddButton(content, tool.Name, Place::At(Anchor::BottomLeft, {x, 96}, {88, 88}), {.Icon = tool.Icon});
+        button.OnClick.Bind(menu, tool.Press);
         if (tool.Label)
             menu.NewLabels.push_back({tool.Label, AddNewLabel(button.node)});
-        x += 96;
+        if (std::string_view(tool.Name) == "Advert")
+            menu.PlayAdsButton = button.node;
+        x += 92;
     }
 }
 
@@ -110,7 +115,7 @@ void AddMainMenuPage(UIManager& pages)
     AddToolRow(content, menu);
 
     AddMissionCard(content, menu);
-    kit::AddButton(content, "Base", Place::At(Anchor::TopLeft, {Margin, -Margin - 8}, {200, 88}), {.Caption = "BASE"})
+    kit::AddButton(content, "Base", Place::At(Anchor::Left, {Margin, 120}, {176, 88}), {.Caption = "BASE"})
         .OnClick.Bind(page, [] {
             LoadingScreenController::Show();
             Scenes::LoadAsync("Farm v2");
@@ -131,17 +136,6 @@ void AddMainMenuPage(UIManager& pages)
         money.Text = ToText(DataManager::Instance()->saveData.Money());
         menu.OnStarted();
     });
-    kit::AddButton(content, "Exit", Place::At(Anchor::Bottom, {0, 96}, {400, 112}),
-                   {"EXIT", "power", kit::Finish::Steel, 44})
-        .OnClick.Bind(page, Application::Quit);
-    Button& daily =
-        kit::AddButton(content, "Daily", Place::At(Anchor::BottomLeft, {Margin, 96}, {112, 112}), {.Icon = "gift"});
-    daily.OnClick.Bind(menu, [&menu] { menu.ShowDailyReward(); });
-    menu.NewLabels.push_back({"Daily", AddNewLabel(daily.node)});
-    Button& advert = kit::AddButton(content, "Advert", Place::At(Anchor::BottomRight, {-Margin, 96}, {112, 112}),
-                                    {"+100", "film", kit::Finish::Steel, 24});
-    advert.OnClick.Bind(menu, [&menu] { menu.AdsPressed(); });
-    menu.PlayAdsButton = advert.node;
 }
 
 void BuildMainMenuScene(Node& scene)

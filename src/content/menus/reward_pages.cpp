@@ -42,7 +42,7 @@ void AddDayCell(Node& grid, DailyRewardUI& reward, int day, const Place& place)
 
 void AddDailyRewardPage(UIManager& pages)
 {
-    auto [page, content] = kit::AddPage(pages, "DailyRewardUI", {.Music = "Menu"});
+    auto [page, content] = kit::AddPage(pages, "DailyRewardUI", {.Separate = false, .Music = "Menu"});
     auto& reward = page.node.Add<DailyRewardUI>();
     reward.ActiveItemsAsBonuses = {"NuclearBomb", "AirSupport", "UltRestoring"};
     menus::AddHeader(content, "DAILY REWARD", page, [&reward] { reward.CloseWindow(); });
@@ -61,17 +61,14 @@ void AddDailyRewardPage(UIManager& pages)
         kit::AddLabel(body, "Claim", Place::Row(Anchor::Top, -520, 80), "", kit::Strong(28), palette::Paper);
     Button& claim = kit::AddButton(content, "ClaimButton", Place::At(Anchor::Bottom, {0, 72}, {480, 120}),
                                    {"CLAIM", "coin", kit::Finish::Brass, 48});
-    WhileShown(claim, page, [&reward, &claim] {
+    reward.ClaimButton = claim;
+    WhileShown(claim, page, [&reward] {
         if (reward.canGainRewardToday && reward.haveToGainRewardIndex >= 0 &&
             reward.haveToGainRewardIndex < static_cast<int>(reward.Views.size()))
             reward.Views[static_cast<size_t>(reward.haveToGainRewardIndex)]->GetReward();
-        claim.Interactable = reward.canGainRewardToday;
     });
     page.CalledOnStart = true;
-    page.OnShowEvent.Bind(reward, [&reward, &claim] {
-        reward.OnStarted();
-        claim.Interactable = reward.canGainRewardToday;
-    });
+    page.OnShowEvent.Bind(reward, [&reward] { reward.OnStarted(); });
 }
 
 namespace {
@@ -87,8 +84,8 @@ struct Switch {
 
 void AddSwitch(Node& parent, OptionsUI& options, UIPageData& page, const Switch& entry, const Place& place)
 {
-    Node& cell = AddWidget(parent, entry.Name, place);
-    Button& press = kit::AddButton(cell, "Knob", Place::At(Anchor::Top, {0, -40}, {136, 136}), {});
+    Node& cell = AddWidget(parent, Concat(entry.Name, "Switch"), place);
+    Button& press = kit::AddButton(cell, entry.Name, Place::At(Anchor::Top, {0, -40}, {136, 136}), {});
     Node& knob = kit::AddPicture(*press.node.Find("Face"), "kit/knob", Place::Fill(8)).node;
     options.*entry.Knob = knob;
     kit::AddLabel(cell, "Caption", Place::Row(Anchor::Top, 0, 36), entry.Caption, kit::Strong(24), palette::Brass);
@@ -103,7 +100,10 @@ void AddVolumeDial(Node& parent, OptionsUI& options, const char* name, const cha
                    const Place& place)
 {
     kit::Dial dial = kit::AddDial(parent, name, place, caption);
-    (music ? options.MusicVolumeStick : options.SoundVolumeStick) = dial.Needle;
+    // The needle rests at the scale's low end; the page turns the sweep that carries it.
+    Node& sweep = AddWidget(*dial.Needle.Parent(), "Sweep");
+    dial.Needle.SetParent(sweep, true);
+    (music ? options.MusicVolumeStick : options.SoundVolumeStick) = sweep;
     auto& grip = dial.Face.Add<PointerEvents>();
     if (const Ref<Image> face = dial.Face.Get<Image>())
         face->RaycastTarget = true;
@@ -142,7 +142,7 @@ void AddOptionsPage(UIManager& pages)
                   Place::At(Anchor::Top, {x, -24 - static_cast<float>(row) * 240}, {224, 224}));
     }
     Button& replay = kit::AddButton(content, "Tutorial", Place::At(Anchor::Bottom, {0, 72}, {480, 112}),
-                                    {"FLY THE LESSONS AGAIN", "play", kit::Finish::Brass, 32});
+                                    {"REPLAY LESSONS", "play", kit::Finish::Brass, 36});
     WhileShown(replay, page, [&options] { options.LoadTutorial(); });
     page.CalledOnStart = true;
     page.OnShowEvent.Bind(options, [&options] { options.OnStarted(); });
@@ -168,7 +168,7 @@ struct Group {
 Group AddGroup(Node& parent, const char* name, const char* caption, float y, std::initializer_list<const char*> kinds,
                std::vector<Ref<Label>>& counts, std::function<void()> click)
 {
-    Node& section = AddWidget(parent, name, Place::Row(Anchor::Top, y, 72));
+    Node& section = AddWidget(parent, name, Place::Row(Anchor::Top, y, 88));
     Node& head = kit::AddSlot(section, "Head", Place::Fill());
     Button& press = head.Add<Button>();
     head.Get<Image>()->RaycastTarget = true;
@@ -200,7 +200,6 @@ void AddLogbookPage(UIManager& pages)
     Node& body = menus::AddBody(content, 200);
 
     const char* sources[] = {"ALL RAIDS", "THE COAST", "THIS PLANE"};
-    std::vector<kit::Tab> tabs;
     for (int i = 0; i < 3; ++i) {
         kit::Tab tab =
             kit::AddTab(body, Concat("Source", i),
@@ -220,11 +219,11 @@ void AddLogbookPage(UIManager& pages)
 
     std::vector<Ref<Label>> air, naval, land;
     Group airGroup =
-        AddGroup(rows, "Air", "AIR", -184, {"Balloons", "Zeppelins", "Fighters", "Bombers", "Storm planes"}, air,
+        AddGroup(rows, "Air", "AIR", -176, {"Balloons", "Zeppelins", "Fighters", "Bombers", "Storm planes"}, air,
                  [&logbook] { logbook.ClickedButtonAir(); });
-    Group navalGroup = AddGroup(rows, "Naval", "NAVAL", -264, {"Boats", "Minelayers", "Gunboats", "Dreadnoughts"},
+    Group navalGroup = AddGroup(rows, "Naval", "NAVAL", -272, {"Boats", "Minelayers", "Gunboats", "Dreadnoughts"},
                                 naval, [&logbook] { logbook.ClickedButtonNaval(); });
-    Group landGroup = AddGroup(rows, "Land", "LAND", -344,
+    Group landGroup = AddGroup(rows, "Land", "LAND", -368,
                                {"Fire points", "Artillery", "Carriers", "Tanks", "Armoured trains", "Fuel trucks"},
                                land, [&logbook] { logbook.ClickedButtonLand(); });
     logbook.AirGroup = airGroup.Rows;
@@ -245,7 +244,7 @@ void AddLogbookPage(UIManager& pages)
     logbook.DreadnoughtsCount = naval[3];
     logbook.FirePointsCount = land[0], logbook.ArtilleryCount = land[1], logbook.CarriersCount = land[2];
     logbook.TanksCount = land[3], logbook.ArmorTrainsCount = land[4], logbook.FuelChargersCount = land[5];
-    list.Content->SetSizeDelta({0, 424});
+    list.Content->SetSizeDelta({0, 464});
 
     logbook.LoadingBar = kit::AddSpinner(content, Place::At(Anchor::Bottom, {-320, 96}, {64, 64}));
     Button& trophies = kit::AddButton(content, "Trophies", Place::At(Anchor::Bottom, {96, 72}, {448, 112}),

@@ -73,6 +73,8 @@ AchivementGroupAdapter& AddGroupTab(Node& parent, const char* name, const char* 
     auto& group = tab.Add<AchivementGroupAdapter>();
     group.GroupName = caption;
     group.BgImage = tab.Get<Image>();
+    group.HavingSprite = Picture::Load("kit/card");
+    group.NotHavingSprite = Picture::Load("kit/slot");
     group.CardText =
         kit::AddLabel(tab, "Caption", Place::Row(Anchor::Bottom, 16, 40, 8), caption, kit::Strong(26), palette::Ink);
     group.HavingTextColor = palette::Ink;
@@ -80,11 +82,6 @@ AchivementGroupAdapter& AddGroupTab(Node& parent, const char* name, const char* 
     group.BgImage->RaycastTarget = true;
     tab.Add<Button>().OnClick.Bind(group, [&group] { group.Clicked(); });
     return group;
-}
-
-Node& AddSocket(Node& parent, const char* name, const Place& place)
-{
-    return AddWidget(parent, name, place);
 }
 
 } // namespace
@@ -96,41 +93,28 @@ void AddAchievementsPage(UIManager& pages)
     trophies.SpritesDict = EmblemTable();
     menus::AddHeader(content, "TROPHY ROOM", page, [&trophies] { trophies.BackPressed(); });
     Node& table = AddWidget(content, "Table", Place::Inset(0, 160, 0, 232));
-    ScrollView& row = kit::AddList(table, "Row", Place::Row(Anchor::Top, 0, 400), 0);
+    // The three piles, and the row that a pile is dealt into.
+    trophies.AchievementsGrouper =
+        AddGroupTab(table, "Achievements", "Achievements", Place::At(Anchor::Top, {-240, 0}, {216, 160}));
+    trophies.QuestsGrouper = AddGroupTab(table, "Quests", "Quests", Place::At(Anchor::Top, {0, 0}, {216, 160}));
+    trophies.UniqueItemsGrouper =
+        AddGroupTab(table, "UniqueItems", "Unique Items", Place::At(Anchor::Top, {240, 0}, {216, 160}));
+    for (const auto& [tab, icon] :
+         {std::pair(trophies.AchievementsGrouper, "star"), std::pair(trophies.QuestsGrouper, "plane"),
+          std::pair(trophies.UniqueItemsGrouper, "item")})
+        kit::AddIcon(tab->node, icon, Place::At(Anchor::Top, {0, -20}, {72, 72}), palette::Ink);
+    ScrollView& row = kit::AddList(table, "Row", Place::Inset(0, 0, 0, 184), 0);
     row.Horizontal = true;
     row.Content->node.Get<LayoutGroup>()->SetEnabled(false);
     row.Content->SetPlace({{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {trophies.ContextBaseWidht, 0}});
     trophies.CardsRect = row.Content;
-    Node& cards = AddWidget(row.Content->node, "Cards", Place::At(Anchor::Left, {400, 0}, {0, 0}));
+    Node& cards = AddWidget(row.Content->node, "Cards", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {400, 0}, {0, 0}});
     trophies.CardsParent = cards;
     trophies.CardTemplate = &Card();
-    const Place tabPlace = Place::At(Anchor::Top, {}, {216, 312});
-    Node& sockets = AddWidget(table, "Sockets");
-    const auto at = [&](const char* name, Vec2 offset) {
-        return std::ref(AddSocket(sockets, name, Place::At(Anchor::Top, offset, {0, 0})));
-    };
-    trophies.AchievementsStartSocket = at("AchievementsStart", {-232, -200}).get();
-    trophies.QuestsStartSocket = at("QuestsStart", {0, -200}).get();
-    trophies.UniqueItemsStartSocket = at("UniqueStart", {232, -200}).get();
-    trophies.LeftGrouperSocket = at("Left", {-232, -600}).get();
-    trophies.QuestsDownSocket = at("QuestsDown", {0, -600}).get();
-    trophies.UniqueItemsDownSocket = at("UniqueDown", {232, -600}).get();
-    trophies.AchievementsGrouper = AddGroupTab(table, "Achievements", "Achievements", tabPlace);
-    trophies.QuestsGrouper = AddGroupTab(table, "Quests", "Quests", tabPlace);
-    trophies.UniqueItemsGrouper = AddGroupTab(table, "UniqueItems", "Unique Items", tabPlace);
     kit::AddLabel(content, "Hint", Place::Row(Anchor::Bottom, 72, 64, Margin), "Tap a pile to deal its cards",
                   kit::Body(26, Align::Center), palette::Faded);
     page.CalledOnStart = true;
-    page.OnShowEvent.Bind(trophies, [&trophies] {
-        // The tabs rest on their sockets, which the layout has placed by now.
-        const std::pair<AchivementGroupAdapter*, Node*> rests[] = {
-            {trophies.AchievementsGrouper.Get(), trophies.AchievementsStartSocket.Get()},
-            {trophies.QuestsGrouper.Get(), trophies.QuestsStartSocket.Get()},
-            {trophies.UniqueItemsGrouper.Get(), trophies.UniqueItemsStartSocket.Get()}};
-        for (const auto& [tab, socket] : rests)
-            tab->node.SetPosition(socket->Position());
-        trophies.OnStarted();
-    });
+    page.OnShowEvent.Bind(trophies, [&trophies] { trophies.OnStarted(); });
 }
 
 void AddAchievementBanner(UIManager& pages)
@@ -196,7 +180,7 @@ void LinkMenuPages(Node& core, UIManager& pages)
 void AddPremiumShopPages(UIManager& pages)
 {
     auto [page, content] = kit::AddPage(pages, "PremiumShopUI", {.Music = "Menu"});
-    auto& shop = page.node.Add<PremiumShopUI>();
+    auto& shop = content.Add<PremiumShopUI>();
     menus::AddHeader(content, "PAYMASTER", page, [&shop] { shop.BackPressed(); });
     shop.MoneyCount = menus::AddPurse(content);
     Node& body = menus::AddBody(content, 64);
@@ -265,8 +249,8 @@ void AddPremiumShopPages(UIManager& pages)
 
 void AddDatabasePage(UIManager& pages)
 {
-    auto [page, content] = kit::AddPage(pages, "DatabasePopup", {.Music = "Menu"});
-    auto& database = page.node.Add<DatabasePopupUI>();
+    auto [page, content] = kit::AddPage(pages, "DatabasePopup", {.Separate = false, .Music = "Menu"});
+    auto& database = content.Add<DatabasePopupUI>();
     menus::AddHeader(content, "DATABASE", page, [&database] { database.OnClose(); });
     Node& body = menus::AddBody(content, 32);
     const char* tabs[] = {"ENEMIES", "ITEMS", "BOOSTERS"};
@@ -279,11 +263,11 @@ void AddDatabasePage(UIManager& pages)
         *alarms[i] = kit::AddBadge(tab.Press.node, "New", Place::At(Anchor::TopRight, {4, 12}, {72, 32}), "NEW");
         WhileShown(tab.Press, page, [&database, click = clicks[static_cast<size_t>(i)]] { (database.*click)(); });
     }
-    ScrollView& list = kit::AddList(body, "Entries", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -104}, {0, 232}}, 8);
+    ScrollView& list = kit::AddList(body, "Entries", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -104}, {0, 288}}, 8);
     database.ControllersParent = list.Content;
-    database.ControllerHeight = 64;
+    database.ControllerHeight = 96;
     static const Template entry("DatabaseEntry", [](Node& root) {
-        root.Add<RectTransform>(Place::Row(Anchor::Top, 0, 64));
+        root.Add<RectTransform>(Place::Row(Anchor::Top, 0, 88));
         Node& slot = kit::AddSlot(root, "Slot", Place::Fill());
         slot.Get<Image>()->RaycastTarget = true;
         auto& item = root.Add<DatabaseItemController>();
@@ -296,7 +280,12 @@ void AddDatabasePage(UIManager& pages)
     });
     database.EntryTemplate = &entry;
 
-    Node& panels = kit::AddCard(body, "Info", Place::Inset(0, 0, 0, 352));
+    Node& card = kit::AddCard(body, "Info", Place::Inset(0, 0, 0, 408));
+    // On short screens the entry's page scrolls rather than squeezing its text.
+    ScrollView& sheet = kit::AddList(card, "Sheet", Place::Fill(8), 0);
+    sheet.Content->node.Get<LayoutGroup>()->SetEnabled(false);
+    sheet.Content->SetSizeDelta({0, 640});
+    Node& panels = sheet.Content->node;
     Node& enemyPanel = AddWidget(panels, "Enemy", Place::Fill());
     auto& enemy = enemyPanel.Add<EnemyPageUI>();
     enemy.pageData = enemy;
@@ -307,9 +296,9 @@ void AddDatabasePage(UIManager& pages)
             .Add<Image>();
     enemy.EnemyIcon->PreserveAspect = true;
     enemy.EnemyDescriptionText =
-        kit::AddLabel(enemyPanel, "Description", Place::Inset(32, 160, 32, 272), "", kit::Body(24), palette::Ink);
+        kit::AddLabel(enemyPanel, "Description", Place::Inset(32, 232, 32, 272), "", kit::Body(24), palette::Ink);
     enemy.EnemyWeaponsText =
-        kit::AddLabel(enemyPanel, "Tips", Place::Row(Anchor::Bottom, 112, 40, 32), "", kit::Body(24), palette::Slate);
+        kit::AddLabel(enemyPanel, "Tips", Place::Row(Anchor::Bottom, 112, 112, 32), "", kit::Body(24), palette::Slate);
     const auto bar = [&](const char* name, const char* caption, float y) {
         Node& row = AddWidget(enemyPanel, name, Place::Row(Anchor::Bottom, y, 32, 32));
         kit::AddLabel(row, "Caption", Place::At(Anchor::Left, {}, {200, 32}), caption, kit::Strong(24, Align::Start),
@@ -340,7 +329,8 @@ void AddDatabasePage(UIManager& pages)
         item.Items.push_back({key, Picture::Load(Concat("icons/", icon))});
     database.ItemPanel = item;
     page.CalledOnStart = true;
-    page.OnShowEvent.Bind(database, [&database, &enemy] {
+    page.OnShowEvent.Bind(database, [&database] { database.OnLoaded(); });
+    database.Prepare = [&enemy] {
         // Portraits go by database name, which the balance gives and may change.
         const Ref<DataManager> data = DataManager::Instance();
         for (const Template* look :
@@ -350,8 +340,7 @@ void AddDatabasePage(UIManager& pages)
             if (record && !FindBy(enemy.Enemies, &SpriteDictionary::Name, record->WikiName))
                 enemy.Enemies.push_back({record->WikiName, Portrait(*look, {.Size = {512, 256}, .Zoom = 0.9f})});
         }
-        database.OnLoaded();
-    });
+    };
 }
 
 } // namespace larkwing::content

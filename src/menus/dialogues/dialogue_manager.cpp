@@ -105,11 +105,20 @@ bool DialogueManager::ShowDialogue(std::string_view key, std::function<void()> o
     for (const DialoguePhrase& phrase : dialogue->PhrasesQueue)
         phrases.push_back(phrase);
     ShowNextPhrase();
-    if (const Ref<UIManager> pages = UIManager::Instance())
-        pages->ShowPage(DialoguePageName);
+    StartRoutine(ShowPageWhenFree());
     DialogueEndEvent.RemoveAllListeners();
     DialogueEndEvent.AddListener(*this, std::move(onEnd));
     return true;
+}
+
+Routine DialogueManager::ShowPageWhenFree()
+{
+    // A page that is coming up holds the others back; the dialogue waits for it rather than being lost.
+    const Ref<UIManager> pages = UIManager::Instance();
+    while (pages && pages->ProcessingTransition)
+        co_await EndOfFrame();
+    if (pages)
+        pages->ShowPage(DialoguePageName);
 }
 
 void DialogueManager::ShowNextPhrase()

@@ -61,6 +61,7 @@ public:
 private:
     void Update() override;
     void ShowNextPhrase();
+    Routine ShowPageWhenFree();
 };
 
 /// A volume in a level that starts a dialogue when the plane flies in, holding the game still until it ends.

@@ -81,6 +81,9 @@ Routine PlayerController::AnimateFalling()
             spun->RotateLocal({0, 0, 20 * rollSign * delta});
         PlaneParent->Translate({0, -fall * delta, 0});
         node.Translate({drift * delta, 0, 0});
+        // Land without a collider of its own would let it fall for good: the sea's height is as low as it goes.
+        if (PlaneParent->Position().y <= SeaLevel)
+            TouchedTerrain(nullptr);
         co_await EndOfFrame();
     }
 }

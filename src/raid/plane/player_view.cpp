@@ -16,14 +16,16 @@ namespace larkwing::inline PlayerControllerSystem {
 
 namespace {
 
-/// The bar of a HUD gauge: the holder's own picture, or else the one named "Bar" below it.
+/// The bar of a HUD gauge: the holder's own picture, or else the level inside the one named "Bar" below it (the
+/// bar's own picture is its frame).
 void TakeFrom(Ref<Image>& link, const Ref<Node>& holder)
 {
     if (link || !holder)
         return;
     link = holder->Get<Image>();
-    if (const Ref<Node> bar = link ? nullptr : holder->Find("Bar"))
-        link = bar->Get<Image>();
+    for (const char* path : {"Bar/Level", "Bar"})
+        if (const Ref<Node> bar = link ? nullptr : holder->Find(path))
+            link = bar->Get<Image>();
 }
 
 template <class T>

@@ -40,7 +40,9 @@ TEST_F(PlaneViewTest, TheGaugesFollowTheFuelAndTheHull)
     Model().FuelCurrent(10);
     game->Step();
     EXPECT_NEAR(plane->View->fuelImg->FillAmount, 10.f / 40, 0.01f);
-    EXPECT_EQ(plane->View->fuelImg->node.Name, "Bar");
+    // The level inside the bar, not the bar's frame, which stays whole.
+    EXPECT_EQ(plane->View->fuelImg->node.Name, "Level");
+    EXPECT_EQ(plane->View->fuelImg->node.Parent()->Name, "Bar");
 
     struct Case {
         int Hull;

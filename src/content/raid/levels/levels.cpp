@@ -17,8 +17,10 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "foundations/effects/trigger_containing_object.h"
+#include "foundations/log.h"
 #include "foundations/pages/opening_page.h"
 #include "foundations/pool/pool_manager.h"
+#include "foundations/raid_driver.h"
 #include "foundations/time_scale_manager.h"
 #include "menus/dialogues/dialogue_manager.h"
 #include "raid/modes/game_ui.h"
@@ -27,6 +29,7 @@
 #include "raid/modes/variants/game_manager_night.h"
 #include "raid/modes/variants/game_manager_torpedo.h"
 #include "raid/plane/player_controller.h"
+#include "raid/world/enemy_controller.h"
 #include "raid/world/enemy_generator.h"
 #include "raid/world/searchlight.h"
 #include "raid/world/terrain/terrain_part_mover_tutorial.h"
@@ -115,11 +118,12 @@ Node& AddPart(Node& level, const std::string& name, const PartSpec& spec, Vec3 a
             Node& route = root.AddChild(enemy.Name + "Route");
             for (const float x : {slot.At.x, 0.f, -slot.At.x})
                 enemy.MoveSockets.emplace_back(route.AddChild("Point").At({x, slot.At.y, slot.At.z}).Turned(facing));
-            enemy.MoveSpeed = 8;
+            enemy.MoveSpeed = 4;
         } else {
             enemy.MoveSpeed = -1;
         }
-        enemy.DistanceToStart = 320;
+        // Ships set off well ahead, so that they are mid-corridor when the plane can reach them.
+        enemy.DistanceToStart = slot.Crossing ? 420 : 320;
         enemy.Types = {{.MinDifficultyCoef = -100, .MaxDifficultyCoef = 1000, .AvailableTypes = {slot.Type}}};
         data.EnemyDatas.push_back(std::move(enemy));
     }
@@ -302,6 +306,16 @@ void AddTopRays(Level& level, Driver& driver)
 
 // Photo targets
 
+/// A depot on the coast: it goes by with the ground, and is passed once it is behind the plane.
+class Depot final : public ActiveObject {
+    void Update() override
+    {
+        ActiveObject::Update();
+        if (IRaidDriver::Current)
+            node.Translate({0, 0, -IRaidDriver::Current->GetSpeed() * GameDelta()});
+    }
+};
+
 const Template& PhotoTarget()
 {
     static const Template target("PhotoTarget", [](Node& root) {
@@ -313,7 +327,7 @@ const Template& PhotoTarget()
         root.AddChild("Body").With<MeshRenderer>(depot);
         root.Layer = stage::layer::Hull;
         root.Add<BoxCollider>(Vec3(12, 50, 10), Vec3(0, 20, 0));
-        auto& object = root.Add<ActiveObject>();
+        auto& object = root.Add<Depot>();
         object.ObjectKey = "Strategic_object";
         object.Hp = 100000;
         object.DespawnAfterDistance = 40;
@@ -323,6 +337,42 @@ const Template& PhotoTarget()
     });
     return target;
 }
+
+/// Makes the level's boss, once it is up, end the level a while after it falls.
+class RaidBoss final : public Component {
+public:
+    std::string Kind;
+
+private:
+    void Update() override
+    {
+        for (const Ref<EnemyController>& enemy : Scenes::FindAll<EnemyController>()) {
+            if (!enemy || !enemy->node.Name.starts_with(Kind) || std::ranges::count(bound_, enemy) > 0)
+                continue;
+            // The pool brings the same boss back on a new try; it is bound once.
+            bound_.push_back(enemy);
+            enemy->EventOnDeath.Bind(*this, [this] { StartRoutine(EndOfLevel()); });
+        }
+    }
+
+    /// Here rather than on the boss, whose wreck may leave the scene before the wait is out.
+    Routine EndOfLevel()
+    {
+        if (const Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
+            clock->SetScale(1);
+        for (float remaining = 5; remaining > 0;) {
+            remaining -= GameDelta();
+            co_await EndOfFrame();
+        }
+        const Ref<GameManager> driver = GameManager::Instance();
+        if (driver && driver->Player && driver->Player->IsAlive() && driver->Player->model.HpCurrent > 0) {
+            Log::Write("We have end the level by killing RaidBoss!", LogColors::Green, 18);
+            driver->MissionEndTrigger();
+        }
+    }
+
+    std::vector<Ref<EnemyController>> bound_;
+};
 
 /// Keeps the camera's field ahead of the plane.
 class FollowAhead final : public Component {
@@ -366,10 +416,10 @@ void BuildFuelRunScene(Node& scene)
         const float side = i % 2 == 0 ? 1.f : -1.f;
         for (int k = 0; k < 4; ++k)
             spec.Items.push_back({&FuelPickup(), {(k % 2 == 0 ? side : -side) * 15, 90.f + 140.f * k}});
-        // Balloons to steer round, without guns to clear them.
+        // Balloons along the edges, where a wide swing for a canister ends against them.
         if (i >= 1)
-            spec.Enemies = {{"Balloon", {-side * 6, stage::FlightLevel, 230}},
-                            {"Balloon", {side * 20, stage::FlightLevel, 500}}};
+            spec.Enemies = {{"Balloon", {side * 25, stage::FlightLevel, 160}},
+                            {"Balloon", {-side * 25, stage::FlightLevel, 440}}};
         parts.emplace_back("FuelPart" + ToText(i), std::move(spec));
     }
     LayParts(level, parts);
@@ -390,7 +440,7 @@ void BuildScriptedMissionScene(Node& scene)
          {.Kind = Scenery::Islands,
           .Seed = 32,
           .Enemies = {{"Balloon", {-12, air, 220}}, {"Balloon", {12, air, 360}}, {"Fighter", {0, air, 520}}},
-          .Items = {{&RepairPickup(), {14, 450}}}}},
+          .Items = {{&RepairPickup(), {14, 450}}, {&FuelPickup(), {-6, 560}}}}},
         {"MissionPart2",
          {.Kind = Scenery::OpenSea,
           .Seed = 33,
@@ -401,14 +451,20 @@ void BuildScriptedMissionScene(Node& scene)
           .Seed = 34,
           .Enemies = {{"Fighter", {-10, air, 200}}, {"Gunboat", {24, stage::SeaLevel, 420}, true}},
           .Items = {{&RepairPickup(), {-12, 520}}, {&FuelPickup(), {12, 560}}}}},
-        {"MissionPart4", {.Kind = Scenery::OpenSea, .Seed = 35, .Enemies = {{"AirCastle", {0, air, 300}}}}},
-        {"MissionPart5", {.Kind = Scenery::OpenSea, .Seed = 36}},
+        {"MissionPart4",
+         {.Kind = Scenery::OpenSea,
+          .Seed = 35,
+          .Enemies = {{"AirCastle", {0, air, 260}}},
+          .Items = {{&RepairPickup(), {-14, 80}}, {&FuelPickup(), {8, 200}}, {&RepairPickup(), {14, 420}}}}},
+        {"MissionPart5", {.Kind = Scenery::OpenSea, .Seed = 36, .Items = {{&FuelPickup(), {0, 60}}}}},
     };
     LayParts(level, parts);
     driver->Dialogues.emplace_back(AddDialogueTrigger(*level.Terrain.HavingParts[2], 40, "MissionContact"));
     driver->Dialogues.emplace_back(AddDialogueTrigger(*level.Terrain.HavingParts[4], 20, "MissionFortress"));
-    // Past the fortress: its fall ends the level as well.
-    AddFinish(*level.Terrain.HavingParts[5], 420);
+    level.Raid.Add<RaidBoss>().Kind = "AirCastle";
+    // Past the fortress: its fall ends the level as well. One spare life for the fight.
+    AddFinish(*level.Terrain.HavingParts[5], 200);
+    driver->CurrentHealth = 1;
     Open(level);
 }
 
@@ -466,6 +522,8 @@ void BuildNightQuestScene(Node& scene)
         parts[static_cast<size_t>(i)].second.Items.push_back({&PhotoTarget(), {-6, along[i - 1]}, true});
     parts[0].second.Items.push_back({&FuelPickup(), {8, 420}});
     parts[3].second.Items.push_back({&FuelPickup(), {16, 160}});
+    // A barrage balloon off the harbour mouth.
+    parts[0].second.Enemies.push_back({"Balloon", {14, stage::FlightLevel, 520}});
     LayParts(level, parts);
     AddTopRays(level, *driver);
 
@@ -501,12 +559,15 @@ void BuildTorpedoQuestScene(Node& scene)
           .Seed = 62,
           .Enemies = {{"Balloon", {10, stage::FlightLevel, 300}}},
           .Items = {{&FuelPickup(), {-10, 420}}}}},
-        {"TorpedoPart2", {.Kind = Scenery::OpenSea, .Seed = 63, .Enemies = {{"Gunboat", {-24, sea, 260}, true}}}},
+        {"TorpedoPart2",
+         {.Kind = Scenery::OpenSea,
+          .Seed = 63,
+          .Enemies = {{"Gunboat", {-24, sea, 260}, true}},
+          .Items = {{&FuelPickup(), {12, 520}}}}},
         {"TorpedoPart3",
          {.Kind = Scenery::OpenSea,
           .Seed = 64,
-          .Enemies = {{"Gunboat", {24, sea, 200}, true}, {"Minelayer", {-24, sea, 480}, true}}}},
-        {"TorpedoPart4", {.Kind = Scenery::Islands, .Seed = 65}},
+          .Enemies = {{"Gunboat", {24, sea, 200}, true}, {"Minelayer", {-24, sea, 420}, true}}}},
     };
     LayParts(level, parts);
     Node& cut = scene.AddChild("CutsceneCamera").Hidden();
@@ -515,8 +576,10 @@ void BuildTorpedoQuestScene(Node& scene)
     driver->RealtimeCamera = level.View.node;
     // The cut pulls out to watch from off the gunboats' bow.
     driver->CameraSocketTo = scene.AddChild("CutViewpoint").At({34, 24, stage::PlaneZ + 60}).Turned({22, -55, 0});
-    AddFinish(*level.Terrain.HavingParts.back(), 400);
+    // Past the last gunboat: the buoys without a sinking lose the run.
+    AddFinish(*level.Terrain.HavingParts.back(), 540);
     driver->TimeLeftText = AddTimer(level.Scene);
+    level.Raid.Add<RaidBoss>().Kind = "Gunboat";
     Open(level);
 }
 

@@ -31,6 +31,7 @@ void ShowPage(std::string_view name)
 
 void GameManagerMission::Start()
 {
+    startingLives_ = CurrentHealth;
     GameManager::Start();
     glide::HideMultiplierAndItems();
     if (const Ref<ActionsOnStart> actions = ActionsOnStart::Instance())
@@ -52,8 +53,11 @@ void GameManagerMission::InitGame()
     if (!BrifDialogueKey.empty()) {
         // The clock stops only for a briefing that will end.
         const Ref<DialogueManager> dialogues = DialogueManager::Instance();
-        if (dialogues && dialogues->ShowDialogue(BrifDialogueKey, [this] { DialogueBrifEnd(); }))
+        if (dialogues && dialogues->ShowDialogue(BrifDialogueKey, [this] { DialogueBrifEnd(); })) {
             SetClock(0);
+            briefing_ = true;
+            StartRoutine(HoldForBriefing());
+        }
     }
     for (const Ref<DialogueCatcherObject>& trigger : Dialogues)
         if (trigger)
@@ -63,8 +67,24 @@ void GameManagerMission::InitGame()
     Log::Write("DISABLING skies emission!", LogColors::Green, 18);
 }
 
+void GameManagerMission::Reinit()
+{
+    // A new try of a designed level has the spare lives that the level gives, whatever the last try spent.
+    CurrentHealth = std::max(CurrentHealth, startingLives_);
+    GameManager::Reinit();
+}
+
+Routine GameManagerMission::HoldForBriefing()
+{
+    // The again buttons start the clock once the level is reset, which is after the briefing has begun.
+    co_await EndOfFrame();
+    if (briefing_)
+        SetClock(0);
+}
+
 void GameManagerMission::DialogueBrifEnd()
 {
+    briefing_ = false;
     SetClock(1);
 }
 
@@ -94,6 +114,9 @@ void MissionEndTrigger::OnContactEnter(Collider& other)
 {
     const Ref<PlayerController> plane = other.node.GetInParent<PlayerController>();
     if (other.node.Tag != "Player" && !(plane && plane->model.HpCurrent > 0))
+        return;
+    // A plane that is going down, out of fuel or shot to pieces, does not finish the level on its way.
+    if (plane && !plane->IsAlive())
         return;
     Log::Write("We have end the level!", LogColors::Green, 18);
     if (const Ref<GameManager> driver = GameManager::Instance())

@@ -19,6 +19,7 @@ public:
     void MissionEndTrigger() override;
     void Defeat() override;
     virtual void DialogueBrifEnd();
+    void Reinit() override;
     bool HasPassedLevel() const { return PassedLevel; }
 
 protected:
@@ -26,6 +27,11 @@ protected:
     void InitGame() override;
 
     bool PassedLevel = false;
+
+private:
+    Routine HoldForBriefing();
+    bool briefing_ = false;
+    int startingLives_ = 0;
 };
 
 /// The scene's event lists: those run once per scene load and those run at every start of play.

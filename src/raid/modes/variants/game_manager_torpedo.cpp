@@ -9,6 +9,7 @@
 #include "raid/modes/variants/level_glide.h"
 #include "raid/plane/player_controller.h"
 #include "raid/plane/player_view.h"
+#include "raid/plane/weapons/torpedo.h"
 #include "raid/plane/weapons/weapon_manager.h"
 #include "raid/world/terrain/terrain_part_mover_tutorial.h"
 
@@ -124,7 +125,11 @@ void GameManagerTorpedo::Defeat()
 
 void GameManagerTorpedo::LaunchedTorpedo(Node& torpedo, Node& cameraSocket)
 {
-    if (CameraSocketTo && CameraSocketTo->IsActive())
+    const bool cut = CameraSocketTo && CameraSocketTo->IsActive();
+    // The torpedo that the camera rides is the one in action, whose gunboat earns the third star.
+    if (const Ref<Torpedo> run = torpedo.Get<Torpedo>())
+        run->inAction = cut;
+    if (cut)
         cut_ = StartRoutine(CameraCut(torpedo, cameraSocket));
 }
 
@@ -164,6 +169,9 @@ Routine GameManagerTorpedo::CameraCut(Ref<Node> torpedo, Ref<Node> socket)
         c += 0.2f * GameDelta();
         co_await EndOfFrame();
     }
+    // A gunboat that outlived its torpedo neither ends the level nor sends a miss; the run goes on to its end.
+    if (const Ref<TerrainPartMoverTutorial> terrain = TerrainPartMoverTutorial::Instance())
+        terrain->ProccessTerrains = true;
 }
 
 void GameManagerTorpedo::HitedNavalAction(bool inAction)

@@ -1,0 +1,256 @@
+#include "bench.h"
+
+#include "content/raid/weapons/weapons.h"
+#include "content/raid/world/enemies.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/graphics/quality.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/widgets.h"
+#include "foundations/pool/pool_manager.h"
+#include "raid/modes/game_manager.h"
+#include "raid/plane/player_controller.h"
+#include "raid/plane/weapons/rocket.h"
+#include "raid/world/enemy_controller.h"
+
+#include <chrono>
+
+namespace larkwing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// The raid as a player sees it: straight in, a finger held, and the plane kept flying so that the scene stays a raid.
+class LiveRaid {
+public:
+    LiveRaid() : game(data.Options, "MainMenu")
+    {
+        game.StepUntil([&] { return game.Shows("MainMenu"); });
+        game.Step(10);
+        game.Tap("Play");
+        game.StepUntil([&] { return game.State().raid && game.State().raid->state == "Playing"; });
+        game.Step(10);
+        game.Down(0, {270, 400});
+        Fly(10);
+    }
+
+    /// Game seconds, sending away any page that holds the raid.
+    void Fly(float seconds)
+    {
+        for (int frame = 0; frame < ToInt(seconds * 50); ++frame) {
+            KeepFlying();
+            game.Step();
+        }
+    }
+
+    /// Untimed: the plane can neither die nor run dry, and a new enemy's card is sent away.
+    void KeepFlying()
+    {
+        if (const Ref<GameManager> driver = GameManager::Instance(); driver && driver->Player) {
+            driver->Player->Untouchable = true;
+            driver->Player->model.CanSpendFuel = false;
+        }
+        if (game.Shows("EnemyInfoUI"))
+            for (const WidgetReport& widget : Widgets::Visible())
+                if (widget.IsReachable && widget.Widget->Name == "Resume") {
+                    game.Up(0);
+                    game.Tap(widget.Area.Center());
+                    game.Down(0, {270, 400});
+                    break;
+                }
+    }
+
+    ScratchData data;
+    Harness game;
+};
+
+/// Per frame: a share of the enemies, rounds and particles that a heavy raid holds at once, topped up between frames.
+class HeavyLoad {
+public:
+    /// Spread, the raid runs `scale` times as long a stretch ahead as thick as at one; else it is that much thicker.
+    HeavyLoad(int scale, bool spread)
+        : scale_(scale), length_(spread ? static_cast<float>(scale) : 1), pool_(*PoolManager::Instance())
+    {
+        for (const Template* source : Enemies())
+            Grow(*source);
+        Grow(content::weapons::EnemyRound());
+        Grow(content::weapons::LightRound());
+        // Smoke over the field, a hundred particles a plume.
+        for (int i = 0; i < 30 * scale_; ++i) {
+            Node& plume = Scenes::CreateNode("Plume").At(
+                {Random().Range(-40.f, 40.f), 2, Random().Range(-60.f, -60 + 310 * length_)});
+            plume.Add<ParticleSystem>(ParticleStyle{
+                .Rate = 100, .Prewarm = true, .MaxParticles = 100, .Lifetime = 1, .Speed = {1, 3}, .Drag = 0.5f});
+        }
+    }
+
+    struct Counts {
+        int enemies = 0;
+        int rounds = 0;
+        int particles = 0;
+    };
+
+    static Counts Count()
+    {
+        Counts counts;
+        Scenes::Search([&](Component& component) {
+            if (dynamic_cast<EnemyController*>(&component))
+                ++counts.enemies;
+            else if (dynamic_cast<Rocket*>(&component))
+                ++counts.rounds;
+            else if (auto* smoke = dynamic_cast<ParticleSystem*>(&component))
+                counts.particles += static_cast<int>(smoke->Particles().size());
+            return false;
+        });
+        return counts;
+    }
+
+    void TopUp()
+    {
+        const Counts now = Count();
+        for (int n = now.enemies; n < 60 * scale_; ++n)
+            SpawnEnemy();
+        for (int n = now.rounds; n < 400 * scale_; ++n)
+            SpawnRound(n % 2 == 0);
+    }
+
+private:
+    static std::vector<const Template*> Enemies()
+    {
+        using namespace content::world;
+        return {&Balloon(), &Fighter(), &Gunboat(), &Minelayer(), &Tank()};
+    }
+
+    /// So that a spawn past the pool's rows makes a new instance, which then stays in the pool.
+    void Grow(const Template& source)
+    {
+        const auto row = std::ranges::find(pool_.Templates, TemplateRef(source));
+        if (row != pool_.Templates.end()) {
+            pool_.CanInstantiateNew[row - pool_.Templates.begin()] = true;
+            return;
+        }
+        pool_.Register({.Source = source, .Count = 0, .Name = source.Name(), .Grows = true});
+        pool_.InstallObjects(static_cast<int>(pool_.Templates.size()) - 1);
+    }
+
+    void SpawnEnemy()
+    {
+        const std::vector<const Template*> kinds = Enemies();
+        const Template& kind = *kinds[Random().Range(0, static_cast<int>(kinds.size()))];
+        const bool flies = &kind == &content::world::Balloon() || &kind == &content::world::Fighter();
+        const Vec3 at{Random().Range(-30.f, 30.f), flies ? 6.f : 0.f, Random().Range(0.f, 260 * length_)};
+        if (const Ref<Node> spawned = pool_.Spawn(TemplateRef(kind), at, Quat()))
+            if (const Ref<EnemyController> enemy = spawned->Get<EnemyController>())
+                enemy->Init();
+    }
+
+    void SpawnRound(bool enemy)
+    {
+        const Template& kind = enemy ? content::weapons::EnemyRound() : content::weapons::LightRound();
+        const Vec3 at{Random().Range(-30.f, 30.f), 6, Random().Range(-60.f, -60 + 260 * length_)};
+        const Ref<Node> spawned = pool_.Spawn(TemplateRef(kind), at, Euler(0, enemy ? 180.f : 0.f, 0));
+        const Ref<Rocket> round = spawned ? spawned->Get<Rocket>() : nullptr;
+        if (!round)
+            return;
+        // Slower and longer-lived than a gun's, so that each lives some frames: the load stays even.
+        WeaponSystem::BulletData record = round->data;
+        record.Speed = 60;
+        record.LifeTime = 2;
+        round->SetData(record);
+        round->Launch();
+    }
+
+    int scale_;
+    float length_;
+    PoolManager& pool_;
+};
+
+float Percentile(std::vector<double> values, double share)
+{
+    std::ranges::sort(values);
+    return static_cast<float>(values[std::min(values.size() - 1, static_cast<size_t>(share * values.size()))]);
+}
+
+float oneMedian = 0;
+
+void HeavyRaid(benchmark::State& state)
+{
+    LiveRaid raid;
+    const int scale = static_cast<int>(state.range(0));
+    const bool spread = state.range(1) != 0;
+    HeavyLoad load(scale, spread);
+    for (int i = 0; i < 100; ++i) {
+        raid.KeepFlying();
+        load.TopUp();
+        raid.game.Step();
+    }
+    std::vector<double> times;
+    HeavyLoad::Counts least{1 << 30, 1 << 30, 1 << 30};
+    for (auto _ : state) {
+        raid.KeepFlying();
+        load.TopUp();
+        const HeavyLoad::Counts counts = HeavyLoad::Count();
+        least = {std::min(least.enemies, counts.enemies), std::min(least.rounds, counts.rounds),
+                 std::min(least.particles, counts.particles)};
+        const auto start = Clock::now();
+        raid.game.Step();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        times.push_back(seconds * 1000);
+    }
+    const float median = Percentile(times, 0.5);
+    if (scale == 1)
+        oneMedian = median;
+    state.counters["median_ms"] = median;
+    state.counters["p99_ms"] = Percentile(times, 0.99);
+    if (scale > 1 && oneMedian > 0)
+        state.counters["vs_one"] = median / oneMedian;
+    // The fewest at the start of a frame, the rest of the raid's own included.
+    state.counters["enemies"] = least.enemies;
+    state.counters["rounds"] = least.rounds;
+    state.counters["particles"] = least.particles;
+    state.SetLabel(scale == 1 ? "budget: median 1 ms, p99 2.5 ms (60 enemies, 400 rounds, 3000 particles)"
+                   : spread   ? "budget: vs_one at most 5 (four times the load over four times the stretch)"
+                              : "budget: vs_one at most 5 (four times the load, four times as thick)");
+    if (Console::ErrorCount() > 0)
+        state.SkipWithError(Console::Errors().front().c_str());
+}
+BENCHMARK(HeavyRaid)
+    ->Args({1, 0})
+    ->Args({4, 1})
+    ->Args({4, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(500);
+
+void DrawnRaid(benchmark::State& state, QualityLevel level)
+{
+    LiveRaid raid;
+    Quality::SetLevel(level);
+    for (int i = 0; i < 60; ++i) {
+        raid.KeepFlying();
+        raid.game.Draw();
+    }
+    int calls = 0;
+    std::vector<double> times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        raid.KeepFlying();
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        raid.game.Draw();
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        calls = std::max(calls, raid.game.Stats().drawCalls);
+    }
+    state.counters["median_ms"] = Percentile(times, 0.5);
+    state.counters["most_calls"] = calls;
+    state.counters["MB"] = raid.game.Stats().rssMb;
+    state.SetLabel(level == QualityLevel::Low ? "budget: 10 ms, 150 calls, 250 MB"
+                                              : "budget: 20 ms, 150 calls, 250 MB");
+    if (Console::ErrorCount() > 0)
+        state.SkipWithError(Console::Errors().front().c_str());
+}
+BENCHMARK_CAPTURE(DrawnRaid, Low, QualityLevel::Low)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK_CAPTURE(DrawnRaid, High, QualityLevel::High)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+} // namespace
+} // namespace larkwing

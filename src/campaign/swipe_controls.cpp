@@ -1,0 +1,279 @@
+#include "campaign/swipe_controls.h"
+
+#include "campaign/actors.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/renderers.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "foundations/log.h"
+#include "foundations/time_scale_manager.h"
+
+namespace larkwing {
+
+void SwipeWeaponSystem::Start()
+{
+    SetUp();
+}
+
+void SwipeWeaponSystem::SetUp()
+{
+    if (_evade)
+        return;
+    _air = node.Add<AirSupportController>();
+    _air->HelpTemplate = HelpTemplate;
+    _artillery = node.Add<ArtillerySupportController>();
+    _artillery->AirAttackShadow = AirAttackShadow;
+    _artillery->airAttackObject = AirAttackObject;
+    _artillery->playerCage = PlaneCage;
+    _artillery->centerSocket = AirAttackSocket ? AirAttackSocket : Plane;
+    _artillery->singleMode = SingleMode;
+    _artillery->model = {FlightSpeed, AirAttackRadiusMultiple, AirAttackCount, FireTime, YPositionExplosion};
+    _evade = node.Add<EvadeController>();
+    _evade->model = {MoveSpeedEvade, RotationSpeed, RotationAcceleration, MoveBackEvadeSpeedScale};
+    _evade->playerCage = PlaneCage;
+    _evade->playerTransform = Plane;
+    _evade->lRend = LRend;
+    _evade->planeModel = PlaneModel;
+    _evade->dottedLine = DottedLine;
+    _evade->leftPlaneSocket = LeftPlaneSocket;
+    _evade->rightPlaneSocket = RightPlaneSocket;
+    _evade->ownButtons = EvadeButtons;
+    _evade->slowMotion = SlowMoValue;
+    _emp = node.Add<EMPController>();
+    _emp->EmpObject = EmpObject;
+    _emp->planeTransf = Plane;
+    _emp->empRadius = EMPRadius;
+    _laser = node.Add<LaserController>();
+    _laser->model = {LaserFadeTime, LaserGenerationTime, LaserDPS};
+    _laser->planeTransf = Plane;
+    _laser->LaserLRendEnd = LaserLRendEnd;
+    _laser->LaserLRendTemp = LaserLRendTemp;
+    _laser->LaserLRends = LaserLRends;
+    _laser->LaserRaycastParent = LaserRaycastParent;
+    _laser->LaserRaycasters = LaserRaycasters;
+    _laser->LaserMask = LaserMask;
+}
+
+bool SwipeWeaponSystem::MakingEvade() const
+{
+    return _evade && _evade->makingEvade;
+}
+
+void SwipeWeaponSystem::ClickedPlane()
+{
+    SetUp();
+    _evade->StartLogic(-1);
+}
+
+void SwipeWeaponSystem::ClickedPlaneProcessing(Vec3 point)
+{
+    SetUp();
+    _evade->AimAt(point);
+}
+
+void SwipeWeaponSystem::UpdateLinerPositions()
+{
+    if (LRend && Plane && DottedLine)
+        LRend->Points = {Plane->Position(), DottedLine->Position()};
+}
+
+void SwipeWeaponSystem::ClickedPlaneResult()
+{
+    SetUp();
+    _evade->EndLogic();
+}
+
+void SwipeWeaponSystem::ProcessPlaneBack()
+{
+    if (EvadeButtons)
+        EvadeButtons->SetActive(false);
+    if (Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
+        clock->SetScale(1);
+}
+
+void SwipeWeaponSystem::MakeEMP()
+{
+    SetUp();
+    _emp->StartLogic(-1);
+}
+
+bool SwipeWeaponSystem::StartGenerationLaser()
+{
+    if (EvadeButtons)
+        EvadeButtons->SetActive(false);
+    return true;
+}
+
+void SwipeWeaponSystem::ProcessLaser(Vec3 point)
+{
+    SetUp();
+    _lastPoint = point;
+    _laser->AimAt(point);
+}
+
+void SwipeWeaponSystem::UpdateLaserPosition()
+{
+    SetUp();
+    _laser->AimAt(_lastPoint);
+}
+
+void SwipeWeaponSystem::ProcessLaserFinish()
+{
+    SetUp();
+    _laser->EndLogic();
+}
+
+void SwipeWeaponSystem::LaunchAirAttack(Vec3 /*position*/)
+{
+    SetUp();
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return;
+    const auto hit = Physics::Raycast(camera->ScreenPointToRay(Input::PointerPosition()), 500, Mask);
+    if (!hit)
+        return;
+    _artillery->Strike(hit->Point);
+}
+
+void SwipeWeaponSystem::GeneratePlanes(const std::vector<Ref<Node>>& sockets)
+{
+    SetUp();
+    _air->GeneratePlanes(sockets, -1);
+}
+
+void SwipeController::Update()
+{
+    if (!Sws)
+        return;
+    if (Input::Pressed(MouseButton::Left))
+        SwipeStarted();
+    if (Input::Held(MouseButton::Left) && (processingEvade || processingLaser))
+        SwipeProcessing();
+    if (Input::Released(MouseButton::Left))
+        SwipeEnd();
+}
+
+namespace {
+
+std::optional<RaycastHit> PointerRay(LayerMask mask)
+{
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return std::nullopt;
+    return Physics::Raycast(camera->ScreenPointToRay(Input::PointerPosition()), 500, mask);
+}
+
+} // namespace
+
+void SwipeController::SwipeStarted()
+{
+    swipeStarted = Vec3(Input::PointerPosition(), 0);
+    if (Sws->MakingEvade()) {
+        processingEvadeChoosing = true;
+        const auto hit = PointerRay(RaycastMastSkills);
+        if (!hit || !hit->Target)
+            return;
+        if (Ref<SwipeSkillButton> button = hit->Target->node.GetInParent<SwipeSkillButton>())
+            ProcessSkill(button->CurrentSkill);
+        else
+            Log::Write("clicked on: " + hit->Target->node.Name + ". starting processing evade", LogColors::Blue, 12);
+        return;
+    }
+    const auto hit = PointerRay(RaycastMaskPlayer);
+    if (!hit || !hit->Target)
+        return;
+    if (Ref<SwipePlayerController> player = SwipePlayerController::Instance()) {
+        player->ReceivingBullets = false;
+        player->HittingObjects = false;
+    }
+    processingEvade = true;
+    Log::Write("clicked on: " + hit->Target->node.Name + ". starting processing evade", LogColors::Blue, 12);
+    Sws->ClickedPlane();
+}
+
+void SwipeController::ProcessSkill(SkillType type)
+{
+    switch (type) {
+    case SkillType::None:
+        Log::Write("Making cancel action!", LogColors::Blue, 12);
+        Sws->ProcessPlaneBack();
+        return;
+    case SkillType::Laser:
+        Log::Write("Entering laser mode action!", LogColors::Blue, 12);
+        Sws->StartGenerationLaser();
+        processingLaser = true;
+        return;
+    case SkillType::EMP:
+        Log::Write("Making emp action!", LogColors::Blue, 12);
+        Sws->ProcessPlaneBack();
+        Sws->MakeEMP();
+        return;
+    }
+}
+
+void SwipeController::SwipeProcessing()
+{
+    const auto hit = PointerRay(RaycastMaskPlayerPlane);
+    if (hit)
+        processingLaser ? Sws->ProcessLaser(hit->Point) : Sws->ClickedPlaneProcessing(hit->Point);
+    else
+        processingLaser ? Sws->UpdateLaserPosition() : Sws->UpdateLinerPositions();
+}
+
+void SwipeController::SwipeEnd()
+{
+    if (processingLaser) {
+        processingLaser = false;
+        processingEvadeChoosing = false;
+        Sws->ProcessLaserFinish();
+        return;
+    }
+    if (processingEvadeChoosing) {
+        processingEvadeChoosing = false;
+        return;
+    }
+    const Vec3 d = Vec3(Input::PointerPosition(), 0) - swipeStarted;
+    if (ControlInterpreter::IsSwipe(d, Screen::Width(), MinWidthValue) && !processingEvade) {
+        ProcessSwipe(ControlInterpreter::GetDragDirection(d));
+        return;
+    }
+    ProcessTouch(swipeStarted);
+}
+
+void SwipeController::ProcessSwipe(SwipeDirection direction)
+{
+    switch (direction) {
+    case SwipeDirection::Up:
+        Sws->GeneratePlanes(Sws->BotSockets);
+        break;
+    case SwipeDirection::Down:
+        Sws->GeneratePlanes(Sws->TopSockets);
+        break;
+    case SwipeDirection::Right:
+        Sws->GeneratePlanes(Sws->LeftSockets);
+        break;
+    case SwipeDirection::Left:
+        Sws->GeneratePlanes(Sws->RightSockets);
+        break;
+    default:
+        return;
+    }
+    Log::Write("Making actions on swipe", LogColors::Blue, 12);
+}
+
+void SwipeController::ProcessTouch(Vec3 /*position*/)
+{
+    Log::Write("Making actions on touch end", LogColors::Green, 12);
+    if (processingEvade) {
+        Log::Write("Launching sws result!");
+        Sws->ClickedPlaneResult();
+        processingEvade = false;
+        return;
+    }
+    Log::Write("Launching sws air attack!");
+    Sws->LaunchAirAttack(Vec3());
+}
+
+} // namespace larkwing

@@ -1,0 +1,858 @@
+#include "campaign/actors.h"
+#include "campaign/mission_result.h"
+#include "campaign/products.h"
+#include "campaign/skill_components.h"
+#include "campaign/slot_machine.h"
+#include "campaign/swipe_controls.h"
+#include "campaign/treasures.h"
+#include "content/campaign/campaign.h"
+#include "content/effects/effects.h"
+#include "content/foundations/core.h"
+#include "content/kit/kit.h"
+#include "content/kit/page.h"
+#include "content/models/campaign.h"
+#include "content/models/enemies.h"
+#include "content/models/planes.h"
+#include "content/models/scenery.h"
+#include "content/raid/stage.h"
+#include "content/raid/weapons/weapons.h"
+#include "engine/audio/audio_source.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/lighting.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/renderers.h"
+#include "engine/graphics/text/text_mesh.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pressable.h"
+#include "engine/ui/rect_transform.h"
+#include "foundations/pages/opening_page.h"
+#include "foundations/pool/pool_manager.h"
+#include "foundations/resources_load_manager.h"
+#include "foundations/time_scale_manager.h"
+
+namespace larkwing::content {
+namespace {
+
+namespace layer = stage::layer;
+
+constexpr float FlightY = stage::FlightLevel;
+constexpr float GroundY = 0.2f;
+/// The room moves at this, so a field of FieldLength takes about 85 s.
+constexpr float RoomSpeed = 12;
+constexpr float PlaneLocalZ = -18;
+/// The layer of the evade's choice buttons, which only pointer rays meet.
+constexpr int ChoiceLayer = 20;
+constexpr LayerMask ChoiceMask = LayerMask::Of({ChoiceLayer});
+
+enum class Controls { Skills, SingleComponent };
+
+struct EnemyKind {
+    int Index;
+    const Template* Source;
+};
+
+struct Group {
+    int Kind;
+    float Z;
+    float X;
+    MoveType Move;
+    AttackType Attack;
+    int Count = 1;
+    float Speed = -1;
+};
+
+struct BattleDesign {
+    const char* Name;
+    Controls Input;
+    float FieldLength;
+    std::vector<Group> Groups;
+};
+
+// Enemy templates
+
+Node& ArmAt(Node& at)
+{
+    Node& gun = weapons::EnemyGun().Instantiate(at);
+    return gun;
+}
+
+void Flyer(Node& root, models::EnemyLook look, float hp, float treasure)
+{
+    root.Tag = "Enemy";
+    root.Layer = layer::Aircraft;
+    auto& enemy = root.Add<SwipeEnemyController>();
+    enemy.HP = enemy.curHp = hp;
+    enemy.TreasureChance = treasure;
+    enemy.DeathFX = effects::Explosion();
+    root.Add<SphereCollider>(std::max(look.Extent.x, 3.0f));
+    root.Add<EnemyView>();
+    for (const Ref<Node>& muzzle : look.Muzzles)
+        if (Ref<WeaponModule> gun = ArmAt(*muzzle).GetInChildren<WeaponModule>())
+            enemy.Weapons.push_back(gun);
+}
+
+const Template& FighterEnemy()
+{
+    static const Template made("BattleFighter", [](Node& root) { Flyer(root, models::AddFighter(root), 12, 0.35f); });
+    return made;
+}
+
+const Template& BomberEnemy()
+{
+    static const Template made("BattleBomber", [](Node& root) { Flyer(root, models::AddBomber(root), 36, 0.6f); });
+    return made;
+}
+
+/// A bomber behind a plate that takes a share of every hit.
+const Template& ArmouredBomber()
+{
+    static const Template made("BattleArmouredBomber", [](Node& root) {
+        Flyer(root, models::AddBomber(root), 30, 0.6f);
+        Node& plate = root.AddChild("Shield").At({0, 0, 9});
+        plate.Tag = "Enemy";
+        plate.Layer = layer::Aircraft;
+        auto& shield = plate.Add<HitShieldObject>();
+        shield.Type = ShieldType::DamageMultiplier;
+        shield.EController = root.Get<SwipeEnemyController>();
+        shield.Rends.push_back(&plate.Add<MeshRenderer>(models::ShieldPlate()));
+        plate.Add<BoxCollider>(Vec3(8, 4, 1));
+    });
+    return made;
+}
+
+void Grounded(Node& root, float hp, Vec3 muzzle)
+{
+    root.Tag = "Enemy";
+    root.Layer = layer::Target;
+    auto& enemy = root.Add<SwipeEnemyController>();
+    enemy.Landed = true;
+    enemy.HP = enemy.curHp = hp;
+    enemy.TreasureChance = 0.5f;
+    enemy.DeathFX = effects::BigExplosion();
+    // Tall enough to meet the rounds at the flight level.
+    root.Add<BoxCollider>(Vec3(7, 40, 7), Vec3(0, 18, 0));
+    root.Add<EnemyView>();
+    if (Ref<WeaponModule> gun = ArmAt(root.AddChild("Muzzle").At(muzzle)).GetInChildren<WeaponModule>())
+        enemy.Weapons.push_back(gun);
+}
+
+const Template& GunPostEnemy()
+{
+    static const Template made("BattleGunPost", [](Node& root) {
+        root.Add<MeshRenderer>(models::GunPost());
+        Grounded(root, 24, {0, FlightY - GroundY, 3});
+    });
+    return made;
+}
+
+/// A gunboat behind a plate that must be broken first.
+const Template& ShieldedGunboat()
+{
+    static const Template made("BattleGunboat", [](Node& root) {
+        models::AddGunboat(root);
+        Grounded(root, 40, {0, FlightY - GroundY, 10});
+        Node& plate = root.AddChild("Shield").At({0, FlightY - GroundY, 16});
+        plate.Tag = "Enemy";
+        plate.Layer = layer::Target;
+        auto& shield = plate.Add<HitShieldObject>();
+        shield.Type = ShieldType::DamageBlocker;
+        shield.MaxHP = shield.curHP = 30;
+        shield.EController = root.Get<SwipeEnemyController>();
+        shield.ExplosionTemplate = effects::Explosion();
+        shield.Rends.push_back(&plate.Add<MeshRenderer>(models::ShieldPlate()));
+        plate.Add<BoxCollider>(Vec3(8, 5, 1));
+    });
+    return made;
+}
+
+const std::array<EnemyKind, 5>& Catalogue()
+{
+    static const std::array<EnemyKind, 5> kinds = {{{0, &FighterEnemy()},
+                                                    {1, &BomberEnemy()},
+                                                    {2, &ArmouredBomber()},
+                                                    {3, &GunPostEnemy()},
+                                                    {4, &ShieldedGunboat()}}};
+    return kinds;
+}
+
+// Friendly objects
+
+const Template& HelpPlane()
+{
+    static const Template made("HelpPlane", [](Node& root) {
+        root.Tag = "PlayerSupport";
+        // On the player's layer, it rams enemies and crosses the borders; enemy rounds pass it by its tag.
+        root.Layer = layer::Player;
+        models::Kestrel().Instantiate(root).SetLocalScale(Vec3(0.8f));
+        auto& help = root.Add<SwipeHelpController>();
+        help.DeathFX = effects::Explosion();
+        root.Add<SphereCollider>(3.0f);
+        if (Ref<WeaponModule> gun =
+                weapons::LightGun().Instantiate(root.AddChild("Gun").At({0, 0, 3})).GetInChildren<WeaponModule>()) {
+            gun->FireRate = 300;
+            help.WModule.push_back(gun);
+        }
+    });
+    return made;
+}
+
+const Template& Treasure()
+{
+    static const Template made("Treasure", [](Node& root) {
+        root.Tag = "Bonus";
+        root.Layer = layer::Touch;
+        root.Add<TreasureController>().PickFx = effects::PickupFlash(palette::Brass);
+        root.AddChild("Chest").Scaled(1.6f).With<MeshRenderer>(models::TreasureChest());
+        root.Add<SphereCollider>(4.0f);
+    });
+    return made;
+}
+
+const Template& BomberShadow()
+{
+    static const Template made("BomberShadow", [](Node& root) {
+        auto& fade = root.Add<SpawnableObject>();
+        fade.DespawnAfter = 12;
+        models::AddBomber(root);
+    });
+    return made;
+}
+
+const Template& AirBomb()
+{
+    static const Template made("AirBomb", [](Node& root) {
+        auto& bomb = root.Add<SwipeBombController>();
+        bomb.DespawnAfter = 3;
+        bomb.ExplosionRadius = 9;
+        bomb.ExplosionDamage = 20;
+        bomb.ExplosionDelay = 0.6f;
+        bomb.Layers = LayerMask::Of({layer::Aircraft, layer::Target});
+        root.Add<MeshRenderer>(models::TreasureChest()).SetEnabled(false);
+    });
+    return made;
+}
+
+void AddPoolRows(PoolManager& pool)
+{
+    for (const EnemyKind& kind : Catalogue())
+        pool.Register({*kind.Source, 6, "", -1, false, true});
+    pool.Register({HelpPlane(), 8, "", -1, false, true});
+    pool.Register({Treasure(), 6, "", -1, false, true});
+    pool.Register({BomberShadow(), 2, "", -1, false, true});
+    pool.Register({AirBomb(), 6, "", -1, false, true});
+    for (const Template* fx : {&effects::Explosion(), &effects::BigExplosion(), &effects::PickupFlash(palette::Brass)})
+        if (!pool.Lists(*fx))
+            pool.Register({*fx, 6, "", -1, false, true});
+}
+
+// The room: the plane, the camera and everything that travels with them.
+
+struct Room {
+    Ref<Node> Cage;
+    Ref<Node> Plane;
+    Ref<Node> Model;
+    Ref<Camera> Eye;
+};
+
+Room AddRoom(Node& scene)
+{
+    Room room;
+    Node& cage = scene.AddChild("PlayerRoom");
+    room.Cage = cage;
+    Node& eye = cage.AddChild("Camera").At({0, 92, -70});
+    eye.LookAt({0, 0, 16});
+    room.Eye = eye.Add<Camera>();
+    room.Eye->FieldOfView = 50;
+    eye.Add<AudioListener>();
+
+    Node& plane = cage.AddChild("Plane").At({0, FlightY, PlaneLocalZ});
+    plane.Tag = "Player";
+    plane.Layer = layer::Player;
+    room.Plane = plane;
+    Node& model = models::LightFighter().Instantiate(plane);
+    room.Model = model;
+    plane.Add<SphereCollider>(4.0f);
+
+    // The unseen floor that the finger's rays land on.
+    Node& floor = cage.AddChild("AimSurface").At({0, FlightY, 60});
+    floor.Layer = layer::Steering;
+    floor.Add<BoxCollider>(Vec3(400, 0.5f, 400));
+
+    // Borders: one part for enemies, one for help planes.
+    const auto border = [&cage](const char* name, Vec3 at, Vec3 size) {
+        Node& edge = cage.AddChild(name).At(at);
+        edge.AddChild("Enemies").With<SwipeDespawner>().With<BoxCollider>(size).Layer = layer::Sensor;
+        edge.AddChild("Support").With<SwipeDespawner>().With<BoxCollider>(size).Layer = layer::Touch;
+    };
+    border("BorderBack", {0, 0, -70}, {260, 120, 8});
+    border("BorderFront", {0, 0, 190}, {260, 120, 8});
+    border("BorderLeft", {-80, 0, 60}, {8, 120, 300});
+    border("BorderRight", {80, 0, 60}, {8, 120, 300});
+    return room;
+}
+
+std::vector<Ref<Node>> Sockets(Node& cage, const char* name, std::initializer_list<Vec3> points, Vec3 heading)
+{
+    std::vector<Ref<Node>> made;
+    int i = 0;
+    for (const Vec3& point : points)
+        made.emplace_back(cage.AddChild(std::string(name) + std::to_string(++i)).At(point).Turned(heading));
+    return made;
+}
+
+struct HelpSockets {
+    std::vector<Ref<Node>> Top, Bot, Left, Right;
+};
+
+HelpSockets AddHelpSockets(Node& cage)
+{
+    const float y = FlightY;
+    return {Sockets(cage, "TopSocket", {{-16, y, 130}, {-5, y, 135}, {5, y, 135}, {16, y, 130}}, {0, 180, 0}),
+            Sockets(cage, "BotSocket", {{-16, y, -55}, {-5, y, -60}, {5, y, -60}, {16, y, -55}}, {0, 0, 0}),
+            Sockets(cage, "LeftSocket", {{-62, y, 20}, {-62, y, 45}, {-62, y, 70}}, {0, 90, 0}),
+            Sockets(cage, "RightSocket", {{62, y, 20}, {62, y, 45}, {62, y, 70}}, {0, -90, 0})};
+}
+
+MaterialPtr GlowMaterial(Color color)
+{
+    auto material = std::make_shared<Material>();
+    material->Blending = Blend::Additive;
+    material->Tint = color;
+    return material;
+}
+
+LineRenderer& AddLine(Node& parent, const char* name, Color color, float width)
+{
+    auto& line = parent.AddChild(name).Add<LineRenderer>(GlowMaterial(Colors::White));
+    line.WorldSpace = true;
+    line.StartColor = line.EndColor = color;
+    line.StartWidth = line.EndWidth = width;
+    line.Points = {{}, {}};
+    return line;
+}
+
+struct ChoiceButtons {
+    Ref<Node> Group;
+    Ref<Node> Cancel;
+};
+
+ChoiceButtons AddChoiceButtons(Node& cage, bool single)
+{
+    Node& anchor = cage.AddChild("ChoiceAnchor").At({0, FlightY + 2, PlaneLocalZ + 18}).Scaled(4);
+    Node& group = anchor.AddChild("SkillButtons").Hidden();
+    const auto button = [&group, single](const char* name, Vec3 at, Color color, EvadeSkillType type) -> Node& {
+        Node& made = group.AddChild(name).At(at);
+        made.Layer = ChoiceLayer;
+        made.Add<SphereCollider>(0.9f);
+        if (single)
+            made.Add<SwipeSkillButton>().CurrentSkill = static_cast<SkillType>(type);
+        else
+            made.Add<EvadeButtonData>().currentSkill = type;
+        static const MeshPtr orb = Shape::Sphere(0.8f, 12).Build();
+        auto& renderer = made.Add<MeshRenderer>(orb, GlowMaterial(color));
+        renderer.CastsShadow = false;
+        made.AddChild("Label").At({0, 1.3f, 0}).Turned({90, 0, 0}).Add<TextMesh>(name, kit::Strong(0.9f)).Tint =
+            Colors::White;
+        return made;
+    };
+    button("EMP", {0, 0, 1.2f}, Color(0.4f, 0.7f, 1), EvadeSkillType::EMP);
+    button("LASER", {0, 0, -1.2f}, Color(1, 0.35f, 0.3f), EvadeSkillType::Laser);
+    Node& cancel = button("CANCEL", {2, 0, 0}, Color(0.8f, 0.8f, 0.8f), EvadeSkillType::None);
+    return {group, cancel};
+}
+
+// The HUD
+
+struct Hud {
+    Ref<SwipeUIController> Ui;
+    Ref<Node> Windows;
+};
+
+void AddProduct(Node& bar, SwipeUIController& ui, RaidProductType type, const char* icon, const char* caption, float x)
+{
+    Node& slot = kit::AddSlot(bar, caption, Place::At(Anchor::Left, {x, 0}, {176, 88}));
+    HudSkillModelUI entry;
+    entry.ProductType = type;
+    Image& fill = kit::AddBar(slot, "Fill", Place::At(Anchor::Bottom, {0, 8}, {160, 12}), palette::Brass);
+    entry.ProductIcon = fill;
+    kit::AddIcon(slot, icon, Place::At(Anchor::Left, {10, 6}, {44, 44}));
+    kit::AddLabel(slot, "Caption", Place::Inset(58, 40, 8, 6), caption, kit::Strong(22, Align::Start));
+    entry.Amount = kit::AddLabel(slot, "Amount", Place::Inset(58, 12, 8, 36), "0", kit::Figures(30, Align::Start));
+    Node& ready = kit::AddBadge(slot, "Ready", Place::At(Anchor::TopRight, {-4, -4}, {28, 28}), "", palette::Brass);
+    entry.CanUseIcon = ready;
+    ui.Skills.push_back(entry);
+}
+
+Node& WinWindow(Node& parent)
+{
+    Node& window = parent.AddChild("ResultWindow").With<RectTransform>(Place::Fill());
+    auto& shown = window.Add<MissionWinWindow>();
+    Node& panel = kit::AddPanel(window, "Panel", Place::Centered({680, 600}));
+    shown.Background = panel.Get<Image>();
+    shown.Title = kit::AddLabel(panel, "Title", Place::At(Anchor::Top, {0, -64}, {600, 72}), "", kit::Heading(52));
+    for (int i = 0; i < 3; ++i)
+        shown.Stars.emplace_back(
+            kit::AddIcon(panel, "star", Place::At(Anchor::Top, {(i - 1) * 90.0f, -150}, {72, 72}), palette::Brass)
+                .node);
+    Node& reward = kit::AddSlot(panel, "Reward", Place::At(Anchor::Center, {0, 10}, {560, 120}));
+    shown.RewardParent = reward;
+    shown.RewarIcon = kit::AddIcon(reward, "coin", Place::At(Anchor::Left, {16, 0}, {72, 72}), Colors::White);
+    shown.RewardImage = shown.RewarIcon->node;
+    shown.RewardText = kit::AddLabel(reward, "Text", Place::Inset(100, 0, 16, 0), "Collect it on the map",
+                                     kit::Strong(28, Align::Start));
+    Button& restart = kit::AddButton(panel, "Restart", Place::At(Anchor::Bottom, {-150, 84}, {280, 104}),
+                                     {"RESTART", "play", kit::Finish::Brass, 36});
+    restart.OnClick.Bind(shown, [&shown] { shown.RestartClicked(); });
+    shown.RestartButton = restart.node;
+    kit::AddButton(panel, "ToMap", Place::At(Anchor::Bottom, {150, 84}, {280, 104}),
+                   {"MAP", "back", kit::Finish::Steel, 36})
+        .OnClick.Bind(shown, [&shown] { shown.Hide(); });
+    return window;
+}
+
+Hud AddHud(Node& scene, SwipeGameManager& manager, Controls controls)
+{
+    Node& canvas = scene.AddChild("BattleHud").With<Canvas>(50);
+    Hud hud;
+    auto& ui = canvas.Add<SwipeUIController>();
+    hud.Ui = ui;
+    Node& top = canvas.AddChild("Top").With<RectTransform>(Place::Row(Anchor::Top, -kit::Margin - 44, 88, kit::Margin));
+    ui.HpImg = kit::AddBar(top, "Hull", Place::At(Anchor::Left, {120, 18}, {380, 30}), palette::Red);
+    ui.ShieldImg = kit::AddBar(top, "Shield", Place::At(Anchor::Left, {120, -20}, {380, 30}), Color::Hex(0x5BA6D9));
+    kit::AddIcon(top, "heart", Place::At(Anchor::Left, {40, 0}, {64, 64}), palette::Red);
+    kit::AddButton(top, "Exit", Place::At(Anchor::Right, {-60, 0}, {120, 88}), {"", "pause"})
+        .OnClick.Bind(manager, [&manager] { manager.ExitPressed(); });
+
+    if (controls == Controls::Skills) {
+        Node& bar = canvas.AddChild("Products")
+                        .With<RectTransform>(Place::Row(Anchor::Top, -kit::Margin - 150, 88, kit::Margin));
+        AddProduct(bar, ui, RaidProductType::AirSupport, "arrow", "Fighters", 0);
+        AddProduct(bar, ui, RaidProductType::ArtillerySupport, "bomb", "Bombers", 184);
+        AddProduct(bar, ui, RaidProductType::Laser, "rocket", "Laser", 368);
+        AddProduct(bar, ui, RaidProductType::EMP, "power", "EMP", 552);
+    }
+    const char* hint = controls == Controls::Skills
+                           ? "Tap: bombers strike there  Swipe: fighters sweep in  Drag from the bottom: strafe  "
+                             "Press the plane: evade, then EMP or laser"
+                           : "Tap: air strike  Swipe: fighters sweep in  Press the plane and drag: evade, "
+                             "then EMP or laser";
+    kit::Edged(kit::AddLabel(canvas, "Hint", Place::Row(Anchor::Bottom, 150, 96, kit::Margin), hint,
+                             kit::Body(24, Align::Center)));
+    Node& windows = canvas.AddChild("Windows").With<RectTransform>(Place::Fill());
+    windows.Add<MissionResultWindowBuilder>()._winWindowTemplate = [](Node& parent) -> Node& {
+        return WinWindow(parent);
+    };
+    hud.Windows = windows;
+    return hud;
+}
+
+// The slot machine
+
+/// Brings the machine in front of the camera whenever it is shown.
+class SlotStage final : public Component {
+public:
+    Ref<Node> Cabinet;
+
+private:
+    void OnEnable() override
+    {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera || !Cabinet)
+            return;
+        const Node& eye = camera->node;
+        const Vec3 at = eye.Position() + eye.Forward() * 46.0f;
+        Cabinet->SetPosition(at);
+        Cabinet->SetRotation(LookRotation(at - eye.Position(), eye.Up()));
+    }
+};
+
+TextMesh& AddText(Node& parent, const char* name, Vec3 at, const std::string& text, float size, Color color)
+{
+    auto& mesh = parent.AddChild(name).At(at).Add<TextMesh>(text, kit::Figures(size));
+    mesh.Tint = color;
+    mesh.OutlineColor = Colors::Black;
+    return mesh;
+}
+
+void AddSlotMachine(Node& scene, RaidStuffManager& stuff)
+{
+    Node& machine = scene.AddChild("SlotMachine");
+    auto& controller = machine.Add<SlotMachineController>();
+    stuff.SlotMachineObject = machine;
+    stuff.SWC = controller;
+    Node& cabinet = machine.AddChild("Cabinet");
+    machine.Add<SlotStage>().Cabinet = cabinet;
+    // The cabinet's +z looks away from the camera, so its back, where the text reads, faces the player.
+    Node& body = cabinet.AddChild("Body").Turned({0, 180, 0});
+    body.Add<MeshRenderer>(models::SlotCabinet());
+    body.SetLocalPosition({0, -5, 0});
+
+    constexpr int Stops = 15;
+    controller.AnglePerItem = 360.0f / Stops;
+    static const MeshPtr barrelMesh = models::SlotBarrel(Stops, -360.0f / Stops);
+    for (int i = 0; i < 3; ++i) {
+        Node& holder = cabinet.AddChild("Barrel" + std::to_string(i + 1)).At({(i - 1) * 3.5f, 0, 0});
+        // The barrel's own up axis lies across the cabinet, so it rolls like a reel.
+        Node& barrel = holder.AddChild("Reel").Turned({0, 0, 90});
+        Node& shown = barrel.AddChild("Drum").Turned({0, 180, 0});
+        shown.Add<MeshRenderer>(barrelMesh);
+        controller.SlotBarrel.emplace_back(barrel);
+        controller.DummyBarrel.emplace_back(holder.AddChild("Dummy"));
+        controller.RollTime.push_back(1.2f + 0.5f * static_cast<float>(i));
+        controller.RollRandoming.push_back(0.6f);
+    }
+    for (int i = 0; i <= Stops; ++i)
+        controller.BarrelItemTypes.push_back(i % 3 == 0 ? "gold" : i % 3 == 1 ? "iron" : "rebels");
+    controller.BarrelItemTypes.back() = controller.BarrelItemTypes.front();
+    controller.RotationSpeed = 540;
+    controller.RotationSpeedByTime = [](float p) { return 1.0f - 0.8f * p; };
+    controller.GoldCount = {0, 40, 120, 300};
+    controller.IronCount = {0, 30, 90, 240};
+    controller.RebelCount = {0, 2, 6, 15};
+    controller.TimePerPoints = {0.4f, 0.4f, 0.5f};
+    controller.SizeLabels = {0.8f, 1.0f, 1.3f};
+
+    Node& socket = cabinet.AddChild("HandleSocket").At({7.2f, 1, 0});
+    Node& handle = socket.AddChild("Handle").Turned({0, 90, 90});
+    handle.Tag = "SlotHand";
+    handle.Add<MeshRenderer>(models::SlotHandle());
+    handle.Add<BoxCollider>(Vec3(2.2f, 7, 2.2f), Vec3(0, 3, 0));
+    controller.HandRoller = handle;
+    controller.BaseSocket = socket.AddChild("Rest").Turned({0, 90, 90});
+    controller.EndSocket = socket.AddChild("End").Turned({60, 90, 90});
+
+    Node& face = cabinet.AddChild("Face").Turned({0, 0, 0});
+    controller.tMesh = AddText(face, "Spins", {0, 5.6f, -0.5f}, "0", 1.6f, palette::Brass);
+    AddText(face, "PullHint", {0, -4.2f, -2.2f}, "Pull the handle down", 0.9f, palette::Paper);
+    controller.GoldText = AddText(face, "Gold", {-3.5f, -2.8f, -2.2f}, "0", 1.2f, palette::Brass);
+    controller.IronText = AddText(face, "Iron", {0, -2.8f, -2.2f}, "0", 1.2f, Color::Hex(0xC9CED4));
+    controller.RebelsText = AddText(face, "Rebels", {3.5f, -2.8f, -2.2f}, "0", 1.2f, Color::Hex(0x7BC47F));
+}
+
+// Groups
+
+EnemyStruct MakeGroup(const Group& group, MapController& map, Node& anchors, int n)
+{
+    EnemyStruct es;
+    es.TrajectoryName = "Group" + std::to_string(n);
+    es.EnemyTypeID = Catalogue()[static_cast<size_t>(group.Kind)].Index;
+    es.MoveTyper = group.Move;
+    es.AttackTyper = group.Attack;
+    es.EnemiesCount = group.Count;
+    es.FlySpeed = group.Speed;
+    es.FireSpeed = 70;
+    es.FireDamage = 6;
+    const bool ground = group.Kind >= 3;
+    const float y = ground ? GroundY : FlightY;
+    Node& base = anchors.AddChild(es.TrajectoryName).At({group.X, y, group.Z}).Turned({0, 180, 0});
+    es.BaseSocket = base;
+    es.BaseSocketPosition = Vec3(group.X, y, group.Z) - map.node.Position();
+    if (group.Move == MoveType::Line) {
+        Node& aim = base.AddChild("Aim").At({-group.X * 0.8f, 0, 40});
+        es.Sockets.emplace_back(aim);
+        es.SocketsPositions.push_back(Vec3(-group.X * 0.6f, y, group.Z - 40));
+    }
+    if (group.Move == MoveType::Circle) {
+        const float r = 14;
+        for (int i = 0; i < 5; ++i) {
+            const float a = Radians(static_cast<float>(i) * 90.0f);
+            es.CircleSockets.emplace_back(anchors.AddChild(es.TrajectoryName + "Way" + std::to_string(i))
+                                              .At({group.X + r * std::sin(a), y, group.Z - 20 + r * std::cos(a)}));
+        }
+        es.CirclePath = n % 2 == 0 ? 360 : 180;
+    }
+    return es;
+}
+
+void AddBattle(Node& scene, const BattleDesign& design)
+{
+    Core().Instantiate(scene);
+    LoadCampaignAssets();
+    scene.AddChild("Farm").Add<larkwing::Farm::FarmModule>().Facade = FarmFacade::Instance();
+    scene.AddChild("Light").Add<Lighting>(Atmosphere{
+        .SunDirection = {-0.3f, -0.78f, 0.5f},
+        .Sun{0.78f, 0.68f, 0.52f},
+        .HazeStart = 200,
+        .HazeEnd = 640,
+    });
+    models::AddSea(scene);
+    Node& land = scene.AddChild("Islands");
+    for (int i = 0; i < 14; ++i) {
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        models::AddIsland(land, models::MakeIsland(static_cast<uint32_t>(300 + i * 13), 18, 3))
+            .SetLocalPosition(
+                {side * (70 + 10 * static_cast<float>(i % 3)), stage::SeaLevel, 80.0f * static_cast<float>(i)});
+    }
+
+    auto& pool = scene.AddChild("Pool").Add<PoolManager>();
+    if (const Ref<ResourcesLoadManager> registry = ResourcesLoadManager::Instance())
+        weapons::RegisterAll(*registry);
+    weapons::AddPoolRows(pool);
+    AddPoolRows(pool);
+
+    Node& battle = scene.AddChild("Battle");
+    auto& stuff = battle.Add<RaidStuffManager>();
+    stuff.TreasureTemplate = Treasure();
+    auto& progress = battle.Add<MissionProgress>();
+
+    Room room = AddRoom(scene);
+    auto& manager = battle.Add<SwipeGameManager>();
+    manager.PlayerRoom = room.Cage;
+    manager.TerrainMoverSpeed = RoomSpeed;
+
+    Hud hud = AddHud(scene, manager, design.Input);
+    auto& player = room.Plane->Add<SwipePlayerController>();
+    player.UiController = hud.Ui;
+    player.HitSocket = room.Plane;
+    player.DeathFx = effects::BigExplosion();
+    if (Ref<WeaponModule> gun =
+            weapons::LightGun().Instantiate(room.Plane->AddChild("Gun").At({0, 0, 3})).GetInChildren<WeaponModule>()) {
+        gun->FireRate = 420;
+        player.Weapon = gun;
+    }
+    hud.Ui->Swc = player;
+
+    // The finish line, and a row of buoys that marks it.
+    Node& finish = scene.AddChild("Finish").At({0, FlightY, design.FieldLength});
+    auto& trigger = finish.Add<FinishTrigger>();
+    trigger.PlayerTransform = room.Plane;
+    trigger.Progress = progress;
+    static const MeshPtr buoy = Shape::Cone(1.6f, 0.4f, 4, 10).Painted(palette::Brass).Build();
+    for (float x = -40; x <= 40; x += 10)
+        finish.AddChild("Buoy").At({x, GroundY - FlightY, 0}).With<MeshRenderer>(buoy);
+
+    // Enemies
+    Node& enemies = scene.AddChild("EnemyMap");
+    auto& catalogue = enemies.Add<EnemyMapGenerator>();
+    for (const EnemyKind& kind : Catalogue())
+        catalogue.Structs.push_back({*kind.Source, kind.Index});
+    auto& map = enemies.Add<MapController>();
+    map.Player = room.Plane;
+    map.YPositionToGenerateLand = GroundY;
+    map.ZPositionDifferenceToGenerate = 120;
+    Node& anchors = enemies.AddChild("Anchors");
+    int n = 0;
+    for (const Group& group : design.Groups)
+        map.Enemies.push_back(MakeGroup(group, map, anchors, n++));
+
+    const HelpSockets sockets = AddHelpSockets(*room.Cage);
+    const ChoiceButtons choices = AddChoiceButtons(*room.Cage, design.Input == Controls::SingleComponent);
+    Node& dotted = room.Cage->AddChild("AimMarker").Hidden();
+    static const MeshPtr ring = Shape::Cylinder(2.2f, 0.2f, 16).Build();
+    dotted.Add<MeshRenderer>(ring, GlowMaterial(Color(1, 1, 1, 0.7f)));
+    Node& emp = scene.AddChild("EmpBurst").Hidden();
+    static const MeshPtr burst = Shape::Sphere(1, 16).Build();
+    emp.Add<MeshRenderer>(burst, GlowMaterial(Color(0.4f, 0.7f, 1, 0.35f))).CastsShadow = false;
+    emp.SetLocalScale(Vec3(30));
+    Node& beams = scene.AddChild("Laser");
+    LineRenderer& aimLine = AddLine(beams, "Aim", Color(1, 0.3f, 0.3f, 0.5f), 0.4f);
+    std::vector<Ref<LineRenderer>> laserBeams = {AddLine(beams, "Beam", Color(1, 0.25f, 0.2f, 0), 1.6f),
+                                                 AddLine(beams, "Core", Color(1, 0.9f, 0.8f, 0), 0.6f)};
+    Node& aimEnd = beams.AddChild("AimEnd");
+    Node& hitter = beams.AddChild("Hitter").Hidden();
+    hitter.Add<MeshRenderer>(burst, GlowMaterial(Color(1, 0.6f, 0.3f, 0.8f)));
+    hitter.SetLocalScale(Vec3(2.5f));
+    Node& rays = room.Plane->AddChild("LaserRays");
+    std::vector<Ref<Node>> casters = {rays.AddChild("Ray1").At({-1.2f, 0, 0}), rays.AddChild("Ray2").At({1.2f, 0, 0})};
+    LineRenderer& evadeLine = AddLine(*room.Cage, "EvadeLine", Color(1, 1, 1, 0.8f), 0.35f);
+    const LayerMask shot = LayerMask::Of({layer::Aircraft, layer::Target});
+
+    if (design.Input == Controls::Skills) {
+        Node& skills = battle.AddChild("Skills");
+        auto& input = skills.Add<ControlInterpreter>();
+        input.raycastMaskPlayerPlane = LayerMask::Of({layer::Steering});
+        auto& products = skills.Add<RaidProductManager>();
+        products.raidProducts = {{RaidProductType::AirSupport},
+                                 {RaidProductType::ArtillerySupport},
+                                 {RaidProductType::Laser},
+                                 {RaidProductType::EMP}};
+        products.uiController = hud.Ui;
+        auto& air = skills.Add<AirSupportController>();
+        air.control = input;
+        air.HelpTemplate = HelpPlane();
+        air.TopSockets = sockets.Top;
+        air.BotSockets = sockets.Bot;
+        air.LeftSockets = sockets.Left;
+        air.RightSockets = sockets.Right;
+        auto& artillery = skills.Add<ArtillerySupportController>();
+        artillery.control = input;
+        artillery.AirAttackShadow = BomberShadow();
+        artillery.airAttackObject = AirBomb();
+        artillery.playerCage = room.Cage;
+        artillery.centerSocket = room.Plane;
+        artillery.model.YPositionExplosion = FlightY;
+        artillery.model.AirAttackRadiusMultiple = {5, 9};
+        artillery.model.FlightSpeed = 60;
+        artillery.singleMode = false;
+        auto& evade = skills.Add<EvadeController>();
+        evade.playerCage = room.Cage;
+        evade.playerTransform = room.Plane;
+        evade.control = input;
+        evade.lRend = evadeLine;
+        evade.planeModel = room.Model;
+        evade.dottedLine = dotted;
+        evade.leftPlaneSocket = room.Cage->AddChild("LeftAttitude").Turned({0, 0, 35});
+        evade.rightPlaneSocket = room.Cage->AddChild("RightAttitude").Turned({0, 0, -35});
+        auto& pulse = skills.Add<EMPController>();
+        pulse.EmpObject = emp;
+        pulse.planeTransf = room.Plane;
+        pulse.empRadius = 30;
+        auto& laser = skills.Add<LaserController>();
+        laser.control = input;
+        laser.planeTransf = room.Plane;
+        laser.LaserLRendEnd = aimEnd;
+        laser.LaserLRendTemp = aimLine;
+        laser.LaserLRends = laserBeams;
+        laser.LaserRaycastParent = rays;
+        laser.LaserRaycasters = casters;
+        laser.LaserMask = shot;
+        laser.LaserHitter = hitter;
+        auto& move = skills.Add<MoveController>();
+        move.control = input;
+        move.moveModel.Player = room.Plane;
+        auto& skillManager = skills.Add<SkillManager>();
+        skillManager.controller = input;
+        skillManager.raycastMaskPlayer = LayerMask::Of({layer::Player});
+        skillManager.raycastMaskEvadeButtons = ChoiceMask;
+        skillManager.SkillButtons = choices.Group;
+        skillManager.CancelButton = choices.Cancel;
+        evade.sManager = skillManager;
+    } else {
+        Node& skills = battle.AddChild("SwipeControls");
+        auto& weapons = skills.Add<SwipeWeaponSystem>();
+        weapons.HelpTemplate = HelpPlane();
+        weapons.TopSockets = sockets.Top;
+        weapons.BotSockets = sockets.Bot;
+        weapons.LeftSockets = sockets.Left;
+        weapons.RightSockets = sockets.Right;
+        weapons.AirAttackShadow = BomberShadow();
+        weapons.AirAttackObject = AirBomb();
+        weapons.AirAttackSocket = room.Cage->AddChild("AirAttackSocket").At({-70, FlightY, 20}).Turned({0, 90, 0});
+        weapons.Mask = LayerMask::Of({layer::Steering});
+        weapons.AirAttackRadiusMultiple = {5, 9};
+        weapons.YPositionExplosion = FlightY;
+        weapons.LRend = evadeLine;
+        weapons.Plane = room.Plane;
+        weapons.PlaneModel = room.Model;
+        weapons.DottedLine = dotted;
+        weapons.LaserLRendEnd = aimEnd;
+        weapons.LaserLRendTemp = aimLine;
+        weapons.LaserLRends = laserBeams;
+        weapons.LaserRaycastParent = rays;
+        weapons.LaserRaycasters = casters;
+        weapons.LaserMask = shot;
+        weapons.LeftPlaneSocket = room.Cage->AddChild("LeftAttitude").Turned({0, 0, 35});
+        weapons.RightPlaneSocket = room.Cage->AddChild("RightAttitude").Turned({0, 0, -35});
+        weapons.EvadeButtons = choices.Group;
+        weapons.EmpObject = emp;
+        weapons.PlaneCage = room.Cage;
+        auto& input = skills.Add<SwipeController>();
+        input.Sws = weapons;
+        input.RaycastMaskPlayer = LayerMask::Of({layer::Player});
+        input.RaycastMaskPlayerPlane = LayerMask::Of({layer::Steering});
+        input.RaycastMastSkills = ChoiceMask;
+    }
+    AddSlotMachine(scene, stuff);
+    scene.AddChild("Opening").Add<OpeningPage>("MissionBattleUI");
+}
+
+// The shipped battles. Every move and attack behaviour appears, with ground enemies and both shields.
+
+const BattleDesign& Shoals()
+{
+    static const BattleDesign design{"BattleShoals",
+                                     Controls::Skills,
+                                     900,
+                                     {{0, 140, -12, MoveType::Line, AttackType::Forward, 3},
+                                      {3, 220, 14, MoveType::None, AttackType::Forward},
+                                      {0, 300, 10, MoveType::Line, AttackType::None, 2},
+                                      {1, 380, -8, MoveType::Line, AttackType::Wave},
+                                      {3, 450, -16, MoveType::None, AttackType::Wave},
+                                      {0, 520, 0, MoveType::Circle, AttackType::Forward, 2},
+                                      {4, 600, 8, MoveType::None, AttackType::Forward},
+                                      {0, 680, -14, MoveType::Line, AttackType::Forward, 3},
+                                      {2, 760, 4, MoveType::Line, AttackType::Forward}}};
+    return design;
+}
+
+const BattleDesign& Narrows()
+{
+    static const BattleDesign design{"BattleNarrows",
+                                     Controls::Skills,
+                                     1050,
+                                     {{0, 130, 12, MoveType::Line, AttackType::Forward, 3},
+                                      {4, 200, -10, MoveType::None, AttackType::Wave},
+                                      {1, 270, 0, MoveType::Line, AttackType::Wave},
+                                      {3, 330, 16, MoveType::None, AttackType::Forward},
+                                      {0, 400, -6, MoveType::Circle, AttackType::Forward, 3},
+                                      {2, 480, 10, MoveType::Line, AttackType::Wave},
+                                      {4, 560, 0, MoveType::None, AttackType::Forward},
+                                      {0, 630, 14, MoveType::Line, AttackType::None, 3},
+                                      {3, 700, -14, MoveType::None, AttackType::Wave},
+                                      {1, 780, 6, MoveType::Circle, AttackType::Wave},
+                                      {2, 880, -4, MoveType::Line, AttackType::Forward}}};
+    return design;
+}
+
+const BattleDesign& Citadel()
+{
+    static const BattleDesign design{"BattleCitadel",
+                                     Controls::Skills,
+                                     1250,
+                                     {{0, 120, -14, MoveType::Line, AttackType::Forward, 4},
+                                      {4, 190, 12, MoveType::None, AttackType::Wave},
+                                      {2, 260, -6, MoveType::Line, AttackType::Wave},
+                                      {3, 320, -18, MoveType::None, AttackType::Forward},
+                                      {3, 330, 18, MoveType::None, AttackType::Forward},
+                                      {0, 400, 8, MoveType::Circle, AttackType::Forward, 3},
+                                      {1, 470, -10, MoveType::Line, AttackType::Wave, 2},
+                                      {4, 560, -4, MoveType::None, AttackType::Forward},
+                                      {0, 640, 0, MoveType::Line, AttackType::None, 4},
+                                      {2, 720, 12, MoveType::Circle, AttackType::Wave},
+                                      {4, 800, 10, MoveType::None, AttackType::Wave},
+                                      {1, 880, -8, MoveType::Line, AttackType::Forward, 2},
+                                      {3, 960, 0, MoveType::None, AttackType::Wave},
+                                      {2, 1050, 0, MoveType::Line, AttackType::Forward, 2}}};
+    return design;
+}
+
+const BattleDesign& Lighthouse()
+{
+    static const BattleDesign design{"BattleLighthouse",
+                                     Controls::SingleComponent,
+                                     950,
+                                     {{0, 140, 10, MoveType::Line, AttackType::Forward, 3},
+                                      {3, 220, -14, MoveType::None, AttackType::Wave},
+                                      {1, 300, 0, MoveType::Circle, AttackType::Forward},
+                                      {4, 380, 12, MoveType::None, AttackType::Forward},
+                                      {0, 460, -8, MoveType::Line, AttackType::None, 3},
+                                      {2, 540, 6, MoveType::Line, AttackType::Wave},
+                                      {3, 620, 16, MoveType::None, AttackType::Forward},
+                                      {0, 700, -10, MoveType::Circle, AttackType::Wave, 2},
+                                      {1, 800, 0, MoveType::Line, AttackType::Forward}}};
+    return design;
+}
+
+} // namespace
+
+void AddMissionBattlePage(UIManager& pages)
+{
+    // The battle draws its own HUD; the page brings its music and clears the menus away.
+    kit::AddPage(pages, "MissionBattleUI", {.Music = "Battle"});
+}
+
+std::span<const BattleScene> BattleScenes()
+{
+    static const std::array<BattleScene, 4> scenes = {{
+        {"BattleShoals", [](Node& scene) { AddBattle(scene, Shoals()); }},
+        {"BattleNarrows", [](Node& scene) { AddBattle(scene, Narrows()); }},
+        {"BattleCitadel", [](Node& scene) { AddBattle(scene, Citadel()); }},
+        {"BattleLighthouse", [](Node& scene) { AddBattle(scene, Lighthouse()); }},
+    }};
+    return scenes;
+}
+
+} // namespace larkwing::content

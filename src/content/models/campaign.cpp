@@ -1,0 +1,167 @@
+#include "content/models/campaign.h"
+
+#include "content/models/craft.h"
+#include "engine/graphics/shape.h"
+
+namespace larkwing::models {
+namespace {
+
+constexpr Color Stone = Color::Hex(0x8C8577);
+constexpr Color Timber = Color::Hex(0x7A5233);
+constexpr Color Roof = Color::Hex(0xA8452E);
+constexpr Color GoldOre = Color::Hex(0xE2B23A);
+constexpr Color IronOre = Color::Hex(0x6F7A86);
+
+Shape Hut(Vec3 at, float size)
+{
+    return Shape::Box({size, size * 0.8f, size}).Moved(at + Vec3(0, size * 0.4f, 0)).Painted(Color::Hex(0xD8C9A3)) +
+           Shape::Cone(size * 0.85f, 0.05f, size * 0.7f, 4)
+               .Turned({0, 45, 0})
+               .Moved(at + Vec3(0, size * 0.8f, 0))
+               .Painted(Roof);
+}
+
+Shape Headframe(float height)
+{
+    Shape frame;
+    for (float x : {-1.2f, 1.2f})
+        frame += Shape::Rod({x, 0, -1.2f}, {0, height, 0}, 0.25f, 0.2f).Painted(Timber) +
+                 Shape::Rod({x, 0, 1.2f}, {0, height, 0}, 0.25f, 0.2f).Painted(Timber);
+    frame += Shape::Cylinder(0.9f, 0.4f, 10).Turned({90, 0, 0}).Moved({0, height, 0}).Painted(craft::Gunmetal);
+    return frame;
+}
+
+Shape OrePile(Color ore, int level)
+{
+    Shape pile;
+    for (int i = 0; i < 2 + level; ++i) {
+        const float a = static_cast<float>(i) * 2.1f;
+        pile += Shape::Sphere(0.9f + 0.2f * static_cast<float>(level), 6)
+                    .Scaled({1, 0.6f, 1})
+                    .Moved({3.2f * std::cos(a), 0.3f, 3.2f * std::sin(a)})
+                    .Painted(ore);
+    }
+    return pile;
+}
+
+MeshPtr Mine(Color ore, int level)
+{
+    const float height = 3.5f + 1.5f * static_cast<float>(level);
+    Shape mine = Shape::Cylinder(5, 0.6f, 14).Painted(Stone) + Headframe(height).Moved({0, 0.6f, 0}) +
+                 OrePile(ore, level).Moved({0, 0.6f, 0});
+    if (level >= 2)
+        mine += Hut({-3.5f, 0.6f, 2.5f}, 2.2f);
+    if (level >= 3)
+        mine += Shape::Cylinder(0.5f, 6, 8).Moved({3.5f, 0.6f, -2.5f}).Painted(Color::Hex(0x44403B));
+    return mine.Build();
+}
+
+} // namespace
+
+MeshPtr MapMarker()
+{
+    static const MeshPtr marker = (Shape::Cylinder(3.2f, 0.8f, 16).Painted(Colors::White) +
+                                   Shape::Rod({0, 0.8f, 0}, {0, 7, 0}, 0.18f, 0.14f).Painted(craft::Gunmetal) +
+                                   Shape::Polygon({{0, 0, 0}, {2.8f, 0.8f, 0}, {0, 1.6f, 0}})
+                                       .TwoSided()
+                                       .Moved({0.1f, 5.2f, 0})
+                                       .Painted(Colors::White))
+                                      .Build();
+    return marker;
+}
+
+MeshPtr GoldMineModel(int level)
+{
+    static const MeshPtr levels[3] = {Mine(GoldOre, 1), Mine(GoldOre, 2), Mine(GoldOre, 3)};
+    return levels[std::clamp(level, 1, 3) - 1];
+}
+
+MeshPtr IronMineModel(int level)
+{
+    static const MeshPtr levels[3] = {Mine(IronOre, 1), Mine(IronOre, 2), Mine(IronOre, 3)};
+    return levels[std::clamp(level, 1, 3) - 1];
+}
+
+MeshPtr VillageModel(int level)
+{
+    static const auto build = [](int huts) {
+        Shape village = Shape::Cylinder(5.5f, 0.5f, 14).Painted(Color::Hex(0x7E8F4E));
+        for (int i = 0; i < huts; ++i) {
+            const float a = static_cast<float>(i) * 6.2832f / static_cast<float>(huts);
+            village += Hut({3.2f * std::cos(a), 0.5f, 3.2f * std::sin(a)}, 1.8f);
+        }
+        return village.Build();
+    };
+    static const MeshPtr levels[3] = {build(3), build(5), build(7)};
+    return levels[std::clamp(level, 1, 3) - 1];
+}
+
+MeshPtr TreasureChest()
+{
+    static const MeshPtr chest = (Shape::Box({2.4f, 1.4f, 1.6f}).Moved({0, 0.7f, 0}).Painted(Timber) +
+                                  Shape::Cylinder(0.8f, 2.4f, 8)
+                                      .Turned({0, 0, 90})
+                                      .Scaled({1, 0.7f, 1})
+                                      .Moved({1.2f, 1.4f, 0})
+                                      .Painted(Color::Hex(0x8E6238)) +
+                                  Shape::Box({2.5f, 0.3f, 0.3f}).Moved({0, 1.0f, 0.75f}).Painted(GoldOre) +
+                                  Shape::Box({0.4f, 0.5f, 0.2f}).Moved({0, 1.3f, 0.85f}).Painted(GoldOre).Glowing())
+                                     .Build();
+    return chest;
+}
+
+MeshPtr SlotCabinet()
+{
+    static const MeshPtr cabinet =
+        (Shape::Box({12, 9, 4}).Moved({0, 4.5f, 0}).Painted(Color::Hex(0x7B1E1E)) +
+         Shape::Box({12.6f, 0.8f, 4.6f}).Moved({0, 9.2f, 0}).Painted(GoldOre) +
+         Shape::Box({12.6f, 0.8f, 4.6f}).Moved({0, 0.4f, 0}).Painted(GoldOre) +
+         Shape::Box({10.4f, 4.2f, 0.3f}).Moved({0, 5, -2.1f}).Painted(Color::Hex(0x1B1B1B)) +
+         Shape::Box({11, 1.6f, 0.3f}).Moved({0, 10.6f, 0}).Painted(Color::Hex(0xF2D46B)).Glowing())
+            .Build();
+    return cabinet;
+}
+
+MeshPtr SlotBarrel(int stops, float anglePerStop)
+{
+    static const Color symbols[3] = {GoldOre, IronOre, Color::Hex(0x3F8F4A)};
+    // The barrel turns about its own up axis; its symbols run round it.
+    Shape barrel = Shape::Cylinder(1.55f, 3.2f, 28).Moved({0, -1.6f, 0}).Painted(Color::Hex(0xF4EFE2));
+    for (int i = 0; i < stops; ++i) {
+        const float a = Radians(static_cast<float>(i) * anglePerStop);
+        const Vec3 out(std::sin(a), 0, std::cos(a));
+        const Color color = symbols[i % 3];
+        Shape mark = i % 3 == 0   ? Shape::Sphere(0.55f, 8).Scaled({1, 1, 0.4f})
+                     : i % 3 == 1 ? Shape::Box({0.9f, 0.9f, 0.3f})
+                                  : Shape::Cone(0.6f, 0.05f, 1.1f, 6).Moved({0, -0.55f, 0});
+        barrel += mark.Turned({0, static_cast<float>(i) * anglePerStop, 0}).Moved(out * 1.6f).Painted(color);
+    }
+    return barrel.Build();
+}
+
+MeshPtr SlotHandle()
+{
+    static const MeshPtr handle = (Shape::Rod({0, 0, 0}, {0, 5.5f, 0}, 0.25f, 0.2f).Painted(Color::Hex(0xC9CED4)) +
+                                   Shape::Sphere(0.8f, 10).Moved({0, 5.8f, 0}).Painted(Color::Hex(0xC8402F)))
+                                      .Build();
+    return handle;
+}
+
+MeshPtr GunPost()
+{
+    static const MeshPtr post =
+        (Shape::Cylinder(2.2f, 1.2f, 10).Painted(Stone) +
+         Shape::Sphere(1.3f, 8).Scaled({1, 0.7f, 1}).Moved({0, 1.4f, 0}).Painted(craft::Gunmetal) +
+         Shape::Rod({0, 1.6f, 0}, {0, 1.8f, 3.2f}, 0.25f, 0.2f).Painted(craft::Gunmetal))
+            .Build();
+    return post;
+}
+
+MeshPtr ShieldPlate()
+{
+    static const MeshPtr plate =
+        Shape::Box({6, 3, 0.5f}).Painted(Color::Hex(0x5BA6D9).WithAlpha(0.9f)).Glowing().Build();
+    return plate;
+}
+
+} // namespace larkwing::models

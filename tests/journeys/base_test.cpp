@@ -1,0 +1,139 @@
+#include "support/fixtures.h"
+
+#include "base/controllers.h"
+#include "engine/services/services.h"
+
+namespace larkwing {
+namespace {
+
+using T = ProductTypes;
+
+/// The base, reached from the main menu and played through the screen alone.
+class BaseJourneyTest : public JourneyTest {
+protected:
+    BaseJourneyTest() { Start(); }
+
+    void Start()
+    {
+        Restart("MainMenu");
+        ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
+        game->Step(10);
+    }
+
+    void EnterBase()
+    {
+        game->Tap("Base");
+        ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "Farm v2" && game->Shows("FarmUI"); }));
+        game->StepSeconds(1.5f); // the curtain lifts
+    }
+
+    void TapBuilding(std::string_view kind)
+    {
+        const std::vector<Ref<Node>> found = game->NodesWith(kind);
+        ASSERT_EQ(found.size(), 1u) << kind;
+        game->Tap(game->Project(found[0]->Position() + Vec3(0, 1.5f, 0)));
+        game->Step(3);
+    }
+
+    static bool ShowsText(std::string_view text)
+    {
+        return std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& widget) { return widget.Text == text; });
+    }
+
+    static FarmBuildingsController& Base() { return *FarmBuildingsController::Instance(); }
+    static std::map<Resources, int> Purse() { return FarmFacade::ResourcesController()->GetAmount(); }
+    static float Soldiers() { return Base().Barracks->ProductsStorage()->GetResourceAmount(T::Soldiers); }
+};
+
+TEST_F(BaseJourneyTest, AnUpgradeBegunBeforeQuittingIsFinishedOnReturn)
+{
+    EnterBase();
+    TapBuilding("BarracksBase");
+    ASSERT_TRUE(ShowsText("Barracks I"));
+    game->Tap("Upgrade");
+    game->Step(3);
+    EXPECT_EQ(Purse(),
+              (std::map<Resources, int>{{Resources::Gold, 500}, {Resources::Iron, 160}, {Resources::Rebels, 30}}));
+    EXPECT_TRUE(std::ranges::any_of(Widgets::Visible(), [](const WidgetReport& widget) {
+        return widget.Text.starts_with("Under Costruction ");
+    })) << "the window turns to the construction";
+    EXPECT_FALSE(ShowsText("UPGRADE"));
+
+    options.Now = DateTime::Now().AddSeconds(600);
+    Start();
+    EnterBase();
+    const float soldiers = Soldiers();
+    EXPECT_EQ(Base().Barracks->GetInfo().BuildingName, "Barracks I");
+    game->Tap("Ready");
+    game->Step(3);
+    EXPECT_EQ(Base().Barracks->GetInfo().BuildingName, "Barracks II");
+    EXPECT_NEAR(Soldiers(), soldiers, 1) << "the stock carries over, give or take a craft begun meanwhile";
+    EXPECT_EQ(Base().Barracks->GetStorageProperties()->GetCapacity(T::Soldiers), 20);
+    EXPECT_EQ(Purse(),
+              (std::map<Resources, int>{{Resources::Gold, 500}, {Resources::Iron, 160}, {Resources::Rebels, 30}}));
+
+    TapBuilding("BarracksBase");
+    EXPECT_TRUE(ShowsText("Barracks II"));
+
+    // The next start rebuilds the new level from the document, with its stock.
+    game->Tap("ToMenu");
+    ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
+    const float kept = Soldiers();
+    Start();
+    EnterBase();
+    EXPECT_EQ(Base().Barracks->GetInfo().BuildingName, "Barracks II");
+    EXPECT_EQ(game->NodesWith("BarracksBase").size(), 1u);
+    EXPECT_NEAR(Soldiers(), kept, 2);
+}
+
+TEST_F(BaseJourneyTest, SoldiersAndMachinesBecomeFightersAndTheBombChainMakesBombers)
+{
+    EnterBase();
+    game->StepSeconds(30);
+    EXPECT_GE(Base().Hangar->ProductsStorage()->GetResourceAmount(T::Fighters), 1);
+    game->StepSeconds(90);
+    EXPECT_GE(Base().BombersHangar->ProductsStorage()->GetResourceAmount(T::Bombers), 1);
+    EXPECT_GE(Base().BombWorkshop->ProductsStorage()->GetResourceAmount(T::Bombs) +
+                  Base().BombersHangar->ProductsStorage()->GetResourceAmount(T::Bombers),
+              1);
+
+    game->Tap("ProductionButton");
+    game->Step(3);
+    EXPECT_TRUE(ShowsText("PRODUCTION"));
+}
+
+TEST_F(BaseJourneyTest, TheBaseStaysOneAndLeavesNothingOverOtherScenes)
+{
+    EnterBase();
+    const Ref<FarmBuildingsController> first = FarmBuildingsController::Instance();
+    EXPECT_TRUE(ShowsText("Hangar I"));
+    EXPECT_FALSE(ShowsText("MAP")) << "there is no map to go to yet";
+    game->Tap("ToMenu");
+    ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
+    game->StepSeconds(1.5f);
+    EXPECT_THAT(game->State().pages, ElementsAre("MainMenu"));
+    EXPECT_FALSE(ShowsText("Hangar I"));
+    EXPECT_FALSE(ShowsText("GOLD"));
+
+    game->Tap("Play");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "Origin" && game->Shows("IngameUI"); }));
+    EXPECT_FALSE(ShowsText("Hangar I"));
+    game->Step(20);
+    game->Tap("Pause");
+    game->Step(20);
+    game->Tap("Exit");
+    ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
+    game->StepSeconds(1.5f);
+
+    EnterBase();
+    EXPECT_EQ(FarmBuildingsController::Instance(), first);
+    EXPECT_EQ(game->NodesWith("BuildingBase").size(), 9u);
+    EXPECT_EQ(game->NodesWith("BuildingsControllerBase").size(), 1u);
+    EXPECT_EQ(game->NodesWith("BuildingShortInfoBar").size(), 9u);
+    EXPECT_THAT(game->State().pages, ElementsAre("FarmUI"));
+    TapBuilding("HangarBase");
+    EXPECT_TRUE(ShowsText("Hangar I"));
+}
+
+} // namespace
+} // namespace larkwing

@@ -1,0 +1,424 @@
+#include "support/fixtures.h"
+#include "support/pilot.h"
+
+#include "data/data_manager.h"
+#include "data/documents/document_text.h"
+#include "engine/input/screen.h"
+#include "engine/services/services.h"
+#include "engine/ui/widgets.h"
+#include "raid/modes/game_manager.h"
+#include "raid/plane/player_controller.h"
+
+namespace larkwing {
+namespace {
+
+constexpr float FlightLevel = 6;
+
+/// The designed levels, reached from the menu and flown through the screen alone.
+class LevelsJourney : public JourneyTest {
+protected:
+    /// A player with five raids behind them, an achievement at its third level and the torpedo bomber in the hangar, so
+    /// that every level is open.
+    LevelsJourney()
+    {
+        Menu();
+        SaveData save = Stored();
+        save.Statistic.RaidCount = 5;
+        save.AchievementLevels = {{.AchievementName = "Killer", .AchievementLevel = 3}};
+        save.HavingPlanes().push_back({.PlaneName = "Petrel"});
+        Services::KeyValues().SetString(DataManager::Instance()->saveDataPath, ToJson(save));
+        Services::KeyValues().Flush();
+        Menu();
+        game->StepSeconds(1);
+    }
+
+    void Menu()
+    {
+        Restart("MainMenu");
+        ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
+        game->StepSeconds(1);
+    }
+
+    static SaveData Stored()
+    {
+        return *ParseSave(Services::KeyValues().GetString(DataManager::Instance()->saveDataPath)).Document;
+    }
+
+    RaidReport Raid() const { return game->State().raid.value_or(RaidReport{}); }
+
+    /// For a failure's message: where the raid stood.
+    std::string Where() const
+    {
+        const RaidReport raid = Raid();
+        return Concat(testing::PrintToString(game->State().pages), " ", raid.state, " at ", raid.distance, ", hull ",
+                      raid.hull, ", fuel ", raid.fuel);
+    }
+
+    static std::optional<WidgetReport> Reachable(std::string_view name)
+    {
+        for (const WidgetReport& widget : Widgets::Visible())
+            if (widget.IsReachable && widget.Widget->Name == name)
+                return widget;
+        return std::nullopt;
+    }
+
+    static std::string TextOf(std::string_view name)
+    {
+        for (const WidgetReport& widget : Widgets::Visible())
+            if (widget.Widget->Name == name)
+                return widget.Text;
+        return "";
+    }
+
+    static bool Seen(std::string_view text)
+    {
+        return std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& widget) { return widget.Text == text; });
+    }
+
+    /// Along the menu's missions to the one whose first task reads so, and into it.
+    void Fly(const std::string& mission, const std::string& scene)
+    {
+        for (int i = 0; i < 8 && !Seen(mission); ++i) {
+            game->Tap("Next");
+            game->Step(5);
+        }
+        ASSERT_TRUE(Seen(mission));
+        game->Tap("PlayQuest");
+        ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == scene && Raid().state == "Playing"; }));
+        game->Step(10);
+    }
+
+    std::optional<Vec3> Plane() const
+    {
+        for (const Ref<Node>& node : game->NodesWith("PlayerController"))
+            if (node->Tag == "Player")
+                return node->Position();
+        return std::nullopt;
+    }
+
+    /// Holds the finger where the plane is to go across the corridor.
+    void SteerTo(float x, std::optional<float> z = std::nullopt)
+    {
+        const std::optional<Vec3> plane = Plane();
+        if (!plane)
+            return;
+        // The plane flies to a point a little above the finger, so that the finger does not hide it.
+        const Vec2 at = game->Project({x, FlightLevel, z.value_or(plane->z)});
+        const Vec2 point{at.x, at.y - std::round(Screen::Height() * 0.05f)};
+        if (!finger_)
+            game->Down(0, point);
+        else
+            game->Move(0, point);
+        finger_ = true;
+    }
+
+    void Lift()
+    {
+        if (finger_)
+            game->Up(0);
+        finger_ = false;
+    }
+
+    /// The nearest of those nodes ahead of the plane.
+    std::optional<Vec3> NextAhead(std::string_view className, float behind = 4) const
+    {
+        const std::optional<Vec3> plane = Plane();
+        std::optional<Vec3> best;
+        if (!plane)
+            return best;
+        for (const Ref<Node>& node : game->NodesWith(className)) {
+            const Vec3 at = node->Position();
+            if (at.z > plane->z - behind && (!best || at.z < best->z))
+                best = at;
+        }
+        return best;
+    }
+
+    /// Taps through a dialogue's phrases while one is up.
+    bool TalkThrough()
+    {
+        if (!game->Shows("DialogueUI"))
+            return false;
+        Lift();
+        game->StepSeconds(1.6f);
+        if (Reachable("Click"))
+            game->Tap("Click");
+        return true;
+    }
+
+    /// Sends away a page that holds the raid, such as a new enemy's card.
+    bool Dismiss()
+    {
+        if (!Reachable("Resume") || game->Shows("PauseWindow"))
+            return false;
+        Lift();
+        game->Tap("Resume");
+        game->StepSeconds(3.5f);
+        return true;
+    }
+
+    /// Flies until a result page is up, steering by `steer` each frame.
+    std::string FlyUntilEnd(const std::function<void()>& steer, float maxSeconds = 120)
+    {
+        for (int frame = 0; frame < maxSeconds * 50; ++frame) {
+            if (game->Shows("WinWindow"))
+                break;
+            if (game->Shows("DefeatWindowMission") && Reachable("Again"))
+                break;
+            if (!TalkThrough() && !Dismiss()) {
+                if (Raid().state == "Playing")
+                    steer();
+                game->Step();
+            }
+        }
+        Lift();
+        game->StepSeconds(0.5f);
+        return game->Shows("WinWindow") ? "WinWindow" : game->Shows("DefeatWindowMission") ? "DefeatWindowMission" : "";
+    }
+
+    /// The last task whose star the win page has shown, once the stars have all come up.
+    std::string LastStar()
+    {
+        game->StepSeconds(7);
+        return TextOf("Task");
+    }
+
+    /// The nearest enemy ahead whose name begins so.
+    std::optional<Vec3> Enemy(std::string_view kind) const
+    {
+        const std::optional<Vec3> plane = Plane();
+        std::optional<Vec3> best;
+        for (const Ref<Node>& node : game->NodesWith("EnemyController")) {
+            const Vec3 at = node->Position();
+            if (plane && node->Name.starts_with(kind) && at.z > plane->z && (!best || at.z < best->z))
+                best = at;
+        }
+        return best;
+    }
+
+    /// The nearest depot not yet passed, when the camera's field would take it in.
+    std::optional<Vec3> DepotInView() const
+    {
+        const std::optional<Vec3> plane = Plane();
+        std::optional<Vec3> best;
+        for (const Ref<Node>& node : game->NodesWith("ActiveObject")) {
+            const Vec3 at = node->Position();
+            if (plane && node->Name.starts_with("PhotoTarget") && at.z > plane->z + 40 && at.z < plane->z + 140 &&
+                at.x > plane->x - 38 && at.x < plane->x + 18 && (!best || at.z < best->z))
+                best = at;
+        }
+        return best;
+    }
+
+    /// A pilot that dodges and takes fuel flies until a result page, and the dialogues are tapped through. Returns the
+    /// page and counts the dialogues that came up.
+    std::string FlyWithPilot(int& dialogues, float maxSeconds = 150)
+    {
+        Pilot pilot(*game, Flying::FuelAndDodge, 7);
+        bool talking = false;
+        for (int frame = 0; frame < maxSeconds * 50; ++frame) {
+            if (game->Shows("WinWindow") || (game->Shows("DefeatWindowMission") && Reachable("Again")))
+                break;
+            if (game->Shows("DialogueUI")) {
+                if (!talking)
+                    ++dialogues;
+                talking = true;
+                game->StepSeconds(1.6f);
+                if (Reachable("Click"))
+                    game->Tap("Click");
+                continue;
+            }
+            talking = false;
+            pilot.Step();
+        }
+        game->StepSeconds(0.5f);
+        return game->Shows("WinWindow") ? "WinWindow" : game->Shows("DefeatWindowMission") ? "DefeatWindowMission" : "";
+    }
+
+    int Canisters() const { return static_cast<int>(game->NodesWith("FuelController").size()); }
+
+    bool finger_ = false;
+};
+
+TEST_F(LevelsJourney, TheFuelRunIsWonWithEveryCanisterAndLostOnAnEmptyTank)
+{
+    const int before = Stored().Money();
+    Fly("Reach the buoys", "FuelRun");
+    EXPECT_EQ(TextOf("TimeLeft"), "0:49");
+    const int canisters = Canisters();
+    EXPECT_GT(canisters, 0);
+
+    // A slalom from canister to canister.
+    const auto slalom = [&] {
+        const std::optional<Vec3> next = NextAhead("FuelController");
+        SteerTo(next ? next->x : 0);
+    };
+    ASSERT_EQ(FlyUntilEnd(slalom), "WinWindow") << Where();
+    EXPECT_EQ(LastStar(), "Take every canister");
+    const int paid = Stored().Money() - before;
+    EXPECT_EQ(paid, 100 + 150 + 200) << "the tasks pay as the page comes up";
+
+    // Again gives the whole level back, and the tasks do not pay twice.
+    game->Tap("Again");
+    game->StepSeconds(0.5f);
+    EXPECT_EQ(Raid().state, "Playing");
+    EXPECT_EQ(Canisters(), canisters);
+    // Down the middle the canisters stay out of reach and the tank runs dry before the buoys.
+    ASSERT_EQ(FlyUntilEnd([&] { SteerTo(0); }), "DefeatWindowMission") << Where();
+    EXPECT_LE(Raid().fuel, 0);
+    EXPECT_EQ(Stored().Money() - before, paid);
+
+    game->Tap("Again");
+    game->StepSeconds(0.5f);
+    EXPECT_EQ(Raid().state, "Playing");
+    EXPECT_EQ(Canisters(), canisters);
+    ASSERT_EQ(FlyUntilEnd(slalom), "WinWindow");
+    EXPECT_EQ(LastStar(), "Take every canister");
+    EXPECT_EQ(Stored().Money() - before, paid) << "each task pays once, across restarts too";
+}
+
+TEST_F(LevelsJourney, TheTorpedoRunSinksAGunboatAndIsLostWithoutOne)
+{
+    Fly("Sink a ship", "TorpedoQuest");
+    ASSERT_TRUE(Reachable("Additional")) << "the launcher is fitted";
+    EXPECT_EQ(TextOf("Count"), "2");
+
+    // Clear of the boats and on to the fuel, holding the torpedoes: the buoys without a sinking are a defeat.
+    std::optional<Vec3> last;
+    const auto shy = [&] {
+        std::optional<Vec3> boat = Enemy("Gunboat");
+        if (const std::optional<Vec3> layer = Enemy("Minelayer"); layer && (!boat || layer->z < boat->z))
+            boat = layer;
+        const std::optional<Vec3> plane = Plane();
+        const std::optional<Vec3> fuel = NextAhead("FuelController");
+        if (boat && plane && boat->z - plane->z < 160) {
+            // Where the boat will cross the plane's path; the plane keeps to the other side.
+            const float across = last ? (boat->x - last->x) * 50 : 0;
+            const float passing = boat->x + across * (boat->z - plane->z) / 44;
+            last = boat;
+            SteerTo(passing > 0 ? -16 : 16);
+            return;
+        }
+        last.reset();
+        SteerTo(fuel ? std::clamp(fuel->x, -16.f, 16.f) : 0);
+    };
+    ASSERT_EQ(FlyUntilEnd(shy), "DefeatWindowMission") << Where();
+    EXPECT_GT(Raid().fuel, 0) << "lost at the buoys, not for want of fuel";
+
+    game->Tap("Again");
+    game->StepSeconds(0.5f);
+    EXPECT_EQ(TextOf("Count"), "2") << "the launcher is loaded again";
+    // Lined up on the first gunboat's course, the torpedo goes when the boat is a few seconds ahead.
+    // Aimed off where the boat will be: the torpedo falls behind the plane, then runs at 75 against the boat's 44.
+    bool launched = false;
+    std::optional<Vec3> seen;
+    const auto attack = [&] {
+        const std::optional<Vec3> boat = Enemy("Gunboat");
+        const std::optional<Vec3> plane = Plane();
+        if (!boat || !plane) {
+            SteerTo(0);
+            return;
+        }
+        const float across = seen ? (boat->x - seen->x) * 50 : 0;
+        seen = boat;
+        const float ahead = boat->z - plane->z;
+        const float meet = (ahead + 111) / 75;
+        const float aim = boat->x + across * meet;
+        SteerTo(std::clamp(aim, -16.f, 16.f));
+        if (!launched && ahead < 260 && std::abs(aim) < 16 && std::abs(plane->x - aim) < 2) {
+            game->Tap("Additional");
+            launched = true;
+        }
+    };
+    const std::string end = FlyUntilEnd(attack);
+    ASSERT_EQ(end, "WinWindow") << Where();
+    EXPECT_EQ(LastStar(), "Hit a gunboat with a running torpedo");
+}
+
+TEST_F(LevelsJourney, AContinueGivesTheTorpedoRunItsLauncherBack)
+{
+    Fly("Sink a ship", "TorpedoQuest");
+    // Away from the boats' courses and the canisters, until the gunners or the empty tank bring the plane down.
+    const auto dry = [&] {
+        const std::optional<Vec3> boat = Enemy("Gunboat");
+        const std::optional<Vec3> fuel = NextAhead("FuelController");
+        SteerTo(fuel ? (fuel->x > 0 ? -16 : 16) : boat && boat->x > 0 ? -16 : 16);
+    };
+    ASSERT_EQ(FlyUntilEnd(dry), "DefeatWindowMission") << Where();
+    game->Tap("Continue");
+    ASSERT_TRUE(game->StepUntil([&] { return Raid().state == "Playing" && game->State().gameScale > 0; }, 400));
+    game->StepSeconds(0.5f);
+    ASSERT_TRUE(Reachable("Additional")) << "the rebuilt plane carries the launcher again";
+    EXPECT_EQ(TextOf("Count"), "2");
+}
+
+TEST_F(LevelsJourney, AContinueGivesThePhotoRaidItsCameraBack)
+{
+    Fly("Reach the end of the coast", "NightQuest");
+    ASSERT_TRUE(Reachable("Additional"));
+    EXPECT_EQ(TextOf("Count"), "5");
+    ASSERT_EQ(FlyUntilEnd([&] {
+                  const std::optional<Vec3> balloon = Enemy("Balloon");
+                  SteerTo(balloon ? std::clamp(balloon->x, -16.f, 16.f) : 10);
+              }),
+              "DefeatWindowMission")
+        << Where();
+    game->Tap("Continue");
+    ASSERT_TRUE(game->StepUntil([&] { return Raid().state == "Playing" && game->State().gameScale > 0; }, 400));
+    game->StepSeconds(0.5f);
+    ASSERT_TRUE(Reachable("Additional")) << "the camera's button is back";
+    game->Tap("Additional");
+    game->Step(2);
+    EXPECT_EQ(TextOf("Count"), "4") << "and it takes pictures";
+}
+
+TEST_F(LevelsJourney, APhotoFlashThatEndsUnderThePausePageLeavesTheGameStill)
+{
+    // On a desktop the camera has a key, which still works while the pause page is up.
+    options.Mouse = true;
+    Menu();
+    Fly("Reach the end of the coast", "NightQuest");
+    // Paused with a depot in the camera's field.
+    for (int frame = 0; frame < 60 * 50 && !DepotInView(); ++frame) {
+        if (!Dismiss()) {
+            SteerTo(-16);
+            game->Step();
+        }
+    }
+    ASSERT_TRUE(DepotInView()) << Where();
+    Lift();
+    game->Tap("Pause");
+    game->StepSeconds(0.5f);
+    ASSERT_TRUE(game->Shows("PauseWindow"));
+    game->Type(Key::Space);
+    game->StepSeconds(1);
+    EXPECT_TRUE(game->Shows("PauseWindow"));
+    EXPECT_EQ(game->State().gameScale, 0) << "the flash ended under the pause page and left the clock alone";
+
+    game->Tap("Resume");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().gameScale > 0; }, 400));
+    EXPECT_EQ(Raid().state, "Playing");
+    game->Step(5);
+    EXPECT_EQ(TextOf("Count"), "4") << "the picture was taken";
+    EXPECT_EQ(Raid().state, "Playing");
+}
+
+TEST_F(LevelsJourney, TheScriptedMissionBriefsTalksAndEndsPastTheFortressAndAgainTalksAgain)
+{
+    Fly("Bring down the fortress", "ScriptedMission");
+    EXPECT_TRUE(game->Shows("DialogueUI")) << "the briefing";
+    EXPECT_EQ(game->State().gameScale, 0) << "holds the raid";
+    int dialogues = 0;
+    ASSERT_EQ(FlyWithPilot(dialogues), "WinWindow") << Where();
+    EXPECT_EQ(dialogues, 3) << "the briefing and the two on the way";
+
+    game->Tap("Again");
+    game->StepSeconds(0.5f);
+    EXPECT_TRUE(game->Shows("DialogueUI")) << "the briefing again";
+    int again = 0;
+    ASSERT_EQ(FlyWithPilot(again), "WinWindow") << Where();
+    EXPECT_EQ(again, 3) << "the level's dialogues play on every try";
+}
+
+} // namespace
+} // namespace larkwing

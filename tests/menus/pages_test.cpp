@@ -1,0 +1,192 @@
+#include "support/fixtures.h"
+
+#include "data/data_manager.h"
+#include "data/documents/document_text.h"
+#include "foundations/pages/ui_manager.h"
+#include "menus/daily_reward_ui.h"
+#include "menus/database_ui.h"
+#include "menus/pre_raid_ui.h"
+#include "menus/shop_ui.h"
+
+namespace larkwing {
+namespace {
+
+/// The menu pages on the whole game, from the main menu.
+class MenuPagesTest : public JourneyTest {
+protected:
+    MenuPagesTest()
+    {
+        Restart("MainMenu");
+        game->StepUntil([&] { return game->Shows("MainMenu"); });
+        game->StepSeconds(0.5f);
+    }
+
+    static SaveData& Save() { return DataManager::Instance()->saveData; }
+
+    void Open(std::string_view page)
+    {
+        game->StepUntil([] { return !UIManager::Instance()->ProcessingTransition; });
+        UIManager::Instance()->ShowPage(page);
+        ASSERT_TRUE(game->StepUntil([&] { return game->Shows(page); })) << testing::PrintToString(game->State().pages);
+        game->Step(15);
+    }
+};
+
+TEST_F(MenuPagesTest, TheDailyRewardCountsCalendarDaysAndComesDueAtMidnightOnAnOpenPage)
+{
+    Open("DailyRewardUI");
+    DailyRewardUI& reward = *DailyRewardUI::Instance();
+    const int before = Save().Money();
+    game->Tap("ClaimButton");
+    game->Step(5);
+    EXPECT_EQ(Save().Money(), before + 100);
+    EXPECT_EQ(Save().LastRewardGainingDay, 0);
+    EXPECT_FALSE(reward.canGainRewardToday);
+    EXPECT_EQ(reward.Views[0]->CurrentState, DayState::Gained);
+    EXPECT_EQ(reward.Views[1]->CurrentState, DayState::Closed);
+    game->Tap("Day1");
+    game->Step(5);
+    EXPECT_EQ(Save().Money(), before + 100) << "one claim a day";
+
+    // The clock starts at noon: eleven hours on, the countdown still runs, and no figure is negative.
+    game->Clock().Skip(11 * 3600);
+    game->Step(2);
+    EXPECT_THAT(reward.ClaimRewardText->Text, testing::HasSubstr("Return in 0h 59m"));
+    game->Clock().Skip(3601);
+    game->Step(2);
+    EXPECT_TRUE(reward.canGainRewardToday) << "the page stayed open over midnight";
+    EXPECT_EQ(reward.ClaimRewardText->Text, reward.YouCanGainRewardText);
+    EXPECT_EQ(reward.Views[1]->CurrentState, DayState::Available);
+    game->Tap("ClaimButton");
+    game->Step(5);
+    EXPECT_EQ(Save().Money(), before + 250);
+}
+
+TEST_F(MenuPagesTest, AnEntryThatANewerBalanceAddsCanBeMarkedSeen)
+{
+    DataManager& data = *DataManager::Instance();
+    data.GenerateShowEnemies();
+    BalanceData balance = *data.balanceData;
+    balance.Enemies.push_back({.Name = "NightFighter", .WikiName = "Night fighter"});
+    ++balance.BalanceVersion;
+    data.UpdateBalance(ToJson(balance));
+    ASSERT_EQ(data.GetShowEnemy("Night fighter"), nullptr) << "the seen list is older than the balance";
+
+    Open("DatabasePopup");
+    DatabasePopupUI& database = *DatabasePopupUI::Instance();
+    ASSERT_TRUE(database.GetIsHaveEnemy("Night fighter"));
+    EXPECT_FALSE(database.CheckForEnemyShow("Night fighter"));
+    for (const Ref<DatabaseItemController>& entry : database.EnemyControllers)
+        if (entry->ItemKey == "Night fighter")
+            entry->OnSelect();
+    EXPECT_TRUE(database.CheckForEnemyShow("Night fighter"));
+
+    for (const Ref<DatabaseItemController>& entry : database.EnemyControllers)
+        entry->OnSelect();
+    for (const Ref<DatabaseItemController>& entry : database.ActiveItemControllers)
+        entry->OnSelect();
+    database.ClickedBoosters();
+    for (const Ref<DatabaseItemController>& entry : database.BoosterControllers)
+        entry->OnSelect();
+    EXPECT_FALSE(database.GetHasNotification()) << "once every entry has been looked at";
+}
+
+TEST_F(MenuPagesTest, APlaneSellsAtItsPriceWhileUpgradesAndItemsNeedMore)
+{
+    Open("ShopUI");
+    ShopUI& shop = *ShopUI::Instance();
+    const PlaneData second = DataManager::Instance()->balanceData->Planes.at(1);
+    shop.SetCurrentPlaneIndex(1);
+    shop.SwitchPlane();
+
+    Save().SetMoney(second.Price - 1);
+    shop.BuyPlane();
+    EXPECT_EQ(DataManager::Instance()->GetSavedPlaneData(second.Name), nullptr);
+    EXPECT_EQ(Save().LastOpenedPlane, 1) << "the hangar opens on it next time";
+    game->Step(20);
+    EXPECT_TRUE(game->Shows("PremiumShopUI"));
+
+    Open("ShopUI");
+    EXPECT_EQ(shop.CurrentPlaneIndex(), 1);
+    EXPECT_EQ(Save().LastOpenedPlane, -1);
+    Save().SetMoney(second.Price);
+    shop.BuyPlane();
+    ASSERT_NE(DataManager::Instance()->GetSavedPlaneData(second.Name), nullptr);
+    EXPECT_EQ(Save().Money(), 0);
+    EXPECT_EQ(Save().HavingPlanes().at(static_cast<size_t>(Save().SelectedPlaneIndex)).PlaneName, second.Name);
+
+    const UpgradeData upgrade = *DataManager::Instance()->GetUpgradeData(second.AvailableUpgrades.front());
+    Save().SetMoney(upgrade.Price);
+    shop.BuyUpgrade(upgrade.Name);
+    EXPECT_TRUE(DataManager::Instance()->GetSavedPlaneData(second.Name)->HavingUpgrades.empty());
+    Save().SetMoney(upgrade.Price + 1);
+    shop.BuyUpgrade(upgrade.Name);
+    EXPECT_EQ(DataManager::Instance()->GetSavedPlaneData(second.Name)->HavingUpgrades,
+              std::vector<std::string>{upgrade.Name});
+    EXPECT_EQ(Save().Money(), 1);
+
+    Open("PreRaidUI");
+    PreRaidUI& preRaid = *PreRaidUI::Instance();
+    ASSERT_FALSE(preRaid.items.empty());
+    ItemList& row = *preRaid.items.front()->Get<ItemList>();
+    Save().SetMoney(row.itemShopData.Price);
+    row.BuyPressed();
+    EXPECT_EQ(DataManager::Instance()->GetItemsCount(row.ItemSystemName), 0);
+    Save().SetMoney(row.itemShopData.Price + 1);
+    row.BuyPressed();
+    EXPECT_EQ(DataManager::Instance()->GetItemsCount(row.ItemSystemName), 1);
+    EXPECT_EQ(Save().EquippedItems, std::vector<std::string>{row.ItemSystemName}) << "into the free slot";
+    EXPECT_EQ(Save().Money(), 1);
+}
+
+TEST_F(MenuPagesTest, ShorterLongerAndEmptyListsOfANewerBalanceLeaveEveryPageWorking)
+{
+    DataManager& data = *DataManager::Instance();
+    const BalanceData shipped = *data.balanceData;
+    struct Case {
+        const char* Name;
+        std::function<void(BalanceData&)> Change;
+    };
+    const Case cases[] = {
+        {"no planes, guns, upgrades or entries",
+         [](BalanceData& b) {
+             b.Planes.clear();
+             b.Weapons.clear();
+             b.Upgrades.clear();
+             b.Enemies.clear();
+             b.Items.clear();
+             b.Boosters.clear();
+             b.Achievements.clear();
+         }},
+        {"one plane without guns or upgrades",
+         [](BalanceData& b) {
+             b.Planes.resize(1);
+             b.Planes[0].PrimaryWeapons.clear();
+             b.Planes[0].AvailableUpgrades = {"Gone"};
+         }},
+        {"more planes and tasks than before",
+         [](BalanceData& b) {
+             for (int i = 0; i < 4; ++i) {
+                 PlaneData extra = b.Planes.back();
+                 extra.Name += Concat("Mk", i + 2);
+                 b.Planes.push_back(extra);
+             }
+             for (MissionData& mission : b.Missions)
+                 mission.Tasks.resize(6);
+             b.Achievements.push_back({.AchievementName = "Unknown", .ValuesToGain = {1}});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        BalanceData balance = shipped;
+        c.Change(balance);
+        balance.BalanceVersion += 1;
+        data.UpdateBalance(ToJson(balance));
+        for (const char* page : {"ShopUIPreview", "ShopUI", "PreRaidUI", "AchievementsUI", "DatabasePopup", "MainMenu"})
+            Open(page);
+        EXPECT_TRUE(game->Shows("MainMenu"));
+    }
+}
+
+} // namespace
+} // namespace larkwing
