@@ -44,6 +44,8 @@ TEST_F(WorldContentTest, EveryEnemyMatchesItsRecordAndCanBeHitWhereItsKindIsHit)
                 flies ? std::set<int>{stage::layer::Aircraft} : std::set<int>{stage::layer::Target, stage::layer::Hull};
             EXPECT_EQ(layers, expected);
             EXPECT_FALSE(enemy.AllItems.empty()) << "each leaves something for the plane";
+            // A name may be an alias of another's template, whose pool holds one.
+            enemy.Despawn();
         }
     }
 }
@@ -100,8 +102,10 @@ TEST_F(WorldContentTest, EachEnemyOpensFireOnThePlaneAhead)
             game->StepSeconds(3);
             ASSERT_FALSE(enemy.AILogicAttack.empty());
             const bool firing = std::ranges::any_of(enemy.AILogicAttack, [](const std::shared_ptr<IAI>& attack) {
-                const auto* turret = dynamic_cast<const AIShootAuto*>(attack.get());
-                return turret && turret->currentlyFiring;
+                if (const auto* turret = dynamic_cast<const AIShootAuto*>(attack.get()))
+                    return turret->currentlyFiring;
+                const auto* sweep = dynamic_cast<const AIWaveOfFire*>(attack.get());
+                return sweep && sweep->currentlyFiring;
             });
             EXPECT_TRUE(firing);
             EXPECT_TRUE(enemy.Weapons->PrimaryWeapons.front()->fireStarted);

@@ -180,7 +180,10 @@ const Template& Fighter()
         build.Enemy.AILogicMoveNames = {"follow"};
         build.Enemy.Model.DistanceToActivateAttack = 200;
         build.Enemy.AILogicAttackNames.assign(build.Enemy.Model.WeapInfos.size(), "auto");
-        build.Enemy.Model.XOffsetOnYPosition = Curve::Linear({{0, 0}, {200, 1}});
+        // It holds a line a wing's length outboard of the plane on its own side, firing as it closes, and strafes
+        // past: a plane that holds its course is shot at, not rammed. Its last key lies beyond any spawn, so that the
+        // far-off swing across never applies.
+        build.Enemy.Model.XOffsetOnYPosition = Curve::Linear({{0, -0.33f}, {1000, -0.33f}});
         build.Enemy.WorkingClip = Clip(sounds::EngineEnemy);
         build.Enemy.NeedFall = true;
         build.Enemy.PassCrossTerrain = true;
@@ -352,12 +355,208 @@ const Template& AirCastle()
     return castle;
 }
 
+namespace {
+
+/// A gun that swings from side to side across the plane's way while it fires.
+WeaponInfo& Sweep(Build& build, Ref<Node> muzzle, float width, const Template& weapon)
+{
+    WeaponInfo& gun = Mount(build, muzzle, WeaponType::Primary, weapon);
+    gun.WaveAngleMax = width;
+    gun.TurnMaxSpeed = 60;
+    build.Enemy.AILogicAttackNames.emplace_back("waveFire");
+    return gun;
+}
+
+/// What stands on the land burns where it stood.
+void Vehicle(Build& build)
+{
+    GroundBody(build, 10);
+    Toughen(build.Enemy.Model);
+    build.Enemy.AILogicMoveNames = {"idle"};
+}
+
+void Flyer(Build& build)
+{
+    AirBody(build);
+    Toughen(build.Enemy.Model);
+    build.Enemy.NeedFall = true;
+    build.Enemy.PassCrossTerrain = true;
+    build.Enemy.WorkingClip = Clip(sounds::EngineEnemy);
+}
+
+} // namespace
+
+const Template& Zeppelin()
+{
+    static const Template zeppelin("Zeppelin", [](Node& root) {
+        Build build = Dress(root, models::AddZeppelin, SaveEnemyType::Zeppeling, "Zeppelin");
+        Flyer(build);
+        build.Enemy.WorkingClip = nullptr;
+        Turrets(build, 25, {&weapons::EnemyGun(), &weapons::EnemyGun()});
+        // It crosses slowly at the plane's height, its gunners at work above and below.
+        build.Enemy.AILogicMoveNames = {"patrol"};
+        build.Enemy.Model.DistanceToActivateAttack = 200;
+        Drop(build.Enemy, FuelPickup(), 1);
+        Drop(build.Enemy, AmmoPickup(), 1);
+    });
+    return zeppelin;
+}
+
+const Template& Bomber()
+{
+    static const Template bomber("Bomber", [](Node& root) {
+        Build build = Dress(root, models::AddBomber, SaveEnemyType::Bomber, "Bomber");
+        Flyer(build);
+        // The tail gunner leads the plane; the nose gun hoses the way ahead.
+        Turrets(build, 30, {&weapons::EnemyGun()});
+        if (build.Look.Muzzles.size() > build.Look.Turrets.size())
+            Sweep(build, build.Look.Muzzles.back(), 40, weapons::EnemyGun()).AngleToFire = 40;
+        build.Enemy.AILogicMoveNames = {"patrol"};
+        build.Enemy.Model.DistanceToActivateAttack = 190;
+        Drop(build.Enemy, RepairPickup(), 1);
+    });
+    return bomber;
+}
+
+const Template& StormPlane()
+{
+    static const Template storm("StormPlane", [](Node& root) {
+        Build build = Dress(root, models::AddStormPlane, SaveEnemyType::Stormplane, "StormPlane");
+        Flyer(build);
+        for (const Ref<Node>& muzzle : build.Look.Muzzles)
+            Sweep(build, muzzle, 24, weapons::EnemyGun());
+        build.Enemy.AILogicMoveNames = {"follow"};
+        build.Enemy.Model.DistanceToActivateAttack = 170;
+        // Wider than a fighter: its guns sweep in across the plane's way as it passes.
+        build.Enemy.Model.XOffsetOnYPosition = Curve::Linear({{0, -0.45f}, {1000, -0.45f}});
+        Drop(build.Enemy, AmmoPickup(), 1);
+        Drop(build.Enemy, FuelPickup(), 1);
+    });
+    return storm;
+}
+
+const Template& Boat()
+{
+    static const Template boat("Boat", [](Node& root) {
+        Build build = Dress(root, models::AddBoat, SaveEnemyType::Boat, "Boat");
+        Warship(build);
+        build.Enemy.destroyFXs = {effects::Explosion()};
+        Turrets(build, 25, {&weapons::EnemyGun()});
+        build.Enemy.Model.DistanceToActivateAttack = 180;
+        Drop(build.Enemy, FuelPickup(), 1);
+    });
+    return boat;
+}
+
+const Template& Dreadnought()
+{
+    static const Template dreadnought("Dreadnought", [](Node& root) {
+        Build build = Dress(root, models::AddDreadnought, SaveEnemyType::Dreadnought, "Dreadnought");
+        Warship(build);
+        Turrets(build, 25, std::vector<const Template*>(build.Look.Turrets.size(), &weapons::Flak()));
+        for (WeaponInfo& gun : build.Enemy.Model.WeapInfos)
+            gun.TurnMaxSpeed = 40;
+        build.Enemy.Model.DistanceToActivateAttack = 220;
+        Drop(build.Enemy, RepairPickup(), 1);
+        Drop(build.Enemy, AmmoPickup(), 1);
+        Drop(build.Enemy, FuelPickup(), 1);
+    });
+    return dreadnought;
+}
+
+const Template& FirePoint()
+{
+    static const Template post("FirePoint", [](Node& root) {
+        Build build = Dress(root, models::AddFirePoint, SaveEnemyType::Firepoint, "FirePoint");
+        Vehicle(build);
+        // Its machine gun traverses across the water in front of it, pitched up at the plane.
+        for (size_t i = 0; i < std::min(build.Look.Turrets.size(), build.Look.Muzzles.size()); ++i) {
+            WeaponInfo& gun = Sweep(build, build.Look.Muzzles[i], 50, weapons::EnemyGun());
+            gun.DoubleAiming = true;
+            gun.HorizontalRotater = build.Look.Turrets[i];
+            gun.VerticalRotater = build.Look.Muzzles[i];
+        }
+        build.Enemy.Model.DistanceToActivateAttack = 170;
+        Drop(build.Enemy, AmmoPickup(), 1);
+    });
+    return post;
+}
+
+const Template& Artillery()
+{
+    static const Template gun("Artillery", [](Node& root) {
+        Build build = Dress(root, models::AddArtillery, SaveEnemyType::Artillery, "Artillery");
+        Vehicle(build);
+        Turrets(build, 15, {&weapons::Flak()});
+        build.Enemy.Model.WeapInfos.front().TurnMaxSpeed = 35;
+        build.Enemy.Model.DistanceToActivateAttack = 230;
+        Drop(build.Enemy, AmmoPickup(), 1);
+    });
+    return gun;
+}
+
+const Template& Carrier()
+{
+    static const Template carrier("Carrier", [](Node& root) {
+        Build build = Dress(root, models::AddCarrier, SaveEnemyType::Carrier, "Carrier");
+        Vehicle(build);
+        Turrets(build, 25, {&weapons::EnemyGun()});
+        build.Enemy.AILogicMoveNames = {"patrol"};
+        build.Enemy.Model.DistanceToActivateAttack = 170;
+        Drop(build.Enemy, RepairPickup(), 1);
+    });
+    return carrier;
+}
+
+const Template& ArmouredTrain()
+{
+    static const Template train("ArmouredTrain", [](Node& root) {
+        Build build = Dress(root, models::AddArmouredTrain, SaveEnemyType::ArmorTrain, "ArmouredTrain");
+        Vehicle(build);
+        Turrets(build, 25, {&weapons::EnemyGun(), &weapons::Flak(), &weapons::Flak(), &weapons::EnemyGun()});
+        build.Enemy.AILogicMoveNames = {"patrol"};
+        build.Enemy.Model.DistanceToActivateAttack = 210;
+        Drop(build.Enemy, FuelPickup(), 2);
+        Drop(build.Enemy, AmmoPickup(), 1);
+    });
+    return train;
+}
+
+const Template& FuelCharger()
+{
+    static const Template charger("FuelCharger", [](Node& root) {
+        Build build = Dress(root, models::AddFuelCharger, SaveEnemyType::FuelCharger, "FuelCharger");
+        Vehicle(build);
+        // A gunner on the cab's roof, sweeping.
+        const Vec3 roof(0, build.Look.Extent.y * 2 + 0.3f, build.Look.Extent.z * 0.6f);
+        Sweep(build, root.AddChild("RoofGun").At(roof).Turned({0, 180, 0}), 60, weapons::EnemyGun());
+        build.Enemy.AILogicMoveNames = {"patrol"};
+        build.Enemy.Model.DistanceToActivateAttack = 160;
+        Drop(build.Enemy, FuelPickup(), 3);
+    });
+    return charger;
+}
+
 std::vector<EnemyGeneratorSystem::EnemyDatasDictionary> Registry()
 {
     return {
-        {"Air", {{"Balloon", Balloon()}, {"Fighter", Fighter()}, {"AirCastle", AirCastle()}}},
-        {"Sea", {{"Gunboat", Gunboat()}, {"Minelayer", Minelayer()}}},
-        {"Land", {{"Tank", Tank()}, {"Searchlight", Searchlight()}}},
+        {"Air",
+         {{"Balloon", Balloon()},
+          {"Zeppelin", Zeppelin()},
+          {"Fighter", Fighter()},
+          {"Bomber", Bomber()},
+          {"StormPlane", StormPlane()},
+          {"AirCastle", AirCastle()},
+          {"AIR_CASTLE_BOSS", AirCastle()}}},
+        {"Sea", {{"Boat", Boat()}, {"Gunboat", Gunboat()}, {"Minelayer", Minelayer()}, {"Dreadnought", Dreadnought()}}},
+        {"Land",
+         {{"FirePoint", FirePoint()},
+          {"Searchlight", Searchlight()},
+          {"Artillery", Artillery()},
+          {"Carrier", Carrier()},
+          {"Tank", Tank()},
+          {"ArmouredTrain", ArmouredTrain()},
+          {"FuelCharger", FuelCharger()}}},
     };
 }
 
@@ -373,8 +572,11 @@ void AddRow(PoolManager& pool, const Template& source, int count)
 
 void AddEnemyPools(PoolManager& pool)
 {
-    for (const Template* enemy : {&Balloon(), &Fighter(), &Gunboat(), &Minelayer(), &Tank(), &Searchlight()})
-        AddRow(pool, *enemy, 8);
+    for (const Template* enemy : {&Balloon(), &Fighter(), &Boat(), &Gunboat(), &Minelayer(), &Tank(), &FirePoint(),
+                                  &Searchlight(), &Artillery(), &Carrier(), &StormPlane(), &Bomber()})
+        AddRow(pool, *enemy, 6);
+    for (const Template* enemy : {&Zeppelin(), &Dreadnought(), &ArmouredTrain(), &FuelCharger()})
+        AddRow(pool, *enemy, 3);
     // One fortress at a time: it holds its station until it falls.
     AddRow(pool, AirCastle(), 1);
     weapons::AddPoolRows(pool);

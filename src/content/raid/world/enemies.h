@@ -23,6 +23,27 @@ const Template& Searchlight();
 /// taking a share of its strength, before its hull can be hit.
 const Template& AirCastle();
 
+/// Crosses the corridor slowly while two gunners fire, one above and one below.
+const Template& Zeppelin();
+/// Crosses the corridor, its tail gunner leading the plane and its nose gun sweeping.
+const Template& Bomber();
+/// Comes at the plane with two wing guns that sweep across its way.
+const Template& StormPlane();
+/// A fast patrol boat with one machine gun.
+const Template& Boat();
+/// A slow battleship with four flak turrets.
+const Template& Dreadnought();
+/// A bunker whose machine gun traverses across the water.
+const Template& FirePoint();
+/// A field gun that fires flak a long way ahead.
+const Template& Artillery();
+/// An armoured car that drives along the shore.
+const Template& Carrier();
+/// Runs along the railway with four turrets.
+const Template& ArmouredTrain();
+/// A fuel lorry on the road, with a gunner on the roof; it spills fuel cans when it burns.
+const Template& FuelCharger();
+
 /// Type names and templates, in groups by where they live.
 std::vector<EnemyGeneratorSystem::EnemyDatasDictionary> Registry();
 /// Each enemy's pool, and those of what they leave behind.

@@ -24,6 +24,8 @@ std::string JointName(Joint joint)
         return "WestCoast";
     case Joint::EastCoast:
         return "EastCoast";
+    case Joint::Railway:
+        return "Railway";
     default:
         return "Land";
     }
@@ -50,6 +52,29 @@ EnemyType Window(float from, std::vector<std::string> types)
     return {.MinDifficultyCoef = from, .MaxDifficultyCoef = 55, .AvailableTypes = std::move(types)};
 }
 
+// Which kinds a slot brings as the raid goes on: each window adds harder ones, and a name listed twice comes twice as
+// often. The difficulty rises by one about every half minute.
+std::vector<EnemyType> ShipKinds()
+{
+    return {Window(0, {"Boat"}), Window(0.6f, {"Boat", "Gunboat"}),
+            Window(1.5f, {"Boat", "Gunboat", "Gunboat", "Minelayer"}),
+            Window(3, {"Boat", "Gunboat", "Minelayer", "Minelayer", "Dreadnought"})};
+}
+
+std::vector<EnemyType> AirKinds(float fighters)
+{
+    return {Window(0, {"Balloon"}), Window(fighters, {"Balloon", "Fighter"}),
+            Window(2.2f, {"Balloon", "Fighter", "Fighter", "StormPlane"}),
+            Window(4, {"Balloon", "Fighter", "StormPlane", "StormPlane", "Fighter", "Balloon", "AirCastle"})};
+}
+
+std::vector<EnemyType> ShoreKinds()
+{
+    return {Window(0, {"FirePoint"}), Window(0.5f, {"FirePoint", "Tank"}),
+            Window(0.8f, {"FirePoint", "Tank", "Searchlight"}),
+            Window(1.8f, {"FirePoint", "Tank", "Searchlight", "Artillery", "Artillery"})};
+}
+
 /// A ship that crosses the corridor at z, from one side to the other.
 void AddShipSlot(TerrainData& data, const models::TerrainPiece& piece, float z, bool fromWest)
 {
@@ -66,22 +91,45 @@ void AddShipSlot(TerrainData& data, const models::TerrainPiece& piece, float z, 
     Node& route = root.AddChild(slot.Name + "Route");
     for (const float x : {start, 0.f, end})
         slot.MoveSockets.emplace_back(route.AddChild("Point").At({x, stage::SeaLevel, z}).Turned(facing));
-    slot.Types = {Window(0, {"Gunboat"}), Window(1, {"Gunboat", "Minelayer"})};
+    slot.Types = ShipKinds();
     slot.MoveSpeed = 9;
     slot.DistanceToStart = 330;
     data.EnemyDatas.push_back(std::move(slot));
 }
 
-void AddAirSlot(TerrainData& data, float x, float z, float from)
+void AddAirSlot(TerrainData& data, float x, float z, float fighters)
 {
     ClassEnemyData slot;
     slot.Name = "Air" + ToText(ToInt(z));
     slot.SpawnSocket = data.node.AddChild(slot.Name).At({x, stage::FlightLevel, z}).Turned({0, 180, 0});
-    slot.Types = {Window(0, {"Balloon"}), Window(from, {"Balloon", "Fighter"}),
-                  Window(1.5f, {"Balloon", "Fighter", "Fighter", "AirCastle"})};
+    slot.Types = AirKinds(fighters);
     slot.MoveSpeed = -1;
     slot.DistanceToStart = 320;
     data.EnemyDatas.push_back(std::move(slot));
+}
+
+/// Bombers and airships that cross the corridor at the plane's height, at their own speed.
+void AddCrossingSlot(TerrainData& data, float z, bool fromWest)
+{
+    const float side = fromWest ? -1 : 1;
+    const Vec3 facing(0, fromWest ? 90 : 270, 0);
+    // The route lies a little under the flight level: the behaviour lifts it back.
+    const float height = stage::FlightLevel - 0.5f;
+    ClassEnemyData slot;
+    slot.Name = "Crossing" + ToText(ToInt(z));
+    slot.SpawnSocket = data.node.AddChild(slot.Name).At({side * 40, stage::FlightLevel, z}).Turned(facing);
+    Node& route = data.node.AddChild(slot.Name + "Route");
+    for (const float x : {side * 40, -side * 60})
+        slot.MoveSockets.emplace_back(route.AddChild("Point").At({x, height, z}).Turned(facing));
+    slot.Types = {Window(1, {"Bomber"}), Window(2, {"Bomber", "Zeppelin"})};
+    slot.MoveSpeed = -1;
+    slot.DistanceToStart = 340;
+    data.EnemyDatas.push_back(std::move(slot));
+}
+
+bool Solid(float height)
+{
+    return height > 0.5f && height < 8;
 }
 
 void AddLandSlot(TerrainData& data, const models::TerrainPiece& piece, float z)
@@ -93,9 +141,62 @@ void AddLandSlot(TerrainData& data, const models::TerrainPiece& piece, float z)
     slot.Name = "Land" + ToText(ToInt(z));
     const float ground = stage::SeaLevel + piece.Height({*x, z});
     slot.SpawnSocket = data.node.AddChild(slot.Name).At({*x, ground, z}).Turned({0, 180, 0});
-    slot.Types = {Window(0, {"Tank"}), Window(0.8f, {"Tank", "Searchlight"})};
+    slot.Types = ShoreKinds();
     slot.MoveSpeed = -1;
     slot.DistanceToStart = 300;
+    data.EnemyDatas.push_back(std::move(slot));
+}
+
+/// A lorry or an armoured car that drives toward the plane along the land nearest the corridor.
+void AddRoadSlot(TerrainData& data, const models::TerrainPiece& piece, float z)
+{
+    std::optional<float> x = Nearest(piece, z, [](float height) { return height > 1 && height < 6; });
+    if (!x)
+        return;
+    // Off the corridor's middle, so that it drives beside the guns' line rather than along it, and a little inland.
+    x = *x == 0 ? 14.f : *x + (*x > 0 ? 3.f : -3.f);
+    if (std::abs(*x) > 40 || !Solid(piece.Height({*x, z})))
+        return;
+    ClassEnemyData slot;
+    slot.Name = "Road" + ToText(ToInt(z));
+    const Vec3 facing(0, 180, 0);
+    Node& route = data.node.AddChild(slot.Name + "Route");
+    for (float along = z; along >= z - 120; along -= 20) {
+        const float height = piece.Height({*x, along});
+        if (along < 10 || !Solid(height))
+            break;
+        slot.MoveSockets.emplace_back(route.AddChild("Point").At({*x, stage::SeaLevel + height - 0.5f, along}));
+    }
+    if (slot.MoveSockets.size() < 3)
+        return;
+    slot.SpawnSocket =
+        data.node.AddChild(slot.Name).At({*x, stage::SeaLevel + piece.Height({*x, z}), z}).Turned(facing);
+    slot.Types = {Window(0, {"FuelCharger"}), Window(1.2f, {"FuelCharger", "Carrier", "Carrier"})};
+    slot.MoveSpeed = -1;
+    slot.DistanceToStart = 310;
+    data.EnemyDatas.push_back(std::move(slot));
+}
+
+/// An armoured train that runs toward the plane along the rails.
+void AddRailSlot(TerrainData& data, const models::TerrainPiece& piece)
+{
+    if (piece.Rail.size() < 2)
+        return;
+    const Vec3 near = piece.Rail.front(), far = piece.Rail.back();
+    // The wagons trail some way behind the engine, and all of it keeps inside the rails.
+    const float from = near.z + 30, to = far.z - 45;
+    if (to - from < 100)
+        return;
+    ClassEnemyData slot;
+    slot.Name = "Rail";
+    const Vec3 facing(0, 180, 0);
+    slot.SpawnSocket = data.node.AddChild(slot.Name).At({far.x, stage::SeaLevel + far.y, to}).Turned(facing);
+    Node& route = data.node.AddChild("RailRoute");
+    for (const float z : {to, (from + to) / 2, from})
+        slot.MoveSockets.emplace_back(route.AddChild("Point").At({far.x, stage::SeaLevel + far.y - 0.5f, z}));
+    slot.Types = {Window(0, {"ArmouredTrain"})};
+    slot.MoveSpeed = -1;
+    slot.DistanceToStart = 330;
     data.EnemyDatas.push_back(std::move(slot));
 }
 
@@ -116,10 +217,10 @@ void AddPickups(TerrainData& data)
     data.FuelStanceChance = 0.95f;
     data.ArmorStanceTemplates = {RepairPickup()};
     data.ArmorStanceSockets = Sockets(root, "Repair", {{14, 220}, {-14, 440}});
-    data.ArmorStanceChance = 0.15f;
+    data.ArmorStanceChance = 0.2f;
     data.AmmoStanceTemplates = {AmmoPickup()};
     data.AmmoStanceSockets = Sockets(root, "Ammo", {{-8, 380}, {8, 180}});
-    data.AmmoStanceChance = 0.12f;
+    data.AmmoStanceChance = 0.25f;
     data.LifeTemplate = LifePickup();
     data.LifeStanceSockets = Sockets(root, "Life", {{0, 260}});
     data.LifeChance = Curve::Linear({{0, 0.03f}, {5, 0.12f}, {15, 0.2f}});
@@ -167,11 +268,15 @@ void BuildPart(Node& root, const PartPlan& plan, const models::TerrainPiece& pie
     bool fromWest = plan.Terrain.Seed % 2 == 0;
     for (const float z : {170.f, 330.f, 490.f})
         AddShipSlot(data, piece, z, fromWest = !fromWest);
-    AddAirSlot(data, -10, 250, 0.4f);
-    AddAirSlot(data, 12, 420, 0.2f);
+    // Off the lines that the pickups lie on, so that a plane that has just taken one is not rammed in the next breath.
+    AddAirSlot(data, -18, 250, 0.4f);
+    AddAirSlot(data, 17, 420, 0.2f);
+    AddCrossingSlot(data, 540, fromWest);
     // Wherever there is shore near enough to the corridor.
     for (const float z : {140.f, 300.f, 460.f})
         AddLandSlot(data, piece, z);
+    AddRoadSlot(data, piece, 380);
+    AddRailSlot(data, piece);
 }
 
 /// Each part template keeps its ground, which never changes, for every instance.
@@ -185,12 +290,36 @@ const Template& Part(std::string name, PartPlan plan)
 
 struct Catalogue {
     const Template& Start = Part("StartingSea", {{Scenery::OpenSea, Joint::Sea, Joint::Sea, 11}, 0, false});
+    // Out at sea
     const Template& OpenSea = Part("OpenSea", {{Scenery::OpenSea, Joint::Sea, Joint::Sea, 3}});
     const Template& Islands = Part("Islands", {{Scenery::Islands, Joint::Sea, Joint::Sea, 5}});
+    const Template& Straits = Part("Straits", {{Scenery::Islands, Joint::Sea, Joint::Sea, 23}, 1.5f});
+    // Along a coast to the west
     const Template& ShoreIn = Part("ShoreIn", {{Scenery::Shore, Joint::Sea, Joint::WestCoast, 7}, 0.3f});
     const Template& Harbour = Part("Harbour", {{Scenery::Harbour, Joint::WestCoast, Joint::WestCoast, 9}});
     const Template& Farmland = Part("Farmland", {{Scenery::Farmland, Joint::WestCoast, Joint::WestCoast, 13}});
     const Template& ShoreOut = Part("ShoreOut", {{Scenery::Shore, Joint::WestCoast, Joint::Sea, 17}});
+    // And to the east
+    const Template& EastShoreIn = Part("EastShoreIn", {{Scenery::Shore, Joint::Sea, Joint::EastCoast, 19}, 0.8f});
+    const Template& EastHarbour = Part("EastHarbour", {{Scenery::Harbour, Joint::EastCoast, Joint::EastCoast, 29}});
+    const Template& EastVillage = Part("EastVillage", {{Scenery::Village, Joint::EastCoast, Joint::EastCoast, 31}});
+    const Template& EastShoreOut = Part("EastShoreOut", {{Scenery::Shore, Joint::EastCoast, Joint::Sea, 37}});
+    // Inland, over fields and the railway, and back to a coast
+    const Template& Landfall = Part("Landfall", {{Scenery::Farmland, Joint::WestCoast, Joint::Land, 41}, 1.5f});
+    const Template& Fields = Part("Fields", {{Scenery::Farmland, Joint::Land, Joint::Land, 43}});
+    const Template& Village = Part("Village", {{Scenery::Village, Joint::Land, Joint::Land, 47}});
+    const Template& RailwayIn = Part("RailwayIn", {{Scenery::Railway, Joint::Land, Joint::Railway, 53}, 2.5f});
+    const Template& Railway = Part("Railway", {{Scenery::Railway, Joint::Railway, Joint::Railway, 59}});
+    const Template& RailwayOut = Part("RailwayOut", {{Scenery::Railway, Joint::Railway, Joint::Land, 61}});
+    const Template& WestCoastAgain = Part("WestCoastAgain", {{Scenery::Farmland, Joint::Land, Joint::WestCoast, 67}});
+    const Template& EastCoastAgain = Part("EastCoastAgain", {{Scenery::Village, Joint::Land, Joint::EastCoast, 71}});
+
+    std::vector<const Template*> All() const
+    {
+        return {&OpenSea,     &Islands,     &Straits,     &ShoreIn,        &Harbour,       &Farmland, &ShoreOut,
+                &EastShoreIn, &EastHarbour, &EastVillage, &EastShoreOut,   &Landfall,      &Fields,   &Village,
+                &RailwayIn,   &Railway,     &RailwayOut,  &WestCoastAgain, &EastCoastAgain};
+    }
 };
 
 const Catalogue& Parts()
@@ -210,8 +339,17 @@ std::vector<PartData> TerrainCatalogue()
 {
     const Catalogue& parts = Parts();
     return {
-        {"Sea", {{parts.OpenSea, 4}, {parts.Islands, 3}, {parts.ShoreIn, 3}}},
-        {"WestCoast", {{parts.Harbour, 3}, {parts.Farmland, 2}, {parts.ShoreOut, 2}}},
+        {"Sea",
+         {{parts.OpenSea, 4}, {parts.Islands, 3}, {parts.Straits, 2}, {parts.ShoreIn, 3}, {parts.EastShoreIn, 2}}},
+        {"WestCoast", {{parts.Harbour, 3}, {parts.Farmland, 2}, {parts.ShoreOut, 2}, {parts.Landfall, 2}}},
+        {"EastCoast", {{parts.EastHarbour, 3}, {parts.EastVillage, 2}, {parts.EastShoreOut, 2}}},
+        {"Land",
+         {{parts.Fields, 2},
+          {parts.Village, 2},
+          {parts.RailwayIn, 3},
+          {parts.WestCoastAgain, 2},
+          {parts.EastCoastAgain, 2}}},
+        {"Railway", {{parts.Railway, 1}, {parts.RailwayOut, 2}}},
     };
 }
 
@@ -219,8 +357,7 @@ void AddTerrainPools(PoolManager& pool)
 {
     const Catalogue& parts = Parts();
     AddRow(pool, parts.Start, 2);
-    for (const Template* part :
-         {&parts.OpenSea, &parts.Islands, &parts.ShoreIn, &parts.Harbour, &parts.Farmland, &parts.ShoreOut})
+    for (const Template* part : parts.All())
         AddRow(pool, *part, 5);
 }
 

@@ -6,8 +6,11 @@
 #include "content/raid/world/raid_link.h"
 #include "content/raid/world/terrain_parts.h"
 #include "engine/graphics/renderers.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scenes.h"
 #include "foundations/raid_driver.h"
 #include "foundations/time_scale_manager.h"
+#include "raid/plane/pickups.h"
 #include "raid/world/enemy_generator.h"
 #include "raid/world/terrain/part_mover.h"
 
@@ -22,6 +25,29 @@ class GroundMark final : public SpawnableObject {
         if (IRaidDriver::Current)
             node.Translate({0, 0, -IRaidDriver::Current->GetSpeed() * GameDelta()});
     }
+};
+
+/// A pickup floats at the water's level; over land it would lie buried, so this sets it on whatever is under it,
+/// water or ground, as it scrolls across a coast.
+class PickupGrounding final : public Component {
+    static constexpr int Every = 8;
+
+    void Update() override
+    {
+        if (++frame_ % Every != 0)
+            return;
+        for (const Ref<Pickup>& pickup : Scenes::FindAll<Pickup>()) {
+            const Vec3 at = pickup->node.Position();
+            if (at.z > stage::FarthestSeenZ + 200)
+                continue;
+            const auto below = Physics::Raycast({Vec3(at.x, stage::FlightLevel + 30, at.z), -Axis::Up}, 80,
+                                                LayerMask::Of({stage::layer::Terrain}));
+            // The crates stand a little proud of the ground, as they float half out of the water.
+            pickup->WaterPosition = below ? std::max(stage::SeaLevel, below->Point.y + 0.7f) : stage::SeaLevel;
+        }
+    }
+
+    int frame_ = 0;
 };
 
 /// A buoy with a red and white flag where the player's best run ended.
@@ -49,6 +75,7 @@ Node& AddTerrainStream(Node& scene, PoolManager& pool)
 {
     Node& world = scene.AddChild("World");
     world.Add<WorldRaidLink>();
+    world.Add<PickupGrounding>();
     world.Add<EnemyGenerator>().Enemies = world::Registry();
     world::AddEnemyPools(pool);
     world::AddTerrainPools(pool);
