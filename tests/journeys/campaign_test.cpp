@@ -102,6 +102,17 @@ TEST_F(CampaignJourney, AWonMissionIsHeldOpensItsNeighboursAndPaysItsReward)
     EXPECT_FALSE(Showing("Collect"));
 }
 
+TEST_F(CampaignJourney, TheBaseAndTheMapLeadToEachOther)
+{
+    Restart("Farm v2");
+    game->Step(60);
+    game->Tap("ToMap");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
+    ASSERT_TRUE(game->StepUntil([&] { return Showing("ToBase"); }, 200));
+    game->Tap("ToBase");
+    EXPECT_TRUE(game->StepUntil([&] { return game->State().scene == "Farm v2"; }, 300));
+}
+
 TEST_F(CampaignJourney, ADamagedProgressIsSetAsideAndTheMapOpens)
 {
     Services::KeyValues().SetString("MissionProgress", "{\"Missions\":[{\"Name\":");

@@ -4,6 +4,7 @@
 #include "campaign/conquest.h"
 #include "campaign/map_buildings.h"
 #include "campaign/progress.h"
+#include "content/base/base.h"
 #include "content/campaign/campaign.h"
 #include "content/foundations/core.h"
 #include "content/kit/kit.h"
@@ -459,12 +460,8 @@ void AddMapUi(Node& scene, FarmInfoUIController& screen)
 
 void LoadCampaignAssets()
 {
-    if (!FarmFacade::Instance()) {
-        auto& resources = DataAsset::Load<ResourcesController>(600, 200, 30);
-        auto& constructions = DataAsset::Load<ConstructionController>();
-        auto& upgrades = DataAsset::Load<UpgradeController>();
-        DataAsset::Load<FarmFacade>(&constructions, &upgrades, &resources);
-    }
+    // The same shared state whether the base or the map is opened first.
+    LoadFarmAssets();
     AddMapChains();
 }
 
