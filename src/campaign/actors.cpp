@@ -210,6 +210,7 @@ void SwipeEnemyController::InitWeapons()
             weapon->FireRate = static_cast<int>(FireSpeed);
         if (FireDamage != -1)
             weapon->Damage = static_cast<int>(FireDamage);
+        weapon->RecalculateParams();
     }
 }
 

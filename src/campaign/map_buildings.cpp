@@ -3,6 +3,7 @@
 #include "base/farm_loader.h"
 #include "campaign/conquest.h"
 #include "campaign/progress.h"
+#include "campaign/rewards.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/services.h"
 #include "foundations/log.h"
@@ -94,8 +95,30 @@ void MapBuildingsController::HandOver(MissionNode& source, MissionNode& dest)
 
     std::vector<Ref<RewardBase>>& oldRewards = source.Rewards();
     std::vector<Ref<RewardBase>>& newRewards = dest.Rewards();
+    // A level's template brings no rewards of its own; the node's go with it.
+    for (size_t i = newRewards.size(); i < oldRewards.size(); ++i) {
+        if (const auto* resource = dynamic_cast<ResourceReward*>(oldRewards[i].Get())) {
+            auto& copy = dest.node.Add<ResourceReward>();
+            copy.ResourceType = resource->ResourceType;
+            copy.Amount = resource->Amount;
+            newRewards.emplace_back(copy);
+        } else if (const auto* boost = dynamic_cast<BoostGenerationReward*>(oldRewards[i].Get())) {
+            auto& copy = dest.node.Add<BoostGenerationReward>();
+            copy.Amount = boost->Amount;
+            copy.AffectOnBuildingOfType = boost->AffectOnBuildingOfType;
+            copy.hours = boost->hours;
+            copy.minutes = boost->minutes;
+            copy.seconds = boost->seconds;
+            newRewards.emplace_back(copy);
+        } else {
+            continue;
+        }
+        newRewards.back()->Type = oldRewards[i]->Type;
+        newRewards.back()->Description = oldRewards[i]->Description;
+        newRewards.back()->Sprite = oldRewards[i]->Sprite;
+    }
     for (size_t i = 0; i < oldRewards.size() && i < newRewards.size(); ++i)
-        if (oldRewards[i] && newRewards[i]) {
+        if (oldRewards[i] && newRewards[i] && oldRewards[i] != newRewards[i]) {
             newRewards[i]->CopyFlagsFrom(*oldRewards[i]);
             LoaderBase::RefreshReferences<MissionMapLoader>(*newRewards[i]);
         }

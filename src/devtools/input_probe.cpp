@@ -26,6 +26,9 @@ const char* NameOf(InputProbe::Source source)
 
 } // namespace
 
+InputProbe::InputProbe() = default;
+InputProbe::~InputProbe() = default;
+
 void InputProbe::Start()
 {
     Choose(Services::KeyValues().GetInt("gyro", 0) == 1 ? Source::Tilt : Source::Keyboard);

@@ -21,6 +21,9 @@ public:
     Ref<Label> AxesText;
     Ref<Label> EventsText;
 
+    InputProbe();
+    ~InputProbe() override;
+
     Source Current = Source::Keyboard;
     float AxisX = 0;
     float AxisY = 0;

@@ -276,3 +276,48 @@ TEST_F(ProgressTest, TheCarrierGoesWhenNoBattleTakesIt)
 
 } // namespace
 } // namespace larkwing
+
+namespace larkwing {
+namespace {
+
+TEST_F(MapTest, AnUpgradedMapBuildingKeepsItsPlaceItsStatusAndItsRewards)
+{
+    content::LoadCampaignAssets();
+    auto& controller = Make<MapBuildingsController>();
+    MissionNode& before = Spot("Before", {}, Statuses::Closed, "0");
+    engine::Node& slotNode = Scenes::CreateNode("Slot");
+    auto& slot = slotNode.Add<BuildingSlot>();
+    slot.Name = "MapSlot2";
+    engine::Node& old = content::MapBuildingLevel(static_cast<int>(BuildingTypes::GoldMine), 1).Instantiate(slotNode);
+    MissionNode& mine = *old.Get<MissionNode>();
+    mine.SetId("2");
+    mine.Name = "Gold Mine";
+    mine.Status = Statuses::Passed;
+    mine.IsUnconquirable = true;
+    old.Add<ResourceReward>().SetConditionsPassed(true);
+    MissionNode& after = Spot("After", {}, Statuses::Closed, "3");
+    before.AddChild(mine);
+    mine.AddParent(before);
+    mine.AddChild(after);
+    old.Get<BuildingBase>()->_buildingSlot = slot;
+    game->Step(2);
+
+    controller.SwitchOldBuildingToNewOne(*old.Get<BuildingBase>(),
+                                         content::MapBuildingLevel(static_cast<int>(BuildingTypes::GoldMine), 2));
+    game->Step(2);
+    Ref<MissionNode> upgraded = slot.Building()->node.Get<MissionNode>();
+    ASSERT_TRUE(upgraded);
+    EXPECT_NE(upgraded.Get(), &mine);
+    EXPECT_EQ(upgraded->GetId(), "2");
+    EXPECT_EQ(upgraded->Name, "Gold Mine");
+    EXPECT_EQ(upgraded->Status, Statuses::Passed);
+    EXPECT_TRUE(upgraded->IsUnconquirable);
+    EXPECT_THAT(before.GetChildren(), ElementsAre(Ref<MapNode>(upgraded)));
+    EXPECT_THAT(upgraded->GetChildren(), ElementsAre(Ref<MapNode>(after)));
+    EXPECT_EQ(upgraded->node.Get<MineBase>()->ResourceProducer().Status, TimeBasedResourceProducer::Statuses::Mining);
+    ASSERT_EQ(upgraded->Rewards().size(), 1u);
+    EXPECT_TRUE(upgraded->Rewards()[0]->IsReadyToObtain());
+}
+
+} // namespace
+} // namespace larkwing

@@ -107,7 +107,7 @@ TEST_F(BaseJourneyTest, TheBaseStaysOneAndLeavesNothingOverOtherScenes)
     EnterBase();
     const Ref<FarmBuildingsController> first = FarmBuildingsController::Instance();
     EXPECT_TRUE(ShowsText("Hangar I"));
-    EXPECT_FALSE(ShowsText("MAP")) << "there is no map to go to yet";
+    EXPECT_TRUE(ShowsText("MAP")) << "the way on to the mission map";
     game->Tap("ToMenu");
     ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
     game->StepSeconds(1.5f);

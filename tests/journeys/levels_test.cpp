@@ -85,7 +85,8 @@ protected:
         ASSERT_TRUE(Seen(mission));
         game->Tap("PlayQuest");
         ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == scene && Raid().state == "Playing"; }));
-        game->Step(10);
+        // The HUD fades in before it takes presses.
+        game->StepSeconds(0.5f);
     }
 
     std::optional<Vec3> Plane() const
@@ -143,6 +144,8 @@ protected:
         game->StepSeconds(1.6f);
         if (Reachable("Click"))
             game->Tap("Click");
+        // The card fades out before the finger goes back to the field under it.
+        game->StepSeconds(0.3f);
         return true;
     }
 
@@ -203,8 +206,11 @@ protected:
         std::optional<Vec3> best;
         for (const Ref<Node>& node : game->NodesWith("ActiveObject")) {
             const Vec3 at = node->Position();
-            if (plane && node->Name.starts_with("PhotoTarget") && at.z > plane->z + 40 && at.z < plane->z + 140 &&
-                at.x > plane->x - 38 && at.x < plane->x + 18 && (!best || at.z < best->z))
+            // Its lamp goes out once it is on film.
+            const Ref<Node> lamp = node->Find("Trigger");
+            if (plane && node->Name.starts_with("PhotoTarget") && lamp && lamp->IsActiveSelf() &&
+                at.z > plane->z + 40 && at.z < plane->z + 140 && at.x > plane->x - 38 && at.x < plane->x + 18 &&
+                (!best || at.z < best->z))
                 best = at;
         }
         return best;
@@ -233,6 +239,46 @@ protected:
         }
         game->StepSeconds(0.5f);
         return game->Shows("WinWindow") ? "WinWindow" : game->Shows("DefeatWindowMission") ? "DefeatWindowMission" : "";
+    }
+
+    /// How near the point comes to any searchlight's beam.
+    float NearestBeam(Vec3 point) const
+    {
+        float nearest = Infinity;
+        for (const Ref<Node>& beam : game->NodesWith("FlashlightTrigger")) {
+            const Vec3 from = beam->Position();
+            const Vec3 along = beam->Forward();
+            const float length = 11.2f * beam->Parent()->LocalScale().z;
+            const float t = std::clamp(glm::dot(point - from, along), 0.f, length);
+            nearest = std::min(nearest, glm::length(point - (from + along * t)));
+        }
+        return nearest;
+    }
+
+    /// Across the corridor to where the beams are farthest, drawn a little toward the fuel.
+    void SteerInTheDark()
+    {
+        const std::optional<Vec3> plane = Plane();
+        if (!plane)
+            return;
+        const std::optional<Vec3> fuel = NextAhead("FuelController");
+        float best = 0, bestScore = -Infinity;
+        for (float x = -16; x <= 16; x += 2) {
+            const float clear = std::min(NearestBeam({x, FlightLevel, plane->z}), 30.f);
+            const float lure = fuel && fuel->z - plane->z < 200 ? -std::abs(fuel->x - x) * 0.3f : 0;
+            const float score = clear + lure - std::abs(x - plane->x) * 0.05f;
+            if (score > bestScore) {
+                bestScore = score;
+                best = x;
+            }
+        }
+        SteerTo(best);
+    }
+
+    static bool IsAlarmed()
+    {
+        const Ref<GameManager> driver = GameManager::Instance();
+        return driver && driver->IsPlayerAvailable();
     }
 
     int Canisters() const { return static_cast<int>(game->NodesWith("FuelController").size()); }
@@ -418,6 +464,56 @@ TEST_F(LevelsJourney, TheScriptedMissionBriefsTalksAndEndsPastTheFortressAndAgai
     int again = 0;
     ASSERT_EQ(FlyWithPilot(again), "WinWindow") << Where();
     EXPECT_EQ(again, 3) << "the level's dialogues play on every try";
+}
+
+TEST_F(LevelsJourney, TheNightMissionIsLostAtTheEndOnceTheLightsHaveFoundThePlane)
+{
+    Fly("Cross the harbour unseen", "NightMission");
+    // Into the first beam, then away from the lights and on to the fuel: the end of the harbour, seen, is a defeat.
+    const auto seen = [&] {
+        if (IsAlarmed())
+            SteerInTheDark();
+        else
+            SteerTo(-16);
+    };
+    ASSERT_EQ(FlyUntilEnd(seen), "DefeatWindowMission") << Where();
+    EXPECT_GT(Raid().hull, 0) << "lost at the end, not shot down";
+    EXPECT_GT(Raid().fuel, 0);
+}
+
+TEST_F(LevelsJourney, ThePhotoRaidIsWonWithEveryDepotOnFilm)
+{
+    const int before = Stored().Money();
+    Fly("Reach the end of the coast", "NightQuest");
+    int pictures = 0;
+    const auto reconnoitre = [&] {
+        if (DepotInView() && pictures < 5) {
+            game->Tap("Additional");
+            ++pictures;
+            return;
+        }
+        // Toward the coast for the next depot, else out of the lights.
+        const std::optional<Vec3> plane = Plane();
+        for (const Ref<Node>& node : game->NodesWith("ActiveObject")) {
+            const Ref<Node> lamp = node->Find("Trigger");
+            const Vec3 at = node->Position();
+            if (plane && node->Name.starts_with("PhotoTarget") && lamp && lamp->IsActiveSelf() && at.z > plane->z &&
+                at.z < plane->z + 320) {
+                SteerTo(std::clamp(at.x + 24, -16.f, 16.f));
+                return;
+            }
+        }
+        SteerInTheDark();
+    };
+    ASSERT_EQ(FlyUntilEnd(reconnoitre), "WinWindow") << Where();
+    EXPECT_EQ(pictures, 5);
+    game->StepSeconds(7);
+    EXPECT_GE(Stored().Money() - before, 150) << "the end of the coast pays";
+    const SaveData saved = Stored();
+    const auto record = std::ranges::find(saved.MissionsSaved, "NightQuest", &MissionSaveData::MissionSystemName);
+    ASSERT_NE(record, saved.MissionsSaved.end());
+    EXPECT_TRUE(record->Gain1);
+    EXPECT_TRUE(record->Gain3) << "all five depots on film";
 }
 
 } // namespace

@@ -62,7 +62,7 @@ TEST_F(ProgramsTest, TheDriverAnswersEveryLineAndTheSameEachTime)
         {"stored Flag", R"("value":-3})"},
         {"stored Nothing", R"("value":null})"},
         {"step 20", R"({"ok":true,"frame":20,"scene":"MainMenu","pages":["MainMenu"],)"},
-        {"widgets", R"({"name":"Money","text":"1300","rect":[)"},
+        {"widgets", R"({"name":"Money","text":"700","rect":[)"},
         {"nodes Renderer", R"({"name":"Sea","tag":"Untagged","position":[0.0,0.0,0.0],"screen":[)"},
         {"project 0 13 0", R"("screen":[)"},
         {"key Left Shift down", R"({"ok":true})"},
@@ -99,12 +99,13 @@ const std::string WithDisplay = R"(
     await 'test -s display'; export DISPLAY=:$(cat display)
 )";
 
+// The menu's Exit button, at the right end of its row of ways, in the 360 by 640 window in the middle of the screen.
 TEST_F(ProgramsTest, ARealPointerPressesAButtonInARealWindow)
 {
     const Outcome outcome = Run(WithDisplay + R"(
         larkwing --data data --scene MainMenu --log 2>log & game=$!
         await 'grep -qs "Turning page:MainMenu" log'
-        await 'xdotool mousemove 500 604 click 1; ! kill -0 $game 2>/dev/null'
+        await 'xdotool mousemove 644 607 click 1; ! kill -0 $game 2>/dev/null'
         wait $game)");
     EXPECT_EQ(outcome.Status, 0) << *Files::Read(directory.Path / "log");
 }

@@ -137,6 +137,8 @@ TEST_F(RaidTest, ADefeatContinuesOnceAndTheExitBanksTheRaidForGood)
     Crash();
     EXPECT_FALSE(Reachable("Continue")) << "one continue a raid";
     const RaidReport raid = Raid();
+    // Tasks reached on the way pay with the raid.
+    const int achieved = GameManager::Instance()->MoneyAchievements;
     game->Tap("Exit");
     ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
     EXPECT_EQ(game->State().scene, "MainMenu");
@@ -145,7 +147,7 @@ TEST_F(RaidTest, ADefeatContinuesOnceAndTheExitBanksTheRaidForGood)
     // What a restart finds.
     Open();
     const SaveData save = DataManager::Instance()->saveData;
-    EXPECT_EQ(save.Money(), before + raid.money);
+    EXPECT_EQ(save.Money(), before + raid.money + achieved);
     EXPECT_EQ(save.Statistic.RaidCount, 1);
     EXPECT_EQ(save.Statistic.BestScore, raid.score);
     EXPECT_NEAR(save.Statistic.TotalDistance, raid.distance, 1);

@@ -84,11 +84,8 @@ void Pilot::Look()
     const auto onScreen = [&](const Seen& seen) { return OnScreen(seen.screen); };
     if (std::ranges::any_of(enemies_, onScreen) || std::ranges::any_of(Look("Pickup"), onScreen))
         lastSomething_ = frame_;
-    if (std::ranges::any_of(fuel_, onScreen)) {
-        if (frame_ - lastFuel_ > FramesPerSecond)
-            ++flight_.fuelSeen;
+    if (std::ranges::any_of(fuel_, onScreen))
         lastFuel_ = frame_;
-    }
     flight_.longestEmpty =
         std::max(flight_.longestEmpty, static_cast<float>(frame_ - lastSomething_) / FramesPerSecond);
     if (flying_ == Flying::HoldStill)
@@ -206,7 +203,6 @@ bool Pilot::DismissPage()
             finger_.reset();
         }
         game_.Tap(widget.Area.Center());
-        ++flight_.dismissedPages;
         return true;
     }
     return false;

@@ -24,8 +24,6 @@ struct Flight {
     bool starved = false;
     /// The longest stretch with nothing to shoot or collect on screen.
     float longestEmpty = 0;
-    int fuelSeen = 0;
-    int dismissedPages = 0;
 };
 
 /// Flies a raid through the screen alone: it sees nodes by class and where they are, and acts with one finger and the

@@ -90,8 +90,10 @@ void Flyer(Node& root, models::EnemyLook look, float hp, float treasure)
     root.Add<SphereCollider>(std::max(look.Extent.x, 3.0f));
     root.Add<EnemyView>();
     for (const Ref<Node>& muzzle : look.Muzzles)
-        if (Ref<WeaponModule> gun = ArmAt(*muzzle).GetInChildren<WeaponModule>())
+        if (Ref<WeaponModule> gun = ArmAt(*muzzle).GetInChildren<WeaponModule>()) {
+            gun->TriggerMode = true;
             enemy.Weapons.push_back(gun);
+        }
 }
 
 const Template& FighterEnemy()
@@ -135,8 +137,10 @@ void Grounded(Node& root, float hp, Vec3 muzzle)
     // Tall enough to meet the rounds at the flight level.
     root.Add<BoxCollider>(Vec3(7, 40, 7), Vec3(0, 18, 0));
     root.Add<EnemyView>();
-    if (Ref<WeaponModule> gun = ArmAt(root.AddChild("Muzzle").At(muzzle)).GetInChildren<WeaponModule>())
+    if (Ref<WeaponModule> gun = ArmAt(root.AddChild("Muzzle").At(muzzle)).GetInChildren<WeaponModule>()) {
+        gun->TriggerMode = true;
         enemy.Weapons.push_back(gun);
+    }
 }
 
 const Template& GunPostEnemy()
@@ -193,6 +197,8 @@ const Template& HelpPlane()
         if (Ref<WeaponModule> gun =
                 weapons::LightGun().Instantiate(root.AddChild("Gun").At({0, 0, 3})).GetInChildren<WeaponModule>()) {
             gun->FireRate = 300;
+            gun->RecalculateParams();
+            gun->TriggerMode = true;
             help.WModule.push_back(gun);
         }
     });
@@ -486,7 +492,7 @@ void AddSlotMachine(Node& scene, RaidStuffManager& stuff)
     Node& cabinet = machine.AddChild("Cabinet");
     machine.Add<SlotStage>().Cabinet = cabinet;
     // The cabinet's +z looks away from the camera, so its back, where the text reads, faces the player.
-    Node& body = cabinet.AddChild("Body").Turned({0, 180, 0});
+    Node& body = cabinet.AddChild("Body");
     body.Add<MeshRenderer>(models::SlotCabinet());
     body.SetLocalPosition({0, -5, 0});
 
@@ -494,7 +500,7 @@ void AddSlotMachine(Node& scene, RaidStuffManager& stuff)
     controller.AnglePerItem = 360.0f / Stops;
     static const MeshPtr barrelMesh = models::SlotBarrel(Stops, -360.0f / Stops);
     for (int i = 0; i < 3; ++i) {
-        Node& holder = cabinet.AddChild("Barrel" + std::to_string(i + 1)).At({(i - 1) * 3.5f, 0, 0});
+        Node& holder = cabinet.AddChild("Barrel" + std::to_string(i + 1)).At({(i - 1) * 3.5f, 0, -2.6f});
         // The barrel's own up axis lies across the cabinet, so it rolls like a reel.
         Node& barrel = holder.AddChild("Reel").Turned({0, 0, 90});
         Node& shown = barrel.AddChild("Drum").Turned({0, 180, 0});
@@ -583,8 +589,7 @@ void AddBattle(Node& scene, const BattleDesign& design)
     for (int i = 0; i < 14; ++i) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
         models::AddIsland(land, models::MakeIsland(static_cast<uint32_t>(300 + i * 13), 18, 3))
-            .SetLocalPosition(
-                {side * (70 + 10 * static_cast<float>(i % 3)), stage::SeaLevel, 80.0f * static_cast<float>(i)});
+            .SetLocalPosition({side * (46 + 8 * static_cast<float>(i % 3)), -1.5f, 80.0f * static_cast<float>(i)});
     }
 
     auto& pool = scene.AddChild("Pool").Add<PoolManager>();
@@ -611,6 +616,10 @@ void AddBattle(Node& scene, const BattleDesign& design)
     if (Ref<WeaponModule> gun =
             weapons::LightGun().Instantiate(room.Plane->AddChild("Gun").At({0, 0, 3})).GetInChildren<WeaponModule>()) {
         gun->FireRate = 420;
+        gun->RecalculateParams();
+        gun->TriggerMode = true;
+        gun->MaxCapacity = 0;
+        gun->OverheatTime = 0;
         player.Weapon = gun;
     }
     hud.Ui->Swc = player;

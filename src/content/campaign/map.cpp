@@ -4,6 +4,7 @@
 #include "campaign/conquest.h"
 #include "campaign/map_buildings.h"
 #include "campaign/progress.h"
+#include "content/base/base.h"
 #include "content/campaign/campaign.h"
 #include "content/foundations/core.h"
 #include "content/kit/kit.h"
@@ -459,12 +460,8 @@ void AddMapUi(Node& scene, FarmInfoUIController& screen)
 
 void LoadCampaignAssets()
 {
-    if (!FarmFacade::Instance()) {
-        auto& resources = DataAsset::Load<ResourcesController>(600, 200, 30);
-        auto& constructions = DataAsset::Load<ConstructionController>();
-        auto& upgrades = DataAsset::Load<UpgradeController>();
-        DataAsset::Load<FarmFacade>(&constructions, &upgrades, &resources);
-    }
+    // The same shared state whether the base or the map is opened first.
+    LoadFarmAssets();
     AddMapChains();
 }
 
@@ -505,7 +502,7 @@ void AddMissionMapPage(UIManager& pages)
                    {"BASE", "wrench", kit::Finish::Brass})
         .OnClick.Bind(page, [] { Leave(FarmSceneName); });
     Button& pause =
-        kit::AddButton(content, "PauseConquest", Place::At(Anchor::BottomRight, {-kit::Margin - 150, 150}, {300, 80}),
+        kit::AddButton(content, "PauseConquest", Place::At(Anchor::BottomRight, {-kit::Margin - 150, 150}, {300, 88}),
                        {"Stop conquire", "pause", kit::Finish::Steel, 26});
     pause.OnClick.Bind(page, [] {
         if (Ref<ConquireUI> button = Scenes::Find<ConquireUI>())

@@ -18,7 +18,6 @@
 #include "foundations/pool/pool_manager.h"
 #include "foundations/sound/sfx_manager.h"
 #include "foundations/time_scale_manager.h"
-#include "raid/plane/input/input_manager.h"
 
 namespace larkwing::content::devtools {
 namespace {
@@ -104,7 +103,6 @@ void BuildInputTestingScene(Node& scene)
                                    "1: keyboard (arrows steer, Left Ctrl, Left Shift, Left Alt fire, Z X C items, P "
                                    "pause). 2: mouse. 3: tilt the device, swipe for items.");
     models::LightFighter().Instantiate(scene).Add<Rotator1>(Vec3(0, 20, 0));
-    scene.AddChild("Input").Add<InputManager>();
     auto& probe = test.Screen.Add<InputProbe>();
     probe.SourceText = test.Status;
     probe.AxesText =

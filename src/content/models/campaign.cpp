@@ -126,7 +126,7 @@ MeshPtr SlotBarrel(int stops, float anglePerStop)
 {
     static const Color symbols[3] = {GoldOre, IronOre, Color::Hex(0x3F8F4A)};
     // The barrel turns about its own up axis; its symbols run round it.
-    Shape barrel = Shape::Cylinder(1.55f, 3.2f, 28).Moved({0, -1.6f, 0}).Painted(Color::Hex(0xF4EFE2));
+    Shape barrel = Shape::Cylinder(1.45f, 2.6f, 28).Moved({0, -1.3f, 0}).Painted(Color::Hex(0xF4EFE2));
     for (int i = 0; i < stops; ++i) {
         const float a = Radians(static_cast<float>(i) * anglePerStop);
         const Vec3 out(std::sin(a), 0, std::cos(a));
@@ -134,7 +134,7 @@ MeshPtr SlotBarrel(int stops, float anglePerStop)
         Shape mark = i % 3 == 0   ? Shape::Sphere(0.55f, 8).Scaled({1, 1, 0.4f})
                      : i % 3 == 1 ? Shape::Box({0.9f, 0.9f, 0.3f})
                                   : Shape::Cone(0.6f, 0.05f, 1.1f, 6).Moved({0, -0.55f, 0});
-        barrel += mark.Turned({0, static_cast<float>(i) * anglePerStop, 0}).Moved(out * 1.6f).Painted(color);
+        barrel += mark.Turned({0, static_cast<float>(i) * anglePerStop, 0}).Moved(out * 1.5f).Painted(color);
     }
     return barrel.Build();
 }

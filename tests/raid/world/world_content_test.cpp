@@ -1,10 +1,12 @@
 #include "raid/world/world_fixture.h"
 
+#include "content/models/terrain.h"
 #include "content/raid/stage.h"
 #include "content/raid/weapons/weapons.h"
 #include "content/raid/world/enemies.h"
 #include "content/raid/world/terrain_parts.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "raid/plane/weapons/weapon_manager.h"
 #include "raid/world/ai_firing.h"
 #include "raid/world/enemy_part.h"
@@ -210,6 +212,115 @@ TEST_F(WorldContentTest, ThePlayersGunsHitWhatFliesAndWhatFloats)
         module.fireStarted = false;
         gun.Parent()->DestroyNow();
         enemy.Despawn();
+    }
+}
+
+} // namespace
+} // namespace larkwing
+
+namespace larkwing {
+namespace {
+
+/// The registry's group of a type name: "Air", "Sea" or "Land".
+std::string GroupOf(std::string_view type)
+{
+    for (const auto& group : content::world::Registry())
+        for (const auto& entry : group.EnemyDatas)
+            if (entry.EnemyType == type)
+                return group.GroupName;
+    return "";
+}
+
+TEST_F(WorldContentTest, ShipsKeepToWaterGroundKindsToLandAndTrainsToTheRails)
+{
+    PoolManager& pool = Make<PoolManager>();
+    content::world::AddEnemyPools(pool);
+    content::world::AddTerrainPools(pool);
+    const auto groundAt = [](Vec3 at) -> std::optional<float> {
+        const auto hit =
+            Physics::Raycast({Vec3(at.x, 60, at.z), -Axis::Up}, 200, LayerMask::Of({stage::layer::Terrain}));
+        return hit ? std::optional(hit->Point.y - stage::SeaLevel) : std::nullopt;
+    };
+    std::set<std::string> brought;
+    int ships = 0, land = 0, rails = 0;
+    for (const PartData& group : content::world::TerrainCatalogue()) {
+        for (const TerrainParams& entry : group.Parts) {
+            SCOPED_TRACE(entry.Part->Name());
+            const Ref<Node> part = pool.Spawn(entry.Part, {0, 0, 0});
+            ASSERT_TRUE(part);
+            game->Step();
+            for (const ClassEnemyData& slot : part->Get<TerrainData>()->EnemyDatas) {
+                SCOPED_TRACE(slot.Name);
+                std::set<std::string> groups;
+                for (const EnemyType& window : slot.Types)
+                    for (const std::string& type : window.AvailableTypes) {
+                        brought.insert(type);
+                        groups.insert(GroupOf(type));
+                    }
+                ASSERT_EQ(groups.size(), 1u) << "a slot serves one kind of ground";
+                std::vector<Vec3> points{slot.SpawnSocket->Position()};
+                for (const Ref<Node>& point : slot.MoveSockets)
+                    points.push_back(point->Position());
+                for (const Vec3& at : points) {
+                    const std::optional<float> ground = groundAt(at);
+                    if (*groups.begin() == "Sea") {
+                        EXPECT_TRUE(!ground || *ground < -3) << "afloat at " << at.x << ", " << at.z;
+                        ++ships;
+                    } else if (*groups.begin() == "Land") {
+                        ASSERT_TRUE(ground) << "on land at " << at.x << ", " << at.z;
+                        EXPECT_GT(*ground, 0.5f);
+                        EXPECT_NEAR(at.y - stage::SeaLevel, *ground, 1.5f) << "standing on it, not over or under";
+                        ++land;
+                    }
+                }
+                if (slot.Types.back().AvailableTypes == std::vector<std::string>{"ArmouredTrain"}) {
+                    for (const Vec3& at : points)
+                        EXPECT_NEAR(at.x, models::RailX, 0.01f);
+                    ++rails;
+                }
+            }
+            part->SetActive(false);
+        }
+    }
+    EXPECT_GT(ships, 0);
+    EXPECT_GT(land, 0);
+    EXPECT_GT(rails, 0);
+    // Every kind comes in some window of some part.
+    for (const auto& group : content::world::Registry()) {
+        for (const auto& entry : group.EnemyDatas) {
+            if (entry.EnemyType != "AIR_CASTLE_BOSS") {
+                EXPECT_TRUE(brought.contains(entry.EnemyType)) << entry.EnemyType << " never comes";
+            }
+        }
+    }
+}
+
+TEST_F(WorldContentTest, TheRaidOpensOnTheMildestKindsAndBringsTheRestAsItHardens)
+{
+    const auto kindsAt = [](float difficulty) {
+        std::set<std::string> kinds;
+        for (const PartData& group : content::world::TerrainCatalogue())
+            for (const TerrainParams& entry : group.Parts) {
+                const TerrainData& part = *entry.Part->Prototype().Get<TerrainData>();
+                if (difficulty < part.MinDifficulty || difficulty > part.MaxDifficulty)
+                    continue;
+                for (const ClassEnemyData& slot : part.EnemyDatas) {
+                    const EnemyType* best = nullptr;
+                    for (const EnemyType& window : slot.Types)
+                        if (window.MinDifficultyCoef <= difficulty && difficulty <= window.MaxDifficultyCoef &&
+                            (!best || window.MinDifficultyCoef >= best->MinDifficultyCoef))
+                            best = &window;
+                    if (best)
+                        kinds.insert(best->AvailableTypes.begin(), best->AvailableTypes.end());
+                }
+            }
+        return kinds;
+    };
+    EXPECT_EQ(kindsAt(0), (std::set<std::string>{"Balloon", "Boat", "FirePoint", "FuelCharger"}));
+    const std::set<std::string> later = kindsAt(5);
+    for (const char* hard : {"Dreadnought", "AirCastle", "ArmouredTrain", "StormPlane", "Artillery", "Zeppelin"}) {
+        EXPECT_FALSE(kindsAt(0).contains(hard)) << hard;
+        EXPECT_TRUE(later.contains(hard)) << hard;
     }
 }
 

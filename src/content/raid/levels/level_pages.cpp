@@ -62,7 +62,7 @@ void AddMissionDefeatPage(UIManager& pages)
     kit::AddBackdrop(content, palette::Ink.WithAlpha(0.72f));
     Node& total = AddWidget(content, "Result");
     defeat.TotalDefeatPanel = total;
-    Node& panel = kit::AddPanel(total, "Panel", Place::Row(Anchor::Center, 40, 640, Margin));
+    Node& panel = kit::AddPanel(total, "Panel", Place::Row(Anchor::Center, 40, 700, Margin));
     kit::AddLabel(panel, "Title", Place::Row(Anchor::Top, -40, 72, Margin), "MISSION FAILED", kit::Heading(60),
                   palette::Alert);
     defeat.ScoreValue =

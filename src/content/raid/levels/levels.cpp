@@ -480,6 +480,8 @@ std::vector<std::pair<std::string, PartSpec>> NightCoast(const std::string& name
     std::vector<std::pair<std::string, PartSpec>> parts;
     for (int i = 0; i < 6; ++i) {
         PartSpec spec{.Kind = kinds[i], .In = ins[i], .Out = outs[i], .Seed = seed + static_cast<uint32_t>(i)};
+        // Fuel out on the water, away from the lights.
+        spec.Items.push_back({&FuelPickup(), {i % 2 ? 14.f : 6.f, 300}});
         // Two posts on each stretch of coast, their sweeps overlapping little, so there is a way between.
         static const std::vector<float> posts[] = {{}, {460}, {140, 420}, {180, 460}, {120, 400}, {100}};
         for (const float z : posts[i])
@@ -497,8 +499,9 @@ void BuildNightMissionScene(Node& scene)
     driver->SyrenClip = AudioClip::Load("sounds/alarm");
     auto parts = NightCoast("NightPart", 41);
     parts[3].second.Enemies.push_back({"Gunboat", {24, stage::SeaLevel, 300}, true});
-    parts[0].second.Items = {{&FuelPickup(), {8, 400}}};
-    parts[3].second.Items = {{&FuelPickup(), {14, 120}}};
+    // One spare life: once the harbour is awake its guns fire.
+    driver->CurrentHealth = 1;
+
     LayParts(level, parts);
     AddTopRays(level, *driver);
     AddFinish(*level.Terrain.HavingParts.back(), 300);
@@ -520,8 +523,7 @@ void BuildNightQuestScene(Node& scene)
     const float along[] = {540, 300, 320, 260, 200};
     for (int i = 1; i <= 5; ++i)
         parts[static_cast<size_t>(i)].second.Items.push_back({&PhotoTarget(), {-6, along[i - 1]}, true});
-    parts[0].second.Items.push_back({&FuelPickup(), {8, 420}});
-    parts[3].second.Items.push_back({&FuelPickup(), {16, 160}});
+
     // A barrage balloon off the harbour mouth.
     parts[0].second.Enemies.push_back({"Balloon", {14, stage::FlightLevel, 520}});
     LayParts(level, parts);

@@ -123,7 +123,7 @@ WeaponInfo& Mount(Build& build, Ref<Node> muzzle, WeaponType kind, const Templat
     info.WeapType = static_cast<int>(kind);
     info.WeapIndex = static_cast<int>(group.size()) - 1;
     // Harder raids bring harder hitting, faster guns.
-    info.DamageMultiplier = Curve::Linear({{0, 1}, {10, 2}});
+    info.DamageMultiplier = Curve::Linear({{0, 1}, {4, 1.8f}, {10, 2.6f}});
     info.FireRateMultiplier = Curve::Linear({{0, 1}, {10, 1.5f}});
     return info;
 }
@@ -183,7 +183,7 @@ const Template& Fighter()
         // It holds a line a wing's length outboard of the plane on its own side, firing as it closes, and strafes
         // past: a plane that holds its course is shot at, not rammed. Its last key lies beyond any spawn, so that the
         // far-off swing across never applies.
-        build.Enemy.Model.XOffsetOnYPosition = Curve::Linear({{0, -0.33f}, {1000, -0.33f}});
+        build.Enemy.Model.XOffsetOnYPosition = Curve::Linear({{0, -0.4f}, {1000, -0.4f}});
         build.Enemy.WorkingClip = Clip(sounds::EngineEnemy);
         build.Enemy.NeedFall = true;
         build.Enemy.PassCrossTerrain = true;
@@ -393,9 +393,15 @@ const Template& Zeppelin()
         Flyer(build);
         build.Enemy.WorkingClip = nullptr;
         Turrets(build, 25, {&weapons::EnemyGun(), &weapons::EnemyGun()});
-        // It crosses slowly at the plane's height, its gunners at work above and below.
-        build.Enemy.AILogicMoveNames = {"patrol"};
-        build.Enemy.Model.DistanceToActivateAttack = 200;
+        // Moored over the sea lanes like a great balloon, nose to the plane, it rides up and down while its gunners
+        // fire from the top and the gondola.
+        EnemyModel& model = build.Enemy.Model;
+        model.VerticalLoop = true;
+        model.VerticalLoopFrom = stage::FlightLevel - 1;
+        model.VerticalLoopTo = stage::FlightLevel + 1;
+        model.VerticalLoopTime = 4;
+        build.Enemy.AILogicMoveNames = {"idle"};
+        model.DistanceToActivateAttack = 200;
         Drop(build.Enemy, FuelPickup(), 1);
         Drop(build.Enemy, AmmoPickup(), 1);
     });

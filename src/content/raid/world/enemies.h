@@ -23,7 +23,7 @@ const Template& Searchlight();
 /// taking a share of its strength, before its hull can be hit.
 const Template& AirCastle();
 
-/// Crosses the corridor slowly while two gunners fire, one above and one below.
+/// Rides up and down at the plane's height, moored like a great balloon, while two gunners fire.
 const Template& Zeppelin();
 /// Crosses the corridor, its tail gunner leading the plane and its nose gun sweeping.
 const Template& Bomber();

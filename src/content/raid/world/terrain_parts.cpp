@@ -37,16 +37,6 @@ struct PartPlan {
     bool Enemies = true;
 };
 
-/// Where along x, nearest the corridor, the ground at z is as the test wants; none when there is no such place.
-std::optional<float> Nearest(const models::TerrainPiece& piece, float z, const std::function<bool(float)>& wanted)
-{
-    for (float x = 0; x <= 60; x += 2)
-        for (const float side : {1.f, -1.f})
-            if (wanted(piece.Height({side * x, z})))
-                return side * x;
-    return std::nullopt;
-}
-
 EnemyType Window(float from, std::vector<std::string> types)
 {
     return {.MinDifficultyCoef = from, .MaxDifficultyCoef = 55, .AvailableTypes = std::move(types)};
@@ -64,8 +54,8 @@ std::vector<EnemyType> ShipKinds()
 std::vector<EnemyType> AirKinds(float fighters)
 {
     return {Window(0, {"Balloon"}), Window(fighters, {"Balloon", "Fighter"}),
-            Window(2.2f, {"Balloon", "Fighter", "Fighter", "StormPlane"}),
-            Window(4, {"Balloon", "Fighter", "StormPlane", "StormPlane", "Fighter", "Balloon", "AirCastle"})};
+            Window(2.2f, {"Balloon", "Fighter", "Fighter", "StormPlane", "Zeppelin"}),
+            Window(4, {"Balloon", "Fighter", "StormPlane", "StormPlane", "Fighter", "Zeppelin", "AirCastle"})};
 }
 
 std::vector<EnemyType> ShoreKinds()
@@ -108,7 +98,7 @@ void AddAirSlot(TerrainData& data, float x, float z, float fighters)
     data.EnemyDatas.push_back(std::move(slot));
 }
 
-/// Bombers and airships that cross the corridor at the plane's height, at their own speed.
+/// Bombers that cross the corridor at the plane's height, at their own speed.
 void AddCrossingSlot(TerrainData& data, float z, bool fromWest)
 {
     const float side = fromWest ? -1 : 1;
@@ -121,20 +111,39 @@ void AddCrossingSlot(TerrainData& data, float z, bool fromWest)
     Node& route = data.node.AddChild(slot.Name + "Route");
     for (const float x : {side * 40, -side * 60})
         slot.MoveSockets.emplace_back(route.AddChild("Point").At({x, height, z}).Turned(facing));
-    slot.Types = {Window(1, {"Bomber"}), Window(2, {"Bomber", "Zeppelin"})};
+    slot.Types = {Window(1, {"Bomber"})};
     slot.MoveSpeed = -1;
     slot.DistanceToStart = 340;
     data.EnemyDatas.push_back(std::move(slot));
 }
 
-bool Solid(float height)
+/// Level land all round a spot, clear of a quay's lip or a cliff's edge: the ground's mesh runs straight between
+/// points a cell apart, so near an edge it lies lower or higher than the ground's shape at the spot.
+bool Standing(const models::TerrainPiece& piece, float x, float z)
 {
-    return height > 0.5f && height < 8;
+    float low = Infinity, high = -Infinity;
+    for (const float dx : {-10.f, -5.f, 0.f, 5.f, 10.f})
+        for (const float dz : {-10.f, 0.f, 10.f}) {
+            const float height = piece.Height({x + dx, z + dz});
+            low = std::min(low, height);
+            high = std::max(high, height);
+        }
+    return low > 0.5f && high < 8 && high - low < 1.5f;
+}
+
+/// The standing spot nearest the corridor at z.
+std::optional<float> NearestStanding(const models::TerrainPiece& piece, float z)
+{
+    for (float x = 0; x <= 44; x += 2)
+        for (const float side : {1.f, -1.f})
+            if (Standing(piece, side * x, z))
+                return side * x;
+    return std::nullopt;
 }
 
 void AddLandSlot(TerrainData& data, const models::TerrainPiece& piece, float z)
 {
-    const std::optional<float> x = Nearest(piece, z, [](float height) { return height > 0.5f && height < 6; });
+    const std::optional<float> x = NearestStanding(piece, z);
     if (!x || std::abs(*x) > 36)
         return;
     ClassEnemyData slot;
@@ -150,12 +159,12 @@ void AddLandSlot(TerrainData& data, const models::TerrainPiece& piece, float z)
 /// A lorry or an armoured car that drives toward the plane along the land nearest the corridor.
 void AddRoadSlot(TerrainData& data, const models::TerrainPiece& piece, float z)
 {
-    std::optional<float> x = Nearest(piece, z, [](float height) { return height > 1 && height < 6; });
+    std::optional<float> x = NearestStanding(piece, z);
     if (!x)
         return;
     // Off the corridor's middle, so that it drives beside the guns' line rather than along it, and a little inland.
     x = *x == 0 ? 14.f : *x + (*x > 0 ? 3.f : -3.f);
-    if (std::abs(*x) > 40 || !Solid(piece.Height({*x, z})))
+    if (std::abs(*x) > 40 || !Standing(piece, *x, z))
         return;
     ClassEnemyData slot;
     slot.Name = "Road" + ToText(ToInt(z));
@@ -163,7 +172,7 @@ void AddRoadSlot(TerrainData& data, const models::TerrainPiece& piece, float z)
     Node& route = data.node.AddChild(slot.Name + "Route");
     for (float along = z; along >= z - 120; along -= 20) {
         const float height = piece.Height({*x, along});
-        if (along < 10 || !Solid(height))
+        if (along < 10 || !Standing(piece, *x, along))
             break;
         slot.MoveSockets.emplace_back(route.AddChild("Point").At({*x, stage::SeaLevel + height - 0.5f, along}));
     }
@@ -194,7 +203,8 @@ void AddRailSlot(TerrainData& data, const models::TerrainPiece& piece)
     Node& route = data.node.AddChild("RailRoute");
     for (const float z : {to, (from + to) / 2, from})
         slot.MoveSockets.emplace_back(route.AddChild("Point").At({far.x, stage::SeaLevel + far.y - 0.5f, z}));
-    slot.Types = {Window(0, {"ArmouredTrain"})};
+    // Railways come late in a raid, and so do their trains.
+    slot.Types = {Window(2.5f, {"ArmouredTrain"})};
     slot.MoveSpeed = -1;
     slot.DistanceToStart = 330;
     data.EnemyDatas.push_back(std::move(slot));
@@ -208,18 +218,23 @@ std::vector<Ref<Node>> Sockets(Node& root, std::string_view name, std::initializ
     return sockets;
 }
 
-void AddPickups(TerrainData& data)
+void AddPickups(TerrainData& data, uint32_t seed)
 {
     Node& root = data.node;
+    // A tank lasts about one part: three cans lie on every part and a fourth may, near the middle of the corridor,
+    // so that a raid ends in a fight rather than for want of fuel. Where they lie changes from part to part.
+    const float shift = static_cast<float>(seed * 7 % 11) - 5;
+    data.AllItems = {
+        {.Item = FuelPickup(),
+         .Sockets = Sockets(root, "Fuel", {{shift, 60}, {-shift * 0.6f - 3, 260}, {shift * 0.4f + 4, 460}})}};
     data.FuelStanceTemplates = {FuelPickup()};
-    // Fuel comes with nearly every stretch, near the middle of the corridor: a raid should end in a fight.
-    data.FuelStanceSocket = Sockets(root, "Fuel", {{-5, 140}, {4, 300}, {0, 470}});
-    data.FuelStanceChance = 0.95f;
+    data.FuelStanceSocket = Sockets(root, "MoreFuel", {{-6, 160}, {5, 360}, {0, 560}});
+    data.FuelStanceChance = 0.8f;
     data.ArmorStanceTemplates = {RepairPickup()};
     data.ArmorStanceSockets = Sockets(root, "Repair", {{14, 220}, {-14, 440}});
     data.ArmorStanceChance = 0.2f;
     data.AmmoStanceTemplates = {AmmoPickup()};
-    data.AmmoStanceSockets = Sockets(root, "Ammo", {{-8, 380}, {8, 180}});
+    data.AmmoStanceSockets = Sockets(root, "Ammo", {{-8, 350}, {8, 160}});
     data.AmmoStanceChance = 0.25f;
     data.LifeTemplate = LifePickup();
     data.LifeStanceSockets = Sockets(root, "Life", {{0, 260}});
@@ -256,21 +271,21 @@ void BuildPart(Node& root, const PartPlan& plan, const models::TerrainPiece& pie
     data.OutType = JointName(plan.Terrain.Out);
     data.NextTerrainSocket = root.AddChild("Next").At({0, 0, Length});
     AddGround(root, piece);
-    AddPickups(data);
+    AddPickups(data, plan.Terrain.Seed);
     if (!plan.Enemies) {
         // A quiet start, with fuel on the way for a plane that sets out with its tanks part full.
         data.EnemySpawnCount = 0;
-        data.AllItems = {{.Item = FuelPickup(), .Sockets = Sockets(root, "FirstFuel", {{0, 420}})}};
         return;
     }
-    // Two at the start of a raid, four or five by the time the difficulty reaches 1.
-    data.EnemyCountByDifficulty = Curve::Linear({{0, 2.2f}, {0.5f, 3.2f}, {1, 4.6f}});
+    // Three at the start of a raid, six by the time the difficulty reaches 1: a part takes longer to fly over than
+    // the eye sees ahead, so that one or two are in sight at any time.
+    data.EnemyCountByDifficulty = Curve::Linear({{0, 3.2f}, {0.5f, 4.4f}, {1, 6.2f}});
     bool fromWest = plan.Terrain.Seed % 2 == 0;
     for (const float z : {170.f, 330.f, 490.f})
         AddShipSlot(data, piece, z, fromWest = !fromWest);
     // Off the lines that the pickups lie on, so that a plane that has just taken one is not rammed in the next breath.
-    AddAirSlot(data, -18, 250, 0.4f);
-    AddAirSlot(data, 17, 420, 0.2f);
+    AddAirSlot(data, -14, 250, 0.4f);
+    AddAirSlot(data, 13, 420, 0.2f);
     AddCrossingSlot(data, 540, fromWest);
     // Wherever there is shore near enough to the corridor.
     for (const float z : {140.f, 300.f, 460.f})

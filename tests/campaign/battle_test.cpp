@@ -1,0 +1,214 @@
+#include "support/fixtures.h"
+
+#include "campaign/actors.h"
+#include "campaign/enemy_map.h"
+#include "campaign/map_buildings.h"
+#include "campaign/mission_result.h"
+#include "campaign/products.h"
+#include "campaign/progress.h"
+#include "campaign/skill_components.h"
+#include "campaign/slot_machine.h"
+#include "content/campaign/campaign.h"
+#include "engine/graphics/renderers.h"
+#include "foundations/pool/pool_manager.h"
+#include "foundations/time_scale_manager.h"
+
+namespace larkwing {
+namespace {
+
+class BattleTest : public EngineTest {
+protected:
+    BattleTest()
+    {
+        game->Step();
+        Make<TimeScaleManager>();
+        game->Step();
+    }
+};
+
+TEST(BattleRules, SwipesAndDirections)
+{
+    struct Case {
+        Vec3 Drag;
+        bool Swipe;
+        SwipeDirection Direction;
+    };
+    // On a screen 540 wide a swipe is longer than 162.
+    for (const Case& c :
+         {Case{{162, 0, 0}, false, SwipeDirection::Right}, Case{{163, 0, 0}, true, SwipeDirection::Right},
+          Case{{-200, 10, 0}, true, SwipeDirection::Left}, Case{{150, 150, 0}, true, SwipeDirection::Up},
+          Case{{-120, -120, 0}, true, SwipeDirection::Down}}) {
+        EXPECT_EQ(ControlInterpreter::IsSwipe(c.Drag, 540, 0.3f), c.Swipe) << c.Drag.x << "," << c.Drag.y;
+        EXPECT_EQ(ControlInterpreter::GetDragDirection(c.Drag), c.Direction) << c.Drag.x << "," << c.Drag.y;
+    }
+}
+
+TEST(BattleRules, SlotBarrelsStopOnTheNearestSymbol)
+{
+    struct Case {
+        float Angle, Eased;
+        int Stop;
+    };
+    for (const Case& c : {Case{40, 52, 2}, Case{38, 26, 1}, Case{39, 52, 2}, Case{364, 0, 0}, Case{0, 0, 0}}) {
+        EXPECT_FLOAT_EQ(std::fmod(SlotMachineController::EaseTarget(c.Angle, 26), 364.0f), c.Eased) << c.Angle;
+        EXPECT_EQ(SlotMachineController::StopIndex(c.Angle, 26), c.Stop) << c.Angle;
+    }
+}
+
+TEST(BattleRules, HelpPlanesForAStartValue)
+{
+    EXPECT_EQ(AirSupportController::PlanesFor(2, 4), 2);
+    EXPECT_EQ(AirSupportController::PlanesFor(-1, 4), 4);
+    EXPECT_EQ(AirSupportController::PlanesFor(9, 4), 4);
+    EXPECT_LE(AirSupportController::PlanesFor(-3, 4), 0);
+}
+
+TEST(BattleRules, WaveGunsSweepBetweenTheirAngles)
+{
+    WaveSweep sweep;
+    float highest = 0, lowest = 0;
+    for (int i = 0; i < 200; ++i) {
+        const float angle = sweep.Step(0.02f, 30);
+        highest = std::max(highest, angle);
+        lowest = std::min(lowest, angle);
+    }
+    EXPECT_NEAR(highest, 30, 1.5f);
+    EXPECT_NEAR(lowest, -30, 1.5f);
+}
+
+TEST_F(BattleTest, TheShieldTakesHitsFirstAndAWreckEndsTheBattleOnce)
+{
+    auto& progress = Make<MissionProgress>();
+    auto& plane = Make<SwipePlayerController>();
+    game->Step();
+    plane.OnHit(50);
+    EXPECT_FLOAT_EQ(plane.curShield, 0);
+    EXPECT_FLOAT_EQ(plane.curHp, 90);
+    game->StepSeconds(0.5f);
+    EXPECT_NEAR(plane.curShield, 20, 1);
+
+    plane.OnHit(200);
+    EXPECT_TRUE(plane.IsDead());
+    plane.OnHit(30);
+    plane.OnHit(30);
+    EXPECT_EQ(Logged("Reached Mission Finish"), 1);
+    EXPECT_TRUE(progress.Ended());
+
+    // Restarted, the plane is whole and a new ending counts again.
+    if (Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
+        clock->SetScale(1);
+    plane.InstallPlayer();
+    progress.Restarted();
+    EXPECT_FLOAT_EQ(plane.curHp, 100);
+    EXPECT_FALSE(plane.IsDead());
+
+    plane.ReceivingBullets = false;
+    EXPECT_FALSE(plane.OnHit(500)) << "mid-evade rounds pass by";
+    EXPECT_FLOAT_EQ(plane.curHp, 100);
+}
+
+TEST_F(BattleTest, ShieldsBlockOrShareTheHits)
+{
+    auto& enemy = MakeWith<SwipeEnemyController>([](SwipeEnemyController& made) { made.HP = 100; });
+    game->Step();
+    auto& blocker = MakeWith<HitShieldObject>([&](HitShieldObject& shield) {
+        shield.EController = enemy;
+        shield.Rends.push_back(&shield.node.Add<MeshRenderer>());
+    });
+    blocker.OnHit(25);
+    EXPECT_FLOAT_EQ(enemy.curHp, 95) << "the 5 that the plate could not hold";
+    EXPECT_FALSE(blocker.Rends[0]->IsEnabled());
+    blocker.OnHit(10);
+    EXPECT_FLOAT_EQ(enemy.curHp, 85) << "a broken plate lets everything through";
+
+    auto& share = MakeWith<HitShieldObject>([&](HitShieldObject& shield) {
+        shield.EController = enemy;
+        shield.Type = ShieldType::DamageMultiplier;
+    });
+    share.OnHit(10);
+    EXPECT_FLOAT_EQ(enemy.curHp, 79);
+}
+
+TEST_F(BattleTest, GunsStoppedByTheBurstFireAgainAfterFiveSeconds)
+{
+    EnemyStruct group;
+    group.AttackTyper = AttackType::Forward;
+    auto& map = Make<MapController>();
+    auto& enemy = Make<SwipeEnemyController>();
+    auto& gun = enemy.node.AddChild("Gun").Add<WeaponModule>();
+    gun.TriggerMode = true;
+    enemy.Weapons.push_back(gun);
+    game->Step();
+    enemy.InitEnemy(group, map, -1);
+    EXPECT_TRUE(gun.fireStarted);
+    enemy.DisableEnemyLogic();
+    EXPECT_FALSE(gun.fireStarted);
+    game->StepSeconds(4.5f);
+    EXPECT_FALSE(gun.fireStarted);
+    game->StepSeconds(1);
+    EXPECT_TRUE(gun.fireStarted);
+}
+
+TEST_F(BattleTest, ReservedFightersLimitTheSwipesAndARestartHandsThemBack)
+{
+    FarmManufacture& base = FarmFacade::FarmManufacture();
+    base.Fighters = 5;
+    auto& products = Make<RaidProductManager>();
+    products.ReserveFighters(3);
+    EXPECT_FALSE(products.CanSpend(RaidProductType::AirSupport, 4));
+    EXPECT_TRUE(products.CanSpend(RaidProductType::AirSupport, 2));
+    EXPECT_EQ(products.GetRemainFighters(), 2);
+    EXPECT_TRUE(products.CanSpend(RaidProductType::Laser, -1));
+    EXPECT_FALSE(products.CanSpend(RaidProductType::ArtillerySupport, -1)) << "no bombers";
+
+    // Help planes on the field go back to their pool at a restart; their fighters are not lost.
+    static const Template help("TestHelp", [](Node& root) {
+        root.Tag = "PlayerSupport";
+        root.Add<SwipeHelpController>();
+    });
+    auto& pool = Make<PoolManager>();
+    pool.AddToPool(help, 2);
+    game->Step();
+    const Ref<Node> flying = pool.Spawn(help, Vec3());
+    ASSERT_TRUE(flying);
+    game->Step();
+    ClearBattleField();
+    game->Step();
+    EXPECT_TRUE(flying) << "kept by the pool";
+    EXPECT_FALSE(flying->IsActive());
+    EXPECT_EQ(products.ReservedFighters(), 0);
+    EXPECT_EQ(base.Fighters, 5);
+}
+
+TEST_F(BattleTest, AnAirStrikeLeavesNoMarkerOutsideDeveloperMode)
+{
+    auto& strike = Make<ArtillerySupportController>();
+    strike.debugMode = true;
+    static const Template shadow("TestShadow", [](Node& root) { root.Add<SpawnableObject>(); });
+    auto& pool = Make<PoolManager>();
+    pool.AddToPool(shadow, 2);
+    strike.AirAttackShadow = shadow;
+    game->Step();
+    strike.Strike({0, 0, 20});
+    game->Step();
+    EXPECT_FALSE(Scenes::FindByName("AIR_SOCKET_START"));
+}
+
+TEST_F(BattleTest, AVillageGivesRebelsUpToItsRoom)
+{
+    ResourcesController resources(0, 0, 15);
+    resources.Init();
+    auto& village = Make<Village>();
+    TimeBasedResourceProducer& producer = village.ResourceProducer();
+    producer.Max = 20;
+    producer.CurrentAmount = 8;
+    producer.Stop();
+    village.Unload(resources, std::numeric_limits<int>::max());
+    EXPECT_EQ(resources.GetAmount().at(Resources::Rebels), 20);
+    EXPECT_FLOAT_EQ(producer.CurrentAmount, 3);
+    village.Unload(resources, std::numeric_limits<int>::max());
+    EXPECT_FLOAT_EQ(producer.CurrentAmount, 3) << "a full village gives nothing";
+}
+
+} // namespace
+} // namespace larkwing
