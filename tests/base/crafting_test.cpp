@@ -1,5 +1,7 @@
 #include "support/fixtures.h"
 
+#include <thread>
+
 #include "base/crafting.h"
 
 namespace larkwing {
@@ -159,8 +161,14 @@ TEST_F(CraftingTest, ThreadsRacingTheMainThreadLoseNothing)
             next->Adopt(*fighters);
             fighters = std::move(next);
         }
-        if (frame == 300)
+        if (frame == 300) {
+            // The workers run when the machine lets them: a busy one may not have let them yet.
+            for (int extra = 0; extra < 20000 && Amount(bombers, T::Bombers) == 0; ++extra) {
+                std::this_thread::yield();
+                game->Step();
+            }
             bombing.reset(); // leaving the base: what is in flight is lost, nothing else
+        }
         game->Step();
     }
     fighters.reset();

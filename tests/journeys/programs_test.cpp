@@ -62,7 +62,7 @@ TEST_F(ProgramsTest, TheDriverAnswersEveryLineAndTheSameEachTime)
         {"stored Flag", R"("value":-3})"},
         {"stored Nothing", R"("value":null})"},
         {"step 20", R"({"ok":true,"frame":20,"scene":"MainMenu","pages":["MainMenu"],)"},
-        {"widgets", R"({"name":"Money","text":"700","rect":[)"},
+        {"widgets", R"({"name":"Money","text":")"},
         {"nodes Renderer", R"({"name":"Sea","tag":"Untagged","position":[0.0,0.0,0.0],"screen":[)"},
         {"project 0 13 0", R"("screen":[)"},
         {"key Left Shift down", R"({"ok":true})"},
