@@ -578,11 +578,14 @@ void AddRow(PoolManager& pool, const Template& source, int count)
 
 void AddEnemyPools(PoolManager& pool)
 {
-    for (const Template* enemy : {&Balloon(), &Fighter(), &Boat(), &Gunboat(), &Minelayer(), &Tank(), &FirePoint(),
-                                  &Searchlight(), &Artillery(), &Carrier(), &StormPlane(), &Bomber()})
+    // The commonest kinds come in every slot of their ground, and a raid of ten minutes drew these rows dry at six.
+    for (const Template* enemy : {&Balloon(), &Fighter(), &Boat(), &Gunboat()})
+        AddRow(pool, *enemy, 10);
+    for (const Template* enemy :
+         {&Minelayer(), &Tank(), &FirePoint(), &Searchlight(), &Artillery(), &Carrier(), &StormPlane(), &Bomber()})
         AddRow(pool, *enemy, 6);
     for (const Template* enemy : {&Zeppelin(), &Dreadnought(), &ArmouredTrain(), &FuelCharger()})
-        AddRow(pool, *enemy, 3);
+        AddRow(pool, *enemy, 4);
     // One fortress at a time: it holds its station until it falls.
     AddRow(pool, AirCastle(), 1);
     weapons::AddPoolRows(pool);
