@@ -22,10 +22,10 @@ protected:
     {
         options.Seed = seed;
         Restart("MainMenu");
-        Services::KeyValues().SetInt("CheatHP", tough ? 1 : 0);
-        Services::KeyValues().Flush();
         ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
         game->Step(10);
+        Services::KeyValues().SetInt("CheatHP", tough ? 1 : 0);
+        Services::KeyValues().Flush();
         // These journeys start from a player who owns the first plane, however the menus grant it.
         DataManager& data = *DataManager::Instance();
         if (data.saveData.HavingPlanes().empty()) {
@@ -73,6 +73,17 @@ protected:
         game->Down(0, {270, 400});
     }
 
+    /// Presses Again once the defeat page offers it, and puts the finger down in the new raid.
+    void AgainFromTheDefeat()
+    {
+        game->Up(0);
+        ASSERT_TRUE(game->StepUntil([&] { return Reachable("Again").has_value(); }));
+        game->Tap("Again");
+        ASSERT_TRUE(game->StepUntil([&] { return Raid().state == "Playing" && Reachable("Field"); }));
+        game->Step(15);
+        game->Down(0, {270, 400});
+    }
+
     std::optional<Vec3> Plane() const
     {
         const Ref<Node> plane = Scenes::FindWithTag("Player");
@@ -104,10 +115,11 @@ protected:
             return std::nullopt;
         const auto inTheWay = [&](const Ref<Node>& node) {
             const Vec3 at = node->Position();
-            return at.z > plane->z - 4 && at.z < plane->z + 70 && std::abs(at.x - plane->x) < 10;
+            return at.z > plane->z - 12 && at.z < plane->z + 70 && std::abs(at.x - plane->x) < 14;
         };
         const auto aside = [&](Vec3 at) { return Vec3(at.x > plane->x ? at.x - 16 : at.x + 16, plane->y, plane->z); };
-        for (const Ref<Node>& node : game->NodesWith("EnemyController"))
+        // An aircraft's body can fly apart from the node that carries its rules.
+        for (const Ref<Node>& node : game->NodesWith("Collider"))
             if (node->Layer == stage::layer::Aircraft && inTheWay(node))
                 return aside(node->Position());
         for (const Ref<Node>& mine : game->NodesWith("Mine"))
@@ -125,7 +137,7 @@ protected:
             if (Raid().state == "Defeat") {
                 if (defeatFails)
                     ADD_FAILURE() << "down after " << frame / 50 << " s with " << Raid().fuel << " fuel and "
-                                  << Raid().hull << " hull";
+                                  << Raid().hull << " hull ";
                 return false;
             }
             PastPages();
@@ -215,13 +227,8 @@ TEST_F(EncountersTest, EachPickupAndBoosterIsTakenByFlyingThroughIt)
     for (int raid = 0; raid < 15 && !met(); ++raid) {
         if (FlyUntil(met, nearestWanted, 10 * Minute))
             break;
-        if (!Reachable("Again") && !game->StepUntil([&] { return Reachable("Again").has_value(); }))
-            break;
         met();
-        game->Tap("Again");
-        ASSERT_TRUE(game->StepUntil([&] { return Raid().state == "Playing" && Reachable("Field"); }));
-        game->Step(15);
-        game->Down(0, {270, 400});
+        AgainFromTheDefeat();
     }
     EXPECT_THAT(missing, IsEmpty());
     EXPECT_GT(pagesSeen, 0) << "a first sight of each kind opens its page";
@@ -275,7 +282,10 @@ TEST_F(EncountersTest, EnemiesGoDownToTheGunsAndARamCostsHull)
 {
     Open(13);
     Play();
-    const auto near = [&] { return Nearest("EnemyController"); };
+    // Ships and ground targets: the guns reach them, and flying over them is no ram.
+    const auto near = [&] {
+        return Nearest("Collider", [](const Node& node) { return node.Layer == stage::layer::Target; });
+    };
     const auto killed = [&] { return Driver().TotalKilledAir + Driver().TotalKilledNaval + Driver().TotalKilledLand; };
     ASSERT_TRUE(FlyUntil([&] { return killed() >= 3; }, near, 4 * Minute));
     EXPECT_GT(Raid().score, 0);
@@ -292,10 +302,14 @@ TEST_F(EncountersTest, EnemiesGoDownToTheGunsAndARamCostsHull)
 
 TEST_F(EncountersTest, AnEmptyTankBringsThePlaneDownAndAnExtraLifeBringsItBack)
 {
-    Open(14, false);
+    Open(14);
     Play();
-    // Take a life, then keep away from fuel until the tank runs dry.
-    ASSERT_TRUE(FlyUntil([&] { return Raid().lives > 0; }, [&] { return Nearest("HealthController"); }, 10 * Minute));
+    defeatFails = false;
+    // Take a life, over as many raids as that takes, then keep away from fuel until the tank runs dry.
+    const auto life = [&] { return Nearest("HealthController"); };
+    for (int raid = 0; raid < 8 && !FlyUntil([&] { return Raid().lives > 0; }, life, 10 * Minute); ++raid)
+        AgainFromTheDefeat();
+    ASSERT_GT(Raid().lives, 0);
     const int lives = Raid().lives;
     const auto away = [&]() -> std::optional<Vec3> {
         const std::optional<Vec3> fuel = Nearest("FuelController");

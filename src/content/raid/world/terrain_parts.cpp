@@ -243,7 +243,8 @@ void AddPickups(TerrainData& data, uint32_t seed)
         if (booster)
             data.Boosters.push_back({booster, 1});
     data.BoosterItemSockets = Sockets(root, "Booster", {{-6, 340}, {6, 460}});
-    data.BoosterChance = Curve::Linear({{0, 0.05f}, {3, 0.15f}, {10, 0.25f}});
+    // A booster every few pieces from the start: they are what makes a raid differ from the last.
+    data.BoosterChance = Curve::Linear({{0, 0.2f}, {3, 0.3f}, {10, 0.4f}});
 }
 
 /// The ground with what the rules need of it: colliders for wrecks and the plane, and the water's.
