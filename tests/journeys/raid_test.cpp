@@ -240,8 +240,7 @@ TEST_F(RaidTest, AgainAndAgainLeavesNothingBehind)
     for (int i = 0; i < 50; ++i) {
         SCOPED_TRACE(i);
         Crash();
-        if (i >= 30)
-            stats.push_back(game->Stats());
+        stats.push_back(game->Stats());
         // Pressed twice: the page is leaving at the second, which must not bank the raid again.
         const Vec2 again = *Reachable("Again");
         game->Tap(again);
@@ -249,12 +248,16 @@ TEST_F(RaidTest, AgainAndAgainLeavesNothingBehind)
         ASSERT_TRUE(game->StepUntil([&] { return Raid().state == "Playing" && game->Shows("IngameUI"); }));
         EXPECT_EQ(Raid().score, 0);
     }
-    // What is in flight at a crash differs from raid to raid; what piles up shows as the later ten above the earlier.
-    const auto most = [&](int StatsReport::*field, int from, int to) {
-        return std::ranges::max(std::span(stats).subspan(from, to - from), {}, field).*field;
+    // What is in flight at a crash differs from raid to raid, so the ten last crashes are held against the ten first:
+    // one routine or node left behind by each Again would put them forty above.
+    const auto mean = [&](int StatsReport::*field, int from) {
+        float sum = 0;
+        for (int i = from; i < from + 10; ++i)
+            sum += static_cast<float>(stats[i].*field);
+        return sum / 10;
     };
-    EXPECT_LE(most(&StatsReport::nodes, 10, 20), most(&StatsReport::nodes, 0, 10) + 40) << "nodes";
-    EXPECT_LE(most(&StatsReport::routines, 10, 20), most(&StatsReport::routines, 0, 10) + 4) << "routines";
+    EXPECT_LE(mean(&StatsReport::nodes, 40), mean(&StatsReport::nodes, 0) + 20) << "nodes";
+    EXPECT_LE(mean(&StatsReport::routines, 40), mean(&StatsReport::routines, 0) + 20) << "routines";
     EXPECT_EQ(DataManager::Instance()->saveData.Statistic.RaidCount, 50);
     EXPECT_EQ(Stored().Statistic.RaidCount, 50);
 }
