@@ -181,7 +181,7 @@ TEST_F(PilotTest, Report)
     const float most = Long() ? 15 * Minute : 2.5f * Minute;
     std::vector<Flight> still, first, best;
     for (int seed = 1; seed <= seeds; ++seed) {
-        still.push_back(FlyOnce(Flying::HoldStill, seed, 2.5f * Minute));
+        still.push_back(FlyOnce(Flying::HoldStill, seed, Long() ? 5 * Minute : 2.5f * Minute));
         first.push_back(FlyOnce(Flying::FuelAndDodge, seed, most));
     }
     for (int seed = 1; seed <= seeds; ++seed)
