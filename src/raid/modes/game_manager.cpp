@@ -176,6 +176,7 @@ Routine GameManager::Intro()
         partMover->SetActive(true);
     if (Skies)
         Skies->Emitting = false;
+    partners::ShowTutorialHelp();
     InitGame();
 }
 

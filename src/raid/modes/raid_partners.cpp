@@ -2,8 +2,11 @@
 
 #include "engine/scene/scenes.h"
 #include "foundations/log.h"
+#include "menus/achievement_manager.h"
+#include "menus/tutorial_manager.h"
 #include "raid/modes/boosters/boosters_manager.h"
 #include "raid/modes/game_manager.h"
+#include "raid/modes/game_ui.h"
 #include "raid/modes/items/active_items_manager.h"
 #include "raid/modes/scene/component_dictionary.h"
 #include "raid/plane/input/input_manager.h"
@@ -99,11 +102,25 @@ bool SelectCameraEffect(GameManager& driver, std::string_view name)
 }
 bool TutorialRuns()
 {
-    return false;
+    return TutorialManager::Runs();
+}
+void ShowTutorialHelp()
+{
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (!tutorial || tutorial->Passed)
+        return;
+    tutorial->ShowHelpHud();
+    if (const Ref<GameUI> hud = GameUI::Instance(); hud && hud->StickBaseTransform)
+        hud->StickBaseTransform->node.SetActive(true);
+    if (tutorial->LeftRightHelper)
+        tutorial->LeftRightHelper->SetActive(true);
 }
 void ClearAchievementsState()
 {
-    Log::Write("There is no AchievementManager!", LogColors::Yellow, 12);
+    if (const Ref<AchievementManager> tracker = AchievementManager::Instance())
+        tracker->ClearAchievementsState();
+    else
+        Log::Write("There is no AchievementManager!", LogColors::Yellow, 12);
 }
 
 std::optional<std::vector<EquippedItem>> EquippedItems()

@@ -32,6 +32,8 @@ void DespawnEnemiesAndPickups();
 bool SelectCameraEffect(GameManager& driver, std::string_view name);
 /// While the first-play lessons run, Escape does nothing and the item bar stays hidden.
 bool TutorialRuns();
+/// The running tutorial's help for its step, the stick base and the steering hint, at the end of the intro.
+void ShowTutorialHelp();
 void ClearAchievementsState();
 
 struct EquippedItem {
