@@ -304,23 +304,28 @@ TEST_F(LevelsJourney, TheFuelRunIsWonWithEveryCanisterAndLostOnAnEmptyTank)
     const int paid = Stored().Money() - before;
     EXPECT_EQ(paid, 100 + 150 + 200) << "the tasks pay as the page comes up";
 
-    // Again gives the whole level back, and the tasks do not pay twice.
-    game->Tap("Again");
-    game->StepSeconds(0.5f);
+    // Again gives the whole level back, and the tasks do not pay twice. Leaving a result banks the raid's own money
+    // and what its achievements earned, which are not the tasks'.
+    int banked = 0;
+    const auto again = [&] {
+        banked += GameManager::Instance()->Money + GameManager::Instance()->MoneyAchievements;
+        game->Tap("Again");
+        game->StepSeconds(0.5f);
+    };
+    again();
     EXPECT_EQ(Raid().state, "Playing");
     EXPECT_EQ(Canisters(), canisters);
     // Down the middle the canisters stay out of reach and the tank runs dry before the buoys.
     ASSERT_EQ(FlyUntilEnd([&] { SteerTo(0); }), "DefeatWindowMission") << Where();
     EXPECT_LE(Raid().fuel, 0);
-    EXPECT_EQ(Stored().Money() - before, paid);
+    EXPECT_EQ(Stored().Money() - before - banked, paid);
 
-    game->Tap("Again");
-    game->StepSeconds(0.5f);
+    again();
     EXPECT_EQ(Raid().state, "Playing");
     EXPECT_EQ(Canisters(), canisters);
     ASSERT_EQ(FlyUntilEnd(slalom), "WinWindow");
     EXPECT_EQ(LastStar(), "Take every canister");
-    EXPECT_EQ(Stored().Money() - before, paid) << "each task pays once, across restarts too";
+    EXPECT_EQ(Stored().Money() - before - banked, paid) << "each task pays once, across restarts too";
 }
 
 TEST_F(LevelsJourney, TheTorpedoRunSinksAGunboatAndIsLostWithoutOne)

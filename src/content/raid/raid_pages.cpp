@@ -188,7 +188,10 @@ void AddPortraits(EnemyPageUI& info)
     if (!data)
         return;
     for (const Template* look :
-         {&world::Balloon(), &world::Fighter(), &world::Gunboat(), &world::Minelayer(), &world::Tank()}) {
+         {&world::Balloon(), &world::Zeppelin(), &world::Fighter(), &world::Bomber(), &world::StormPlane(),
+          &world::Boat(), &world::Minelayer(), &world::Gunboat(), &world::Dreadnought(), &world::FirePoint(),
+          &world::Artillery(), &world::Carrier(), &world::Tank(), &world::ArmouredTrain(), &world::FuelCharger(),
+          &world::Searchlight(), &world::AirCastle()}) {
         const Ref<EnemyController> enemy = look->Prototype().GetInChildren<EnemyController>(Inactive::Include);
         const Record<EnemyData> record = enemy ? data->GetEnemyData(enemy->EnemyName) : nullptr;
         if (record && !FindBy(info.Enemies, &SpriteDictionary::Name, record->WikiName))

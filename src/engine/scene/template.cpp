@@ -5,10 +5,11 @@
 namespace engine {
 namespace {
 
+/// Never destroyed: templates held in statics of their own may go at exit after it, in any order.
 std::vector<const Template*>& Registry()
 {
-    static std::vector<const Template*> templates;
-    return templates;
+    static auto* templates = new std::vector<const Template*>;
+    return *templates;
 }
 
 } // namespace
