@@ -139,6 +139,8 @@ TEST_F(RaidTest, ADefeatContinuesOnceAndTheExitBanksTheRaidForGood)
     const RaidReport raid = Raid();
     // Tasks reached on the way pay with the raid.
     const int achieved = GameManager::Instance()->MoneyAchievements;
+    ASSERT_GT(achieved, 0) << "this raid reaches a task";
+    EXPECT_GT(Logged("GO icon"), 0) << "the defeat page flies in the icons of what the raid reached";
     game->Tap("Exit");
     ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
     EXPECT_EQ(game->State().scene, "MainMenu");

@@ -33,6 +33,7 @@ void DefeatUI::Prepare()
     leaving_ = false;
     if (HaveMoneyForPlaneTextField)
         CheckNextPlane();
+    partners::HideAchievementIcons();
     if (AchievementsLine)
         AchievementsLine->FillAmount = 0;
     if (RaidLine)
@@ -127,12 +128,42 @@ Routine DefeatUI::MoneyTally()
     if (a <= 0)
         co_return;
 
-    // No achievement tracker runs in this game yet, so no icons fly in and the share comes in one step.
+    const int k = std::max(1, static_cast<int>(partners::ReachedAchievements().size()));
+    c = 0;
+    const float perAchievement = 1 / (AnimationAchievementTime * static_cast<float>(k));
     co_await Seconds(0.4f);
-    MoneyRaidValue->Text = Dollars(g + a);
+    StartRoutine(FlyInIcons());
+    while (c < 1) {
+        const int shown = static_cast<int>(static_cast<float>(a) * c);
+        c += perAchievement * EngineTime::UnscaledDelta();
+        MoneyValue->Text = Dollars(m0 + g + shown);
+        if (MoneyRaidValue)
+            MoneyRaidValue->Text = Dollars(g + shown);
+        if (AchievementsLine)
+            AchievementsLine->FillAmount = Share(g, t) + Share(a, t) * std::min(c, 1.f);
+        co_await EndOfFrame();
+    }
+    if (MoneyRaidValue)
+        MoneyRaidValue->Text = Dollars(g + a);
     MoneyValue->Text = Dollars(m0 + g + a);
     if (AchievementsLine)
         AchievementsLine->FillAmount = 1;
+}
+
+Routine DefeatUI::FlyInIcons()
+{
+    const std::vector<partners::ReachedAchievement> reached = partners::ReachedAchievements();
+    const float step = 2 * HorizontalMax / static_cast<float>(reached.size() + 1);
+    float slot = 1;
+    for (const partners::ReachedAchievement& achievement : reached) {
+        Log::Write("Adding " + achievement.Name + " icon", LogColors::Blue, 12);
+        if (achievement.Icon)
+            partners::AnimateAchievementIcon(*achievement.Icon, step * slot - HorizontalMax, VerticalPos,
+                                             AnimationAchievementTime, achievement.Level + 1);
+        slot += 1;
+        co_await Seconds(AnimationAchievementTime);
+    }
+    co_await NextFrame();
 }
 
 void DefeatUI::CheckNextPlane()

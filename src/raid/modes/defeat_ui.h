@@ -43,6 +43,7 @@ private:
     void CheckNextPlane();
     Routine AdsCountdown();
     Routine MoneyTally();
+    Routine FlyInIcons();
     Routine TypeHint();
     Routine ToMenu();
 

@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "foundations/log.h"
 #include "menus/achievement_manager.h"
+#include "menus/achievement_ui.h"
 #include "menus/tutorial_manager.h"
 #include "raid/modes/boosters/boosters_manager.h"
 #include "raid/modes/game_manager.h"
@@ -121,6 +122,48 @@ void ClearAchievementsState()
         tracker->ClearAchievementsState();
     else
         Log::Write("There is no AchievementManager!", LogColors::Yellow, 12);
+}
+
+std::vector<ReachedAchievement> ReachedAchievements()
+{
+    std::vector<ReachedAchievement> reached;
+    const Ref<AchievementManager> tracker = AchievementManager::Instance();
+    if (!tracker)
+        return reached;
+    const AchievementManager& t = *tracker;
+    const ReachedAchievement all[] = {
+        {"BalloonsGO", t.BalloonsGO, t.BalloonsLevel},
+        {"BoatsGO", t.BoatsGO, t.BoatsLevel},
+        {"DistanceGO", t.DistanceGO, t.DistanceLevel},
+        {"FightersGO", t.FightersGO, t.FigthersLevel},
+        {"FirePointsGO", t.FirePointsGO, t.FirePointsLevel},
+        {"GoldGO", t.GoldGO, t.GoldLevel},
+        {"TanksGO", t.TanksGO, t.TanksLevel},
+        {"ZeppelinsGO", t.ZeppelinsGO, t.ZeppelinsLevel},
+    };
+    const bool got[] = {t.GotBalloonsAchievement, t.GotBoatsAchievement,      t.GotDistanceAchievement,
+                        t.GotFightersAchievement, t.GotFirepointsAchievement, t.GotGoldCollectAchievement,
+                        t.GotTanksAchievement,    t.GotZeppelingsAchievement};
+    for (size_t i = 0; i < std::size(all); ++i)
+        if (got[i])
+            reached.push_back(all[i]);
+    return reached;
+}
+
+void HideAchievementIcons()
+{
+    if (const Ref<AchievementManager> tracker = AchievementManager::Instance())
+        for (const Ref<Node>& icon : {tracker->BalloonsGO, tracker->BoatsGO, tracker->DistanceGO, tracker->FightersGO,
+                                      tracker->FirePointsGO, tracker->GoldGO, tracker->TanksGO, tracker->ZeppelinsGO})
+            if (icon)
+                icon->SetActive(false);
+}
+
+void AnimateAchievementIcon(Node& icon, float x, float y, float time, int level)
+{
+    icon.SetActive(true);
+    if (const Ref<AchievementDefeatView> view = icon.Get<AchievementDefeatView>())
+        view->AnimateIcon(x, y, time, level);
 }
 
 std::optional<std::vector<EquippedItem>> EquippedItems()

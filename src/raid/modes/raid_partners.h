@@ -36,6 +36,19 @@ bool TutorialRuns();
 void ShowTutorialHelp();
 void ClearAchievementsState();
 
+/// An achievement that this raid reached, for the defeat page's row of icons.
+struct ReachedAchievement {
+    /// As the log names it, such as "BalloonsGO".
+    std::string Name;
+    Ref<Node> Icon;
+    int Level = 0;
+};
+/// In the defeat row's order: balloons, boats, distance, fighters, fire points, gold, tanks, zeppelins.
+std::vector<ReachedAchievement> ReachedAchievements();
+void HideAchievementIcons();
+/// Lights the icon's first `level` marks and flies it in to (x, y) over `time` seconds.
+void AnimateAchievementIcon(Node& icon, float x, float y, float time, int level);
+
 struct EquippedItem {
     std::string Name;
     int Count = 0;
