@@ -19,9 +19,9 @@ std::string CounterFrom()
     return Services::KeyValues().GetString("CounterFrom", "none");
 }
 
-void NoneState(const std::string& from)
+void NoneState(const std::string& /*from*/)
 {
-    Log::Write(Concat("There is none state from ", from), LogColors::Red, 18);
+    Log::Write("There is none state from %NONE%", LogColors::Red, 18);
 }
 
 } // namespace

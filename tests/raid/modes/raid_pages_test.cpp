@@ -127,7 +127,7 @@ TEST_F(RaidPagesTest, ACountdownForNoKnownReasonOnlyHidesItself)
     Clock().SetScale(0);
     CountFrom("sideways");
     game->StepSeconds(3.2f);
-    EXPECT_EQ(Logged("There is none state from sideways"), 2);
+    EXPECT_EQ(Logged("There is none state from %NONE%"), 2);
     EXPECT_FALSE(game->Shows("GameCounter"));
     EXPECT_EQ(Clock().GetScale(), 0);
     ForgetLog();

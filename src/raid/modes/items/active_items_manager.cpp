@@ -110,7 +110,7 @@ void ActiveItemsManager::Restore(const std::string& name)
     const Ref<DataManager> data = DataManager::Instance();
     const Record<ItemData> record = data ? data->GetActiveItemData(name) : nullptr;
     if (!record) {
-        Log::Write("There is no active item data found in balance by name:" + name, LogColors::Red);
+        Log::Write("There is no active item data found in balance file by name:" + name, LogColors::Red);
         return;
     }
     SpawnRestoreEffect(*plane);
