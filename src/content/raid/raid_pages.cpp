@@ -29,15 +29,6 @@ kit::Page AddOverlay(UIManager& pages, std::string name, float fade = 0.15f,
     return page;
 }
 
-/// Does its action only while the page is up, so that a second press during the fade does nothing.
-void WhileShown(Button& button, UIPageData& page, std::function<void()> action)
-{
-    button.OnClick.Bind(page, [&page, action = std::move(action)] {
-        if (page.CurrentlyActive)
-            action();
-    });
-}
-
 void AddCounterPage(UIManager& pages)
 {
     auto [page, content] = AddOverlay(pages, "GameCounter", 0);
@@ -89,60 +80,7 @@ void AddPausePage(UIManager& pages)
 
 void AddDefeatPage(UIManager& pages)
 {
-    auto [page, content] = kit::AddPage(pages, "DefeatWindow", {.Fade = 0.25f});
-    auto& defeat = page.node.Add<DefeatUI>();
-    kit::AddBackdrop(content, palette::Ink.WithAlpha(0.72f));
-
-    Node& total = AddWidget(content, "Result");
-    defeat.TotalDefeatPanel = total;
-    Node& panel = kit::AddPanel(total, "Panel", Place::Row(Anchor::Center, 40, 760, Margin));
-    kit::AddLabel(panel, "Title", Place::Row(Anchor::Top, -40, 72, Margin), "SHOT DOWN", kit::Heading(64),
-                  palette::Alert);
-    defeat.ScoreValue =
-        kit::AddLabel(panel, "Score", Place::Row(Anchor::Top, -120, 64, Margin), "Score: 0", kit::Figures(56));
-
-    Node& purse = kit::AddSlot(panel, "Money", Place::Row(Anchor::Top, -208, 96, 48));
-    kit::AddIcon(purse, "coin", Place::At(Anchor::Left, {16, 0}, {56, 56}), Colors::White);
-    defeat.MoneyValue =
-        kit::AddLabel(purse, "Total", Place::Inset(88, 0, 200, 0), "$0", kit::Figures(56, Align::Start));
-    defeat.MoneyRaidValue = kit::AddLabel(purse, "Raid", Place::At(Anchor::Right, {-16, 0}, {176, 64}), "$0",
-                                          kit::Figures(48, Align::End), palette::Brass);
-    Node& bars = kit::AddSlot(panel, "Earned", Place::Row(Anchor::Top, -328, 32, 48));
-    auto addLine = [&bars](const char* name, Color color) -> Image& {
-        Image& line = AddWidget(bars, name, Place::Inset(4, 4, 4, 4)).Add<Image>(Picture::Load("kit/level"), color, 10);
-        line.FillAmount = 0;
-        return line;
-    };
-    defeat.AchievementsLine = addLine("Achievements", palette::Alert);
-    defeat.RaidLine = addLine("Raid", palette::Brass);
-    defeat.HaveMoneyForPlaneTextField = kit::AddLabel(panel, "Hint", Place::Row(Anchor::Top, -384, 72, 48), "",
-                                                      kit::Body(26, Align::Center), palette::Repair);
-
-    Button& continued = kit::AddButton(panel, "Continue", Place::Row(Anchor::Bottom, 272, 104, 48),
-                                       {"CONTINUE", "heart", kit::Finish::Alert, 40});
-    defeat.ContinueButton = continued.node;
-    Button& again = kit::AddButton(panel, "Again", Place::Row(Anchor::Bottom, 152, 104, 48),
-                                   {"FLY AGAIN", "play", kit::Finish::Brass, 40});
-    Button& exit = kit::AddButton(panel, "Exit", Place::Row(Anchor::Bottom, 40, 96, 48), {"MENU", "back", {}, 36});
-    WhileShown(continued, page, [&defeat, &pages] {
-        defeat.ContinuePressed();
-        pages.ShowPage("GameCounter");
-    });
-    WhileShown(again, page, [&defeat] { defeat.LoadLevelAgain(); });
-    WhileShown(exit, page, [&defeat] { defeat.MakeExit(); });
-
-    Node& waiting = AddWidget(content, "Break").Hidden();
-    defeat.WaitingAdsPanel = waiting;
-    Node& card = kit::AddPanel(waiting, "Panel", Place::Row(Anchor::Center, 0, 360, Margin));
-    kit::AddLabel(card, "Title", Place::Row(Anchor::Top, -40, 56, Margin), "A SHORT BREAK", kit::Heading(48));
-    defeat.LeftTimeAds = kit::AddLabel(card, "Digit", Place::Row(Anchor::Bottom, 40, 200, Margin), "3",
-                                       kit::Figures(200), palette::Brass);
-
-    page.CalledOnStart = true;
-    page.OnShowEvent.Bind(defeat, [&defeat] {
-        defeat.Prepare();
-        defeat.OnLoaded();
-    });
+    AddDefeatWindow(pages, "DefeatWindow", "SHOT DOWN", true);
 }
 
 Image& AddInfoBar(Node& parent, const char* name, const char* caption, float top)
@@ -238,6 +176,83 @@ void AddItemInfoPage(UIManager& pages)
 }
 
 } // namespace
+
+/// Does its action only while the page is up, so that a second press during the fade does nothing.
+void WhileShown(Button& button, UIPageData& page, std::function<void()> action)
+{
+    button.OnClick.Bind(page, [&page, action = std::move(action)] {
+        if (page.CurrentlyActive)
+            action();
+    });
+}
+
+DefeatUI& AddDefeatWindow(UIManager& pages, const std::string& name, const std::string& title, bool tally,
+                          std::function<void()> beforeAgain)
+{
+    auto [page, content] = kit::AddPage(pages, name, {.Fade = 0.25f});
+    auto& defeat = page.node.Add<DefeatUI>();
+    kit::AddBackdrop(content, palette::Ink.WithAlpha(0.72f));
+
+    Node& total = AddWidget(content, "Result");
+    defeat.TotalDefeatPanel = total;
+    Node& panel = kit::AddPanel(total, "Panel", Place::Row(Anchor::Center, 40, tally ? 760 : 700, Margin));
+    kit::AddLabel(panel, "Title", Place::Row(Anchor::Top, -40, 72, Margin), title, kit::Heading(tally ? 64 : 60),
+                  palette::Alert);
+    defeat.ScoreValue =
+        kit::AddLabel(panel, "Score", Place::Row(Anchor::Top, -120, 64, Margin), "Score: 0", kit::Figures(56));
+
+    Node& purse = kit::AddSlot(panel, "Money", Place::Row(Anchor::Top, -208, 96, 48));
+    kit::AddIcon(purse, "coin", Place::At(Anchor::Left, {16, 0}, {56, 56}), Colors::White);
+    defeat.MoneyValue =
+        kit::AddLabel(purse, "Total", Place::Inset(88, 0, 200, 0), "$0", kit::Figures(56, Align::Start));
+    defeat.MoneyRaidValue = kit::AddLabel(purse, "Raid", Place::At(Anchor::Right, {-16, 0}, {176, 64}), "$0",
+                                          kit::Figures(48, Align::End), palette::Brass);
+    // The endless raid shows what its money was made of, and whether the next plane is in reach.
+    if (tally) {
+        Node& bars = kit::AddSlot(panel, "Earned", Place::Row(Anchor::Top, -328, 32, 48));
+        auto addLine = [&bars](const char* name, Color color) -> Image& {
+            Image& line =
+                AddWidget(bars, name, Place::Inset(4, 4, 4, 4)).Add<Image>(Picture::Load("kit/level"), color, 10);
+            line.FillAmount = 0;
+            return line;
+        };
+        defeat.AchievementsLine = addLine("Achievements", palette::Alert);
+        defeat.RaidLine = addLine("Raid", palette::Brass);
+        defeat.HaveMoneyForPlaneTextField = kit::AddLabel(panel, "Hint", Place::Row(Anchor::Top, -384, 72, 48), "",
+                                                          kit::Body(26, Align::Center), palette::Repair);
+    }
+
+    Button& continued = kit::AddButton(panel, "Continue", Place::Row(Anchor::Bottom, 272, 104, 48),
+                                       {"CONTINUE", "heart", kit::Finish::Alert, 40});
+    defeat.ContinueButton = continued.node;
+    Button& again = kit::AddButton(panel, "Again", Place::Row(Anchor::Bottom, 152, 104, 48),
+                                   {"FLY AGAIN", "play", kit::Finish::Brass, 40});
+    Button& exit = kit::AddButton(panel, "Exit", Place::Row(Anchor::Bottom, 40, 96, 48), {"MENU", "back", {}, 36});
+    WhileShown(continued, page, [&defeat, &pages] {
+        defeat.ContinuePressed();
+        pages.ShowPage("GameCounter");
+    });
+    WhileShown(again, page, [&defeat, beforeAgain = std::move(beforeAgain)] {
+        if (beforeAgain)
+            beforeAgain();
+        defeat.LoadLevelAgain();
+    });
+    WhileShown(exit, page, [&defeat] { defeat.MakeExit(); });
+
+    Node& waiting = AddWidget(content, "Break").Hidden();
+    defeat.WaitingAdsPanel = waiting;
+    Node& card = kit::AddPanel(waiting, "Panel", Place::Row(Anchor::Center, 0, 360, Margin));
+    kit::AddLabel(card, "Title", Place::Row(Anchor::Top, -40, 56, Margin), "A SHORT BREAK", kit::Heading(48));
+    defeat.LeftTimeAds = kit::AddLabel(card, "Digit", Place::Row(Anchor::Bottom, 40, 200, Margin), "3",
+                                       kit::Figures(200), palette::Brass);
+
+    page.CalledOnStart = true;
+    page.OnShowEvent.Bind(defeat, [&defeat] {
+        defeat.Prepare();
+        defeat.OnLoaded();
+    });
+    return defeat;
+}
 
 void AddRaidPages(UIManager& pages)
 {

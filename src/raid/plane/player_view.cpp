@@ -35,6 +35,24 @@ void TakeFrom(Ref<T>& link, const Ref<T>& widget)
         link = widget;
 }
 
+/// What both views show of the plane on the HUD.
+struct Gauges {
+    Ref<Image>& Fuel;
+    Ref<Image>& Overheat;
+    Ref<Image>& Health;
+    Ref<Label>& Money;
+    Ref<Label>& Score;
+};
+
+void TakeGauges(const GameUI& hud, Gauges gauges)
+{
+    TakeFrom(gauges.Fuel, hud.FuelObject);
+    TakeFrom(gauges.Overheat, hud.OverheatObject);
+    TakeFrom(gauges.Health, hud.HealthObject);
+    TakeFrom(gauges.Money, hud.MoneyCount);
+    TakeFrom(gauges.Score, hud.ScoreCount);
+}
+
 /// Writes only a change, so that an unchanged HUD costs nothing.
 void Show(const Ref<Label>& label, std::string& shown, std::string text)
 {
@@ -89,15 +107,11 @@ Routine PlayerView::InstallComponents()
     const Ref<GameUI> hud = GameUI::Instance();
     if (!hud)
         co_return;
-    TakeFrom(fuelImg, hud->FuelObject);
+    TakeGauges(*hud, {fuelImg, overheatImg, healthImg, moneyCount, scoreCount});
     TakeFrom(secondaryImg, hud->Button2);
     TakeFrom(additionalImg, hud->Button3);
     TakeFrom(secondaryCount, hud->SecondaryCount);
     TakeFrom(additionalCount, hud->AdditionalCount);
-    TakeFrom(overheatImg, hud->OverheatObject);
-    TakeFrom(healthImg, hud->HealthObject);
-    TakeFrom(moneyCount, hud->MoneyCount);
-    TakeFrom(scoreCount, hud->ScoreCount);
     TakeFrom(HealthCount, hud->HealthCount);
     if (!HealthParent)
         HealthParent = hud->HealthParent;
@@ -290,11 +304,7 @@ Routine PlayerViewTutorial::Install()
     const Ref<GameUI> hud = GameUI::Instance();
     if (!hud)
         co_return;
-    TakeFrom(fuelImg, hud->FuelObject);
-    TakeFrom(overheatImg, hud->OverheatObject);
-    TakeFrom(healthImg, hud->HealthObject);
-    TakeFrom(moneyCount, hud->MoneyCount);
-    TakeFrom(scoreCount, hud->ScoreCount);
+    TakeGauges(*hud, {fuelImg, overheatImg, healthImg, moneyCount, scoreCount});
 }
 
 void PlayerViewTutorial::Update()

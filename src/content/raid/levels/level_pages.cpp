@@ -2,6 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "content/kit/page.h"
+#include "content/raid/raid_pages.h"
 #include "menus/dialogues/dialogue_manager.h"
 #include "raid/modes/defeat_ui.h"
 #include "raid/modes/variants/win_ui.h"
@@ -11,14 +12,6 @@ namespace larkwing::content {
 namespace {
 
 using kit::Margin;
-
-void WhileShown(Button& button, UIPageData& page, std::function<void()> action)
-{
-    button.OnClick.Bind(page, [&page, action = std::move(action)] {
-        if (page.CurrentlyActive)
-            action();
-    });
-}
 
 void AddWinPage(UIManager& pages)
 {
@@ -57,49 +50,10 @@ void AddWinPage(UIManager& pages)
 
 void AddMissionDefeatPage(UIManager& pages)
 {
-    auto [page, content] = kit::AddPage(pages, "DefeatWindowMission", {.Fade = 0.25f});
-    auto& defeat = page.node.Add<DefeatUI>();
-    kit::AddBackdrop(content, palette::Ink.WithAlpha(0.72f));
-    Node& total = AddWidget(content, "Result");
-    defeat.TotalDefeatPanel = total;
-    Node& panel = kit::AddPanel(total, "Panel", Place::Row(Anchor::Center, 40, 700, Margin));
-    kit::AddLabel(panel, "Title", Place::Row(Anchor::Top, -40, 72, Margin), "MISSION FAILED", kit::Heading(60),
-                  palette::Alert);
-    defeat.ScoreValue =
-        kit::AddLabel(panel, "Score", Place::Row(Anchor::Top, -120, 64, Margin), "Score: 0", kit::Figures(56));
-    Node& purse = kit::AddSlot(panel, "Money", Place::Row(Anchor::Top, -208, 96, 48));
-    kit::AddIcon(purse, "coin", Place::At(Anchor::Left, {16, 0}, {56, 56}), Colors::White);
-    defeat.MoneyValue =
-        kit::AddLabel(purse, "Total", Place::Inset(88, 0, 200, 0), "$0", kit::Figures(56, Align::Start));
-    defeat.MoneyRaidValue = kit::AddLabel(purse, "Raid", Place::At(Anchor::Right, {-16, 0}, {176, 64}), "$0",
-                                          kit::Figures(48, Align::End), palette::Brass);
-    Button& continued = kit::AddButton(panel, "Continue", Place::Row(Anchor::Bottom, 272, 104, 48),
-                                       {"CONTINUE", "heart", kit::Finish::Alert, 40});
-    defeat.ContinueButton = continued.node;
-    Button& again = kit::AddButton(panel, "Again", Place::Row(Anchor::Bottom, 152, 104, 48),
-                                   {"FLY AGAIN", "play", kit::Finish::Brass, 40});
-    Button& exit = kit::AddButton(panel, "Exit", Place::Row(Anchor::Bottom, 40, 96, 48), {"MENU", "back", {}, 36});
-    WhileShown(continued, page, [&defeat, &pages] {
-        defeat.ContinuePressed();
-        pages.ShowPage("GameCounter");
-    });
-    WhileShown(again, page, [&defeat] {
-        // The level's own ground goes back to its start; its parts fill themselves after the pool is emptied.
+    // The level's own ground goes back to its start; its parts fill themselves after the pool is emptied.
+    AddDefeatWindow(pages, "DefeatWindowMission", "MISSION FAILED", false, [] {
         if (const Ref<TerrainPartMoverTutorial> terrain = TerrainPartMoverTutorial::Instance())
             terrain->Reinit();
-        defeat.LoadLevelAgain();
-    });
-    WhileShown(exit, page, [&defeat] { defeat.MakeExit(); });
-    Node& waiting = AddWidget(content, "Break").Hidden();
-    defeat.WaitingAdsPanel = waiting;
-    Node& card = kit::AddPanel(waiting, "Panel", Place::Row(Anchor::Center, 0, 360, Margin));
-    kit::AddLabel(card, "Title", Place::Row(Anchor::Top, -40, 56, Margin), "A SHORT BREAK", kit::Heading(48));
-    defeat.LeftTimeAds = kit::AddLabel(card, "Digit", Place::Row(Anchor::Bottom, 40, 200, Margin), "3",
-                                       kit::Figures(200), palette::Brass);
-    page.CalledOnStart = true;
-    page.OnShowEvent.Bind(defeat, [&defeat] {
-        defeat.Prepare();
-        defeat.OnLoaded();
     });
 }
 

@@ -60,7 +60,7 @@ struct Placed {
     bool OnLand = false;
 };
 
-struct PartSpec {
+struct PartPlan {
     Scenery Kind = Scenery::OpenSea;
     Joint In = Joint::Sea;
     Joint Out = Joint::Sea;
@@ -82,17 +82,17 @@ std::optional<Vec3> OnGround(const models::TerrainPiece& piece, Vec3 at, bool la
     return std::nullopt;
 }
 
-Node& AddPart(Node& level, const std::string& name, const PartSpec& spec, Vec3 at)
+Node& AddPart(Node& level, const std::string& name, const PartPlan& plan, Vec3 at)
 {
     Node& root = level.AddChild(name).At(at).Hidden();
     auto& data = root.Add<TerrainData>();
     data.PartLength = Length;
     data.NextTerrainSocket = root.AddChild("Next").At({0, 0, Length});
     static std::map<std::string, std::shared_ptr<models::TerrainPiece>> pieces;
-    auto& piece = pieces[name + ToText(static_cast<int>(spec.Kind)) + ToText(static_cast<int>(spec.Seed))];
+    auto& piece = pieces[name + ToText(static_cast<int>(plan.Kind)) + ToText(static_cast<int>(plan.Seed))];
     if (!piece)
         piece = std::make_shared<models::TerrainPiece>(
-            models::MakeTerrain({spec.Kind, spec.In, spec.Out, spec.Seed, Length}));
+            models::MakeTerrain({plan.Kind, plan.In, plan.Out, plan.Seed, Length}));
     Node& ground = root.AddChild("Ground").At({0, stage::SeaLevel, 0});
     Node& look = models::AddTerrain(ground, *piece);
     if (piece->Land) {
@@ -105,8 +105,8 @@ Node& AddPart(Node& level, const std::string& name, const PartSpec& spec, Vec3 a
     water.Tag = "Terrain";
     water.Add<BoxCollider>(Vec3(2 * stage::WidestSeenX, 1, Length), Vec3(0, -0.5f, Length / 2));
 
-    for (size_t i = 0; i < spec.Enemies.size(); ++i) {
-        const Slot& slot = spec.Enemies[i];
+    for (size_t i = 0; i < plan.Enemies.size(); ++i) {
+        const Slot& slot = plan.Enemies[i];
         ClassEnemyData enemy;
         enemy.Name = "Enemy" + ToText(static_cast<int>(i));
         const Vec3 facing = slot.Crossing ? Vec3(0, slot.At.x < 0 ? 90 : 270, 0) : Vec3(0, 180, 0);
@@ -131,7 +131,7 @@ Node& AddPart(Node& level, const std::string& name, const PartSpec& spec, Vec3 a
     data.EnemySpawnCount = static_cast<int>(data.EnemyDatas.size());
     data.EnemyCountByDifficulty = Curve::Constant(static_cast<float>(data.EnemyDatas.size()));
     data.FuelStanceChance = data.ArmorStanceChance = data.AmmoStanceChance = 0;
-    for (const Placed& placed : spec.Items) {
+    for (const Placed& placed : plan.Items) {
         const std::optional<Vec3> at = OnGround(*piece, {placed.At.x, stage::SeaLevel, placed.At.y}, placed.OnLand);
         if (at)
             data.AllItems.push_back({.Item = *placed.Item, .Sockets = {root.AddChild(placed.Item->Name()).At(*at)}});
@@ -222,11 +222,11 @@ Level BuildLevel(Node& scene, Driver*& driverOut, const Atmosphere& air)
 }
 
 /// Lays the parts end to end from under the plane.
-void LayParts(Level& level, const std::vector<std::pair<std::string, PartSpec>>& parts)
+void LayParts(Level& level, const std::vector<std::pair<std::string, PartPlan>>& parts)
 {
     Vec3 at{0, 0, stage::PlaneZ};
-    for (const auto& [name, spec] : parts) {
-        Node& part = AddPart(level.Ground, name, spec, at);
+    for (const auto& [name, plan] : parts) {
+        Node& part = AddPart(level.Ground, name, plan, at);
         level.Terrain.HavingParts.emplace_back(part);
         at.z += Length;
     }
@@ -408,19 +408,19 @@ void BuildFuelRunScene(Node& scene)
 {
     GameManagerFuel* driver = nullptr;
     Level level = BuildLevel(scene, driver, Day());
-    std::vector<std::pair<std::string, PartSpec>> parts;
+    std::vector<std::pair<std::string, PartPlan>> parts;
     const Scenery kinds[] = {Scenery::OpenSea, Scenery::Islands, Scenery::OpenSea, Scenery::Islands};
     for (int i = 0; i < 4; ++i) {
-        PartSpec spec{.Kind = kinds[i], .Seed = static_cast<uint32_t>(21 + i)};
+        PartPlan plan{.Kind = kinds[i], .Seed = static_cast<uint32_t>(21 + i)};
         // Canisters from side to side: the tank lasts only if the plane weaves between them.
         const float side = i % 2 == 0 ? 1.f : -1.f;
         for (int k = 0; k < 4; ++k)
-            spec.Items.push_back({&FuelPickup(), {(k % 2 == 0 ? side : -side) * 15, 90.f + 140.f * k}});
+            plan.Items.push_back({&FuelPickup(), {(k % 2 == 0 ? side : -side) * 15, 90.f + 140.f * k}});
         // Balloons along the edges, where a wide swing for a canister ends against them.
         if (i >= 1)
-            spec.Enemies = {{"Balloon", {side * 25, stage::FlightLevel, 160}},
+            plan.Enemies = {{"Balloon", {side * 25, stage::FlightLevel, 160}},
                             {"Balloon", {-side * 25, stage::FlightLevel, 440}}};
-        parts.emplace_back("FuelPart" + ToText(i), std::move(spec));
+        parts.emplace_back("FuelPart" + ToText(i), std::move(plan));
     }
     LayParts(level, parts);
     AddFinish(*level.Terrain.HavingParts.back(), 120);
@@ -434,7 +434,7 @@ void BuildScriptedMissionScene(Node& scene)
     Level level = BuildLevel(scene, driver, Dusk());
     driver->BrifDialogueKey = "MissionBrief";
     const float air = stage::FlightLevel;
-    std::vector<std::pair<std::string, PartSpec>> parts = {
+    std::vector<std::pair<std::string, PartPlan>> parts = {
         {"MissionPart0", {.Kind = Scenery::OpenSea, .Seed = 31, .Items = {{&FuelPickup(), {0, 420}}}}},
         {"MissionPart1",
          {.Kind = Scenery::Islands,
@@ -469,7 +469,7 @@ void BuildScriptedMissionScene(Node& scene)
 }
 
 /// A coast at night: out over the sea, along the harbour's searchlights, and out again.
-std::vector<std::pair<std::string, PartSpec>> NightCoast(const std::string& name, uint32_t seed)
+std::vector<std::pair<std::string, PartPlan>> NightCoast(const std::string& name, uint32_t seed)
 {
     const Scenery kinds[] = {Scenery::OpenSea, Scenery::Shore,    Scenery::Harbour,
                              Scenery::Harbour, Scenery::Farmland, Scenery::Shore};
@@ -477,16 +477,16 @@ std::vector<std::pair<std::string, PartSpec>> NightCoast(const std::string& name
                          Joint::WestCoast, Joint::WestCoast, Joint::WestCoast};
     const Joint outs[] = {Joint::Sea,       Joint::WestCoast, Joint::WestCoast,
                           Joint::WestCoast, Joint::WestCoast, Joint::Sea};
-    std::vector<std::pair<std::string, PartSpec>> parts;
+    std::vector<std::pair<std::string, PartPlan>> parts;
     for (int i = 0; i < 6; ++i) {
-        PartSpec spec{.Kind = kinds[i], .In = ins[i], .Out = outs[i], .Seed = seed + static_cast<uint32_t>(i)};
+        PartPlan plan{.Kind = kinds[i], .In = ins[i], .Out = outs[i], .Seed = seed + static_cast<uint32_t>(i)};
         // Fuel out on the water, away from the lights.
-        spec.Items.push_back({&FuelPickup(), {i % 2 ? 14.f : 6.f, 300}});
+        plan.Items.push_back({&FuelPickup(), {i % 2 ? 14.f : 6.f, 300}});
         // Two posts on each stretch of coast, their sweeps overlapping little, so there is a way between.
         static const std::vector<float> posts[] = {{}, {460}, {140, 420}, {180, 460}, {120, 400}, {100}};
         for (const float z : posts[i])
-            spec.Enemies.push_back({"Searchlight", {-20, stage::SeaLevel, z}, false, true});
-        parts.emplace_back(name + ToText(i), std::move(spec));
+            plan.Enemies.push_back({"Searchlight", {-20, stage::SeaLevel, z}, false, true});
+        parts.emplace_back(name + ToText(i), std::move(plan));
     }
     return parts;
 }
@@ -554,7 +554,7 @@ void BuildTorpedoQuestScene(Node& scene)
     driver->LauncherWhenMissing = std::make_shared<const UpgradeData>(launcher);
     level.Plane.OverridedPlaneName = driver->NakajimaKey;
     const float sea = stage::SeaLevel;
-    std::vector<std::pair<std::string, PartSpec>> parts = {
+    std::vector<std::pair<std::string, PartPlan>> parts = {
         {"TorpedoPart0", {.Kind = Scenery::OpenSea, .Seed = 61}},
         {"TorpedoPart1",
          {.Kind = Scenery::OpenSea,
