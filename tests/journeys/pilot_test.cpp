@@ -169,23 +169,26 @@ protected:
     }
 
     /// A new save's raids with the first plane, each banked through the menu, until the second plane's price is in
-    /// the save or the raids run out. How many it took, or none.
-    std::optional<int> RaidsToSecondPlane(uint64_t seed, int raids, float maxSeconds)
+    /// the save or the raids run out: what the save holds after each.
+    std::vector<int> Career(uint64_t seed, int raids, float maxSeconds)
     {
         const int price = DataManager::Instance()->balanceData->Planes.at(1).Price;
+        std::vector<int> money;
         Open(seed);
-        for (int raid = 1; raid <= raids; ++raid) {
+        while (std::ssize(money) < raids && (money.empty() || money.back() < price)) {
             Play();
-            const Flight flight = Pilot(*game, Flying::FuelAndDodge, seed * 100 + raid).Fly(maxSeconds);
+            const Flight flight = Pilot(*game, Flying::FuelAndDodge, seed * 100 + money.size()).Fly(maxSeconds);
             if (!flight.defeated)
-                return std::nullopt;
+                break;
             EXPECT_TRUE(Press({"Exit"}));
-            EXPECT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
-            game->Step(10);
-            if (DataManager::Instance()->saveData.Money() >= price)
-                return raid;
+            EXPECT_TRUE(game->StepUntil([] {
+                return std::ranges::any_of(Widgets::Visible(), [](const WidgetReport& widget) {
+                    return widget.IsReachable && widget.Widget->Name == "Play";
+                });
+            })) << "the menu is back after a raid";
+            money.push_back(DataManager::Instance()->saveData.Money());
         }
-        return std::nullopt;
+        return money;
     }
 
     /// Plays on through continues and new tries for that long, watching the pools.
@@ -281,18 +284,24 @@ TEST_F(PilotTest, Report)
     // Banked raid by raid on one save, with what the tasks pay on the way; the first raid also opens the fuel run,
     // whose tasks a player flies once.
     std::vector<float> careers;
+    std::string banked;
     const int careerSeeds = Long() ? std::max(1, seeds / 4) : 1;
-    for (int seed = 1; seed <= careerSeeds; ++seed)
-        careers.push_back(static_cast<float>(
-            RaidsToSecondPlane(seed, Long() ? 12 : 1, Long() ? 20 * Minute : 0.5f * Minute).value_or(99)));
+    for (int seed = 1; seed <= careerSeeds; ++seed) {
+        const std::vector<int> money = Career(seed, Long() ? 12 : 2, Long() ? 20 * Minute : 2 * Minute);
+        const bool bought = !money.empty() && planes.size() > 1 && money.back() >= planes[1].Price;
+        careers.push_back(bought ? static_cast<float>(money.size()) : 99);
+        banked += Concat(seed > 1 ? "; " : "", newSaveMoney);
+        for (const int held : money)
+            banked += Concat(" ", held);
+    }
     int fuelRun = 0;
     for (const MissionData& mission : DataManager::Instance()->balanceData->Missions)
         if (mission.MissionSystemName == "FuelRun")
             for (const auto& task : mission.Tasks)
                 fuelRun += task.TaskReward;
     std::printf("banked on one save, with the tasks' pay: the second plane after %.1f raids in the median (%.0f .. "
-                "%.0f; 99 is never), the fuel run's tasks pay %d more\n",
-                Median(careers), std::ranges::min(careers), std::ranges::max(careers), fuelRun);
+                "%.0f; 99 is not yet), the fuel run's tasks pay %d more; held after each raid: %s\n",
+                Median(careers), std::ranges::min(careers), std::ranges::max(careers), fuelRun, banked.c_str());
 
     const float length = Long() ? 10 * Minute : Minute;
     const PoolWatch pools = FlyLong(1, length);
