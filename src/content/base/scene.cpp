@@ -103,6 +103,7 @@ void BuildFarmScene(Node& scene)
     loaders.AddChild("FarmLoader").Add<FarmLoader>();
     loaders.AddChild("ResourcesLoader").Add<FarmResourcesLoader>();
     loaders.AddChild("BoostersLoader").With<BoostersLoader>().Add<BoostersController>();
+    scene.AddChild("Transporter").Add<ProductsTransporter>();
     // The base's buildings outlive the scene; coming back finds them standing.
     if (!FarmBuildingsController::Instance())
         AddBuildings(scene);
