@@ -117,11 +117,21 @@ void BuildingShortInfoBar::LateUpdate()
             const Vec3 screen =
                 camera->WorldToScreenPoint(_bindedBuilding->node.Position() + Vec3(_offset.x, _offset.y, 0));
             node.SetPosition(Vec3(screen.x, screen.y, 0));
-            // Half a name at the edge, or one mirrored from behind the camera, reads as nothing.
+            // A name at the side edge slides in whole while its building is in sight; one mirrored from behind the
+            // camera, or above or below the screen, reads as nothing.
             Ref<RectTransform> area = node.Get<RectTransform>();
-            const Rect rect = area ? area->ScreenRect() : Rect();
             const Rect whole{{}, Vec2(Screen::Size())};
-            SetShown(screen.z > 0 && rect.Intersection(whole) == rect);
+            // The bar is centred on its point; its last laid-out place may lag a frame behind.
+            const Vec2 half = area ? area->ScreenRect().Size() / 2.f : Vec2();
+            Rect rect{Vec2(screen) - half, Vec2(screen) + half};
+            const float shift = std::max(0.f, whole.Min.x - rect.Min.x) - std::max(0.f, rect.Max.x - whole.Max.x);
+            if (shift != 0 && rect.Size().x <= whole.Size().x) {
+                node.SetPosition(Vec3(screen.x + shift, screen.y, 0));
+                rect.Min.x += shift;
+                rect.Max.x += shift;
+            }
+            const bool inSight = screen.x >= whole.Min.x && screen.x <= whole.Max.x;
+            SetShown(screen.z > 0 && inSight && rect.Intersection(whole) == rect);
         }
     OnUpdate();
 }
