@@ -100,11 +100,13 @@ Frame AddFrame(Node& root, BuildingTypes type)
     busy.node.SetActive(false);
     window.UnderConstruction = busy;
     if constexpr (std::is_base_of_v<UpgradableBuildingWindowBase, W> || std::is_same_v<W, BarracsWindow>) {
-        Node& head = AddWidget(panel, "Head", Place::At(Anchor::TopLeft, {24, -24}, {96, 72}));
+        // The level and the kind's picture; the construction view replaces both.
+        Node& head = AddWidget(panel, "Head", Place::Fill());
         window.Head = head;
-        kit::AddLabel(head, "Caption", Place::Row(Anchor::Top, 0, 24), "LEVEL", kit::Strong(18), palette::Faded);
+        Node& level = AddWidget(head, "LevelBadge", Place::At(Anchor::TopLeft, {24, -24}, {96, 72}));
+        kit::AddLabel(level, "Caption", Place::Row(Anchor::Top, 0, 24), "LEVEL", kit::Strong(18), palette::Faded);
         window.Level =
-            kit::AddLabel(head, "Level", Place::Row(Anchor::Bottom, 0, 48), "", kit::Figures(40), palette::Paper);
+            kit::AddLabel(level, "Level", Place::Row(Anchor::Bottom, 0, 48), "", kit::Figures(40), palette::Paper);
         Node& upgradeInfo = AddWidget(panel, "UpgradeInfo", Place::Row(Anchor::Top, -560, 240, Margin));
         window.UpgradeInfo = upgradeInfo;
         kit::AddLabel(upgradeInfo, "CostCaption", Place::Row(Anchor::Top, 36, 32), "NEXT LEVEL COSTS",
@@ -129,7 +131,7 @@ Frame AddFrame(Node& root, BuildingTypes type)
         more.OnClick.Bind(window, [&window] { window.OnInfoButtonClick(); });
         if constexpr (std::is_base_of_v<UpgradableBuildingWindowBase, W>) {
             window.UpgradeDescription = Text(upgradeInfo, "Gain", Place::Row(Anchor::Top, -132, 100), 28);
-            window.HeadNameImage = kit::AddIcon(panel, IconFor(type),
+            window.HeadNameImage = kit::AddIcon(head, IconFor(type),
                                                 Place::At(Anchor::TopRight, {-Margin, -420}, {96, 96}), palette::Brass);
         }
     }
