@@ -82,6 +82,8 @@ TEST_F(CampaignJourney, AWonMissionIsHeldOpensItsNeighboursAndPaysItsReward)
     game->Tap("ToMap");
     ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
     ASSERT_TRUE(game->StepUntil([&] { return Showing("Collect"); }, 200)) << "the reward's button";
+    // The camera comes over the place whose reward waits.
+    EXPECT_LT(Length(game->Project(Place("Harbour")->node.Position()) - Vec2(270, 480)), 40.0f);
 
     EXPECT_EQ(Place("Harbour")->Status, Statuses::Passed);
     EXPECT_EQ(Place("Reef Gate")->Status, Statuses::Opened);

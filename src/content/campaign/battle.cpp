@@ -715,6 +715,8 @@ void AddBattle(Node& scene, const BattleDesign& design)
         laser.LaserLRendEnd = aimEnd;
         laser.LaserLRendTemp = aimLine;
         laser.LaserLRends = laserBeams;
+        laser.LaserLineMat = laserBeams.front()->SharedMaterial();
+        laser.LaserDotMat = aimLine.SharedMaterial();
         laser.LaserRaycastParent = rays;
         laser.LaserRaycasters = casters;
         laser.LaserMask = shot;
@@ -750,6 +752,8 @@ void AddBattle(Node& scene, const BattleDesign& design)
         weapons.LaserLRendEnd = aimEnd;
         weapons.LaserLRendTemp = aimLine;
         weapons.LaserLRends = laserBeams;
+        weapons.LaserLineMat = laserBeams.front()->SharedMaterial();
+        weapons.LaserDotMat = aimLine.SharedMaterial();
         weapons.LaserRaycastParent = rays;
         weapons.LaserRaycasters = casters;
         weapons.LaserMask = shot;
