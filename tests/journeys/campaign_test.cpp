@@ -1,8 +1,11 @@
 #include "support/fixtures.h"
 
 #include "base/buildings.h"
+#include "base/manufacture.h"
 #include "base/resources.h"
+#include "campaign/actors.h"
 #include "campaign/map_nodes.h"
+#include "campaign/skill_components.h"
 #include "campaign/treasures.h"
 #include "engine/services/services.h"
 #include "engine/ui/widgets.h"
@@ -39,6 +42,37 @@ protected:
     }
 
     int Gold() { return FarmFacade::ResourcesController()->GetAmount().at(Resources::Gold); }
+    static int Fighters() { return FarmFacade::FarmManufacture().Fighters; }
+    static int Bombers() { return FarmFacade::FarmManufacture().Bombers; }
+
+    /// From the map, through the mission window, into the battle.
+    void EnterBattle(std::string_view place, std::string_view scene)
+    {
+        Open();
+        TapPlace(place);
+        game->Tap("Start");
+        ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == scene; }, 300));
+        game->StepSeconds(1.5f);
+    }
+
+    Ref<Node> Plane() const
+    {
+        const auto found = game->NodesWith("SwipePlayerController");
+        return found.empty() ? nullptr : found.front();
+    }
+
+    /// A press that travels from one point to another over some frames, then lifts.
+    void Drag(Vec2 from, Vec2 to, int frames = 10)
+    {
+        game->Down(0, from);
+        game->Step();
+        for (int i = 1; i <= frames; ++i) {
+            game->Move(0, from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+            game->Step();
+        }
+        game->Up(0);
+        game->Step();
+    }
 
     bool Showing(std::string_view widget)
     {
@@ -47,9 +81,14 @@ protected:
     }
 
     /// Flies the battle to its end, and pulls the handle as long as there are spins.
-    void FlyToTheEnd()
+    void FlyToTheEnd(const std::function<void()>& each = [] {})
     {
-        ASSERT_TRUE(game->StepUntil([&] { return game->State().gameScale == 0 && game->State().frame > 300; }, 6000));
+        ASSERT_TRUE(game->StepUntil(
+            [&] {
+                each();
+                return game->State().gameScale == 0 && game->State().frame > 300;
+            },
+            6000));
         for (int pull = 0; pull < 10 && !Showing("ToMap"); ++pull) {
             game->Step(20);
             Ref<Node> handle = Scenes::FindByName("Handle");
@@ -123,6 +162,121 @@ TEST_F(CampaignJourney, ADamagedProgressIsSetAsideAndTheMapOpens)
     Open();
     EXPECT_EQ(Place("Harbour")->Status, Statuses::Opened);
     EXPECT_EQ(game->State().errors, 0);
+}
+
+/// From the main menu to the base, which builds fighters and bombers; on to the map and a battle fought with every
+/// skill; the win, the slot machine, the reward, and the base again.
+TEST_F(CampaignJourney, FromTheMenuThroughABattleWithEverySkillAndBackToTheBase)
+{
+    Restart("MainMenu");
+    ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
+    game->Step(10);
+    game->Tap("Base");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "Farm v2"; }, 300));
+    game->StepSeconds(150);
+    ASSERT_EQ(Fighters(), 4);
+    ASSERT_EQ(Bombers(), 2);
+    game->Tap("ToMap");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
+    EnterBattle("Harbour", "BattleShoals");
+    const Ref<Node> plane = Plane();
+    ASSERT_TRUE(plane);
+    const float restZ = plane->LocalPosition().z;
+
+    // A drag along the bottom strip strafes.
+    Drag({150, 60}, {400, 60});
+    EXPECT_NEAR(plane->LocalPosition().x, 250.0f / 540 * 32, 0.5f);
+    // A swipe calls in one fighter for each socket on the swiped side.
+    Drag({270, 750}, {270, 400});
+    game->Step(5);
+    EXPECT_EQ(game->NodesWith("SwipeHelpController").size(), 4u);
+    // A tap away from the plane sends a bomber to that point.
+    game->Tap(Vec2(200, 620));
+    game->Step(5);
+    EXPECT_EQ(Bombers(), 1);
+
+    // A press on the plane aims an evade in slow motion; on arrival the choice comes up.
+    const auto evade = [&](Vec2 aim) {
+        const Vec2 at = game->Project(plane->Position());
+        game->Down(0, at);
+        game->Step(2);
+        EXPECT_FLOAT_EQ(game->State().gameScale, 0.1f);
+        game->Move(0, at + aim);
+        game->Step(4);
+        game->Up(0);
+        game->Step();
+    };
+    const Ref<Node> buttons = game->NodesWith("SkillManager").front()->Get<SkillManager>()->SkillButtons;
+    const auto orb = [&](EvadeSkillType type) {
+        for (const Ref<Node>& each : game->NodesWith("EvadeButtonData"))
+            if (each->Get<EvadeButtonData>()->currentSkill == type)
+                return game->Project(each->Position());
+        ADD_FAILURE() << "no choice button";
+        return Vec2(0);
+    };
+    const auto evading = [&] {
+        return game->NodesWith("EvadeController").front()->Get<EvadeController>()->makingEvade;
+    };
+    evade({60, 200});
+    ASSERT_TRUE(game->StepUntil([&] { return buttons->IsActive(); }, 300));
+    EXPECT_GT(plane->LocalPosition().z, restZ + 15);
+    // The EMP bursts at the plane.
+    const Ref<Node> burst = game->NodesWith("EMPController").front()->Get<EMPController>()->EmpObject;
+    game->Tap(orb(EvadeSkillType::EMP));
+    EXPECT_TRUE(burst->IsActive());
+    EXPECT_FLOAT_EQ(game->State().gameScale, 1);
+    ASSERT_TRUE(game->StepUntil([&] { return !evading(); }, 600));
+    EXPECT_NEAR(plane->LocalPosition().z, restZ, 0.01f) << "back at rest";
+
+    // The laser is aimed by the press that chose it, and burns on release.
+    evade({-60, 200});
+    ASSERT_TRUE(game->StepUntil([&] { return buttons->IsActive(); }, 300));
+    const Ref<Node> hitter = game->NodesWith("LaserController").front()->Get<LaserController>()->LaserHitter;
+    const Vec2 laser = orb(EvadeSkillType::Laser);
+    game->Down(0, laser);
+    game->Step(2);
+    game->Move(0, laser + Vec2(0, 200));
+    game->Step(2);
+    game->Up(0);
+    game->Step(2);
+    EXPECT_TRUE(hitter->IsActive());
+    game->StepSeconds(3);
+    EXPECT_FALSE(hitter->IsActive());
+
+    // Help planes that die cost the base a fighter each; those that fly off come home.
+    int fewest = Fighters();
+    const std::function<void()> watch = [&] { fewest = std::min(fewest, Fighters()); };
+    const int goldBefore = Gold();
+    FlyToTheEnd(watch);
+    const int lost = Logged("Fighters-- ") - Logged("_reservedFighters-- ");
+    ASSERT_GE(lost, 1);
+    EXPECT_EQ(Logged("_reservedFighters-- "), 4) << "every help plane came home or was lost";
+    EXPECT_LE(fewest, 4 - 1);
+    EXPECT_GT(Gold(), goldBefore) << "the slot machine paid";
+    const int won = Gold();
+
+    game->Tap("ToMap");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
+    ASSERT_TRUE(game->StepUntil([&] { return Showing("Collect"); }, 200));
+    EXPECT_EQ(Place("Harbour")->Status, Statuses::Passed);
+    EXPECT_EQ(Place("Reef Gate")->Status, Statuses::Opened);
+    EXPECT_EQ(Place("Gold Mine")->Status, Statuses::Opened);
+    game->Tap("Collect");
+    game->Step(5);
+    EXPECT_EQ(Gold(), won + 150);
+    game->Tap("ToBase");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "Farm v2"; }, 300));
+    game->StepSeconds(1.5f);
+    EXPECT_TRUE(std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& widget) {
+        return widget.Text == std::to_string(won + 150);
+    })) << "the base shows the gold";
+
+    Restart("MissionMap");
+    Open();
+    EXPECT_EQ(Place("Harbour")->Status, Statuses::Passed);
+    EXPECT_EQ(Place("Gold Mine")->Status, Statuses::Opened);
+    EXPECT_EQ(Gold(), won + 150);
+    EXPECT_FALSE(Showing("Collect"));
 }
 
 } // namespace
