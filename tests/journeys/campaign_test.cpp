@@ -6,6 +6,7 @@
 #include "campaign/actors.h"
 #include "campaign/map_nodes.h"
 #include "campaign/skill_components.h"
+#include "campaign/swipe_controls.h"
 #include "campaign/treasures.h"
 #include "engine/services/services.h"
 #include "engine/ui/widgets.h"
@@ -277,6 +278,205 @@ TEST_F(CampaignJourney, FromTheMenuThroughABattleWithEverySkillAndBackToTheBase)
     EXPECT_EQ(Place("Gold Mine")->Status, Statuses::Opened);
     EXPECT_EQ(Gold(), won + 150);
     EXPECT_FALSE(Showing("Collect"));
+}
+
+/// Strafes under the nearest enemy ahead, to meet it head on.
+void Ram(Harness& game, Node& plane)
+{
+    Ref<Node> nearest;
+    for (const Ref<Node>& enemy : game.NodesWith("SwipeEnemyController")) {
+        const float ahead = enemy->Position().z - plane.Position().z;
+        if (ahead > 0 && (!nearest || ahead < nearest->Position().z - plane.Position().z))
+            nearest = enemy;
+    }
+    if (!nearest)
+        return game.Step(5);
+    const float dx = nearest->Position().x - plane.Position().x;
+    const float pixels = std::clamp(dx / 32 * 540, -200.0f, 200.0f);
+    game.Down(0, {270, 60});
+    game.Step();
+    game.Move(0, {270 + pixels, 60});
+    game.Step();
+    game.Up(0);
+    game.Step(3);
+}
+
+TEST_F(CampaignJourney, ALostBattleRestartsInPlace)
+{
+    EnterBattle("Harbour", "BattleShoals");
+    const Ref<Node> plane = Plane();
+    ASSERT_TRUE(plane);
+    const Ref<SwipePlayerController> player = plane->Get<SwipePlayerController>();
+    ASSERT_TRUE(game->StepUntil(
+        [&] {
+            Ram(*game, *plane);
+            return player->IsDead();
+        },
+        3000));
+    ASSERT_TRUE(game->StepUntil([&] { return Showing("Restart"); }, 300));
+    EXPECT_TRUE(std::ranges::any_of(Widgets::Visible(),
+                                    [](const WidgetReport& widget) { return widget.Text == "Mission failed"; }));
+    EXPECT_FALSE(Showing("star"));
+    const float room = Scenes::FindByName("PlayerRoom")->Position().z;
+    ASSERT_GT(room, 50);
+
+    game->Tap("Restart");
+    game->Step(5);
+    EXPECT_EQ(game->State().scene, "BattleShoals");
+    EXPECT_FALSE(player->IsDead());
+    EXPECT_FLOAT_EQ(player->curHp, player->HpCount);
+    EXPECT_FLOAT_EQ(game->State().gameScale, 1);
+    EXPECT_LT(Scenes::FindByName("PlayerRoom")->Position().z, 5) << "from the start of the field";
+    EXPECT_FALSE(Showing("Restart"));
+    // And it can be won from there.
+    FlyToTheEnd();
+    EXPECT_TRUE(std::ranges::any_of(Widgets::Visible(),
+                                    [](const WidgetReport& widget) { return widget.Text == "Mission won"; }));
+}
+
+/// Flies a battle through the screen, seeing only where things are: it strafes under what it can shoot and out of
+/// the way of what would ram it, sends bombers at ground guns and fighters at crowds.
+class BattlePilot {
+public:
+    BattlePilot(Harness& game, Node& plane, bool strafes) : game_(game), plane_(plane), strafes_(strafes) {}
+
+    void Step()
+    {
+        ++frame_;
+        const Vec3 at = plane_.Position();
+        Ref<Node> threat, target, ground;
+        int near = 0;
+        for (const Ref<Node>& enemy : game_.NodesWith("SwipeEnemyController")) {
+            const Vec3 d = enemy->Position() - at;
+            const bool landed = enemy->Get<SwipeEnemyController>()->Landed;
+            if (d.z > -5 && d.z < 60)
+                ++near;
+            if (!landed && d.z > -6 && d.z < 70 && std::abs(d.x) < 13 && (!threat || d.z < threat->Position().z - at.z))
+                threat = enemy;
+            if (d.z > 70 && d.z < 160 && (!target || d.z < target->Position().z - at.z))
+                target = enemy;
+            if (landed && d.z > 50 && d.z < 120)
+                ground = enemy;
+        }
+        // Close and in line: an evade carries the plane through untouched, and an EMP stills the guns around.
+        if (const Ref<Node> buttons = Buttons(); buttons && buttons->IsActive()) {
+            for (const Ref<Node>& each : game_.NodesWith(strafes_ ? "EvadeButtonData" : "SwipeSkillButton")) {
+                const bool emp = strafes_ ? each->Get<EvadeButtonData>()->currentSkill == EvadeSkillType::EMP
+                                          : each->Get<SwipeSkillButton>()->CurrentSkill == SkillType::EMP;
+                if (emp) {
+                    game_.Tap(game_.Project(each->Position()));
+                    return;
+                }
+            }
+        }
+        if (threat && threat->Position().z - at.z < 40 && std::abs(threat->Position().x - at.x) < 9 &&
+            frame_ - lastEvade_ > 150) {
+            lastEvade_ = frame_;
+            const float side = at.x > 0 ? -1.0f : 1.0f;
+            const Vec2 from = game_.Project(at);
+            game_.Down(0, from);
+            game_.Step();
+            game_.Move(0, game_.Project(at + Vec3(side * 12, 0, 30)));
+            game_.Step(2);
+            game_.Up(0);
+            game_.Step();
+            return;
+        }
+        if (frame_ % 150 == 0 && ground && frame_ - lastStrike_ > 300) {
+            lastStrike_ = frame_;
+            game_.Tap(game_.Project(ground->Position() + Vec3(0, at.y - ground->Position().y, 0)));
+            return;
+        }
+        if (near >= 3 && frame_ - lastSwipe_ > 500) {
+            lastSwipe_ = frame_;
+            const Vec2 from(270, 760);
+            game_.Down(0, from);
+            game_.Step();
+            game_.Move(0, from - Vec2(0, 330));
+            game_.Step();
+            game_.Up(0);
+            game_.Step();
+            return;
+        }
+        if (!strafes_) {
+            game_.Step();
+            return;
+        }
+        Ref<Node> treasure;
+        for (const Ref<Node>& each : game_.NodesWith("TreasureController")) {
+            const float ahead = each->Position().z - at.z;
+            if (ahead > 0 && ahead < 90 && (!treasure || ahead < treasure->Position().z - at.z))
+                treasure = each;
+        }
+        float wanted = at.x;
+        if (threat)
+            wanted = threat->Position().x + (threat->Position().x > 0 ? -17.0f : 17.0f);
+        else if (treasure)
+            wanted = treasure->Position().x;
+        else if (target)
+            wanted = target->Position().x;
+        wanted = std::clamp(wanted, -15.0f, 15.0f);
+        const float pixels = std::clamp((wanted - at.x) / 32 * 540, -120.0f, 120.0f);
+        if (std::abs(pixels) < 6) {
+            game_.Step();
+            return;
+        }
+        game_.Down(0, {270, 50});
+        game_.Step();
+        game_.Move(0, {270 + pixels, 50});
+        game_.Step();
+        game_.Up(0);
+        game_.Step();
+    }
+
+private:
+    Ref<Node> Buttons() const
+    {
+        if (strafes_) {
+            const auto found = game_.NodesWith("SkillManager");
+            return found.empty() ? nullptr : found.front()->Get<SkillManager>()->SkillButtons;
+        }
+        const auto found = game_.NodesWith("SwipeWeaponSystem");
+        return found.empty() ? nullptr : found.front()->Get<SwipeWeaponSystem>()->EvadeButtons;
+    }
+
+    Harness& game_;
+    Node& plane_;
+    bool strafes_;
+    int lastEvade_ = -1000;
+    int frame_ = 0;
+    int lastStrike_ = -1000;
+    int lastSwipe_ = -1000;
+};
+
+TEST_F(CampaignJourney, APilotWinsEveryShippedBattleInAMinuteOrTwo)
+{
+    // The base builds its fighters and bombers first.
+    Restart("Farm v2");
+    game->StepSeconds(150);
+    int withTreasure = 0;
+    for (const char* name : {"BattleShoals", "BattleNarrows", "BattleCitadel", "BattleLighthouse"}) {
+        SCOPED_TRACE(name);
+        Restart(name);
+        game->StepSeconds(1.5f);
+        const Ref<Node> plane = Plane();
+        ASSERT_TRUE(plane);
+        const Ref<SwipePlayerController> player = plane->Get<SwipePlayerController>();
+        BattlePilot pilot(*game, *plane, std::string_view(name) != "BattleLighthouse");
+        const float start = game->State().gameTime;
+        ASSERT_TRUE(game->StepUntil(
+            [&] {
+                pilot.Step();
+                return game->State().gameScale == 0 && game->State().frame > 300;
+            },
+            8000));
+        EXPECT_FALSE(player->IsDead());
+        const float length = game->State().gameTime - start;
+        EXPECT_GT(length, 60);
+        EXPECT_LT(length, 120);
+        withTreasure += game->NodesWith("RaidStuffManager").front()->Get<RaidStuffManager>()->GetAllTreasures() > 0;
+    }
+    EXPECT_GE(withTreasure, 3) << "most wins meet the slot machine";
 }
 
 } // namespace
