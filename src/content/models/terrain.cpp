@@ -5,6 +5,9 @@
 #include "content/models/scenery.h"
 #include "engine/graphics/renderers.h"
 
+#include <bit>
+#include <unordered_map>
+
 namespace larkwing::models {
 namespace {
 
@@ -417,7 +420,15 @@ TerrainPiece MakeTerrain(const TerrainPlan& plan)
 {
     auto ground = std::make_shared<Ground>(plan);
     TerrainPiece piece{.Plan = plan};
-    piece.Height = [ground](Vec2 at) { return ground->Height(at); };
+    // Spawn slots ask the same points again at every load, and the ground is costly to work out, so each answer is
+    // kept. Only the game's thread asks.
+    piece.Height = [ground, known = std::make_shared<std::unordered_map<uint64_t, float>>()](Vec2 at) {
+        const uint64_t key = uint64_t{std::bit_cast<uint32_t>(at.x)} << 32 | std::bit_cast<uint32_t>(at.y);
+        const auto [entry, isNew] = known->try_emplace(key, 0.f);
+        if (isNew)
+            entry->second = ground->Height(at);
+        return entry->second;
+    };
 
     const Rect area{{-HalfWidth, 0}, {HalfWidth, plan.Length}};
     const Int2 cells(ToInt(2 * HalfWidth / CellSize), ToInt(plan.Length / CellSize));
