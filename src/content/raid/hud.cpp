@@ -195,9 +195,7 @@ void AddControls(Node& content, GameUI& hud, KeyHints& hints)
     Node& controls = AddWidget(content, "Controls");
     hud.ControlPanel = controls;
 
-    // The stick, low and out of the plane's way, for the players who choose to steer with one. It shows only while a
-    // finger holds it: at rest it would be a ring over the fight that most players never touch.
-    hud.MoveStickFaded = Colors::White.WithAlpha(0);
+    // The stick, low and out of the plane's way, for the players who choose to steer with one.
     Node& area = AddWidget(controls, "StickArea", Place::At(Anchor::Bottom, {0, 24}, {248, 248}));
     hud.StickBaseBackgroundTransform = area.Get<RectTransform>();
     Node& base = AddWidget(controls, "StickBase", Place::At(Anchor::Bottom, {0, 48}, {200, 200}));
@@ -207,11 +205,9 @@ void AddControls(Node& content, GameUI& hud, KeyHints& hints)
     Node& knob = AddWidget(base, "Knob", Place::Centered({88, 88}));
     hud.StickTransform = knob.Get<RectTransform>();
     hud.StickImg = knob.Add<Image>(Picture::Load("kit/knob"));
-    hud.StickImg->Tint = hud.MoveStickFaded;
     Node& place = AddWidget(base, "Place", Place::Centered({88, 88}));
     hud.StickImitatorTransform = place.Get<RectTransform>();
     hud.StickPlaceImg = place.Add<Image>(Picture::Load("kit/knob"));
-    hud.StickPlaceImg->Tint = hud.MoveStickFaded;
     place.Add<FakeChildren>().Init(knob, place);
 
     Node& fire = AddWidget(content, "FirePanel");
