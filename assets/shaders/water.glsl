@@ -37,7 +37,7 @@ void main()
     // Crests are paler, and the highest of them break in flecks of foam where the broad swell runs high too.
     vec3 water = paint.rgb * (1.0 + 0.3 * swell.z) * (1.0 + 0.5 * broad);
     water += smoothstep(0.08, 0.22, swell.z) * vec3(0.02, 0.05, 0.05);
-    float caps = smoothstep(0.25, 0.3, swell.z + 0.3 * broad) * 0.7;
+    float caps = smoothstep(0.26, 0.31, swell.z + 0.3 * broad) * 0.6;
     water = mix(water, Foam, caps);
     float opacity = paint.a;
 #if BLENDED
