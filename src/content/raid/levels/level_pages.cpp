@@ -3,6 +3,8 @@
 #include "content/kit/kit.h"
 #include "content/kit/page.h"
 #include "content/raid/raid_pages.h"
+#include "data/data_manager.h"
+#include "engine/scene/scenes.h"
 #include "menus/dialogues/dialogue_manager.h"
 #include "raid/modes/defeat_ui.h"
 #include "raid/modes/variants/win_ui.h"
@@ -12,19 +14,38 @@ namespace {
 
 using kit::Margin;
 
+/// Only the level's own tasks have a place for their star, side by side in the middle.
+void SpaceTasks(const std::vector<Ref<Node>>& sockets)
+{
+    const Ref<DataManager> data = DataManager::Instance();
+    const Record<MissionData> mission = data ? data->GetMissionDataByLevelName(Scenes::Current()) : nullptr;
+    std::vector<Ref<Node>> shown;
+    for (size_t k = 0; k < sockets.size(); ++k) {
+        const bool task = !mission || (k < mission->Tasks.size() && !mission->Tasks[k].TaskDescription.empty());
+        sockets[k]->SetActive(task);
+        if (task)
+            shown.push_back(sockets[k]);
+    }
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const float x = (static_cast<float>(i) - static_cast<float>(shown.size() - 1) / 2) * 190;
+        shown[i]->Get<RectTransform>()->SetPlace(Place::At(Anchor::Center, {x, 0}, {170, 170}));
+    }
+}
+
 void AddWinPage(UIManager& pages)
 {
     auto [page, content] = kit::AddPage(pages, "WinWindow", {.Fade = 0.25f});
     // The star sequence starts as the content comes up, after the show event has reset the page.
     auto& win = content.Add<WinUI>();
     kit::AddBackdrop(content, palette::Ink.WithAlpha(0.6f));
-    Node& panel = kit::AddPanel(content, "Panel", Place::Row(Anchor::Center, 40, 760, Margin));
+    Node& panel = kit::AddPanel(content, "Panel", Place::Row(Anchor::Center, 20, 880, Margin));
     kit::AddLabel(panel, "Title", Place::Row(Anchor::Top, -40, 72, Margin), "MISSION COMPLETE", kit::Heading(60),
                   palette::Brass);
     Node& row = AddWidget(panel, "Stars", Place::Row(Anchor::Top, -136, 200, 48));
+    std::vector<Ref<Node>> sockets;
     for (int k = 0; k < 3; ++k) {
-        const float x = (static_cast<float>(k) - 1) * 190;
-        Node& socket = AddWidget(row, "Task" + ToText(k + 1), Place::At(Anchor::Center, {x, 0}, {170, 170}));
+        Node& socket = AddWidget(row, "Task" + ToText(k + 1), Place::At(Anchor::Center, {}, {170, 170}));
+        sockets.emplace_back(socket);
         kit::AddIcon(socket, "star", Place::Fill(), palette::Faded.WithAlpha(0.35f));
         Image& lit = kit::AddIcon(socket, "star", Place::Fill(), palette::Brass);
         win.Stars.emplace_back(lit.node);
@@ -32,7 +53,8 @@ void AddWinPage(UIManager& pages)
             kit::AddLabel(socket, "Reward", Place::Centered({200, 56}, {0, 40}), "", kit::Figures(48), palette::Paper));
         win.Prices.emplace_back(price);
     }
-    win.TaskTextField = kit::AddLabel(panel, "Task", Place::Row(Anchor::Top, -360, 96, 48), "",
+    // Between the stars and the buttons, clear of both.
+    win.TaskTextField = kit::AddLabel(panel, "Task", Place::Row(Anchor::Top, -356, 104, 48), "",
                                       kit::Body(30, Align::Center), palette::Paper);
     Button& next = kit::AddButton(panel, "Next", Place::Row(Anchor::Bottom, 272, 104, 48),
                                   {"NEXT MISSION", "arrow", kit::Finish::Brass, 40});
@@ -45,6 +67,7 @@ void AddWinPage(UIManager& pages)
     WhileShown(exit, page, [&win] { win.MakeExit(); });
     page.CalledOnStart = true;
     page.OnShowEvent.Bind(win, [&win] { win.OnLoaded(); });
+    page.OnShowEvent.Bind(win, [sockets] { SpaceTasks(sockets); });
 }
 
 void AddMissionDefeatPage(UIManager& pages)
