@@ -379,6 +379,7 @@ TEST_F(LevelsJourney, TheFuelRunIsWonWithEveryCanisterAndLostOnAnEmptyTank)
     // Down the middle the canisters stay out of reach and the tank runs dry before the buoys.
     ASSERT_EQ(FlyUntilEnd([&] { SteerTo(0); }), "DefeatWindowMission") << Where();
     EXPECT_LE(Raid().fuel, 0);
+    EXPECT_TRUE(Seen("Out of fuel"));
     EXPECT_EQ(Stored().Money() - before - banked, paid);
 
     again();
@@ -416,6 +417,7 @@ TEST_F(LevelsJourney, TheTorpedoRunSinksAGunboatAndIsLostWithoutOne)
     };
     ASSERT_EQ(FlyUntilEnd(shy), "DefeatWindowMission") << Where();
     EXPECT_GT(Raid().fuel, 0) << "lost at the buoys, not for want of fuel";
+    EXPECT_TRUE(Seen("No ship sunk"));
 
     game->Tap("Again");
     game->StepSeconds(0.5f);
@@ -549,6 +551,7 @@ TEST_F(LevelsJourney, TheNightMissionIsLostAtTheEndOnceTheLightsHaveFoundThePlan
     ASSERT_EQ(FlyUntilEnd(seen), "DefeatWindowMission") << Where();
     EXPECT_GT(Raid().hull, 0) << "lost at the end, not shot down";
     EXPECT_GT(Raid().fuel, 0);
+    EXPECT_TRUE(Seen("The searchlights found you"));
 }
 
 TEST_F(LevelsJourney, ThePhotoRaidIsWonWithEveryDepotOnFilm)

@@ -7,7 +7,11 @@
 #include "engine/scene/scenes.h"
 #include "menus/dialogues/dialogue_manager.h"
 #include "raid/modes/defeat_ui.h"
+#include "raid/modes/game_manager.h"
+#include "raid/modes/variants/game_manager_mission_night.h"
+#include "raid/modes/variants/game_manager_torpedo.h"
 #include "raid/modes/variants/win_ui.h"
+#include "raid/plane/player_controller.h"
 
 namespace larkwing::content {
 namespace {
@@ -70,9 +74,38 @@ void AddWinPage(UIManager& pages)
     page.OnShowEvent.Bind(win, [sockets] { SpaceTasks(sockets); });
 }
 
+/// What lost the level, for the line under the title: each level has its own way to lose.
+std::string DefeatReason()
+{
+    const Ref<GameManager> driver = GameManager::Instance();
+    if (!driver || !driver->Player)
+        return "";
+    const PlayerModel& plane = driver->Player->model;
+    // A dry tank brings the plane down as well.
+    if (plane.FuelCurrent() <= 0)
+        return "Out of fuel";
+    if (plane.HpCurrent <= 0)
+        return "Shot down";
+    if (dynamic_cast<const GameManagerMissionNight*>(driver.Get()) && driver->IsPlayerAvailable())
+        return "The searchlights found you";
+    if (dynamic_cast<const GameManagerTorpedo*>(driver.Get()) && driver->TotalKilledNaval <= 0)
+        return "No ship sunk";
+    return "";
+}
+
 void AddMissionDefeatPage(UIManager& pages)
 {
-    AddDefeatWindow(pages, "DefeatWindowMission", "MISSION FAILED", false);
+    DefeatUI& defeat = AddDefeatWindow(pages, "DefeatWindowMission", "MISSION FAILED", false);
+    // Room under the purse for the reason, above a continue button.
+    const Ref<Node> panel = defeat.TotalDefeatPanel ? defeat.TotalDefeatPanel->Find("Panel") : nullptr;
+    if (!panel)
+        return;
+    panel->Get<RectTransform>()->SetPlace(Place::Row(Anchor::Center, 40, 780, Margin));
+    Label& reason = kit::AddLabel(*panel, "Reason", Place::Row(Anchor::Top, -330, 56, 48), "",
+                                  kit::Body(32, Align::Center), palette::Paper);
+    const Ref<UIPageData> page = defeat.node.Get<UIPageData>();
+    if (page)
+        page->OnShowEvent.Bind(reason, [&reason] { reason.Text = DefeatReason(); });
 }
 
 void AddDialoguePage(UIManager& pages)
@@ -89,10 +122,14 @@ void AddDialoguePage(UIManager& pages)
     view.CharacterPicture = kit::AddPicture(portrait, "portraits/pilot", Place::Fill(12));
     view.AuthorTexter = kit::AddLabel(card, "Author", Place::Inset(272, 212, 40, 24), "", kit::Strong(32, Align::Start),
                                       palette::Alert);
-    Node& scroll = AddWidget(card, "Scroll", Place::Inset(272, 64, 40, 88));
-    Node& inner = AddWidget(scroll, "Content", Place::Fill());
+    Node& scroll = AddWidget(card, "Scroll", Place::Inset(272, 64, 40, 88)).With<RectMask>();
+    // Both hang from the scroll's top, as the page's fitting expects: the content as tall as the phrase, and the
+    // phrase's middle half its height down.
+    constexpr float height = 300 - 64 - 88;
+    Node& inner = AddWidget(scroll, "Content", Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, height}});
     view.ContentRect = inner.Get<RectTransform>();
-    Label& phrase = kit::AddLabel(inner, "Phrase", Place::Fill(), "", kit::Body(30), palette::Ink);
+    Label& phrase = kit::AddLabel(inner, "Phrase", Place{{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -height / 2}, {0, height}},
+                                  "", kit::Body(30), palette::Ink);
     view.PhraseTexter = phrase;
     view.PhraseRect = phrase.node.Get<RectTransform>();
     view.ContinueTexter = kit::AddLabel(card, "Continue", Place::Inset(272, 16, 40, 240), "Tap to go on",
