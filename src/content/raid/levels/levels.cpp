@@ -587,8 +587,8 @@ void BuildTorpedoQuestScene(Node& scene)
     cut.Add<Camera>().Priority = 10;
     driver->CutsceneCamera = cut;
     driver->RealtimeCamera = level.View.node;
-    // The cut pulls out to watch from off the gunboats' bow.
-    driver->CameraSocketTo = scene.AddChild("CutViewpoint").At({34, 24, stage::PlaneZ + 60}).Turned({22, -55, 0});
+    // The cut pulls out ahead of the plane and looks back at it, gliding to its resting place over the sea.
+    driver->CameraSocketTo = scene.AddChild("CutViewpoint").At({44, 20, stage::PlaneZ + 40}).Turned({17, -152, 0});
     // Past the last gunboat: the buoys without a sinking lose the run.
     AddFinish(*level.Terrain.HavingParts.back(), 540);
     driver->TimeLeftText = AddTimer(level.Scene);
