@@ -382,6 +382,32 @@ TEST_F(BaseTest, AWindowSaysWhyABuildingCanOrCannotBeUpgraded)
     EXPECT_FALSE(Scenes::Find<FarmInfoUIController>()->IsWindowShown) << "closing lifts the mask";
 }
 
+TEST_F(BaseTest, TheInfoButtonLeadsToTheDescriptionAndBack)
+{
+    const auto shows = [](std::string_view name) {
+        return std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& widget) {
+            return widget.Widget && widget.Widget->Name == name;
+        });
+    };
+    for (const char* kind : {"Academy", "Barracks"}) {
+        BuildingBase& building =
+            std::string_view(kind) == "Academy" ? static_cast<BuildingBase&>(*Base().Academy) : *Base().Barracks;
+        BuildingInfoWindowsBuilder::Create(building);
+        game->Step(2);
+        ASSERT_TRUE(shows("Upgrade")) << kind;
+        game->Tap("Info");
+        game->Step(2);
+        EXPECT_TRUE(shows("Help")) << kind;
+        EXPECT_FALSE(shows("Upgrade")) << kind;
+        game->Tap("Info");
+        game->Step(2);
+        EXPECT_FALSE(shows("Help")) << kind;
+        EXPECT_TRUE(shows("Upgrade")) << kind;
+        game->Tap("Close");
+        game->Step(2);
+    }
+}
+
 TEST_F(BaseTest, RequirementsArePlacedFromTheirTemplatesAndAnUpgradePastTheLevelStillCounts)
 {
     Node& hangarTwo = content::BuildingLevel(1, 2).Prototype();
