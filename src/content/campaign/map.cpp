@@ -426,7 +426,7 @@ void AddRewards(MissionNode& node, int place)
     }
 }
 
-void AddMapUi(Node& scene, FarmInfoUIController& screen)
+void AddMapUi(Node& scene, Node& map)
 {
     Node& canvas = scene.AddChild("MapUI").With<Canvas>(110);
     auto& bars = canvas.AddChild("Bars").With<RectTransform>(Place::Fill()).Add<BuildingShortInfoBarBuilder>();
@@ -439,7 +439,7 @@ void AddMapUi(Node& scene, FarmInfoUIController& screen)
         kit::AddButton(holder, "Collect", Place::Fill(), {"", "coin", kit::Finish::Brass});
         return holder;
     };
-    rewards.Add<RewardCameraCentralize>();
+    rewards.Add<RewardCameraCentralize>().mapCenter = map;
 
     Node& mask = canvas.AddChild("BlockMask").With<RectTransform>(Place::Fill()).Hidden();
     mask.Add<Image>(nullptr, palette::Ink.WithAlpha(0.55f)).RaycastTarget = true;
@@ -453,7 +453,6 @@ void AddMapUi(Node& scene, FarmInfoUIController& screen)
     for (BuildingTypes type : {BuildingTypes::GoldMine, BuildingTypes::IronMine, BuildingTypes::Village})
         buildingWindows.Windows[static_cast<size_t>(type)] = &MineWindow();
     buildingWindows.Windows[0] = &MineWindow();
-    (void)screen;
 }
 
 } // namespace
@@ -570,7 +569,7 @@ void BuildMissionMapScene(Node& scene)
     selector._selection = highlight;
     auto& buildingSelector = scene.AddChild("BuildingSelector").Add<BuildingScreenSelector>();
     buildingSelector.selectiveTag = "MapBuilding";
-    AddMapUi(scene, screen);
+    AddMapUi(scene, map);
     scene.AddChild("Readout").Add<ResourceReadout>();
     scene.AddChild("Opening").Add<OpeningPage>("MissionMapUI");
 }
