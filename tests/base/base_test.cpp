@@ -441,3 +441,67 @@ TEST_F(BaseTest, RequirementsArePlacedFromTheirTemplatesAndAnUpgradePastTheLevel
 
 } // namespace
 } // namespace larkwing
+
+namespace larkwing {
+namespace {
+
+/// Anything can be picked by a tap, not only buildings.
+struct Pickable final : Component {};
+
+class PickableSelector final : public ObjectsByTapSelector<Pickable> {
+public:
+    Ref<Node> Highlight;
+    std::vector<Ref<Pickable>> Picked;
+
+    Ref<Node> selection() const override { return Highlight; }
+    void OnSelectByTap(Pickable& picked) override
+    {
+        ObjectsByTapSelector::OnSelectByTap(picked);
+        Picked.emplace_back(picked);
+    }
+};
+
+TEST_F(EngineTest, ATapPicksATaggedObjectAndALongOrTravellingPressDoesNot)
+{
+    Scenes::CreateNode("Eye").At({0, 0, -20}).Add<Camera>();
+    Node& target = Scenes::CreateNode("Target").With<BoxCollider>(Vec3(4));
+    target.Tag = "Pick";
+    auto& pickable = target.Add<Pickable>();
+    Scenes::CreateNode("Other").At({8, 0, 0}).With<BoxCollider>(Vec3(4));
+    auto& selector = Make<PickableSelector>();
+    selector.selectiveTag = "Pick";
+    selector.Highlight = Scenes::CreateNode("Highlight").Hidden();
+    game->Step();
+    const auto screen = [](Vec3 world) { return Vec2(Camera::Main()->WorldToScreenPoint(world)); };
+    const Vec2 on = screen({});
+
+    const struct {
+        const char* Case;
+        float Held;
+        float Travel;
+        bool Picks;
+    } presses[] = {
+        {"held too long", 0.36f, 0, false},
+        {"moved too far", 0.1f, 31, false},
+        {"a tap", 0.2f, 30, true},
+    };
+    for (const auto& press : presses) {
+        selector.Picked.clear();
+        game->Down(0, on);
+        game->StepSeconds(press.Held);
+        game->Move(0, on + Vec2(press.Travel, 0));
+        game->Step();
+        game->Up(0);
+        game->Step(2);
+        EXPECT_EQ(selector.Picked.size(), press.Picks ? 1u : 0u) << press.Case;
+    }
+    EXPECT_EQ(selector.selctedObject, pickable);
+    EXPECT_TRUE(selector.Highlight->IsActiveSelf());
+
+    game->Tap(screen({8, 0, 0}));
+    game->Step();
+    EXPECT_FALSE(selector.Highlight->IsActiveSelf()) << "another tag hides the highlight";
+}
+
+} // namespace
+} // namespace larkwing
