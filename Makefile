@@ -21,7 +21,7 @@ test: packages
 soak: packages
 	@$(MAKE) --no-print-directory $(BUILD)/build.ninja
 	@cmake --build $(BUILD) --target all larkwing-tests
-	LARKWING_SOAK=1 ctest --preset $(PRESET) --parallel $(shell nproc) --timeout 20000 -R 'Soak|Monkey' $(ARGS)
+	LARKWING_SOAK=1 ctest --preset $(PRESET) --parallel $(shell nproc) --timeout 20000 -R '^(Shard/MonkeyTest|KillTest|MutationTest|HourTest)\.' $(ARGS)
 
 bench: packages
 	@$(MAKE) --no-print-directory $(BUILD)/build.ninja
