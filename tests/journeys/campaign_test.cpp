@@ -4,6 +4,7 @@
 #include "base/manufacture.h"
 #include "base/resources.h"
 #include "campaign/actors.h"
+#include "campaign/map_buildings.h"
 #include "campaign/map_nodes.h"
 #include "campaign/skill_components.h"
 #include "campaign/swipe_controls.h"
@@ -56,6 +57,44 @@ protected:
         game->StepSeconds(1.5f);
     }
 
+    /// Wins the mission of a place and comes back to the map.
+    void Win(std::string_view place, std::string_view scene)
+    {
+        EnterBattle(place, scene);
+        FlyToTheEnd();
+        game->Tap("ToMap");
+        ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
+        game->Step(30);
+        if (Showing("Collect"))
+            game->Tap("Collect");
+        game->Step(5);
+    }
+
+    /// Quits, and starts again that much later, going from the base to the map as a player does.
+    void ComeBackAfter(double seconds)
+    {
+        options.Now = DateTime::Now().AddSeconds(seconds);
+        Restart("Farm v2");
+        game->Step(60);
+        game->Tap("ToMap");
+        ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
+        Open();
+    }
+
+    Ref<Node> Mine()
+    {
+        const auto found = game->NodesWith("GoldMine");
+        for (const Ref<Node>& each : found)
+            if (each->Get<MissionNode>()->GetId() == "2")
+                return each;
+        return nullptr;
+    }
+
+    static bool ShowsText(std::string_view text)
+    {
+        return std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& widget) { return widget.Text == text; });
+    }
+
     Ref<Node> Plane() const
     {
         const auto found = game->NodesWith("SwipePlayerController");
@@ -104,7 +143,8 @@ protected:
             game->Up(0);
             game->Step(300);
         }
-        ASSERT_TRUE(game->StepUntil([&] { return Showing("ToMap"); }, 600));
+        const bool shown = game->StepUntil([&] { return Showing("ToMap"); }, 600);
+        ASSERT_TRUE(shown);
     }
 };
 
@@ -301,39 +341,6 @@ void Ram(Harness& game, Node& plane)
     game.Step(3);
 }
 
-TEST_F(CampaignJourney, ALostBattleRestartsInPlace)
-{
-    EnterBattle("Harbour", "BattleShoals");
-    const Ref<Node> plane = Plane();
-    ASSERT_TRUE(plane);
-    const Ref<SwipePlayerController> player = plane->Get<SwipePlayerController>();
-    ASSERT_TRUE(game->StepUntil(
-        [&] {
-            Ram(*game, *plane);
-            return player->IsDead();
-        },
-        3000));
-    ASSERT_TRUE(game->StepUntil([&] { return Showing("Restart"); }, 300));
-    EXPECT_TRUE(std::ranges::any_of(Widgets::Visible(),
-                                    [](const WidgetReport& widget) { return widget.Text == "Mission failed"; }));
-    EXPECT_FALSE(Showing("star"));
-    const float room = Scenes::FindByName("PlayerRoom")->Position().z;
-    ASSERT_GT(room, 50);
-
-    game->Tap("Restart");
-    game->Step(5);
-    EXPECT_EQ(game->State().scene, "BattleShoals");
-    EXPECT_FALSE(player->IsDead());
-    EXPECT_FLOAT_EQ(player->curHp, player->HpCount);
-    EXPECT_FLOAT_EQ(game->State().gameScale, 1);
-    EXPECT_LT(Scenes::FindByName("PlayerRoom")->Position().z, 5) << "from the start of the field";
-    EXPECT_FALSE(Showing("Restart"));
-    // And it can be won from there.
-    FlyToTheEnd();
-    EXPECT_TRUE(std::ranges::any_of(Widgets::Visible(),
-                                    [](const WidgetReport& widget) { return widget.Text == "Mission won"; }));
-}
-
 /// Flies a battle through the screen, seeing only where things are: it strafes under what it can shoot and out of
 /// the way of what would ram it, sends bombers at ground guns and fighters at crowds.
 class BattlePilot {
@@ -477,6 +484,93 @@ TEST_F(CampaignJourney, APilotWinsEveryShippedBattleInAMinuteOrTwo)
         withTreasure += game->NodesWith("RaidStuffManager").front()->Get<RaidStuffManager>()->GetAllTreasures() > 0;
     }
     EXPECT_GE(withTreasure, 3) << "most wins meet the slot machine";
+}
+
+TEST_F(CampaignJourney, AHeldMineDigsWhileTheGameIsClosedAndIsCollected)
+{
+    Win("Harbour", "BattleShoals");
+    Win("Gold Mine", "BattleShoals");
+    ASSERT_TRUE(Mine());
+    EXPECT_EQ(Mine()->Get<MissionNode>()->Status, Statuses::Passed);
+
+    ComeBackAfter(3600);
+    const Ref<Node> mine = Mine();
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(mine->Tag, "MapBuilding");
+    game->Tap(game->Project(mine->Position() + Vec3(0, 1.5f, 0)));
+    game->Step(5);
+    ASSERT_TRUE(ShowsText("COLLECT")) << "the mine's window";
+    const int before = Gold();
+    game->Tap("Collect");
+    game->Step(3);
+    EXPECT_EQ(Gold(), before + 120) << "an hour of digging, up to what the mine holds";
+
+    EXPECT_TRUE(ShowsText("UPGRADE")) << "the way to the next level";
+
+    // The mine digs on from where it was emptied.
+    ComeBackAfter(600);
+    ASSERT_TRUE(Mine());
+    EXPECT_EQ(Mine()->Get<MissionNode>()->Status, Statuses::Passed);
+    EXPECT_NEAR(Mine()->Get<GoldMine>()->ResourceProducer().CurrentAmount, 20, 2.5f);
+}
+
+TEST_F(CampaignJourney, DaysLaterTheEnemyHasWonPlacesBackAndTheMapStillPlays)
+{
+    Win("Harbour", "BattleShoals");
+    Win("Gold Mine", "BattleShoals");
+    ComeBackAfter(4 * 86400);
+    int lost = 0;
+    for (const char* name : {"Harbour", "Gold Mine"}) {
+        const Ref<MissionNode> node = std::string_view(name) == "Gold Mine" ? Mine()->Get<MissionNode>() : Place(name);
+        lost += node->Status != Statuses::Passed;
+    }
+    EXPECT_GE(lost, 1);
+    // The map still runs: its edges are drawn and the first place can be flown again.
+    EXPECT_NE(Place("Harbour")->Status, Statuses::Closed);
+    EXPECT_FALSE(game->NodesWith("LineRenderer").empty());
+    EXPECT_EQ(game->State().errors, 0);
+}
+
+TEST_F(CampaignJourney, ALostBattleRestartsInPlace)
+{
+    Restart("BattleCitadel");
+    game->StepSeconds(1.5f);
+    const Ref<Node> plane = Plane();
+    ASSERT_TRUE(plane);
+    const Ref<SwipePlayerController> player = plane->Get<SwipePlayerController>();
+    ASSERT_TRUE(game->StepUntil(
+        [&] {
+            Ram(*game, *plane);
+            return player->IsDead();
+        },
+        3000));
+    ASSERT_TRUE(game->StepUntil([&] { return Showing("Restart"); }, 300));
+    EXPECT_TRUE(std::ranges::any_of(Widgets::Visible(),
+                                    [](const WidgetReport& widget) { return widget.Text == "Mission failed"; }));
+    EXPECT_FALSE(Showing("star"));
+    const float room = Scenes::FindByName("PlayerRoom")->Position().z;
+    ASSERT_GT(room, 50);
+
+    game->Tap("Restart");
+    game->Step(5);
+    EXPECT_EQ(game->State().scene, "BattleCitadel");
+    EXPECT_FALSE(player->IsDead());
+    EXPECT_FLOAT_EQ(player->curHp, player->HpCount);
+    EXPECT_FLOAT_EQ(game->State().gameScale, 1);
+    EXPECT_LT(Scenes::FindByName("PlayerRoom")->Position().z, 5) << "from the start of the field";
+    EXPECT_FALSE(Showing("Restart"));
+    // And it can be won from there.
+    BattlePilot pilot(*game, *plane, true);
+    ASSERT_TRUE(game->StepUntil(
+        [&] {
+            pilot.Step();
+            return game->State().gameScale == 0;
+        },
+        8000));
+    EXPECT_FALSE(player->IsDead());
+    FlyToTheEnd();
+    EXPECT_TRUE(std::ranges::any_of(Widgets::Visible(),
+                                    [](const WidgetReport& widget) { return widget.Text == "Mission won"; }));
 }
 
 } // namespace

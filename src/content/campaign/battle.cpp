@@ -807,7 +807,7 @@ const BattleDesign& Shoals()
                                       {3, 740, -14, M::None, A::Forward},
                                       {1, 780, 0, M::Circle, A::Wave},
                                       {0, 820, -12, M::Line, A::Forward, 2}},
-                                     3,
+                                     5,
                                      5};
     return design;
 }
