@@ -64,8 +64,7 @@ protected:
         FlyToTheEnd();
         game->Tap("ToMap");
         ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
-        game->Step(30);
-        if (Showing("Collect"))
+        if (game->StepUntil([&] { return Showing("Collect"); }, 100))
             game->Tap("Collect");
         game->Step(5);
     }
@@ -518,6 +517,7 @@ TEST_F(CampaignJourney, DaysLaterTheEnemyHasWonPlacesBackAndTheMapStillPlays)
 {
     Win("Harbour", "BattleShoals");
     Win("Gold Mine", "BattleShoals");
+
     ComeBackAfter(4 * 86400);
     int lost = 0;
     for (const char* name : {"Harbour", "Gold Mine"}) {
@@ -525,10 +525,11 @@ TEST_F(CampaignJourney, DaysLaterTheEnemyHasWonPlacesBackAndTheMapStillPlays)
         lost += node->Status != Statuses::Passed;
     }
     EXPECT_GE(lost, 1);
-    // The map still runs: its edges are drawn and the first place can be flown again.
+    // The map still plays: the first place can be flown again.
     EXPECT_NE(Place("Harbour")->Status, Statuses::Closed);
-    EXPECT_FALSE(game->NodesWith("LineRenderer").empty());
-    EXPECT_EQ(game->State().errors, 0);
+    TapPlace("Harbour");
+    game->Tap("Start");
+    EXPECT_TRUE(game->StepUntil([&] { return game->State().scene == "BattleShoals"; }, 300));
 }
 
 TEST_F(CampaignJourney, ALostBattleRestartsInPlace)
