@@ -485,7 +485,7 @@ TEST_F(CampaignJourney, APilotWinsEveryShippedBattleInAMinuteOrTwo)
     EXPECT_GE(withTreasure, 3) << "most wins meet the slot machine";
 }
 
-TEST_F(CampaignJourney, AHeldMineDigsWhileTheGameIsClosedAndIsCollected)
+TEST_F(CampaignJourney, AHeldMineDigsWhileTheGameIsClosedAndIsCollectedAndUpgraded)
 {
     Win("Harbour", "BattleShoals");
     Win("Gold Mine", "BattleShoals");
@@ -505,12 +505,26 @@ TEST_F(CampaignJourney, AHeldMineDigsWhileTheGameIsClosedAndIsCollected)
     EXPECT_EQ(Gold(), before + 120) << "an hour of digging, up to what the mine holds";
 
     EXPECT_TRUE(ShowsText("UPGRADE")) << "the way to the next level";
+    game->Tap("Upgrade");
+    game->Step(3);
+    EXPECT_EQ(Gold(), before + 120 - 250);
+    EXPECT_TRUE(std::ranges::any_of(Widgets::Visible(), [](const WidgetReport& widget) {
+        return widget.Text.starts_with("Under Costruction ");
+    })) << "the window turns to the construction";
+    game->Tap("Close");
+    game->StepSeconds(40);
+    game->Tap("Ready");
+    game->Step(3);
+    ASSERT_TRUE(Mine());
+    EXPECT_EQ(Mine()->Get<BuildingInfo>()->BuildingName, "Gold Mine II");
+    EXPECT_EQ(Mine()->Get<MissionNode>()->Status, Statuses::Passed);
 
-    // The mine digs on from where it was emptied.
+    // The new level is kept, and digs at its own rate while the game is closed.
     ComeBackAfter(600);
     ASSERT_TRUE(Mine());
     EXPECT_EQ(Mine()->Get<MissionNode>()->Status, Statuses::Passed);
-    EXPECT_NEAR(Mine()->Get<GoldMine>()->ResourceProducer().CurrentAmount, 20, 2.5f);
+    EXPECT_EQ(Mine()->Get<BuildingInfo>()->BuildingName, "Gold Mine II");
+    EXPECT_NEAR(Mine()->Get<GoldMine>()->ResourceProducer().CurrentAmount, 40, 2.5f);
 }
 
 TEST_F(CampaignJourney, DaysLaterTheEnemyHasWonPlacesBackAndTheMapStillPlays)

@@ -426,17 +426,33 @@ void AddRewards(MissionNode& node, int place)
     }
 }
 
+/// Over a map building whose upgrade is done: a press puts the new level in its place.
+const Template& MapReadyButton()
+{
+    static const Template button("MapReadyButton", [](Node& root) {
+        root.Add<RectTransform>(Place::Centered({200, 96}));
+        kit::AddButton(root, "Ready", Place::At(Anchor::Center, {0, 70}, {200, 96}),
+                       {"DONE", "star", kit::Finish::Brass, 32});
+    });
+    return button;
+}
+
 void AddMapUi(Node& scene, Node& map)
 {
     Node& canvas = scene.AddChild("MapUI").With<Canvas>(110);
+    auto& ready = canvas.AddChild("ReadyButtons").With<RectTransform>(Place::Fill()).Add<UpgradeButtonsController>();
+    ready.ButtonTemplate = &MapReadyButton();
+    ready._controller = map.Get<MapBuildingsController>();
     auto& bars = canvas.AddChild("Bars").With<RectTransform>(Place::Fill()).Add<BuildingShortInfoBarBuilder>();
     bars.BarTemplate = &NameBar();
     bars.MineBarTemplate = &NameBar();
     Node& rewards = canvas.AddChild("Rewards").With<RectTransform>(Place::Fill());
     auto& buttons = rewards.Add<RewardsController>();
     buttons.RewardButtonTemplate = [](Node& parent) -> Node& {
+        // It floats above its place, which stays pressable.
         Node& holder = parent.AddChild("RewardButton").With<RectTransform>(Place::Centered({120, 120}));
-        kit::AddButton(holder, "Collect", Place::Fill(), {"", "coin", kit::Finish::Brass});
+        kit::AddButton(holder, "Collect", Place::At(Anchor::Center, {0, 90}, {120, 120}),
+                       {"", "coin", kit::Finish::Brass});
         return holder;
     };
     rewards.Add<RewardCameraCentralize>().mapCenter = map;
