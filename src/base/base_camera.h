@@ -18,9 +18,11 @@ public:
     float Yaw = 180;
     /// How far the focus may stray from the middle of the base.
     float Bounds = 45;
+    /// The width of ground that the first view shows at least, however narrow the screen.
+    float FitWidth = 0;
 
 protected:
-    void Start() override { Place(); }
+    void Start() override;
     void LateUpdate() override;
 
 private:

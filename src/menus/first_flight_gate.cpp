@@ -7,8 +7,7 @@ namespace larkwing {
 
 void FirstFlightGate::Start()
 {
-    const KeyValueStore& store = Services::KeyValues();
-    if (!LessonsScene.empty() && store.Has("TutorialPassed") && store.GetInt("TutorialPassed") == 0)
+    if (!LessonsScene.empty() && Services::KeyValues().GetInt("TutorialPassed") == 0)
         Scenes::LoadAsync(LessonsScene);
 }
 

@@ -4,7 +4,7 @@
 
 namespace larkwing {
 
-/// In the menu's scene: while the lessons are asked for again (their flag stored as 0), it flies them instead.
+/// In the menu's scene: until the lessons are flown, or once they are asked for again, it goes to them instead.
 class FirstFlightGate final : public Component {
 public:
     /// The lessons' scene for this device.

@@ -183,11 +183,16 @@ TEST_F(ResourcesTest, FiltersChainAndComeOff)
             return ResourcesController::AffectType::Increase;
         }
         int AffectDelegate(int amount) override { return amount - 1; }
-    } affector;
+    } affector, second;
     Purse().Affect(affector).Increase(Resources::Gold, 10);
     EXPECT_EQ(Purse().GetAmount().at(Resources::Gold), content::StartGold + 9);
+    // Each read through the facade keeps the filters already registered.
+    Purse().Affect(second);
+    Purse().Increase(Resources::Gold, 10);
+    EXPECT_EQ(Purse().GetAmount().at(Resources::Gold), content::StartGold + 17);
+    Purse().RemoveAffect(second);
     Purse().Reduce(Resources::Gold, 10).RemoveAffect(affector).Increase(Resources::Gold, 10);
-    EXPECT_EQ(Purse().GetAmount().at(Resources::Gold), content::StartGold + 9);
+    EXPECT_EQ(Purse().GetAmount().at(Resources::Gold), content::StartGold + 17);
 }
 
 class MineTest : public EngineTest {
@@ -375,6 +380,37 @@ TEST_F(BaseTest, AWindowSaysWhyABuildingCanOrCannotBeUpgraded)
     Purse().Reduce(Resources::Gold, 600);
     EXPECT_THAT(text(*Base().Academy), HasSubstr("\nCan't afford!"));
     EXPECT_FALSE(Scenes::Find<FarmInfoUIController>()->IsWindowShown) << "closing lifts the mask";
+}
+
+TEST_F(BaseTest, RequirementsArePlacedFromTheirTemplatesAndAnUpgradePastTheLevelStillCounts)
+{
+    Node& hangarTwo = content::BuildingLevel(1, 2).Prototype();
+    ASSERT_TRUE(hangarTwo.Find("Requirements"));
+    EXPECT_EQ(hangarTwo.Get<Requirements>()->ToList().size(), 1u);
+
+    // Factory III stands where Hangar II asks for Factory II.
+    FarmFacade::ConstructionController()->Construct(content::BuildingLevel(5, 3), *Base().Factory, true);
+    game->Step(2);
+    ASSERT_EQ(Base().Factory->GetInfo().BuildingName, "Factory III");
+    Base().Hangar->GetInfo().GetUpgradeInfo();
+    EXPECT_EQ(Base().Hangar->GetInfo().UpgradeInfo->Status, BuildingUpgradeInfo::None);
+
+    // Placing again keeps what matches by name and takes away what no template names.
+    Node& holder = Scenes::CreateNode("Holder");
+    auto& requirements = holder.Add<Requirements>();
+    Node& stray = holder.AddChild("Requirements").AddChild("Stray");
+    stray.Add<RequireResources>();
+    Node& kept = holder.Find("Requirements")->AddChild(content::BuildingLevel(5, 2).Name());
+    requirements._requirements = {&content::BuildingLevel(5, 2)};
+    requirements.InstantiateRequirements();
+    ASSERT_EQ(std::ranges::distance(holder.Find("Requirements")->Children()), 1);
+    EXPECT_EQ(&*holder.Find("Requirements")->Children().begin(), &kept);
+
+    Node& resources = Scenes::CreateNode("Resources");
+    resources.Add<Requirements>();
+    resources.AddChild("Requirements").AddChild("Gold").Add<RequireResources>();
+    EXPECT_THROW(resources.Get<Requirements>()->ToList().front()->IsHadBeenMet(), std::logic_error)
+        << "a resource requirement was never worked out";
 }
 
 } // namespace

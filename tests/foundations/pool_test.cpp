@@ -49,6 +49,8 @@ TEST_F(PoolTest, LendsItsInstancesInTurnAndEachOnlyOnce)
     EXPECT_EQ(pool.Spawn(crate), second);
     EXPECT_FALSE(pool.Spawn(crate));
     EXPECT_EQ(Logged("Despawning hard"), 0);
+    EXPECT_EQ(pool.Refused, (std::map<std::string, int, std::less<>>{{"Box", 2}})) << "only a listed row refuses";
+    EXPECT_EQ(Logged("Pool row Box has none free"), 1);
 
     pool.Despawn(first);
     pool.Despawn(second);

@@ -31,20 +31,32 @@ bool Long()
     return std::getenv("LARKWING_PILOT_LONG") != nullptr;
 }
 
-/// The fewest free objects that each pool held at the end of any frame.
+/// The fewest free objects that each pool row held at the end of any frame, and the spawns that rows refused.
 class PoolWatch {
 public:
     void Sample()
     {
+        Ref<PoolManager> seen;
         Scenes::Search([&](Component& component) {
-            if (const auto* pool = dynamic_cast<PoolManager*>(&component))
+            if (auto* pool = dynamic_cast<PoolManager*>(&component)) {
+                seen = pool;
                 for (const SerializedDictionary& free : pool->AwailableObjects) {
                     const std::string name = free.Key ? free.Key->Name() : "?";
                     const auto [low, isNew] = lowest_.try_emplace(name, free.GetCount());
                     low->second = std::min(low->second, free.GetCount());
                 }
+            }
             return false;
         });
+        // A raid flown again has a pool of its own: what the last one refused is kept.
+        if (seen != pool_) {
+            for (const auto& [name, count] : last_)
+                banked_[name] += count;
+            last_.clear();
+            pool_ = seen;
+        }
+        if (pool_)
+            last_ = {pool_->Refused.begin(), pool_->Refused.end()};
     }
 
     std::string Lowest(int count) const
@@ -59,11 +71,28 @@ public:
         return text;
     }
 
+    std::map<std::string, int> Refused() const
+    {
+        std::map<std::string, int> all = banked_;
+        for (const auto& [name, count] : last_)
+            all[name] += count;
+        return all;
+    }
+
     size_t Pools() const { return lowest_.size(); }
 
 private:
     std::map<std::string, int> lowest_;
+    Ref<PoolManager> pool_;
+    std::map<std::string, int> last_, banked_;
 };
+
+/// Twenty, unless LARKWING_PILOT_SEEDS asks for another number.
+int Seeds()
+{
+    const char* asked = std::getenv("LARKWING_PILOT_SEEDS");
+    return asked ? std::max(1, std::atoi(asked)) : 20;
+}
 
 /// Raids flown from the menu by a pilot that sees only the screen.
 class PilotTest : public JourneyTest {
@@ -139,6 +168,29 @@ protected:
         return false;
     }
 
+    /// A new save's raids with the first plane, each banked through the menu, until the second plane's price is in
+    /// the save or the raids run out: what the save holds after each.
+    std::vector<int> Career(uint64_t seed, int raids, float maxSeconds)
+    {
+        const int price = DataManager::Instance()->balanceData->Planes.at(1).Price;
+        std::vector<int> money;
+        Open(seed);
+        while (std::ssize(money) < raids && (money.empty() || money.back() < price)) {
+            Play();
+            const Flight flight = Pilot(*game, Flying::FuelAndDodge, seed * 100 + money.size()).Fly(maxSeconds);
+            if (!flight.defeated)
+                break;
+            EXPECT_TRUE(Press({"Exit"}));
+            EXPECT_TRUE(game->StepUntil([] {
+                return std::ranges::any_of(Widgets::Visible(), [](const WidgetReport& widget) {
+                    return widget.IsReachable && widget.Widget->Name == "Play";
+                });
+            })) << "the menu is back after a raid";
+            money.push_back(DataManager::Instance()->saveData.Money());
+        }
+        return money;
+    }
+
     /// Plays on through continues and new tries for that long, watching the pools.
     PoolWatch FlyLong(uint64_t seed, float seconds)
     {
@@ -177,7 +229,7 @@ TEST_F(PilotTest, TheSameSeedFliesTheSameRaid)
 TEST_F(PilotTest, Report)
 {
     // The short run cuts the pilots' raids short: enough to see that they fly, not how long.
-    const int seeds = Long() ? 20 : 2;
+    const int seeds = Long() ? Seeds() : 2;
     const float most = Long() ? 15 * Minute : 2.5f * Minute;
     std::vector<Flight> still, first, best;
     for (int seed = 1; seed <= seeds; ++seed) {
@@ -227,17 +279,37 @@ TEST_F(PilotTest, Report)
     const auto& planes = DataManager::Instance()->balanceData->Planes;
     const int start = newSaveMoney;
     if (planes.size() > 1 && firstMoney > 0)
-        std::printf(
-            "second plane: price %d, a new save holds %d; %.1f raids of %0.f to earn its price, %.1f to buy it\n",
-            planes[1].Price, start, planes[1].Price / firstMoney, firstMoney,
-            std::max(0, planes[1].Price - start) / firstMoney);
-    else
-        std::printf("second plane: no money earned in a raid\n");
+        std::printf("second plane: price %d, a new save holds %d; %.1f raids of %0.f picked up to earn its price\n",
+                    planes[1].Price, start, planes[1].Price / firstMoney, firstMoney);
+    // Banked raid by raid on one save, with what the tasks pay on the way; the first raid also opens the fuel run,
+    // whose tasks a player flies once.
+    std::vector<float> careers;
+    std::string banked;
+    const int careerSeeds = Long() ? std::max(1, seeds / 4) : 1;
+    for (int seed = 1; seed <= careerSeeds; ++seed) {
+        const std::vector<int> money = Career(seed, Long() ? 12 : 2, Long() ? 20 * Minute : 2 * Minute);
+        const bool bought = !money.empty() && planes.size() > 1 && money.back() >= planes[1].Price;
+        careers.push_back(bought ? static_cast<float>(money.size()) : 99);
+        banked += Concat(seed > 1 ? "; " : "", newSaveMoney);
+        for (const int held : money)
+            banked += Concat(" ", held);
+    }
+    int fuelRun = 0;
+    for (const MissionData& mission : DataManager::Instance()->balanceData->Missions)
+        if (mission.MissionSystemName == "FuelRun")
+            for (const auto& task : mission.Tasks)
+                fuelRun += task.TaskReward;
+    std::printf("banked on one save, with the tasks' pay: the second plane after %.1f raids in the median (%.0f .. "
+                "%.0f; 99 is not yet), the fuel run's tasks pay %d more; held after each raid: %s\n",
+                Median(careers), std::ranges::min(careers), std::ranges::max(careers), fuelRun, banked.c_str());
 
     const float length = Long() ? 10 * Minute : Minute;
     const PoolWatch pools = FlyLong(1, length);
-    std::printf("%.0f minutes of raid: %zu pools; fewest free at the end of a frame: %s\n", length / Minute,
-                pools.Pools(), pools.Lowest(8).c_str());
+    std::string refused;
+    for (const auto& [name, count] : pools.Refused())
+        refused += Concat(refused.empty() ? "" : ", ", name, " ", count);
+    std::printf("%.0f minutes of raid: %zu pool rows; fewest free at the end of a frame: %s; spawns refused: %s\n",
+                length / Minute, pools.Pools(), pools.Lowest(8).c_str(), refused.empty() ? "none" : refused.c_str());
 
     for (const Flight& flight : still)
         EXPECT_TRUE(flight.defeated) << "a finger held still ends the raid";
@@ -250,6 +322,7 @@ TEST_F(PilotTest, Report)
         starved += static_cast<int>(std::ranges::count_if(*flights, &Flight::starved));
     EXPECT_LE(starved, seeds) << "raids lost because no fuel came";
     EXPECT_GT(pools.Pools(), 10) << "the raid's pools are watched";
+    EXPECT_TRUE(pools.Refused().empty()) << "no pool row runs dry: " << refused;
 }
 
 } // namespace

@@ -48,11 +48,16 @@ private:
     std::vector<std::string> lines_;
 };
 
+/// Within a running game, unless the player has chosen to fly them again.
+void MarkLessonsFlown();
+/// Before a game starts on that data.
+void ForgetLessons(const RigOptions& options);
+
 /// A test on a Rig or a Harness, which is `game`.
 template <class Game>
 class TestOn : public ConsoleTest {
 protected:
-    TestOn() { game.emplace(options); }
+    TestOn() { Begin(); }
     ~TestOn() override
     {
         Quit();
@@ -73,10 +78,33 @@ protected:
     {
         Quit();
         ForgetLog();
-        game.emplace(options, args...);
+        Begin(args...);
+    }
+
+    /// From here on the game starts as for someone who has never played: the first-flight lessons come first.
+    void StartAsNewPlayer()
+    {
+        lessonsFlown_ = false;
+        Quit();
+        ForgetLog();
+        ForgetLessons(options);
+        Begin();
     }
 
     std::optional<Game> game;
+
+private:
+    template <class... Args>
+    void Begin(Args... args)
+    {
+        game.emplace(options, args...);
+        // Most journeys play a pilot who has flown the lessons already.
+        if constexpr (std::is_base_of_v<Harness, Game>)
+            if (lessonsFlown_)
+                MarkLessonsFlown();
+    }
+
+    bool lessonsFlown_ = true;
 };
 
 /// An empty engine.

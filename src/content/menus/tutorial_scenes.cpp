@@ -7,6 +7,7 @@
 #include "content/raid/plane/pickups.h"
 #include "content/raid/world/enemies.h"
 #include "engine/input/input.h"
+#include "engine/scene/scenes.h"
 #include "engine/services/services.h"
 #include "engine/ui/canvas.h"
 #include "foundations/startup/persistence.h"
@@ -181,7 +182,12 @@ void BuildDesktopTutorialScene(Node& scene)
 
 std::string FirstFlightScene()
 {
-    if (Services::KeyValues().GetInt("TutorialPassed") != 0)
+    const KeyValueStore& store = Services::KeyValues();
+    if (store.GetInt("TutorialPassed") != 0)
+        return "";
+    // A replay is asked for with a stored 0; a new player comes in through the start-up, and a developer who names
+    // a scene to start in is taken there.
+    if (!store.Has("TutorialPassed") && Scenes::Current() != "FirstScene")
         return "";
     return Input::HasTouchScreen() ? "TutorialScene" : "TutorialPC";
 }

@@ -164,8 +164,10 @@ Ref<Node> PoolManager::Spawn(TemplateRef source, Vec3 position, Quat rotation)
 
     Ref<Node> instance = free->GetFirst();
     if (!instance) {
-        if (!CanInstantiateNew[index])
+        if (!CanInstantiateNew[index]) {
+            Refuse(index);
             return nullptr;
+        }
         instance = source->Instantiate(position, rotation);
         Adopt(*instance, source);
         instance->SetActive(false); // so that its enable step runs again, now that it is installed
@@ -178,6 +180,13 @@ Ref<Node> PoolManager::Spawn(TemplateRef source, Vec3 position, Quat rotation)
     if (ProcessParenting[index])
         instance->SetParent(nullptr);
     return instance;
+}
+
+void PoolManager::Refuse(int index)
+{
+    // Once a row: a row too small refuses every frame for a while, and the count tells how often.
+    if (++Refused[TemplateNames[index]] == 1)
+        Log::Write(Concat("Pool row ", TemplateNames[index], " has none free"), LogColors::Yellow);
 }
 
 Ref<Node> PoolManager::Spawn(TemplateRef source, Vec3 position, Quat rotation, Ref<Node> parent)

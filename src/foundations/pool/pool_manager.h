@@ -4,6 +4,7 @@
 #include "foundations/singleton.h"
 
 #include <list>
+#include <map>
 #include <variant>
 
 namespace larkwing::inline PoolManagerModule {
@@ -43,6 +44,9 @@ public:
 
     std::list<SerializedDictionary> AwailableObjects;
     std::list<SerializedDictionary> UnawailableObjects;
+    /// Spawns asked of a row that had none free and could not grow, by the row's name: a row sized too small shows
+    /// here, and its first refusal is logged.
+    std::map<std::string, int, std::less<>> Refused;
 
     /// Adds a row and makes no instances.
     void Register(PooledTemplate row);
@@ -85,6 +89,7 @@ private:
     int IndexOf(PoolKey key) const;
     TemplateRef TemplateOf(PoolKey key) const;
     Node& HolderOf(const Template& source);
+    void Refuse(int index);
     void ResetBuckets(int index);
     void Adopt(Node& instance, TemplateRef source);
     bool Release(Node& object, SerializedDictionary& inUse, bool dontRemove);

@@ -6,7 +6,6 @@
 #include "menus/dialogues/dialogue_manager.h"
 #include "raid/modes/defeat_ui.h"
 #include "raid/modes/variants/win_ui.h"
-#include "raid/world/terrain/terrain_part_mover_tutorial.h"
 
 namespace larkwing::content {
 namespace {
@@ -50,11 +49,7 @@ void AddWinPage(UIManager& pages)
 
 void AddMissionDefeatPage(UIManager& pages)
 {
-    // The level's own ground goes back to its start; its parts fill themselves after the pool is emptied.
-    AddDefeatWindow(pages, "DefeatWindowMission", "MISSION FAILED", false, [] {
-        if (const Ref<TerrainPartMoverTutorial> terrain = TerrainPartMoverTutorial::Instance())
-            terrain->Reinit();
-    });
+    AddDefeatWindow(pages, "DefeatWindowMission", "MISSION FAILED", false);
 }
 
 void AddDialoguePage(UIManager& pages)

@@ -547,11 +547,6 @@ void BuildTorpedoQuestScene(Node& scene)
 {
     GameManagerTorpedo* driver = nullptr;
     Level level = BuildLevel(scene, driver, Dusk());
-    driver->WeaponName = "TorpedoRack";
-    UpgradeData launcher;
-    launcher.Name = "TorpedoRack";
-    launcher.UpgradeEffect.Bombs = {"WakeTorpedo", "WakeTorpedo"};
-    driver->LauncherWhenMissing = std::make_shared<const UpgradeData>(launcher);
     level.Plane.OverridedPlaneName = driver->NakajimaKey;
     const float sea = stage::SeaLevel;
     std::vector<std::pair<std::string, PartPlan>> parts = {
