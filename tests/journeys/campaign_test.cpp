@@ -588,5 +588,47 @@ TEST_F(CampaignJourney, ALostBattleRestartsInPlace)
                                     [](const WidgetReport& widget) { return widget.Text == "Mission won"; }));
 }
 
+TEST_F(CampaignJourney, TheLighthouseIsFoughtWithTheOneComponentControls)
+{
+    Win("Harbour", "BattleShoals");
+    Win("Reef Gate", "BattleShoals");
+    EnterBattle("Lighthouse", "BattleLighthouse");
+    const Ref<Node> plane = Plane();
+    ASSERT_TRUE(plane);
+    EXPECT_TRUE(game->NodesWith("SkillManager").empty());
+    const Ref<SwipeWeaponSystem> weapons = game->NodesWith("SwipeWeaponSystem").front()->Get<SwipeWeaponSystem>();
+
+    // A swipe fills the far side's sockets with help planes, free of the base's fighters.
+    Drag({270, 750}, {270, 400});
+    game->Step(5);
+    EXPECT_EQ(game->NodesWith("SwipeHelpController").size(), weapons->TopSockets.size());
+    // A tap sends an air strike.
+    const size_t shadows = game->NodesWith("SpawnableObject").size();
+    game->Tap(Vec2(200, 620));
+    game->Step(5);
+    EXPECT_GT(game->NodesWith("SpawnableObject").size(), shadows);
+
+    // A press on the plane and a drag: the evade; then the EMP from the choice.
+    const Vec2 at = game->Project(plane->Position());
+    game->Down(0, at);
+    game->Step(2);
+    EXPECT_FLOAT_EQ(game->State().gameScale, 0.1f);
+    game->Move(0, at + Vec2(60, 200));
+    game->Step(4);
+    game->Up(0);
+    game->Step();
+    ASSERT_TRUE(game->StepUntil([&] { return weapons->EvadeButtons->IsActive(); }, 300));
+    for (const Ref<Node>& each : game->NodesWith("SwipeSkillButton"))
+        if (each->Get<SwipeSkillButton>()->CurrentSkill == SkillType::EMP) {
+            game->Tap(game->Project(each->Position()));
+            break;
+        }
+    EXPECT_TRUE(weapons->EmpObject->IsActive());
+    EXPECT_FALSE(weapons->EvadeButtons->IsActive());
+
+    FlyToTheEnd();
+    EXPECT_TRUE(ShowsText("Mission won"));
+}
+
 } // namespace
 } // namespace larkwing
