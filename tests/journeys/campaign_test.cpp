@@ -133,7 +133,7 @@ protected:
             Ref<Node> handle = Scenes::FindByName("Handle");
             if (!handle || !handle->IsActive())
                 break;
-            const Vec2 grip = game->Project(handle->Position() + handle->Up() * 3.0f);
+            const Vec2 grip = game->Project(handle->Position() + handle->Right() * 3.0f);
             game->Down(0, grip);
             for (int i = 1; i <= 10; ++i) {
                 game->Move(0, grip - Vec2(0, 30.0f * static_cast<float>(i)));
