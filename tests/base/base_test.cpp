@@ -382,6 +382,24 @@ TEST_F(BaseTest, AWindowSaysWhyABuildingCanOrCannotBeUpgraded)
     EXPECT_FALSE(Scenes::Find<FarmInfoUIController>()->IsWindowShown) << "closing lifts the mask";
 }
 
+TEST_F(BaseTest, EveryBuildingAndItsNameAreInSightOnWideAndNarrowScreens)
+{
+    for (const Int2& size : {Int2{540, 960}, Int2{540, 1260}}) {
+        options.Size = size;
+        Open();
+        const Rect screen{{}, Vec2(size)};
+        const std::vector<WidgetReport> widgets = Widgets::Visible();
+        for (const Ref<BuildingBase>& building : Base().Buildings()) {
+            const std::string& name = building->GetInfo().BuildingName;
+            EXPECT_TRUE(screen.Contains(game->Project(building->node.Position()))) << name << " " << size.y;
+            const auto shown =
+                std::ranges::find_if(widgets, [&](const WidgetReport& widget) { return widget.Text == name; });
+            ASSERT_NE(shown, widgets.end()) << name << " " << size.y;
+            EXPECT_EQ(shown->Area.Intersection(screen), shown->Area) << name << " is cut off";
+        }
+    }
+}
+
 TEST_F(BaseTest, TheInfoButtonLeadsToTheDescriptionAndBack)
 {
     const auto shows = [](std::string_view name) {
