@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD := build/$(PRESET)
 SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: all run test bench pilot packages format check-format clean
+.PHONY: all run test soak bench pilot packages format check-format clean
 
 all: $(BUILD)/build.ninja
 	@cmake --build $(BUILD)
@@ -16,6 +16,12 @@ test: packages
 	@$(MAKE) --no-print-directory $(BUILD)/build.ninja
 	@cmake --build $(BUILD) --target all larkwing-tests
 	ctest --preset $(PRESET) --parallel $(shell nproc) $(ARGS)
+
+# The long runs of the fault tests: the monkey's two million frames and the rest.
+soak: packages
+	@$(MAKE) --no-print-directory $(BUILD)/build.ninja
+	@cmake --build $(BUILD) --target all larkwing-tests
+	LARKWING_SOAK=1 ctest --preset $(PRESET) --parallel $(shell nproc) --timeout 20000 -R '^(Shard/MonkeyTest|KillTest|MutationTest|HourTest)\.' $(ARGS)
 
 bench: packages
 	@$(MAKE) --no-print-directory $(BUILD)/build.ninja

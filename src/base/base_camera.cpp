@@ -2,10 +2,22 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "engine/ui/widgets.h"
 
 namespace larkwing {
 inline namespace Farm {
+
+void BaseCamera::Start()
+{
+    const Vec2 screen(Screen::Size());
+    Ref<Camera> camera = node.Get<Camera>();
+    if (FitWidth > 0 && camera && screen.y > 0) {
+        const float halfWide = std::tan(Radians(camera->FieldOfView) / 2) * screen.x / screen.y;
+        Distance = std::clamp(std::max(Distance, FitWidth / 2 / halfWide), MinDistance, MaxDistance);
+    }
+    Place();
+}
 
 void BaseCamera::Place()
 {

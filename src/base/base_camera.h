@@ -12,15 +12,17 @@ public:
     Vec3 Focus{};
     float Distance = 105;
     float MinDistance = 25;
-    float MaxDistance = 170;
+    float MaxDistance = 150;
     /// Degrees below the horizon, and the heading.
     float Pitch = 58;
     float Yaw = 180;
     /// How far the focus may stray from the middle of the base.
     float Bounds = 45;
+    /// The width of ground that the first view shows at least, however narrow the screen.
+    float FitWidth = 0;
 
 protected:
-    void Start() override { Place(); }
+    void Start() override;
     void LateUpdate() override;
 
 private:

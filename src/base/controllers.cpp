@@ -115,6 +115,14 @@ BuildingBase& BuildingsControllerBase::InstantiateBuilding(const Template& build
     return *created;
 }
 
+void BuildingsControllerBase::SetMeshesShown(bool shown)
+{
+    for (const Ref<BuildingBase>& building : _buildings)
+        if (building)
+            for (const Ref<Renderer>& renderer : building->node.GetAllInChildren<Renderer>(Inactive::Include))
+                renderer->SetEnabled(shown);
+}
+
 void BuildingsControllerBase::OnLoaderInit(ILoader& loader)
 {
     loader.AddLoadedItem(this, SaveKey());
@@ -174,9 +182,11 @@ void FarmBuildingsController::OnSceneLoaded(const std::string& scene)
 void FarmBuildingsController::Show(bool shown)
 {
     _shown = shown;
+    if (shown)
+        ShowMeshes();
+    else
+        HideMeshes();
     Node& root = BuildingsRoot ? *BuildingsRoot : node;
-    for (const Ref<Renderer>& renderer : root.GetAllInChildren<Renderer>(Inactive::Include))
-        renderer->SetEnabled(shown);
     for (const Ref<Collider>& collider : root.GetAllInChildren<Collider>(Inactive::Include))
         collider->SetEnabled(shown);
 }

@@ -27,6 +27,9 @@ public:
     virtual BuildingBase& InstantiateBuilding(const Template& building);
     void OnLoaderInit(ILoader& loader) override;
     virtual std::string SaveKey() const { return "FarmBuildings"; }
+    /// The owned buildings are drawn or not; they go on working either way.
+    void HideMeshes() { SetMeshesShown(false); }
+    void ShowMeshes() { SetMeshesShown(true); }
 
     /// The node under which copies of upgraded buildings are placed.
     Ref<Node> BuildingsRoot;
@@ -46,6 +49,8 @@ protected:
     UpgradeController* _upgradeController = nullptr;
 
 private:
+    void SetMeshesShown(bool shown);
+
     std::vector<Ref<BuildingBase>> _buildings;
 };
 

@@ -154,5 +154,22 @@ void ProductsTransporter::TransportProduct(float amount, ProductTypes product, I
     store->PutAmountOf(amount, product);
 }
 
+void ProductsTransporter::Start()
+{
+    _transports.clear();
+    StartRoutine(AwaitBuildings());
+}
+
+Routine ProductsTransporter::AwaitBuildings()
+{
+    _buildingsController = FarmBuildingsController::Instance();
+    while (!_buildingsController || !_buildingsController->Laboratory || !_buildingsController->BombWorkshop) {
+        co_await NextFrame();
+        if (!_buildingsController)
+            _buildingsController = FarmBuildingsController::Instance();
+    }
+    Log::Write("Inited");
+}
+
 } // namespace Farm
 } // namespace larkwing

@@ -78,9 +78,31 @@ private:
     Ref<larkwing::StorageProperties> _storage;
 };
 
-namespace ProductsTransporter {
-void TransportProduct(float amount, ProductTypes product, IProductStorage* destStorage);
-}
+/// A planned transfer between two stores. Nothing plans one yet: the deliveries go straight to their stores.
+struct TransportSet {
+    float Amount = 0;
+    ProductTypes Product = ProductTypes::None;
+    BuildingTypes SrcStorage = BuildingTypes::None;
+    BuildingTypes DestStorage = BuildingTypes::None;
+    float Interval = 0;
+};
+
+/// Carries what the producing buildings make to the stores that keep it.
+class ProductsTransporter final : public Component {
+public:
+    static void TransportProduct(float amount, ProductTypes product, IProductStorage* destStorage);
+
+    const std::vector<TransportSet>& Transports() const { return _transports; }
+
+protected:
+    void Start() override;
+
+private:
+    Routine AwaitBuildings();
+
+    std::vector<TransportSet> _transports;
+    Ref<FarmBuildingsController> _buildingsController;
+};
 
 } // namespace Farm
 } // namespace larkwing

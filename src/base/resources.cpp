@@ -25,7 +25,9 @@ void ResourcesController::Init()
     FarmResourcesLoader::Init->AddListener(this, [this](ILoader& loader) { OnLoaderInit(loader); });
     if (_resources.empty())
         Build();
-    _affectsAgregator = std::make_unique<AffectsAgregator>(_resources);
+    // Every read through the facade lands here; a fresh aggregate each time would forget the filters.
+    if (!_affectsAgregator)
+        _affectsAgregator = std::make_unique<AffectsAgregator>(_resources);
     Inited = true;
 }
 

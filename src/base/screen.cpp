@@ -16,81 +16,6 @@
 namespace larkwing {
 inline namespace Farm {
 
-template <class T>
-void ObjectsByTapSelector<T>::Update()
-{
-    const std::span touches = Input::Touches();
-    if (!touches.empty()) {
-        const Touch& touch = touches[0];
-        if (touch.Phase == TouchPhase::Began) {
-            _lastDownTime = EngineTime::Now();
-            _startPointerPosition = Vec3(touch.Position, 0);
-        } else if (touch.Phase == TouchPhase::Ended) {
-            Released(touch.Position);
-        }
-        return;
-    }
-    if (Input::Pressed(MouseButton::Left)) {
-        _lastDownTime = EngineTime::Now();
-        _startPointerPosition = Vec3(Input::PointerPosition(), 0);
-    } else if (Input::Released(MouseButton::Left)) {
-        Released(Input::PointerPosition());
-    }
-}
-
-template <class T>
-void ObjectsByTapSelector<T>::Released(Vec2 position)
-{
-    if (!(EngineTime::Now() < _lastDownTime + _tapDuration))
-        return;
-    const float distance = Length(Vec2(_startPointerPosition) - position);
-    Log::Write(fmt::format("Distance between touches {}", distance));
-    if (distance <= _deltaDistance)
-        Tap();
-}
-
-template <class T>
-void ObjectsByTapSelector<T>::ShowSelection()
-{
-    if (Ref<Node> highlight = selection())
-        highlight->SetActive(true);
-}
-
-template <class T>
-void ObjectsByTapSelector<T>::HideSelection()
-{
-    if (Ref<Node> highlight = selection())
-        highlight->SetActive(false);
-}
-
-template <class T>
-void ObjectsByTapSelector<T>::Tap()
-{
-    const Vec2 pointer = Input::PointerPosition();
-    if (Widgets::AnyUnder(pointer))
-        return;
-    Ref<Camera> camera = Camera::Main();
-    if (!camera)
-        return;
-    const std::optional<RaycastHit> hit = Physics::Raycast(camera->ScreenPointToRay(pointer));
-    if (!hit || !hit->Target)
-        return;
-    Node& target = hit->Target->node;
-    if (target.Tag != selectiveTag) {
-        HideSelection();
-        return;
-    }
-    Ref<T> found = target.Get<T>();
-    if (!found)
-        found = target.GetInParent<T>();
-    if (!found)
-        return;
-    Log::Write("Tap is called");
-    Select(*found, [this](T& object) { OnSelectByTap(object); });
-}
-
-template class ObjectsByTapSelector<BuildingBase>;
-
 void BuildingScreenSelector::ShowSelection()
 {
     ObjectsByTapSelector::ShowSelection();
@@ -192,11 +117,21 @@ void BuildingShortInfoBar::LateUpdate()
             const Vec3 screen =
                 camera->WorldToScreenPoint(_bindedBuilding->node.Position() + Vec3(_offset.x, _offset.y, 0));
             node.SetPosition(Vec3(screen.x, screen.y, 0));
-            // Half a name at the edge, or one mirrored from behind the camera, reads as nothing.
+            // A name at the side edge slides in whole while its building is in sight; one mirrored from behind the
+            // camera, or above or below the screen, reads as nothing.
             Ref<RectTransform> area = node.Get<RectTransform>();
-            const Rect rect = area ? area->ScreenRect() : Rect();
             const Rect whole{{}, Vec2(Screen::Size())};
-            SetShown(screen.z > 0 && rect.Intersection(whole) == rect);
+            // The bar is centred on its point; its last laid-out place may lag a frame behind.
+            const Vec2 half = area ? area->ScreenRect().Size() / 2.f : Vec2();
+            Rect rect{Vec2(screen) - half, Vec2(screen) + half};
+            const float shift = std::max(0.f, whole.Min.x - rect.Min.x) - std::max(0.f, rect.Max.x - whole.Max.x);
+            if (shift != 0 && rect.Size().x <= whole.Size().x) {
+                node.SetPosition(Vec3(screen.x + shift, screen.y, 0));
+                rect.Min.x += shift;
+                rect.Max.x += shift;
+            }
+            const bool inSight = screen.x >= whole.Min.x && screen.x <= whole.Max.x;
+            SetShown(screen.z > 0 && inSight && rect.Intersection(whole) == rect);
         }
     OnUpdate();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/controllers.h"
+#include "base/tap_selector.h"
 
 namespace engine {
 class Image;
@@ -12,39 +13,6 @@ inline namespace Farm {
 
 class BuildingInfoWindowBase;
 class FarmInfoUIController;
-
-/// Picks a tagged object of the scene that holds a T by a short, still press.
-template <class T>
-class ObjectsByTapSelector : public Component {
-public:
-    Ref<T> selctedObject;
-    std::string selectiveTag = "Untagged";
-    float _tapDuration = 0.35f;
-    float _deltaDistance = 30;
-
-    virtual Ref<Node> selection() const = 0;
-    void Select(T& object, const std::function<void(T&)>& onSelect)
-    {
-        HideSelection();
-        selctedObject = object;
-        onSelect(object);
-    }
-    virtual void ShowSelection();
-    virtual void HideSelection();
-    virtual void Tap();
-    virtual void OnSelectByTap(T& /*object*/) { ShowSelection(); }
-
-protected:
-    void Start() override { _fingerID = 0; }
-    void Update() override;
-
-    int _fingerID = -1;
-    double _lastDownTime = 0;
-    Vec3 _startPointerPosition{};
-
-private:
-    void Released(Vec2 position);
-};
 
 class BuildingScreenSelector final : public ObjectsByTapSelector<BuildingBase> {
 public:

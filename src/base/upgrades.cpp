@@ -141,24 +141,99 @@ std::string Cost::GetString() const
     return text;
 }
 
+namespace {
+
+IRequirement* RequirementOf(Node& node)
+{
+    for (const auto& component : node.Components())
+        if (auto* requirement = dynamic_cast<IRequirement*>(component.get()))
+            return requirement;
+    return nullptr;
+}
+
+} // namespace
+
 std::vector<IRequirement*>& Requirements::ToList()
 {
     if (!_listOfRequirements) {
         _listOfRequirements.emplace();
         if (Ref<Node> parent = node.Find("Requirements"))
-            for (Node& child : parent->Children()) {
-                Ref<Component> found;
-                for (const auto& component : child.Components())
-                    if (auto* requirement = dynamic_cast<IRequirement*>(component.get())) {
-                        _listOfRequirements->push_back(requirement);
-                        found = component.get();
-                        break;
-                    }
-                if (!found)
-                    _listOfRequirements->push_back(nullptr);
-            }
+            for (Node& child : parent->Children())
+                _listOfRequirements->push_back(RequirementOf(child));
     }
     return *_listOfRequirements;
+}
+
+void Requirements::InstantiateRequirements()
+{
+    if (!_reqParent)
+        _reqParent = node.Find("Requirements");
+    if (!_reqParent)
+        _reqParent = node.AddChild("Requirements");
+    if (_instancedList.empty())
+        for (Node& child : _reqParent->Children())
+            _instancedList.emplace_back(child);
+    for (const Template* wanted : _requirements) {
+        if (!wanted || _reqDict.contains(wanted))
+            continue;
+        const auto same = std::ranges::find_if(
+            _instancedList, [&](const Ref<Node>& placed) { return placed && placed->Name == wanted->Name(); });
+        Node* placed = same != _instancedList.end() ? same->Get() : nullptr;
+        if (!placed) {
+            placed = &wanted->Instantiate(_reqParent);
+            placed->Name = wanted->Name();
+            _instancedList.emplace_back(*placed);
+        }
+        _reqDict[wanted] = *placed;
+    }
+    for (Ref<Node>& placed : _instancedList)
+        if (placed && std::ranges::none_of(_requirements, [&](const Template* wanted) {
+                return wanted && wanted->Name() == placed->Name;
+            })) {
+            placed->DestroyNow();
+            placed = nullptr;
+        }
+    std::erase_if(_instancedList, [](const Ref<Node>& placed) { return !placed; });
+    std::erase_if(_reqDict, [&](const auto& entry) {
+        return !entry.second || std::ranges::find(_requirements, entry.first) == _requirements.end();
+    });
+    // The list is read from the children; those just placed belong in it.
+    _listOfRequirements.reset();
+}
+
+bool RequireResources::IsHadBeenMet()
+{
+    throw std::logic_error("not implemented");
+}
+
+std::string RequireResources::Description()
+{
+    throw std::logic_error("not implemented");
+}
+
+void RequireResources::SetIsHadBeenMet(bool /*value*/)
+{
+    throw std::logic_error("not implemented");
+}
+
+void RequireResources::SetDescription(const std::string& /*value*/)
+{
+    throw std::logic_error("not implemented");
+}
+
+std::vector<std::string> RequireBuildings::ThisLevelOrLater(const Template& wanted)
+{
+    // A building upgraded past the wanted level still counts; otherwise it would lock the other line for good.
+    std::vector<std::string> names{BuildingNameOf(wanted)};
+    if (UpgradeController* upgrades = FarmFacade::UpgradeController())
+        for (const UpgradeChain& chain : upgrades->_chains)
+            if (auto at = std::ranges::find(chain.Chain, &wanted); at != chain.Chain.end()) {
+                for (++at; at != chain.Chain.end(); ++at)
+                    if (*at)
+                        names.push_back(BuildingNameOf(**at));
+                break;
+            }
+    return names;
 }
 
 bool RequireBuildings::IsHadBeenMet()
@@ -180,12 +255,13 @@ bool RequireBuildings::IsHadBeenMet()
         return false;
     bool met = true;
     for (const Template* wanted : Buildings) {
-        const std::string& name = BuildingNameOf(*wanted);
+        const std::vector<std::string> enough = ThisLevelOrLater(*wanted);
         const auto& buildings = _controller->Buildings();
-        if (std::ranges::any_of(buildings,
-                                [&](const Ref<BuildingBase>& b) { return b && b->GetInfo().BuildingName == name; }))
+        if (std::ranges::any_of(buildings, [&](const Ref<BuildingBase>& b) {
+                return b && std::ranges::find(enough, b->GetInfo().BuildingName) != enough.end();
+            }))
             continue;
-        _description += "\n" + name;
+        _description += "\n" + BuildingNameOf(*wanted);
         met = false;
     }
     return met;

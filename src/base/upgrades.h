@@ -74,10 +74,31 @@ public:
 /// The requirements are the children of the child "Requirements".
 class Requirements final : public Component {
 public:
+    /// The requirement templates that InstantiateRequirements places under "Requirements".
+    std::vector<const Template*> _requirements;
+
     std::vector<IRequirement*>& ToList();
+    void Add(IRequirement& requirement) { ToList().push_back(&requirement); }
+    void Remove(IRequirement& requirement) { std::erase(ToList(), &requirement); }
+    IRequirement* operator[](size_t index) { return ToList().at(index); }
+    /// Makes the children of "Requirements" match the templates: reuses those of the same name, places the missing
+    /// ones and removes the rest. Building templates call it while they are built.
+    void InstantiateRequirements();
 
 private:
+    std::vector<Ref<Node>> _instancedList;
+    std::map<const Template*, Ref<Node>> _reqDict;
+    Ref<Node> _reqParent;
     std::optional<std::vector<IRequirement*>> _listOfRequirements;
+};
+
+/// A requirement of resources that was never worked out: every use of it fails.
+class RequireResources final : public Component, public IRequirement {
+public:
+    bool IsHadBeenMet() override;
+    std::string Description() override;
+    void SetIsHadBeenMet(bool value);
+    void SetDescription(const std::string& value);
 };
 
 /// Met while buildings of the given levels stand in the base.
@@ -89,6 +110,8 @@ public:
     std::string Description() override { return _description; }
 
 private:
+    static std::vector<std::string> ThisLevelOrLater(const Template& wanted);
+
     Ref<Object> _controllerObject;
     IBuildingsController* _controller = nullptr;
     std::string _description;

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pressable.h"
+#include "engine/ui/rect_transform.h"
 #include "foundations/log.h"
 
 namespace larkwing {
@@ -55,6 +56,11 @@ void BuildingInfoWindowBase::GetWindowContext(BuildingBase& building)
 {
     info = building.GetInfo().GetUpgradeInfo();
     SetText(_buildingName, info->BuildingName);
+    Describe();
+}
+
+void BuildingInfoWindowBase::Describe()
+{
     std::string text = info->Description;
     const std::shared_ptr<BuildingUpgradeInfo>& state = info->UpgradeInfo;
     const int status = state ? state->Status : BuildingUpgradeInfo::IsNoMoreUpgrades;
@@ -69,7 +75,10 @@ void BuildingInfoWindowBase::GetWindowContext(BuildingBase& building)
     if (Ref<larkwing::Cost> cost = next->Prototype().Get<larkwing::Cost>())
         text += "\nCost: " + cost->GetString();
     if (status == BuildingUpgradeInfo::None) {
-        text += "\nCan upgrade";
+        // While the upgrade is being built a second one is refused, so the window does not offer it.
+        const ConstructionPtr& running = info->ConstructionInfo;
+        if (!running || running->Status == Construction::Statuses::None)
+            text += "\nCan upgrade";
     } else {
         if (status & BuildingUpgradeInfo::CannotAfford)
             text += "\nCan't afford!";
@@ -106,8 +115,10 @@ void BuildingInfoWindowBase::OnDestroy()
 
 void BuildingInfoWindowBase::OnUpgradeClick()
 {
-    if (UpgradeController* upgrades = FarmFacade::UpgradeController(); upgrades && info && info->Building())
+    if (UpgradeController* upgrades = FarmFacade::UpgradeController(); upgrades && info && info->Building()) {
         upgrades->Upgrade(*info->Building());
+        Describe();
+    }
 }
 
 bool BuildingInfoWindowBase::Refresh()
@@ -213,6 +224,13 @@ void UpgradableBuildingWindowBase::OnInfoButtonClick()
 void ConstructionPanel::Init(UpgradableBuildingWindowBase& window)
 {
     _buildingWindow = window;
+    if (HeadNameImage && window.HeadNameImage) {
+        HeadNameImage->Sprite = window.HeadNameImage->Sprite;
+        Ref<RectTransform> from = window.HeadNameImage->node.Get<RectTransform>();
+        Ref<RectTransform> to = HeadNameImage->node.Get<RectTransform>();
+        if (from && to)
+            to->SetSizeDelta(from->SizeDelta());
+    }
     Inited = true;
 }
 
@@ -342,12 +360,17 @@ bool StorageBuildingWindow::Refresh()
     return true;
 }
 
+void LabWindow::Start()
+{
+    if (info)
+        _lab = dynamic_cast<LaboratoryBase*>(info->Building().Get());
+}
+
 bool LabWindow::Refresh()
 {
     if (!BuildingInfoWindowBase::Refresh())
         return false;
-    auto* lab = dynamic_cast<LaboratoryBase*>(info->Building().Get());
-    if (Ref<StorageProperties> properties = lab ? lab->GetStorageProperties() : nullptr) {
+    if (Ref<StorageProperties> properties = _lab ? _lab->GetStorageProperties() : nullptr) {
         const ProductSet& row = properties->Products()[ProductTypes::Chemicals];
         SetText(Capacity, Concat("Chemicals capacity: ", row.Amount, "/", row.Capacity));
     }
@@ -370,12 +393,17 @@ void BarracsWindow::GetWindowContext(BuildingBase& building)
     SetText(Time, "Time: " + BuildingInfoProvider::GetUpgradeTime(building));
 }
 
+void BarracsWindow::Start()
+{
+    if (info)
+        _barracks = dynamic_cast<BarracksBase*>(info->Building().Get());
+}
+
 bool BarracsWindow::Refresh()
 {
     if (!BuildingInfoWindowBase::Refresh())
         return false;
-    auto* barracks = dynamic_cast<BarracksBase*>(info->Building().Get());
-    if (Ref<StorageProperties> properties = barracks ? barracks->GetStorageProperties() : nullptr) {
+    if (Ref<StorageProperties> properties = _barracks ? _barracks->GetStorageProperties() : nullptr) {
         const ProductSet& row = properties->Products()[ProductTypes::Soldiers];
         SetText(Capacity, Concat("Soldiers capacity: ", row.Amount, "/", row.Capacity));
     }
@@ -393,6 +421,7 @@ void BarracsWindow::OnInfoButtonClick()
 void MineBuildingInfoWindow::GetWindowContext(BuildingBase& building)
 {
     UpgradableBuildingWindowBase::GetWindowContext(building);
+    _production = dynamic_cast<IProduceTimeBasedResource*>(&building);
     _generationSpeed = BuildingInfoProvider::GetGenerationSpeed(building);
     const std::shared_ptr<BuildingUpgradeInfo>& state = info->UpgradeInfo;
     const Template* next =
@@ -409,7 +438,7 @@ void MineBuildingInfoWindow::OnUnloadClick()
 {
     auto* mine = dynamic_cast<MineBase*>(_building.Get());
     ResourcesController* resources = FarmFacade::ResourcesController();
-    if (mine && resources)
+    if (mine && _production && resources)
         mine->Unload(*resources, 2147483647);
     Log::Write("Called Upnload form full info popup");
 }
@@ -428,22 +457,30 @@ void ManufactureWindow::Update()
         Ref<StorageProperties> properties = building ? building->GetStorageProperties() : nullptr;
         return properties ? properties->GetCapacity(type) : 0.f;
     };
-    const auto fill = [](const Line& line, float rate, int amount, float room) {
-        SetText(line.Generation, Concat(rate, "/sec"));
-        SetText(line.Amount, Concat(amount, "/", room));
+    const auto fill = [](const Ref<Label>& generation, const Ref<Label>& amount, float rate, int held, float room) {
+        SetText(generation, Concat(rate, "/sec"));
+        SetText(amount, Concat(held, "/", room));
     };
-    fill(Soldiers, m.SoldiersGenerationSpeed, m.Soldiers, capacity(c.Barracks.Get(), ProductTypes::Soldiers));
-    fill(Machines, m.MachinesGenerationSpeed, m.Machines, capacity(c.Hangar.Get(), ProductTypes::Machines));
-    fill(BombCasings, m.BombCasingsGenerationSpeed, m.BombCasings,
+    fill(SoldiersGeneration, SoldiersAmount, m.SoldiersGenerationSpeed, m.Soldiers,
+         capacity(c.Barracks.Get(), ProductTypes::Soldiers));
+    fill(MachinesGeneration, MachinesAmount, m.MachinesGenerationSpeed, m.Machines,
+         capacity(c.Hangar.Get(), ProductTypes::Machines));
+    fill(BombCasingsGeneration, BombCasingsAmount, m.BombCasingsGenerationSpeed, m.BombCasings,
          capacity(c.BombWorkshop.Get(), ProductTypes::BombCasing));
-    fill(Chemicals, m.ChemicalsGenerationSpeed, m.Chemicals, capacity(c.Laboratory.Get(), ProductTypes::Chemicals));
-    fill(Bombs, RoundToEven2(m.BombsGenerationSpeed), m.Bombs, capacity(c.BombWorkshop.Get(), ProductTypes::Bombs));
-    fill(Fighters, m.FightersGenerationSpeed, m.Fighters, capacity(c.Hangar.Get(), ProductTypes::Fighters));
-    fill(Bombers, m.BombersGenerationSpeed, m.Bombers, capacity(c.BombersHangar.Get(), ProductTypes::Bombers));
-    fill(Gold, m.GoldGenerationSpeed, m.Gold, capacity(c.GoldStorage.Get(), ProductTypes::Gold));
-    fill(Iron, m.IronGenerationSpeed, m.Iron, capacity(c.IronStorage.Get(), ProductTypes::Iron));
-    SetText(Rebels.Generation, Concat(m.RebelsGenerationSpeed, "/sec"));
-    SetText(Rebels.Amount, Concat(m.Rebels, "/", SavedDataProvider::GetRebelsCapacity()));
+    fill(ChemicalsGeneration, ChemicalsAmount, m.ChemicalsGenerationSpeed, m.Chemicals,
+         capacity(c.Laboratory.Get(), ProductTypes::Chemicals));
+    fill(BombsGeneration, BombsAmount, RoundToEven2(m.BombsGenerationSpeed), m.Bombs,
+         capacity(c.BombWorkshop.Get(), ProductTypes::Bombs));
+    fill(FightersGeneration, FightersAmount, m.FightersGenerationSpeed, m.Fighters,
+         capacity(c.Hangar.Get(), ProductTypes::Fighters));
+    fill(BombersGeneration, BombersAmount, m.BombersGenerationSpeed, m.Bombers,
+         capacity(c.BombersHangar.Get(), ProductTypes::Bombers));
+    fill(GoldGeneration, GoldAmount, m.GoldGenerationSpeed, m.Gold, capacity(c.GoldStorage.Get(), ProductTypes::Gold));
+    fill(IronGeneration, IronAmount, m.IronGenerationSpeed, m.Iron, capacity(c.IronStorage.Get(), ProductTypes::Iron));
+    SetText(RebelsGeneration, Concat(m.RebelsGenerationSpeed, "/sec"));
+    // Before the map has a village there is no room to speak of, and "/0" reads as a fault.
+    const int villages = SavedDataProvider::GetRebelsCapacity();
+    SetText(RebelsAmount, villages > 0 ? Concat(m.Rebels, "/", villages) : ToText(m.Rebels));
 }
 
 void ManufactureWindow::OnInfoButtonClick()

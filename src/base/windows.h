@@ -33,6 +33,9 @@ protected:
     virtual bool Refresh();
 
 private:
+    /// The description, the next level, and whether and why not it can be had.
+    void Describe();
+
     std::function<void()> _onDestroyAction;
 };
 
@@ -44,6 +47,8 @@ public:
     Ref<Label> UpgradeDescriptionText;
     /// Filled from 0 to 1.
     Ref<Image> ProgressBar;
+    /// Takes the window's name plate as the panel opens.
+    Ref<Image> HeadNameImage;
     Ref<Node> UpgradeButton;
     bool Inited = false;
 
@@ -73,6 +78,7 @@ public:
     Ref<larkwing::ConstructionPanel> ConstructionInfoPanel;
     Ref<Label> UpgradeDescription;
     Ref<Label> Time;
+    Ref<Image> HeadNameImage;
 
     void GetWindowContext(BuildingBase& building) override;
     virtual std::string GetUpgradeDescription() { return ""; }
@@ -138,7 +144,11 @@ public:
     Ref<Label> Capacity;
 
 protected:
+    void Start() override;
     bool Refresh() override;
+
+private:
+    Ref<LaboratoryBase> _lab;
 };
 
 class BarracsWindow final : public BuildingInfoWindowBase {
@@ -159,10 +169,12 @@ public:
     void OnInfoButtonClick();
 
 protected:
+    void Start() override;
     bool Refresh() override;
 
 private:
     bool _isDescription = false;
+    Ref<BarracksBase> _barracks;
 };
 
 class MineBuildingInfoWindow final : public UpgradableBuildingWindowBase {
@@ -174,6 +186,8 @@ public:
     void OnUnloadClick();
 
 private:
+    /// Read only while the window's building stands.
+    IProduceTimeBasedResource* _production = nullptr;
     float _generationSpeed = 0;
     std::string _upgradeText;
 };
@@ -181,14 +195,18 @@ private:
 /// The summary of what the base holds and makes.
 class ManufactureWindow final : public Component {
 public:
-    struct Line {
-        Ref<Label> Generation;
-        Ref<Label> Amount;
-    };
-
     Ref<FarmManufacture> Manuacture;
     Ref<larkwing::Farm::FarmBuildingsController> FarmBuildingsController;
-    Line Soldiers, Machines, BombCasings, Chemicals, Bombs, Fighters, Bombers, Gold, Iron, Rebels;
+    Ref<Label> SoldiersGeneration, SoldiersAmount;
+    Ref<Label> MachinesGeneration, MachinesAmount;
+    Ref<Label> BombCasingsGeneration, BombCasingsAmount;
+    Ref<Label> ChemicalsGeneration, ChemicalsAmount;
+    Ref<Label> BombsGeneration, BombsAmount;
+    Ref<Label> FightersGeneration, FightersAmount;
+    Ref<Label> BombersGeneration, BombersAmount;
+    Ref<Label> GoldGeneration, GoldAmount;
+    Ref<Label> IronGeneration, IronAmount;
+    Ref<Label> RebelsGeneration, RebelsAmount;
     Ref<Node> Panel;
 
     void OnInfoButtonClick();

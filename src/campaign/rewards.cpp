@@ -203,8 +203,10 @@ void RewardCameraCentralize::CentralizeCameraOnReward(Vec3 point)
         return;
     Node& eye = camera->node;
     const float h = eye.Position().y;
+    // The camera looks down at a; the ground point ahead of it lies h / tan(a) beyond its foot.
     const float a = Radians(eye.EulerAngles().x);
-    eye.SetPosition(Vec3(point.x, h, point.z - h * std::sin(a) / std::sin(Radians(90.0f) - a)));
+    const float ahead = std::abs(std::sin(a)) > 1e-4f ? h * std::cos(a) / std::sin(a) : 0.0f;
+    eye.SetPosition(Vec3(point.x, h, point.z - ahead));
 }
 
 } // namespace larkwing

@@ -1,6 +1,7 @@
 #include "campaign/skill_components.h"
 
 #include "campaign/actors.h"
+#include "engine/core/text.h"
 #include "engine/graphics/renderers.h"
 #include "engine/graphics/shape.h"
 #include "engine/input/screen.h"
@@ -49,27 +50,34 @@ int AirSupportController::GetResourceCost()
 
 void AirSupportController::StartLogic(int value)
 {
+    if (debugMode)
+        Log::Write("Calling end logic");
     if (!control)
         return;
     const std::vector<Ref<Node>>* sockets = nullptr;
+    const char* said = "Calling none air support";
     switch (control->GetSwipeDirection()) {
     case SwipeDirection::Up:
         sockets = &BotSockets;
+        said = "Calling up air support";
         break;
     case SwipeDirection::Down:
         sockets = &TopSockets;
+        said = "Calling down air support";
         break;
     case SwipeDirection::Right:
         sockets = &LeftSockets;
+        said = "Calling right air support";
         break;
     case SwipeDirection::Left:
         sockets = &RightSockets;
+        said = "Calling left air support";
         break;
     default:
         break;
     }
     if (debugMode)
-        Log::Write("Calling air support", LogColors::Grey, 12);
+        Log::Write(said, LogColors::Grey, 12);
     if (sockets)
         GeneratePlanes(*sockets, value);
 }
@@ -108,7 +116,7 @@ void ArtillerySupportController::StartLogic(int /*value*/)
 void ArtillerySupportController::Strike(Vec3 target)
 {
     if (debugMode)
-        Log::Write("Calling start of artillery support logic!", LogColors::Grey, 12);
+        Log::Write("Calling start of artillery support logic!" + ToText(target), LogColors::Grey, 12);
     const Ref<PoolManager> pool = PoolManager::Instance();
     Ref<Node> shadow = pool ? pool->Spawn(AirAttackShadow, Vec3(), Quat()) : nullptr;
     if (!shadow) {
@@ -141,6 +149,8 @@ Routine ArtillerySupportController::AnimateAirAttack(Ref<Node> shadow, Ref<Node>
         if (!fired) {
             const float d = SqrLength(shadow->Position() - target->Position());
             if (d <= 1 || d > closest) {
+                if (debugMode)
+                    Log::Write("Making bomb launching! " + std::to_string(d), LogColors::Blue, 12);
                 StartRoutine(AnimateBombs(target->Position()));
                 fired = true;
                 StartRoutine(WaitForDisableShadow(shadow));
@@ -307,6 +317,8 @@ Routine EvadeController::AnimateMovingTo(Vec3 aim)
         if (!(d > 1 && d < closest))
             break;
         closest = d;
+        if (ownButtons)
+            Log::Write("Min dist:" + std::to_string(closest));
         const float delta = GameDelta();
         roll = std::min(roll + model.RotationAcceleration * delta, model.RotationSpeed);
         playerTransform->SetRotation(Slerp(playerTransform->Rotation(), Facing(playerTransform->Position(), aim + room),
@@ -331,12 +343,16 @@ Routine EvadeController::AnimateMovingTo(Vec3 aim)
     if (sManager)
         sManager->EndEvadeMechanic();
     animationCor = StartRoutine(AnimatePlaneBack());
+    if (ownButtons)
+        Log::Write("END MOVING TO!");
 }
 
 Routine EvadeController::AnimatePlaneBack()
 {
     if (sManager)
         sManager->StartEvadeMechanic();
+    if (ownButtons)
+        Log::Write("Animating plane back!", LogColors::Blue, 12);
     const Vec3 start = playerTransform->LocalPosition();
     Vec3 held = start;
     Quat planeRotation = playerTransform->Rotation();
@@ -447,23 +463,36 @@ Routine LaserController::AnimateLasers()
     if (LaserHitter)
         LaserHitter->SetActive(true);
     for (const Ref<LineRenderer>& line : LaserLRends)
-        StartRoutine(AnimateLaserColor(line, true));
+        StartRoutine(AnimateLaserColorIn(line));
+    RoutineHandle texture = StartRoutine(AnimateLaserTexture());
     RoutineHandle aim = StartRoutine(LaserAnimation());
     RoutineHandle burn = StartRoutine(LaserRaycastLogic());
     for (float left = model.LaserGenerationTime; left > 0; left -= GameDelta())
         co_await EndOfFrame();
     for (const Ref<LineRenderer>& line : LaserLRends)
-        StartRoutine(AnimateLaserColor(line, false));
+        StartRoutine(AnimateLaserColorOut(line));
     for (float left = model.LaserFadeTime; left > 0; left -= GameDelta())
         co_await EndOfFrame();
     burn.Stop();
     aim.Stop();
+    texture.Stop();
     if (planeTransf)
         for (const Ref<LineRenderer>& line : LaserLRends)
             if (line)
                 line->Points = {planeTransf->Position(), planeTransf->Position()};
     if (LaserHitter)
         LaserHitter->SetActive(false);
+}
+
+Routine LaserController::AnimateLaserTexture()
+{
+    for (;;) {
+        if (LaserDotMat)
+            LaserDotMat->TextureOffset.x += GameDelta() * 0.5f;
+        if (LaserLineMat)
+            LaserLineMat->TextureOffset.x += GameDelta() * 10;
+        co_await EndOfFrame();
+    }
 }
 
 Routine LaserController::AnimateLaserColor(Ref<LineRenderer> line, bool in)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "campaign/skills.h"
+#include "engine/graphics/material.h"
 #include "foundations/pool/spawnable_object.h"
 
 namespace engine {
@@ -167,6 +168,8 @@ public:
     Ref<Node> LaserLRendEnd;
     Ref<LineRenderer> LaserLRendTemp;
     std::vector<Ref<LineRenderer>> LaserLRends;
+    /// Their texture offsets scroll while the beams burn.
+    MaterialPtr LaserLineMat, LaserDotMat;
     Ref<Node> LaserRaycastParent;
     std::vector<Ref<Node>> LaserRaycasters;
     LayerMask LaserMask = LayerMask::All();
@@ -184,7 +187,10 @@ public:
 
 private:
     Routine AnimateLasers();
+    Routine AnimateLaserColorIn(Ref<LineRenderer> line) { return AnimateLaserColor(line, true); }
+    Routine AnimateLaserColorOut(Ref<LineRenderer> line) { return AnimateLaserColor(line, false); }
     Routine AnimateLaserColor(Ref<LineRenderer> line, bool in);
+    Routine AnimateLaserTexture();
     Routine LaserAnimation();
     Routine LaserRaycastLogic();
 };

@@ -4,6 +4,7 @@
 #include "base/resources.h"
 #include "campaign/mission_result.h"
 #include "campaign/treasures.h"
+#include "engine/core/text.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/text/text_mesh.h"
 #include "engine/input/input.h"
@@ -103,8 +104,10 @@ void SlotMachineController::ClickProcess()
     if (c <= lastCoef)
         return;
     const float angle = MaxAngle * std::min(c, 1.0f);
-    if (HandRoller)
+    if (HandRoller) {
+        Log::Write("Target:" + std::to_string(angle + 360) + " and real" + ToText(HandRoller->LocalEulerAngles()));
         HandRoller->SetLocalEulerAngles(Vec3(angle, 90, 90));
+    }
     lastCoef = c;
 }
 
@@ -115,8 +118,12 @@ void SlotMachineController::ClickEnd()
     const float c = PullCoef();
     if (c >= 0) {
         if (c > lastCoef) {
-            if (HandRoller)
-                HandRoller->SetLocalEulerAngles(Vec3(MaxAngle * std::min(c, 1.0f), 90, 90));
+            if (HandRoller) {
+                const float angle = MaxAngle * std::min(c, 1.0f);
+                Log::Write("2 Target:" + std::to_string(angle + 360) + " and real" +
+                           std::to_string(HandRoller->LocalEulerAngles().x));
+                HandRoller->SetLocalEulerAngles(Vec3(angle, 90, 90));
+            }
             lastCoef = c;
         }
         if (c >= MinFillerToRoll) {
@@ -227,9 +234,14 @@ Routine SlotMachineController::WaitAndPay()
     for (int i = 0; i < 3 && i < static_cast<int>(SlotBarrel.size()); ++i) {
         if (!SlotBarrel[i])
             continue;
-        const int index = StopIndex(SlotBarrel[i]->LocalEulerAngles().y, AnglePerItem);
+        const Node& barrel = *SlotBarrel[i];
+        const float angle = barrel.LocalEulerAngles().y;
+        const int index = StopIndex(angle, AnglePerItem);
         const std::string symbol =
             index >= 0 && index < static_cast<int>(BarrelItemTypes.size()) ? BarrelItemTypes[index] : "";
+        if (DebugLogs)
+            Log::Write(fmt::format("{} - Cur angle:{}", i + 1, angle) + " total points:" + std::to_string(index) +
+                       " name of barrel:" + barrel.Name + " rot:" + ToText(barrel.LocalEulerAngles()));
         if (symbol == "gold")
             ++HaveGoldLabels;
         else if (symbol == "iron")
@@ -251,6 +263,11 @@ Routine SlotMachineController::WaitAndPay()
             StartRoutine(CountLabel(labels[kind], from, (*table[kind])[level], TimePerPoints[level - 1],
                                     SizeLabels[level - 1], &done));
             rewards[kind] = (*table[kind])[level];
+            if (DebugLogs) {
+                static constexpr const char* Names[3] = {"gold", "iron", "rebels"};
+                Log::Write(fmt::format("Animation {} level {} ", Names[kind], level) +
+                           std::to_string(EngineTime::Now()));
+            }
             while (!done)
                 co_await NextFrame();
         }

@@ -51,6 +51,8 @@ void SwipeWeaponSystem::SetUp()
     _laser->LaserLRendEnd = LaserLRendEnd;
     _laser->LaserLRendTemp = LaserLRendTemp;
     _laser->LaserLRends = LaserLRends;
+    _laser->LaserLineMat = LaserLineMat;
+    _laser->LaserDotMat = LaserDotMat;
     _laser->LaserRaycastParent = LaserRaycastParent;
     _laser->LaserRaycasters = LaserRaycasters;
     _laser->LaserMask = LaserMask;
@@ -165,6 +167,22 @@ std::optional<RaycastHit> PointerRay(LayerMask mask)
     return Physics::Raycast(camera->ScreenPointToRay(Input::PointerPosition()), 500, mask);
 }
 
+const char* DirectionName(SwipeDirection direction)
+{
+    switch (direction) {
+    case SwipeDirection::Up:
+        return "Up";
+    case SwipeDirection::Down:
+        return "Down";
+    case SwipeDirection::Right:
+        return "Right";
+    case SwipeDirection::Left:
+        return "Left";
+    default:
+        return "None";
+    }
+}
+
 } // namespace
 
 void SwipeController::SwipeStarted()
@@ -236,7 +254,11 @@ void SwipeController::SwipeEnd()
     }
     const Vec3 d = Vec3(Input::PointerPosition(), 0) - swipeStarted;
     if (ControlInterpreter::IsSwipe(d, Screen::Width(), MinWidthValue) && !processingEvade) {
-        ProcessSwipe(ControlInterpreter::GetDragDirection(d));
+        const float reach = Screen::Width() * MinWidthValue;
+        Log::Write("Total length:" + std::to_string(SqrLength(d)) + " and total other" + std::to_string(reach * reach));
+        const SwipeDirection direction = ControlInterpreter::GetDragDirection(d);
+        Log::Write(std::string(DirectionName(direction)) + " is direction of swipe!");
+        ProcessSwipe(direction);
         return;
     }
     ProcessTouch(swipeStarted);
@@ -244,23 +266,28 @@ void SwipeController::SwipeEnd()
 
 void SwipeController::ProcessSwipe(SwipeDirection direction)
 {
+    const char* said = nullptr;
     switch (direction) {
     case SwipeDirection::Up:
         Sws->GeneratePlanes(Sws->BotSockets);
+        said = "Making actions on up swipe";
         break;
     case SwipeDirection::Down:
         Sws->GeneratePlanes(Sws->TopSockets);
+        said = "Making actions on down swipe";
         break;
     case SwipeDirection::Right:
         Sws->GeneratePlanes(Sws->LeftSockets);
+        said = "Making actions on right swipe";
         break;
     case SwipeDirection::Left:
         Sws->GeneratePlanes(Sws->RightSockets);
+        said = "Making actions on left swipe";
         break;
     default:
         return;
     }
-    Log::Write("Making actions on swipe", LogColors::Blue, 12);
+    Log::Write(said, LogColors::Blue, 12);
 }
 
 void SwipeController::ProcessTouch(Vec3 /*position*/)

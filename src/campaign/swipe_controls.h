@@ -35,6 +35,7 @@ public:
     Ref<Node> LaserLRendEnd;
     Ref<LineRenderer> LaserLRendTemp;
     std::vector<Ref<LineRenderer>> LaserLRends;
+    MaterialPtr LaserLineMat, LaserDotMat;
     float LaserFadeTime = 0.4f;
     float LaserGenerationTime = 1.5f;
     float LaserDPS = 200;

@@ -39,8 +39,20 @@ struct BalanceCopy {
     std::string_view Place;
     std::string_view UnreadableLine;
     std::string_view TooSlowLine;
+    /// The writable copy's text is kept aside when it cannot be read, before the installed one replaces it.
+    bool KeepUnreadable = false;
     std::optional<BalanceData> Document;
 };
+
+template <class Write>
+void ReportFailureOf(Write write)
+{
+    try {
+        write();
+    } catch (const std::runtime_error& error) {
+        Console::Error(Concat("Catched error: ", error.what()));
+    }
+}
 
 Routine ReadCopy(BalanceCopy& copy)
 {
@@ -50,9 +62,13 @@ Routine ReadCopy(BalanceCopy& copy)
         co_return Log::Write(copy.TooSlowLine, LogColors::Yellow);
 
     Log::Write(Concat("The balance file of the ", copy.Place, " directory is there: ", copy.Path), LogColors::Blue, 16);
-    copy.Document = ParseBalance(read.TakeText().value_or(""));
-    if (!copy.Document)
-        Log::Write(copy.UnreadableLine, LogColors::Yellow);
+    const std::string text = read.TakeText().value_or("");
+    copy.Document = ParseBalance(text);
+    if (copy.Document)
+        co_return;
+    Log::Write(copy.UnreadableLine, LogColors::Yellow);
+    if (copy.KeepUnreadable && !text.empty())
+        ReportFailureOf([&] { Files::Replace(Files::FreeName(copy.Path, ".unreadable"), text); });
 }
 
 std::optional<DateTime> TimeOf(const std::optional<SaveData>& save)
@@ -63,16 +79,6 @@ std::optional<DateTime> TimeOf(const std::optional<SaveData>& save)
 bool LosesSomething(const ParsedSave& parsed)
 {
     return parsed.Damaged || !TimeOf(parsed.Document);
-}
-
-template <class Write>
-void ReportFailureOf(Write write)
-{
-    try {
-        write();
-    } catch (const std::runtime_error& error) {
-        Console::Error(Concat("Catched error: ", error.what()));
-    }
 }
 
 } // namespace
@@ -90,7 +96,7 @@ void DataManager::Awake()
 Routine DataManager::LoadBalanceAndroid()
 {
     BalanceCopy writable{InDataDirectory(balanceDataPath), "writable", "We haven't parse data from JSON! persistent",
-                         "didnt loaded file from persistent!"};
+                         "didnt loaded file from persistent!", true};
     BalanceCopy installed{InAssets(balanceDataPath), "installation", "We haven't parse data from JSON! streaming",
                           "didnt loaded file from streaming!"};
     co_await ReadCopy(writable);

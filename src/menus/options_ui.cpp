@@ -171,8 +171,9 @@ void OptionsUI::BackButtonPressed()
         Log::Write("Setting bad quality level!", LogColors::Grey, 12);
     }
     data->SaveUserData();
+    // Back to the menu that opened the options: the simple menu has no way on from the main menu's page.
     if (const Ref<UIManager> pages = UIManager::Instance())
-        pages->ShowPage("MainMenu");
+        pages->OpenPreviousPage();
 }
 
 void OptionsUI::CheckForClearingState()

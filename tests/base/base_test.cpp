@@ -183,11 +183,16 @@ TEST_F(ResourcesTest, FiltersChainAndComeOff)
             return ResourcesController::AffectType::Increase;
         }
         int AffectDelegate(int amount) override { return amount - 1; }
-    } affector;
+    } affector, second;
     Purse().Affect(affector).Increase(Resources::Gold, 10);
     EXPECT_EQ(Purse().GetAmount().at(Resources::Gold), content::StartGold + 9);
+    // Each read through the facade keeps the filters already registered.
+    Purse().Affect(second);
+    Purse().Increase(Resources::Gold, 10);
+    EXPECT_EQ(Purse().GetAmount().at(Resources::Gold), content::StartGold + 17);
+    Purse().RemoveAffect(second);
     Purse().Reduce(Resources::Gold, 10).RemoveAffect(affector).Increase(Resources::Gold, 10);
-    EXPECT_EQ(Purse().GetAmount().at(Resources::Gold), content::StartGold + 9);
+    EXPECT_EQ(Purse().GetAmount().at(Resources::Gold), content::StartGold + 17);
 }
 
 class MineTest : public EngineTest {
@@ -375,6 +380,145 @@ TEST_F(BaseTest, AWindowSaysWhyABuildingCanOrCannotBeUpgraded)
     Purse().Reduce(Resources::Gold, 600);
     EXPECT_THAT(text(*Base().Academy), HasSubstr("\nCan't afford!"));
     EXPECT_FALSE(Scenes::Find<FarmInfoUIController>()->IsWindowShown) << "closing lifts the mask";
+}
+
+TEST_F(BaseTest, EveryBuildingAndItsNameAreInSightOnWideAndNarrowScreens)
+{
+    for (const Int2& size : {Int2{540, 960}, Int2{540, 1260}}) {
+        options.Size = size;
+        Open();
+        const Rect screen{{}, Vec2(size)};
+        const std::vector<WidgetReport> widgets = Widgets::Visible();
+        for (const Ref<BuildingBase>& building : Base().Buildings()) {
+            const std::string& name = building->GetInfo().BuildingName;
+            EXPECT_TRUE(screen.Contains(game->Project(building->node.Position()))) << name << " " << size.y;
+            const auto shown =
+                std::ranges::find_if(widgets, [&](const WidgetReport& widget) { return widget.Text == name; });
+            ASSERT_NE(shown, widgets.end()) << name << " " << size.y;
+            EXPECT_EQ(shown->Area.Intersection(screen), shown->Area) << name << " is cut off";
+        }
+    }
+}
+
+TEST_F(BaseTest, TheInfoButtonLeadsToTheDescriptionAndBack)
+{
+    const auto shows = [](std::string_view name) {
+        return std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& widget) {
+            return widget.Widget && widget.Widget->Name == name;
+        });
+    };
+    for (const char* kind : {"Academy", "Barracks"}) {
+        BuildingBase& building =
+            std::string_view(kind) == "Academy" ? static_cast<BuildingBase&>(*Base().Academy) : *Base().Barracks;
+        BuildingInfoWindowsBuilder::Create(building);
+        game->Step(2);
+        ASSERT_TRUE(shows("Upgrade")) << kind;
+        game->Tap("Info");
+        game->Step(2);
+        EXPECT_TRUE(shows("Help")) << kind;
+        EXPECT_FALSE(shows("Upgrade")) << kind;
+        game->Tap("Info");
+        game->Step(2);
+        EXPECT_FALSE(shows("Help")) << kind;
+        EXPECT_TRUE(shows("Upgrade")) << kind;
+        game->Tap("Close");
+        game->Step(2);
+    }
+}
+
+TEST_F(BaseTest, RequirementsArePlacedFromTheirTemplatesAndAnUpgradePastTheLevelStillCounts)
+{
+    Node& hangarTwo = content::BuildingLevel(1, 2).Prototype();
+    ASSERT_TRUE(hangarTwo.Find("Requirements"));
+    EXPECT_EQ(hangarTwo.Get<Requirements>()->ToList().size(), 1u);
+
+    // Factory III stands where Hangar II asks for Factory II.
+    FarmFacade::ConstructionController()->Construct(content::BuildingLevel(5, 3), *Base().Factory, true);
+    game->Step(2);
+    ASSERT_EQ(Base().Factory->GetInfo().BuildingName, "Factory III");
+    Base().Hangar->GetInfo().GetUpgradeInfo();
+    EXPECT_EQ(Base().Hangar->GetInfo().UpgradeInfo->Status, BuildingUpgradeInfo::None);
+
+    // Placing again keeps what matches by name and takes away what no template names.
+    Node& holder = Scenes::CreateNode("Holder");
+    auto& requirements = holder.Add<Requirements>();
+    Node& stray = holder.AddChild("Requirements").AddChild("Stray");
+    stray.Add<RequireResources>();
+    Node& kept = holder.Find("Requirements")->AddChild(content::BuildingLevel(5, 2).Name());
+    requirements._requirements = {&content::BuildingLevel(5, 2)};
+    requirements.InstantiateRequirements();
+    ASSERT_EQ(std::ranges::distance(holder.Find("Requirements")->Children()), 1);
+    EXPECT_EQ(&*holder.Find("Requirements")->Children().begin(), &kept);
+
+    Node& resources = Scenes::CreateNode("Resources");
+    resources.Add<Requirements>();
+    resources.AddChild("Requirements").AddChild("Gold").Add<RequireResources>();
+    EXPECT_THROW(resources.Get<Requirements>()->ToList().front()->IsHadBeenMet(), std::logic_error)
+        << "a resource requirement was never worked out";
+}
+
+} // namespace
+} // namespace larkwing
+
+namespace larkwing {
+namespace {
+
+/// Anything can be picked by a tap, not only buildings.
+struct Pickable final : Component {};
+
+class PickableSelector final : public ObjectsByTapSelector<Pickable> {
+public:
+    Ref<Node> Highlight;
+    std::vector<Ref<Pickable>> Picked;
+
+    Ref<Node> selection() const override { return Highlight; }
+    void OnSelectByTap(Pickable& picked) override
+    {
+        ObjectsByTapSelector::OnSelectByTap(picked);
+        Picked.emplace_back(picked);
+    }
+};
+
+TEST_F(EngineTest, ATapPicksATaggedObjectAndALongOrTravellingPressDoesNot)
+{
+    Scenes::CreateNode("Eye").At({0, 0, -20}).Add<Camera>();
+    Node& target = Scenes::CreateNode("Target").With<BoxCollider>(Vec3(4));
+    target.Tag = "Pick";
+    auto& pickable = target.Add<Pickable>();
+    Scenes::CreateNode("Other").At({8, 0, 0}).With<BoxCollider>(Vec3(4));
+    auto& selector = Make<PickableSelector>();
+    selector.selectiveTag = "Pick";
+    selector.Highlight = Scenes::CreateNode("Highlight").Hidden();
+    game->Step();
+    const auto screen = [](Vec3 world) { return Vec2(Camera::Main()->WorldToScreenPoint(world)); };
+    const Vec2 on = screen({});
+
+    const struct {
+        const char* Case;
+        float Held;
+        float Travel;
+        bool Picks;
+    } presses[] = {
+        {"held too long", 0.36f, 0, false},
+        {"moved too far", 0.1f, 31, false},
+        {"a tap", 0.2f, 30, true},
+    };
+    for (const auto& press : presses) {
+        selector.Picked.clear();
+        game->Down(0, on);
+        game->StepSeconds(press.Held);
+        game->Move(0, on + Vec2(press.Travel, 0));
+        game->Step();
+        game->Up(0);
+        game->Step(2);
+        EXPECT_EQ(selector.Picked.size(), press.Picks ? 1u : 0u) << press.Case;
+    }
+    EXPECT_EQ(selector.selctedObject, pickable);
+    EXPECT_TRUE(selector.Highlight->IsActiveSelf());
+
+    game->Tap(screen({8, 0, 0}));
+    game->Step();
+    EXPECT_FALSE(selector.Highlight->IsActiveSelf()) << "another tag hides the highlight";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/graphics/portrait.h"
 #include "engine/input/screen.h"
+#include "engine/scene/template.h"
 
 namespace larkwing {
 namespace {
@@ -32,6 +33,28 @@ TEST_F(ScenesTest, EverySceneOpensFitsEveryScreenAndDrawsAtBothQualities)
             EXPECT_GT(game->DrawStats().Triangles, 0);
             EXPECT_LE(game->DrawStats().DrawCalls, 150);
         }
+    }
+}
+
+TEST_F(ScenesTest, EveryTemplateThatTheScenesUseBuildsAndWakesInTheRaid)
+{
+    for (const SceneDefinition& scene : SceneList()) {
+        Restart(scene.Name);
+        game->Step(5);
+    }
+    Restart("Origin");
+    game->StepSeconds(2);
+    std::vector<const Template*> known = Template::Known();
+    ASSERT_GT(known.size(), 100U);
+    for (const Template* source : known) {
+        SCOPED_TRACE(source->Name());
+        const int errors = Console::ErrorCount();
+        const Ref<Node> made = source->Instantiate(Vec3(0, 0, 400), Quat(), nullptr);
+        game->Step(3);
+        EXPECT_EQ(Console::ErrorCount(), errors) << Console::Errors().back();
+        if (made)
+            made->Destroy();
+        game->Step();
     }
 }
 

@@ -1,8 +1,13 @@
 #include "support/fixtures.h"
 
 #include "base/buildings.h"
+#include "base/manufacture.h"
 #include "base/resources.h"
+#include "campaign/actors.h"
+#include "campaign/map_buildings.h"
 #include "campaign/map_nodes.h"
+#include "campaign/skill_components.h"
+#include "campaign/swipe_controls.h"
 #include "campaign/treasures.h"
 #include "engine/services/services.h"
 #include "engine/ui/widgets.h"
@@ -39,6 +44,74 @@ protected:
     }
 
     int Gold() { return FarmFacade::ResourcesController()->GetAmount().at(Resources::Gold); }
+    static int Fighters() { return FarmFacade::FarmManufacture().Fighters; }
+    static int Bombers() { return FarmFacade::FarmManufacture().Bombers; }
+
+    /// From the map, through the mission window, into the battle.
+    void EnterBattle(std::string_view place, std::string_view scene)
+    {
+        Open();
+        TapPlace(place);
+        game->Tap("Start");
+        ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == scene; }, 300));
+        game->StepSeconds(1.5f);
+    }
+
+    /// Wins the mission of a place and comes back to the map.
+    void Win(std::string_view place, std::string_view scene)
+    {
+        EnterBattle(place, scene);
+        FlyToTheEnd();
+        game->Tap("ToMap");
+        ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
+        if (game->StepUntil([&] { return Showing("Collect"); }, 100))
+            game->Tap("Collect");
+        game->Step(5);
+    }
+
+    /// Quits, and starts again that much later, going from the base to the map as a player does.
+    void ComeBackAfter(double seconds)
+    {
+        options.Now = DateTime::Now().AddSeconds(seconds);
+        Restart("Farm v2");
+        game->Step(60);
+        game->Tap("ToMap");
+        ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
+        Open();
+    }
+
+    Ref<Node> Mine()
+    {
+        const auto found = game->NodesWith("GoldMine");
+        for (const Ref<Node>& each : found)
+            if (each->Get<MissionNode>()->GetId() == "2")
+                return each;
+        return nullptr;
+    }
+
+    static bool ShowsText(std::string_view text)
+    {
+        return std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& widget) { return widget.Text == text; });
+    }
+
+    Ref<Node> Plane() const
+    {
+        const auto found = game->NodesWith("SwipePlayerController");
+        return found.empty() ? nullptr : found.front();
+    }
+
+    /// A press that travels from one point to another over some frames, then lifts.
+    void Drag(Vec2 from, Vec2 to, int frames = 10)
+    {
+        game->Down(0, from);
+        game->Step();
+        for (int i = 1; i <= frames; ++i) {
+            game->Move(0, from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+            game->Step();
+        }
+        game->Up(0);
+        game->Step();
+    }
 
     bool Showing(std::string_view widget)
     {
@@ -47,15 +120,20 @@ protected:
     }
 
     /// Flies the battle to its end, and pulls the handle as long as there are spins.
-    void FlyToTheEnd()
+    void FlyToTheEnd(const std::function<void()>& each = [] {})
     {
-        ASSERT_TRUE(game->StepUntil([&] { return game->State().gameScale == 0 && game->State().frame > 300; }, 6000));
+        ASSERT_TRUE(game->StepUntil(
+            [&] {
+                each();
+                return game->State().gameScale == 0 && game->State().frame > 300;
+            },
+            6000));
         for (int pull = 0; pull < 10 && !Showing("ToMap"); ++pull) {
             game->Step(20);
             Ref<Node> handle = Scenes::FindByName("Handle");
             if (!handle || !handle->IsActive())
                 break;
-            const Vec2 grip = game->Project(handle->Position() + handle->Up() * 3.0f);
+            const Vec2 grip = game->Project(handle->Position() + handle->Right() * 3.0f);
             game->Down(0, grip);
             for (int i = 1; i <= 10; ++i) {
                 game->Move(0, grip - Vec2(0, 30.0f * static_cast<float>(i)));
@@ -64,7 +142,8 @@ protected:
             game->Up(0);
             game->Step(300);
         }
-        ASSERT_TRUE(game->StepUntil([&] { return Showing("ToMap"); }, 600));
+        const bool shown = game->StepUntil([&] { return Showing("ToMap"); }, 600);
+        ASSERT_TRUE(shown);
     }
 };
 
@@ -82,6 +161,8 @@ TEST_F(CampaignJourney, AWonMissionIsHeldOpensItsNeighboursAndPaysItsReward)
     game->Tap("ToMap");
     ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
     ASSERT_TRUE(game->StepUntil([&] { return Showing("Collect"); }, 200)) << "the reward's button";
+    // The camera comes over the place whose reward waits.
+    EXPECT_LT(Length(game->Project(Place("Harbour")->node.Position()) - Vec2(270, 480)), 40.0f);
 
     EXPECT_EQ(Place("Harbour")->Status, Statuses::Passed);
     EXPECT_EQ(Place("Reef Gate")->Status, Statuses::Opened);
@@ -121,6 +202,432 @@ TEST_F(CampaignJourney, ADamagedProgressIsSetAsideAndTheMapOpens)
     Open();
     EXPECT_EQ(Place("Harbour")->Status, Statuses::Opened);
     EXPECT_EQ(game->State().errors, 0);
+}
+
+/// From the main menu to the base, which builds fighters and bombers; on to the map and a battle fought with every
+/// skill; the win, the slot machine, the reward, and the base again.
+TEST_F(CampaignJourney, FromTheMenuThroughABattleWithEverySkillAndBackToTheBase)
+{
+    Restart("MainMenu");
+    ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
+    game->Step(10);
+    game->Tap("Base");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "Farm v2"; }, 300));
+    game->StepSeconds(150);
+    ASSERT_EQ(Fighters(), 4);
+    ASSERT_EQ(Bombers(), 2);
+    game->Tap("ToMap");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
+    EnterBattle("Harbour", "BattleShoals");
+    const Ref<Node> plane = Plane();
+    ASSERT_TRUE(plane);
+    const float restZ = plane->LocalPosition().z;
+
+    // A drag along the bottom strip strafes.
+    Drag({150, 60}, {400, 60});
+    EXPECT_NEAR(plane->LocalPosition().x, 250.0f / 540 * 32, 0.5f);
+    // A swipe calls in one fighter for each socket on the swiped side.
+    Drag({270, 750}, {270, 400});
+    game->Step(5);
+    EXPECT_EQ(game->NodesWith("SwipeHelpController").size(), 4u);
+    // A tap away from the plane sends a bomber to that point.
+    game->Tap(Vec2(200, 620));
+    game->Step(5);
+    EXPECT_EQ(Bombers(), 1);
+
+    // A press on the plane aims an evade in slow motion; on arrival the choice comes up.
+    const auto evade = [&](Vec2 aim) {
+        const Vec2 at = game->Project(plane->Position());
+        game->Down(0, at);
+        game->Step(2);
+        EXPECT_FLOAT_EQ(game->State().gameScale, 0.1f);
+        game->Move(0, at + aim);
+        game->Step(4);
+        game->Up(0);
+        game->Step();
+    };
+    const Ref<Node> buttons = game->NodesWith("SkillManager").front()->Get<SkillManager>()->SkillButtons;
+    const auto orb = [&](EvadeSkillType type) {
+        for (const Ref<Node>& each : game->NodesWith("EvadeButtonData"))
+            if (each->Get<EvadeButtonData>()->currentSkill == type)
+                return game->Project(each->Position());
+        ADD_FAILURE() << "no choice button";
+        return Vec2(0);
+    };
+    const auto evading = [&] {
+        return game->NodesWith("EvadeController").front()->Get<EvadeController>()->makingEvade;
+    };
+    evade({60, 200});
+    ASSERT_TRUE(game->StepUntil([&] { return buttons->IsActive(); }, 300));
+    EXPECT_GT(plane->LocalPosition().z, restZ + 15);
+    // The EMP bursts at the plane.
+    const Ref<Node> burst = game->NodesWith("EMPController").front()->Get<EMPController>()->EmpObject;
+    game->Tap(orb(EvadeSkillType::EMP));
+    EXPECT_TRUE(burst->IsActive());
+    EXPECT_FLOAT_EQ(game->State().gameScale, 1);
+    ASSERT_TRUE(game->StepUntil([&] { return !evading(); }, 600));
+    EXPECT_NEAR(plane->LocalPosition().z, restZ, 0.01f) << "back at rest";
+
+    // The laser is aimed by the press that chose it, and burns on release.
+    evade({-60, 200});
+    ASSERT_TRUE(game->StepUntil([&] { return buttons->IsActive(); }, 300));
+    const Ref<Node> hitter = game->NodesWith("LaserController").front()->Get<LaserController>()->LaserHitter;
+    const Vec2 laser = orb(EvadeSkillType::Laser);
+    game->Down(0, laser);
+    game->Step(2);
+    game->Move(0, laser + Vec2(0, 200));
+    game->Step(2);
+    game->Up(0);
+    game->Step(2);
+    EXPECT_TRUE(hitter->IsActive());
+    game->StepSeconds(3);
+    EXPECT_FALSE(hitter->IsActive());
+
+    // Help planes that die cost the base a fighter each; those that fly off come home.
+    int fewest = Fighters();
+    const std::function<void()> watch = [&] { fewest = std::min(fewest, Fighters()); };
+    const int goldBefore = Gold();
+    FlyToTheEnd(watch);
+    const int lost = Logged("Fighters-- ") - Logged("_reservedFighters-- ");
+    ASSERT_GE(lost, 1);
+    EXPECT_EQ(Logged("_reservedFighters-- "), 4) << "every help plane came home or was lost";
+    EXPECT_LE(fewest, 4 - 1);
+    EXPECT_GT(Gold(), goldBefore) << "the slot machine paid";
+    const int won = Gold();
+
+    game->Tap("ToMap");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
+    ASSERT_TRUE(game->StepUntil([&] { return Showing("Collect"); }, 200));
+    EXPECT_EQ(Place("Harbour")->Status, Statuses::Passed);
+    EXPECT_EQ(Place("Reef Gate")->Status, Statuses::Opened);
+    EXPECT_EQ(Place("Gold Mine")->Status, Statuses::Opened);
+    game->Tap("Collect");
+    game->Step(5);
+    EXPECT_EQ(Gold(), won + 150);
+    game->Tap("ToBase");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "Farm v2"; }, 300));
+    game->StepSeconds(1.5f);
+    EXPECT_TRUE(std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& widget) {
+        return widget.Text == std::to_string(won + 150);
+    })) << "the base shows the gold";
+
+    Restart("MissionMap");
+    Open();
+    EXPECT_EQ(Place("Harbour")->Status, Statuses::Passed);
+    EXPECT_EQ(Place("Gold Mine")->Status, Statuses::Opened);
+    EXPECT_EQ(Gold(), won + 150);
+    EXPECT_FALSE(Showing("Collect"));
+}
+
+/// Strafes under the nearest enemy ahead, to meet it head on.
+void Ram(Harness& game, Node& plane)
+{
+    Ref<Node> nearest;
+    for (const Ref<Node>& enemy : game.NodesWith("SwipeEnemyController")) {
+        const float ahead = enemy->Position().z - plane.Position().z;
+        if (ahead > 0 && (!nearest || ahead < nearest->Position().z - plane.Position().z))
+            nearest = enemy;
+    }
+    if (!nearest)
+        return game.Step(5);
+    const float dx = nearest->Position().x - plane.Position().x;
+    const float pixels = std::clamp(dx / 32 * 540, -200.0f, 200.0f);
+    game.Down(0, {270, 60});
+    game.Step();
+    game.Move(0, {270 + pixels, 60});
+    game.Step();
+    game.Up(0);
+    game.Step(3);
+}
+
+/// Flies a battle through the screen, seeing only where things are: it strafes under what it can shoot and out of
+/// the way of what would ram it, sends bombers at ground guns and fighters at crowds.
+class BattlePilot {
+public:
+    BattlePilot(Harness& game, Node& plane, bool strafes) : game_(game), plane_(plane), strafes_(strafes) {}
+
+    void Step()
+    {
+        ++frame_;
+        const Vec3 at = plane_.Position();
+        Ref<Node> threat, target, ground;
+        int near = 0;
+        for (const Ref<Node>& enemy : game_.NodesWith("SwipeEnemyController")) {
+            const Vec3 d = enemy->Position() - at;
+            const bool landed = enemy->Get<SwipeEnemyController>()->Landed;
+            if (d.z > -5 && d.z < 60)
+                ++near;
+            if (!landed && d.z > -6 && d.z < 70 && std::abs(d.x) < 13 && (!threat || d.z < threat->Position().z - at.z))
+                threat = enemy;
+            if (d.z > 70 && d.z < 160 && (!target || d.z < target->Position().z - at.z))
+                target = enemy;
+            if (landed && d.z > 50 && d.z < 120)
+                ground = enemy;
+        }
+        // Close and in line: an evade carries the plane through untouched, and an EMP stills the guns around.
+        if (const Ref<Node> buttons = Buttons(); buttons && buttons->IsActive()) {
+            for (const Ref<Node>& each : game_.NodesWith(strafes_ ? "EvadeButtonData" : "SwipeSkillButton")) {
+                const bool emp = strafes_ ? each->Get<EvadeButtonData>()->currentSkill == EvadeSkillType::EMP
+                                          : each->Get<SwipeSkillButton>()->CurrentSkill == SkillType::EMP;
+                if (emp) {
+                    game_.Tap(game_.Project(each->Position()));
+                    return;
+                }
+            }
+        }
+        if (threat && threat->Position().z - at.z < 40 && std::abs(threat->Position().x - at.x) < 9 &&
+            frame_ - lastEvade_ > 150) {
+            lastEvade_ = frame_;
+            const float side = at.x > 0 ? -1.0f : 1.0f;
+            const Vec2 from = game_.Project(at);
+            game_.Down(0, from);
+            game_.Step();
+            game_.Move(0, game_.Project(at + Vec3(side * 12, 0, 30)));
+            game_.Step(2);
+            game_.Up(0);
+            game_.Step();
+            return;
+        }
+        if (frame_ % 150 == 0 && ground && frame_ - lastStrike_ > 300) {
+            lastStrike_ = frame_;
+            game_.Tap(game_.Project(ground->Position() + Vec3(0, at.y - ground->Position().y, 0)));
+            return;
+        }
+        if (near >= 3 && frame_ - lastSwipe_ > 500) {
+            lastSwipe_ = frame_;
+            const Vec2 from(270, 760);
+            game_.Down(0, from);
+            game_.Step();
+            game_.Move(0, from - Vec2(0, 330));
+            game_.Step();
+            game_.Up(0);
+            game_.Step();
+            return;
+        }
+        if (!strafes_) {
+            game_.Step();
+            return;
+        }
+        Ref<Node> treasure;
+        for (const Ref<Node>& each : game_.NodesWith("TreasureController")) {
+            const float ahead = each->Position().z - at.z;
+            if (ahead > 0 && ahead < 90 && (!treasure || ahead < treasure->Position().z - at.z))
+                treasure = each;
+        }
+        float wanted = at.x;
+        if (threat)
+            wanted = threat->Position().x + (threat->Position().x > 0 ? -17.0f : 17.0f);
+        else if (treasure)
+            wanted = treasure->Position().x;
+        else if (target)
+            wanted = target->Position().x;
+        wanted = std::clamp(wanted, -15.0f, 15.0f);
+        const float pixels = std::clamp((wanted - at.x) / 32 * 540, -120.0f, 120.0f);
+        if (std::abs(pixels) < 6) {
+            game_.Step();
+            return;
+        }
+        game_.Down(0, {270, 50});
+        game_.Step();
+        game_.Move(0, {270 + pixels, 50});
+        game_.Step();
+        game_.Up(0);
+        game_.Step();
+    }
+
+private:
+    Ref<Node> Buttons() const
+    {
+        if (strafes_) {
+            const auto found = game_.NodesWith("SkillManager");
+            return found.empty() ? nullptr : found.front()->Get<SkillManager>()->SkillButtons;
+        }
+        const auto found = game_.NodesWith("SwipeWeaponSystem");
+        return found.empty() ? nullptr : found.front()->Get<SwipeWeaponSystem>()->EvadeButtons;
+    }
+
+    Harness& game_;
+    Node& plane_;
+    bool strafes_;
+    int lastEvade_ = -1000;
+    int frame_ = 0;
+    int lastStrike_ = -1000;
+    int lastSwipe_ = -1000;
+};
+
+TEST_F(CampaignJourney, APilotWinsEveryShippedBattleInAMinuteOrTwo)
+{
+    // The base builds its fighters and bombers first.
+    Restart("Farm v2");
+    game->StepSeconds(150);
+    int withTreasure = 0;
+    for (const char* name : {"BattleShoals", "BattleNarrows", "BattleCitadel", "BattleLighthouse"}) {
+        SCOPED_TRACE(name);
+        Restart(name);
+        game->StepSeconds(1.5f);
+        const Ref<Node> plane = Plane();
+        ASSERT_TRUE(plane);
+        const Ref<SwipePlayerController> player = plane->Get<SwipePlayerController>();
+        BattlePilot pilot(*game, *plane, std::string_view(name) != "BattleLighthouse");
+        const float start = game->State().gameTime;
+        ASSERT_TRUE(game->StepUntil(
+            [&] {
+                pilot.Step();
+                return game->State().gameScale == 0 && game->State().frame > 300;
+            },
+            8000));
+        EXPECT_FALSE(player->IsDead());
+        const float length = game->State().gameTime - start;
+        EXPECT_GT(length, 60);
+        EXPECT_LT(length, 120);
+        withTreasure += game->NodesWith("RaidStuffManager").front()->Get<RaidStuffManager>()->GetAllTreasures() > 0;
+    }
+    EXPECT_GE(withTreasure, 3) << "most wins meet the slot machine";
+}
+
+TEST_F(CampaignJourney, AHeldMineDigsWhileTheGameIsClosedAndIsCollectedAndUpgraded)
+{
+    Win("Harbour", "BattleShoals");
+    Win("Gold Mine", "BattleShoals");
+    ASSERT_TRUE(Mine());
+    EXPECT_EQ(Mine()->Get<MissionNode>()->Status, Statuses::Passed);
+
+    ComeBackAfter(3600);
+    const Ref<Node> mine = Mine();
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(mine->Tag, "MapBuilding");
+    game->Tap(game->Project(mine->Position() + Vec3(0, 1.5f, 0)));
+    game->Step(5);
+    ASSERT_TRUE(ShowsText("COLLECT")) << "the mine's window";
+    const int before = Gold();
+    game->Tap("Collect");
+    game->Step(3);
+    EXPECT_EQ(Gold(), before + 120) << "an hour of digging, up to what the mine holds";
+
+    EXPECT_TRUE(ShowsText("UPGRADE")) << "the way to the next level";
+    game->Tap("Upgrade");
+    game->Step(3);
+    EXPECT_EQ(Gold(), before + 120 - 250);
+    EXPECT_TRUE(std::ranges::any_of(Widgets::Visible(), [](const WidgetReport& widget) {
+        return widget.Text.starts_with("Under Costruction ");
+    })) << "the window turns to the construction";
+    game->Tap("Close");
+    game->StepSeconds(40);
+    game->Tap("Ready");
+    game->Step(3);
+    ASSERT_TRUE(Mine());
+    EXPECT_EQ(Mine()->Get<BuildingInfo>()->BuildingName, "Gold Mine II");
+    EXPECT_EQ(Mine()->Get<MissionNode>()->Status, Statuses::Passed);
+
+    // The new level is kept, and digs at its own rate while the game is closed.
+    ComeBackAfter(600);
+    ASSERT_TRUE(Mine());
+    EXPECT_EQ(Mine()->Get<MissionNode>()->Status, Statuses::Passed);
+    EXPECT_EQ(Mine()->Get<BuildingInfo>()->BuildingName, "Gold Mine II");
+    EXPECT_NEAR(Mine()->Get<GoldMine>()->ResourceProducer().CurrentAmount, 40, 2.5f);
+}
+
+TEST_F(CampaignJourney, DaysLaterTheEnemyHasWonPlacesBackAndTheMapStillPlays)
+{
+    Win("Harbour", "BattleShoals");
+    Win("Gold Mine", "BattleShoals");
+
+    ComeBackAfter(4 * 86400);
+    int lost = 0;
+    for (const char* name : {"Harbour", "Gold Mine"}) {
+        const Ref<MissionNode> node = std::string_view(name) == "Gold Mine" ? Mine()->Get<MissionNode>() : Place(name);
+        lost += node->Status != Statuses::Passed;
+    }
+    EXPECT_GE(lost, 1);
+    // The map still plays: the first place can be flown again.
+    EXPECT_NE(Place("Harbour")->Status, Statuses::Closed);
+    TapPlace("Harbour");
+    game->Tap("Start");
+    EXPECT_TRUE(game->StepUntil([&] { return game->State().scene == "BattleShoals"; }, 300));
+}
+
+TEST_F(CampaignJourney, ALostBattleRestartsInPlace)
+{
+    Restart("BattleCitadel");
+    game->StepSeconds(1.5f);
+    const Ref<Node> plane = Plane();
+    ASSERT_TRUE(plane);
+    const Ref<SwipePlayerController> player = plane->Get<SwipePlayerController>();
+    ASSERT_TRUE(game->StepUntil(
+        [&] {
+            Ram(*game, *plane);
+            return player->IsDead();
+        },
+        3000));
+    ASSERT_TRUE(game->StepUntil([&] { return Showing("Restart"); }, 300));
+    EXPECT_TRUE(std::ranges::any_of(Widgets::Visible(),
+                                    [](const WidgetReport& widget) { return widget.Text == "Mission failed"; }));
+    EXPECT_FALSE(Showing("star"));
+    const float room = Scenes::FindByName("PlayerRoom")->Position().z;
+    ASSERT_GT(room, 50);
+
+    game->Tap("Restart");
+    game->Step(5);
+    EXPECT_EQ(game->State().scene, "BattleCitadel");
+    EXPECT_FALSE(player->IsDead());
+    EXPECT_FLOAT_EQ(player->curHp, player->HpCount);
+    EXPECT_FLOAT_EQ(game->State().gameScale, 1);
+    EXPECT_LT(Scenes::FindByName("PlayerRoom")->Position().z, 5) << "from the start of the field";
+    EXPECT_FALSE(Showing("Restart"));
+    // And it can be won from there.
+    BattlePilot pilot(*game, *plane, true);
+    ASSERT_TRUE(game->StepUntil(
+        [&] {
+            pilot.Step();
+            return game->State().gameScale == 0;
+        },
+        8000));
+    EXPECT_FALSE(player->IsDead());
+    FlyToTheEnd();
+    EXPECT_TRUE(std::ranges::any_of(Widgets::Visible(),
+                                    [](const WidgetReport& widget) { return widget.Text == "Mission won"; }));
+}
+
+TEST_F(CampaignJourney, TheLighthouseIsFoughtWithTheOneComponentControls)
+{
+    Win("Harbour", "BattleShoals");
+    Win("Reef Gate", "BattleShoals");
+    EnterBattle("Lighthouse", "BattleLighthouse");
+    const Ref<Node> plane = Plane();
+    ASSERT_TRUE(plane);
+    EXPECT_TRUE(game->NodesWith("SkillManager").empty());
+    const Ref<SwipeWeaponSystem> weapons = game->NodesWith("SwipeWeaponSystem").front()->Get<SwipeWeaponSystem>();
+
+    // A swipe fills the far side's sockets with help planes, free of the base's fighters.
+    Drag({270, 750}, {270, 400});
+    game->Step(5);
+    EXPECT_EQ(game->NodesWith("SwipeHelpController").size(), weapons->TopSockets.size());
+    // A tap sends an air strike.
+    const size_t shadows = game->NodesWith("SpawnableObject").size();
+    game->Tap(Vec2(200, 620));
+    game->Step(5);
+    EXPECT_GT(game->NodesWith("SpawnableObject").size(), shadows);
+
+    // A press on the plane and a drag: the evade; then the EMP from the choice.
+    const Vec2 at = game->Project(plane->Position());
+    game->Down(0, at);
+    game->Step(2);
+    EXPECT_FLOAT_EQ(game->State().gameScale, 0.1f);
+    game->Move(0, at + Vec2(60, 200));
+    game->Step(4);
+    game->Up(0);
+    game->Step();
+    ASSERT_TRUE(game->StepUntil([&] { return weapons->EvadeButtons->IsActive(); }, 300));
+    for (const Ref<Node>& each : game->NodesWith("SwipeSkillButton"))
+        if (each->Get<SwipeSkillButton>()->CurrentSkill == SkillType::EMP) {
+            game->Tap(game->Project(each->Position()));
+            break;
+        }
+    EXPECT_TRUE(weapons->EmpObject->IsActive());
+    EXPECT_FALSE(weapons->EvadeButtons->IsActive());
+
+    FlyToTheEnd();
+    EXPECT_TRUE(ShowsText("Mission won"));
 }
 
 } // namespace

@@ -153,7 +153,12 @@ TEST_F(DevToolsTest, TheFullWipeStartsANewGameThatPlays)
     ASSERT_EQ(Money(), fresh + 5000);
 
     game->Tap("ClearSaves");
+    // A new game begins with the lessons, which a returning pilot skips.
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "TutorialScene"; }, 1000));
+    game->Step(100);
+    game->Tap("Skip");
     ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }, 1000));
+    game->StepSeconds(1);
     EXPECT_EQ(Logged("Clearead all objects in scene"), 1);
     EXPECT_EQ(Money(), fresh);
     EXPECT_FALSE(Store().Has("CheatHP"));

@@ -13,13 +13,19 @@ const std::string SaveKey = "/DataStorage/SaveData.json";
 
 using StartTest = JourneyTest;
 
-TEST_F(StartTest, ANewPlayerPassesTheGateAndTheSaveIsKept)
+TEST_F(StartTest, ANewPlayerPassesTheGateIntoTheLessonsAndTheSaveIsKept)
 {
+    StartAsNewPlayer();
     game->StepSeconds(4.9f);
     EXPECT_THAT(game->State().pages, ElementsAre("TitleUI"));
-    game->StepSeconds(0.5f);
-    EXPECT_EQ(game->State().scene, "MainMenu");
-    EXPECT_THAT(game->State().pages, ElementsAre("MainMenu"));
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "TutorialScene"; }, 200));
+    ASSERT_TRUE(game->StepUntil([&] {
+        return std::ranges::any_of(Widgets::Visible(),
+                                   [](const WidgetReport& w) { return w.Widget && w.Widget->Name == "Skip"; });
+    }));
+    game->Tap("Skip");
+    ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
+    game->StepSeconds(1);
 
     SaveData save = *ParseSave(Services::KeyValues().GetString(SaveKey)).Document;
     // A new save holds 1300, and the menu grants the first plane for what leaves 700.
@@ -30,9 +36,18 @@ TEST_F(StartTest, ANewPlayerPassesTheGateAndTheSaveIsKept)
 
     Restart();
     game->StepSeconds(130);
+    EXPECT_EQ(game->State().scene, "MainMenu") << "the lessons are flown";
     EXPECT_EQ(Logged("Creation new save!"), 0);
     EXPECT_EQ(Logged("Checking balance version"), 0) << "with no addresses set";
     EXPECT_THAT(Widgets::Visible(), Contains(testing::Field(&WidgetReport::Text, "4321")));
+}
+
+TEST_F(StartTest, ANewPlayerAtADesktopIsShownTheControlsFirst)
+{
+    options.Mouse = true;
+    StartAsNewPlayer();
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "TutorialPC"; }, 400));
+    EXPECT_FALSE(game->Shows("MainMenu"));
 }
 
 class RemoteBalanceTest : public JourneyTest {

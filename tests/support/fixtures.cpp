@@ -1,5 +1,7 @@
 #include "support/fixtures.h"
 
+#include "engine/services/services.h"
+
 namespace larkwing {
 
 TempDirectory::TempDirectory()
@@ -13,6 +15,15 @@ TempDirectory::TempDirectory()
 TempDirectory::~TempDirectory()
 {
     remove_all(Path);
+}
+
+void MarkLessonsFlown()
+{
+    KeyValueStore& store = Services::KeyValues();
+    if (store.Has("TutorialPassed"))
+        return;
+    store.SetInt("TutorialPassed", 1);
+    store.Flush();
 }
 
 testing::Matcher<Vec3> IsAt(Vec3 expected, float tolerance)

@@ -48,11 +48,14 @@ private:
     std::vector<std::string> lines_;
 };
 
+/// Within a running game, unless the player has chosen to fly them again.
+void MarkLessonsFlown();
+
 /// A test on a Rig or a Harness, which is `game`.
 template <class Game>
 class TestOn : public ConsoleTest {
 protected:
-    TestOn() { game.emplace(options); }
+    TestOn() { Begin(); }
     ~TestOn() override
     {
         Quit();
@@ -73,10 +76,35 @@ protected:
     {
         Quit();
         ForgetLog();
-        game.emplace(options, args...);
+        Begin(args...);
+    }
+
+    /// Starts again on data of its own, as for someone who has never played: the first-flight lessons come first,
+    /// and from then on the game keeps whatever they store.
+    void StartAsNewPlayer()
+    {
+        lessonsFlown_ = false;
+        Quit();
+        ForgetLog();
+        options.Data = directory.Path / Concat("new player ", ++newPlayers_);
+        Begin();
     }
 
     std::optional<Game> game;
+
+private:
+    template <class... Args>
+    void Begin(Args... args)
+    {
+        game.emplace(options, args...);
+        // Most journeys play a pilot who has flown the lessons already.
+        if constexpr (std::is_base_of_v<Harness, Game>)
+            if (lessonsFlown_)
+                MarkLessonsFlown();
+    }
+
+    bool lessonsFlown_ = true;
+    int newPlayers_ = 0;
 };
 
 /// An empty engine.

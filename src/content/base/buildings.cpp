@@ -97,6 +97,21 @@ const std::array<Kind, Kinds>& Design()
     return kinds;
 }
 
+/// That a building of the kind stands at the level or above.
+const Template& RequireBuilt(int type, int level)
+{
+    static const auto requirements = [] {
+        std::vector<std::unique_ptr<Template>> made;
+        for (int k = 1; k <= Kinds; ++k)
+            for (int wanted = 1; wanted <= 3; ++wanted)
+                made.push_back(std::make_unique<Template>(
+                    Concat("Needs ", Design()[static_cast<size_t>(k - 1)].Levels[static_cast<size_t>(wanted - 1)].Name),
+                    [k, wanted](Node& root) { root.Add<RequireBuildings>().Buildings = {&BuildingLevel(k, wanted)}; }));
+        return made;
+    }();
+    return *requirements[static_cast<size_t>((type - 1) * 3 + level - 1)];
+}
+
 void AddBuildingClass(Node& root, BuildingTypes type)
 {
     switch (type) {
@@ -169,14 +184,14 @@ void BuildLevel(Node& root, const Kind& kind, int level)
     if (design.CraftingTime > 0)
         root.Add<Recipe>().Data = {{}, ResultOf(kind.Type), 1, design.CraftingTime};
     if (!design.Requires.empty()) {
-        root.Add<Requirements>();
-        auto& need = root.AddChild("Requirements").AddChild("Buildings").Add<RequireBuildings>();
+        auto& requirements = root.Add<Requirements>();
         for (const auto& [type, wanted] : design.Requires)
-            need.Buildings.push_back(&BuildingLevel(type, wanted));
+            requirements._requirements.push_back(&RequireBuilt(type, wanted));
+        requirements.InstantiateRequirements();
     }
     root.Add<MeshRenderer>(models::BuildingModel(kind.Look, level));
     root.Add<BoxCollider>(Vec3(9, 6, 9), Vec3(0, 3, 0));
-    root.Add<ShortInfoOffset>().Offset = {0, 8};
+    root.Add<ShortInfoOffset>().Offset = {0, 10};
 }
 
 } // namespace

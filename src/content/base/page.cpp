@@ -35,18 +35,29 @@ void AddProduction(Node& content, Node& page)
     kit::AddLabel(panel, "Title", Place::Row(Anchor::Top, -24, 64), "PRODUCTION", kit::Heading(44), palette::Brass);
     kit::AddButton(panel, "Close", Place::At(Anchor::TopRight, {-16, -16}, {88, 88}), {.Caption = "X"})
         .OnClick.Bind(window, [&window] { window.OnClose(); });
-    const std::pair<const char*, ManufactureWindow::Line*> lines[] = {
-        {"Soldiers", &window.Soldiers},   {"Machines", &window.Machines}, {"Casings", &window.BombCasings},
-        {"Chemicals", &window.Chemicals}, {"Bombs", &window.Bombs},       {"Fighters", &window.Fighters},
-        {"Bombers", &window.Bombers},     {"Gold", &window.Gold},         {"Iron", &window.Iron},
-        {"Rebels", &window.Rebels},
+    struct Line {
+        const char* Name;
+        Ref<Label>& Generation;
+        Ref<Label>& Amount;
+    };
+    const Line lines[] = {
+        {"Soldiers", window.SoldiersGeneration, window.SoldiersAmount},
+        {"Machines", window.MachinesGeneration, window.MachinesAmount},
+        {"Casings", window.BombCasingsGeneration, window.BombCasingsAmount},
+        {"Chemicals", window.ChemicalsGeneration, window.ChemicalsAmount},
+        {"Bombs", window.BombsGeneration, window.BombsAmount},
+        {"Fighters", window.FightersGeneration, window.FightersAmount},
+        {"Bombers", window.BombersGeneration, window.BombersAmount},
+        {"Gold", window.GoldGeneration, window.GoldAmount},
+        {"Iron", window.IronGeneration, window.IronAmount},
+        {"Rebels", window.RebelsGeneration, window.RebelsAmount},
     };
     float y = -112;
-    for (const auto& [name, line] : lines) {
-        Node& row = AddWidget(panel, name, Place::Row(Anchor::Top, y, 64, Margin));
-        kit::AddLabel(row, "Name", Place::Inset(0, 0, 420, 0), name, kit::Strong(28, Align::Start));
-        line->Amount = kit::AddLabel(row, "Amount", Place::Inset(240, 0, 200, 0), "", kit::Figures(32, Align::End));
-        line->Generation =
+    for (const Line& line : lines) {
+        Node& row = AddWidget(panel, line.Name, Place::Row(Anchor::Top, y, 64, Margin));
+        kit::AddLabel(row, "Name", Place::Inset(0, 0, 420, 0), line.Name, kit::Strong(28, Align::Start));
+        line.Amount = kit::AddLabel(row, "Amount", Place::Inset(240, 0, 200, 0), "", kit::Figures(32, Align::End));
+        line.Generation =
             kit::AddLabel(row, "Rate", Place::Inset(460, 0, 0, 0), "", kit::Body(26, Align::End), palette::Faded);
         y -= 72;
     }

@@ -61,7 +61,9 @@ Node& AddStage(Node& scene)
     scene.AddChild("Airfield").Add<MeshRenderer>(models::Airfield());
     Node& eye = scene.AddChild("Camera").With<AudioListener>();
     eye.Add<Camera>().FieldOfView = 50;
-    eye.Add<BaseCamera>().Focus = {0, 0, 6};
+    auto& view = eye.Add<BaseCamera>();
+    view.Focus = {0, 0, 6};
+    view.FitWidth = 58;
     Node& marker = scene.AddChild("Selection").Hidden();
     marker.Add<MeshRenderer>(models::SlotMarker());
     return marker;
@@ -103,6 +105,7 @@ void BuildFarmScene(Node& scene)
     loaders.AddChild("FarmLoader").Add<FarmLoader>();
     loaders.AddChild("ResourcesLoader").Add<FarmResourcesLoader>();
     loaders.AddChild("BoostersLoader").With<BoostersLoader>().Add<BoostersController>();
+    scene.AddChild("Transporter").Add<ProductsTransporter>();
     // The base's buildings outlive the scene; coming back finds them standing.
     if (!FarmBuildingsController::Instance())
         AddBuildings(scene);

@@ -40,6 +40,30 @@ std::string HelpFor(BuildingTypes type)
     }
 }
 
+/// The picture on a window's head, by kind.
+std::string IconFor(BuildingTypes type)
+{
+    switch (type) {
+    case BuildingTypes::Hangar:
+        return "plane";
+    case BuildingTypes::BombersHangar:
+    case BuildingTypes::BombWorkshop:
+        return "bomb";
+    case BuildingTypes::Laboratory:
+        return "fuel";
+    case BuildingTypes::Academy:
+        return "book";
+    case BuildingTypes::Barracks:
+        return "heart";
+    case BuildingTypes::Factory:
+    case BuildingTypes::IronStorage:
+    case BuildingTypes::IronMine:
+        return "gear";
+    default:
+        return "coin";
+    }
+}
+
 struct Frame {
     Node& Panel;
     BuildingInfoWindowBase& Window;
@@ -65,6 +89,8 @@ Frame AddFrame(Node& root, BuildingTypes type)
     kit::AddButton(panel, "Close", Place::At(Anchor::TopRight, {-16, -16}, {88, 88}), {.Caption = "X"})
         .OnClick.Bind(window, [&window] { window.Hide(); });
     Node& bottom = AddWidget(panel, "Bottom", Place::Row(Anchor::Bottom, 24, 112, Margin));
+    if constexpr (std::is_base_of_v<UpgradableBuildingWindowBase, W> || std::is_same_v<W, BarracsWindow>)
+        window.Bottom = bottom;
     Button& upgrade = kit::AddButton(bottom, "Upgrade", Place::At(Anchor::Left, {0, 0}, {400, 112}),
                                      {"UPGRADE", "wrench", kit::Finish::Brass, 40});
     upgrade.OnClick.Bind(window, [&window] { window.OnUpgradeClick(); });
@@ -74,11 +100,17 @@ Frame AddFrame(Node& root, BuildingTypes type)
     busy.node.SetActive(false);
     window.UnderConstruction = busy;
     if constexpr (std::is_base_of_v<UpgradableBuildingWindowBase, W> || std::is_same_v<W, BarracsWindow>) {
-        Node& head = AddWidget(panel, "Head", Place::At(Anchor::TopLeft, {24, -28}, {96, 60}));
+        // The level and the kind's picture; the construction view replaces both.
+        Node& head = AddWidget(panel, "Head", Place::Fill());
         window.Head = head;
-        window.Level = kit::AddLabel(head, "Level", Place::Fill(), "", kit::Figures(40), palette::Paper);
+        Node& level = AddWidget(head, "LevelBadge", Place::At(Anchor::TopLeft, {24, -24}, {96, 72}));
+        kit::AddLabel(level, "Caption", Place::Row(Anchor::Top, 0, 24), "LEVEL", kit::Strong(18), palette::Faded);
+        window.Level =
+            kit::AddLabel(level, "Level", Place::Row(Anchor::Bottom, 0, 48), "", kit::Figures(40), palette::Paper);
         Node& upgradeInfo = AddWidget(panel, "UpgradeInfo", Place::Row(Anchor::Top, -560, 240, Margin));
         window.UpgradeInfo = upgradeInfo;
+        kit::AddLabel(upgradeInfo, "CostCaption", Place::Row(Anchor::Top, 36, 32), "NEXT LEVEL COSTS",
+                      kit::Strong(20, Align::Start), palette::Faded);
         Node& costs = AddWidget(upgradeInfo, "Costs", Place::Row(Anchor::Top, 0, 72));
         const auto cost = [&](const char* name, float x, const std::string& caption) {
             Node& slot = kit::AddSlot(costs, name, Place::At(Anchor::Left, {x, 0}, {200, 72}));
@@ -94,11 +126,15 @@ Frame AddFrame(Node& root, BuildingTypes type)
         Node& help = AddWidget(panel, "Description", Place::Row(Anchor::Top, -560, 240, Margin)).Hidden();
         window.Description = help;
         Text(help, "Help", Place::Fill(), 28).Text = HelpFor(type);
-        Button& more =
-            kit::AddButton(bottom, "Info", Place::At(Anchor::Right, {0, 0}, {200, 112}), {.Caption = "INFO"});
+        // On the head, not the bottom: the description view hides the bottom and must still lead back.
+        Button& more = kit::AddButton(head, "Info", Place::At(Anchor::BottomRight, {-Margin, 24}, {200, 112}),
+                                      {.Caption = "INFO"});
         more.OnClick.Bind(window, [&window] { window.OnInfoButtonClick(); });
-        if constexpr (std::is_base_of_v<UpgradableBuildingWindowBase, W>)
+        if constexpr (std::is_base_of_v<UpgradableBuildingWindowBase, W>) {
             window.UpgradeDescription = Text(upgradeInfo, "Gain", Place::Row(Anchor::Top, -132, 100), 28);
+            window.HeadNameImage = kit::AddIcon(head, IconFor(type),
+                                                Place::At(Anchor::TopRight, {-Margin, -420}, {96, 96}), palette::Brass);
+        }
     }
     return {panel, window};
 }
@@ -110,7 +146,9 @@ void AddConstructionPanel(Frame frame)
     auto& panel = view.Add<ConstructionPanel>();
     window.ConstructionInfoPanel = panel;
     kit::AddLabel(view, "Title", Place::Row(Anchor::Top, 0, 48), "UNDER CONSTRUCTION", kit::Strong(30), palette::Brass);
-    panel.TimeText = kit::AddLabel(view, "Time", Place::Row(Anchor::Top, -56, 72), "", kit::Figures(56));
+    // Blank until the panel opens and takes the window's picture.
+    panel.HeadNameImage = kit::AddIcon(view, "wrench", Place::At(Anchor::TopLeft, {0, -48}, {80, 80}), palette::Brass);
+    panel.TimeText = kit::AddLabel(view, "Time", Place::Row(Anchor::Top, -56, 72), "", kit::Strong(52));
     panel.ProgressBar = kit::AddBar(view, "Progress", Place::Row(Anchor::Top, -140, 40));
     panel.UpgradeDescriptionText = Text(view, "Gain", Place::Row(Anchor::Top, -196, 72), 26);
     Button& finish = kit::AddButton(view, "Finish", Place::At(Anchor::Bottom, {0, 0}, {400, 112}),

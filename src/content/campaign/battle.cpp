@@ -69,6 +69,10 @@ struct BattleDesign {
     Controls Input;
     float FieldLength;
     std::vector<Group> Groups;
+    /// What the plane's shield regains each second; what harder battles give less of.
+    float ShieldRegen;
+    /// Of each enemy round.
+    int FireDamage;
 };
 
 // Enemy templates
@@ -79,13 +83,14 @@ Node& ArmAt(Node& at)
     return gun;
 }
 
-void Flyer(Node& root, models::EnemyLook look, float hp, float treasure)
+void Flyer(Node& root, models::EnemyLook look, float hp, float treasure, float ram)
 {
     root.Tag = "Enemy";
     root.Layer = layer::Aircraft;
     auto& enemy = root.Add<SwipeEnemyController>();
     enemy.HP = enemy.curHp = hp;
     enemy.TreasureChance = treasure;
+    enemy.TouchDamage = ram;
     enemy.DeathFX = effects::Explosion();
     root.Add<SphereCollider>(std::max(look.Extent.x, 3.0f));
     root.Add<EnemyView>();
@@ -98,13 +103,14 @@ void Flyer(Node& root, models::EnemyLook look, float hp, float treasure)
 
 const Template& FighterEnemy()
 {
-    static const Template made("BattleFighter", [](Node& root) { Flyer(root, models::AddFighter(root), 12, 0.35f); });
+    static const Template made("BattleFighter",
+                               [](Node& root) { Flyer(root, models::AddFighter(root), 12, 0.45f, 18); });
     return made;
 }
 
 const Template& BomberEnemy()
 {
-    static const Template made("BattleBomber", [](Node& root) { Flyer(root, models::AddBomber(root), 36, 0.6f); });
+    static const Template made("BattleBomber", [](Node& root) { Flyer(root, models::AddBomber(root), 36, 0.6f, 26); });
     return made;
 }
 
@@ -112,7 +118,7 @@ const Template& BomberEnemy()
 const Template& ArmouredBomber()
 {
     static const Template made("BattleArmouredBomber", [](Node& root) {
-        Flyer(root, models::AddBomber(root), 30, 0.6f);
+        Flyer(root, models::AddBomber(root), 30, 0.6f, 26);
         Node& plate = root.AddChild("Shield").At({0, 0, 9});
         plate.Tag = "Enemy";
         plate.Layer = layer::Aircraft;
@@ -244,7 +250,7 @@ const Template& AirBomb()
 void AddPoolRows(PoolManager& pool)
 {
     for (const EnemyKind& kind : Catalogue())
-        pool.Register({*kind.Source, 6, "", -1, false, true});
+        pool.Register({*kind.Source, 10, "", -1, false, true});
     pool.Register({HelpPlane(), 8, "", -1, false, true});
     pool.Register({Treasure(), 6, "", -1, false, true});
     pool.Register({BomberShadow(), 2, "", -1, false, true});
@@ -493,7 +499,8 @@ void AddSlotMachine(Node& scene, RaidStuffManager& stuff)
     machine.Add<SlotStage>().Cabinet = cabinet;
     // The cabinet's +z looks away from the camera, so its back, where the text reads, faces the player.
     Node& body = cabinet.AddChild("Body");
-    body.Add<MeshRenderer>(models::SlotCabinet());
+    // It stands in the air before the camera; a shadow on the sea would only puzzle.
+    body.Add<MeshRenderer>(models::SlotCabinet()).CastsShadow = false;
     body.SetLocalPosition({0, -5, 0});
 
     constexpr int Stops = 15;
@@ -504,7 +511,7 @@ void AddSlotMachine(Node& scene, RaidStuffManager& stuff)
         // The barrel's own up axis lies across the cabinet, so it rolls like a reel.
         Node& barrel = holder.AddChild("Reel").Turned({0, 0, 90});
         Node& shown = barrel.AddChild("Drum").Turned({0, 180, 0});
-        shown.Add<MeshRenderer>(barrelMesh);
+        shown.Add<MeshRenderer>(barrelMesh).CastsShadow = false;
         controller.SlotBarrel.emplace_back(barrel);
         controller.DummyBarrel.emplace_back(holder.AddChild("Dummy"));
         controller.RollTime.push_back(1.2f + 0.5f * static_cast<float>(i));
@@ -524,15 +531,15 @@ void AddSlotMachine(Node& scene, RaidStuffManager& stuff)
     Node& socket = cabinet.AddChild("HandleSocket").At({7.2f, 1, 0});
     Node& handle = socket.AddChild("Handle").Turned({0, 90, 90});
     handle.Tag = "SlotHand";
-    handle.Add<MeshRenderer>(models::SlotHandle());
-    handle.Add<BoxCollider>(Vec3(2.2f, 7, 2.2f), Vec3(0, 3, 0));
+    handle.Add<MeshRenderer>(models::SlotHandle()).CastsShadow = false;
+    handle.Add<BoxCollider>(Vec3(7, 2.2f, 2.2f), Vec3(3, 0, 0));
     controller.HandRoller = handle;
     controller.BaseSocket = socket.AddChild("Rest").Turned({0, 90, 90});
     controller.EndSocket = socket.AddChild("End").Turned({60, 90, 90});
 
     Node& face = cabinet.AddChild("Face").Turned({0, 0, 0});
     controller.tMesh = AddText(face, "Spins", {0, 5.6f, -0.5f}, "0", 1.6f, palette::Brass);
-    AddText(face, "PullHint", {0, -4.2f, -2.2f}, "Pull the handle down", 0.9f, palette::Paper);
+    AddText(face, "PullHint", {0, -6.4f, -2.2f}, "Pull the handle down", 0.9f, palette::Paper);
     controller.GoldText = AddText(face, "Gold", {-3.5f, -2.8f, -2.2f}, "0", 1.2f, palette::Brass);
     controller.IronText = AddText(face, "Iron", {0, -2.8f, -2.2f}, "0", 1.2f, Color::Hex(0xC9CED4));
     controller.RebelsText = AddText(face, "Rebels", {3.5f, -2.8f, -2.2f}, "0", 1.2f, Color::Hex(0x7BC47F));
@@ -540,7 +547,7 @@ void AddSlotMachine(Node& scene, RaidStuffManager& stuff)
 
 // Groups
 
-EnemyStruct MakeGroup(const Group& group, MapController& map, Node& anchors, int n)
+EnemyStruct MakeGroup(const Group& group, const BattleDesign& design, MapController& map, Node& anchors, int n)
 {
     EnemyStruct es;
     es.TrajectoryName = "Group" + std::to_string(n);
@@ -550,7 +557,7 @@ EnemyStruct MakeGroup(const Group& group, MapController& map, Node& anchors, int
     es.EnemiesCount = group.Count;
     es.FlySpeed = group.Speed;
     es.FireSpeed = 70;
-    es.FireDamage = 6;
+    es.FireDamage = design.FireDamage;
     const bool ground = group.Kind >= 3;
     const float y = ground ? GroundY : FlightY;
     Node& base = anchors.AddChild(es.TrajectoryName).At({group.X, y, group.Z}).Turned({0, 180, 0});
@@ -613,6 +620,7 @@ void AddBattle(Node& scene, const BattleDesign& design)
     player.UiController = hud.Ui;
     player.HitSocket = room.Plane;
     player.DeathFx = effects::BigExplosion();
+    player.ShieldRegen = design.ShieldRegen;
     if (Ref<WeaponModule> gun =
             weapons::LightGun().Instantiate(room.Plane->AddChild("Gun").At({0, 0, 3})).GetInChildren<WeaponModule>()) {
         gun->FireRate = 420;
@@ -645,7 +653,7 @@ void AddBattle(Node& scene, const BattleDesign& design)
     Node& anchors = enemies.AddChild("Anchors");
     int n = 0;
     for (const Group& group : design.Groups)
-        map.Enemies.push_back(MakeGroup(group, map, anchors, n++));
+        map.Enemies.push_back(MakeGroup(group, design, map, anchors, n++));
 
     const HelpSockets sockets = AddHelpSockets(*room.Cage);
     const ChoiceButtons choices = AddChoiceButtons(*room.Cage, design.Input == Controls::SingleComponent);
@@ -715,6 +723,8 @@ void AddBattle(Node& scene, const BattleDesign& design)
         laser.LaserLRendEnd = aimEnd;
         laser.LaserLRendTemp = aimLine;
         laser.LaserLRends = laserBeams;
+        laser.LaserLineMat = laserBeams.front()->SharedMaterial();
+        laser.LaserDotMat = aimLine.SharedMaterial();
         laser.LaserRaycastParent = rays;
         laser.LaserRaycasters = casters;
         laser.LaserMask = shot;
@@ -750,6 +760,8 @@ void AddBattle(Node& scene, const BattleDesign& design)
         weapons.LaserLRendEnd = aimEnd;
         weapons.LaserLRendTemp = aimLine;
         weapons.LaserLRends = laserBeams;
+        weapons.LaserLineMat = laserBeams.front()->SharedMaterial();
+        weapons.LaserDotMat = aimLine.SharedMaterial();
         weapons.LaserRaycastParent = rays;
         weapons.LaserRaycasters = casters;
         weapons.LaserMask = shot;
@@ -768,22 +780,36 @@ void AddBattle(Node& scene, const BattleDesign& design)
     scene.AddChild("Opening").Add<OpeningPage>("MissionBattleUI");
 }
 
-// The shipped battles. Every move and attack behaviour appears, with ground enemies and both shields.
+// The shipped battles, group by group. Every move and attack behaviour appears, with ground enemies and both shields.
+// Kinds: 0 fighter, 1 bomber, 2 armoured bomber, 3 gun post, 4 shielded gunboat.
+
+using M = MoveType;
+using A = AttackType;
 
 const BattleDesign& Shoals()
 {
     static const BattleDesign design{"BattleShoals",
                                      Controls::Skills,
                                      900,
-                                     {{0, 140, -12, MoveType::Line, AttackType::Forward, 3},
-                                      {3, 220, 14, MoveType::None, AttackType::Forward},
-                                      {0, 300, 10, MoveType::Line, AttackType::None, 2},
-                                      {1, 380, -8, MoveType::Line, AttackType::Wave},
-                                      {3, 450, -16, MoveType::None, AttackType::Wave},
-                                      {0, 520, 0, MoveType::Circle, AttackType::Forward, 2},
-                                      {4, 600, 8, MoveType::None, AttackType::Forward},
-                                      {0, 680, -14, MoveType::Line, AttackType::Forward, 3},
-                                      {2, 760, 4, MoveType::Line, AttackType::Forward}}};
+                                     {{0, 130, -12, M::Line, A::Forward, 3},
+                                      {3, 180, 16, M::None, A::Forward},
+                                      {0, 220, 10, M::Line, A::None, 2},
+                                      {1, 270, -6, M::Line, A::Wave},
+                                      {0, 310, 14, M::Circle, A::Forward, 2},
+                                      {3, 350, -18, M::None, A::Wave},
+                                      {0, 390, -10, M::Line, A::Forward, 3},
+                                      {4, 440, 6, M::None, A::Forward},
+                                      {1, 490, 12, M::Line, A::Forward},
+                                      {0, 530, -4, M::Circle, A::Wave, 2},
+                                      {3, 570, 18, M::None, A::Forward},
+                                      {0, 610, 8, M::Line, A::Forward, 3},
+                                      {2, 660, -8, M::Line, A::Forward},
+                                      {0, 700, 12, M::Line, A::None, 3},
+                                      {3, 740, -14, M::None, A::Forward},
+                                      {1, 780, 0, M::Circle, A::Wave},
+                                      {0, 820, -12, M::Line, A::Forward, 2}},
+                                     5,
+                                     5};
     return design;
 }
 
@@ -792,17 +818,18 @@ const BattleDesign& Narrows()
     static const BattleDesign design{"BattleNarrows",
                                      Controls::Skills,
                                      1050,
-                                     {{0, 130, 12, MoveType::Line, AttackType::Forward, 3},
-                                      {4, 200, -10, MoveType::None, AttackType::Wave},
-                                      {1, 270, 0, MoveType::Line, AttackType::Wave},
-                                      {3, 330, 16, MoveType::None, AttackType::Forward},
-                                      {0, 400, -6, MoveType::Circle, AttackType::Forward, 3},
-                                      {2, 480, 10, MoveType::Line, AttackType::Wave},
-                                      {4, 560, 0, MoveType::None, AttackType::Forward},
-                                      {0, 630, 14, MoveType::Line, AttackType::None, 3},
-                                      {3, 700, -14, MoveType::None, AttackType::Wave},
-                                      {1, 780, 6, MoveType::Circle, AttackType::Wave},
-                                      {2, 880, -4, MoveType::Line, AttackType::Forward}}};
+                                     {{0, 120, 12, M::Line, A::Forward, 3},   {4, 170, -10, M::None, A::Wave},
+                                      {1, 220, 0, M::Line, A::Wave},          {3, 260, 18, M::None, A::Forward},
+                                      {0, 300, -6, M::Circle, A::Forward, 3}, {2, 350, 10, M::Line, A::Wave},
+                                      {3, 390, -18, M::None, A::Wave},        {0, 430, 4, M::Line, A::Forward, 4},
+                                      {4, 480, 0, M::None, A::Forward},       {0, 520, 14, M::Line, A::None, 3},
+                                      {1, 560, -12, M::Circle, A::Wave},      {3, 600, -14, M::None, A::Forward},
+                                      {3, 605, 14, M::None, A::Forward},      {0, 650, -8, M::Line, A::Forward, 3},
+                                      {2, 700, 6, M::Line, A::Forward},       {4, 750, -6, M::None, A::Wave},
+                                      {0, 800, 10, M::Circle, A::Forward, 3}, {1, 850, -4, M::Line, A::Forward, 2},
+                                      {3, 890, 16, M::None, A::Wave},         {2, 940, 0, M::Line, A::Forward}},
+                                     8,
+                                     4};
     return design;
 }
 
@@ -811,20 +838,20 @@ const BattleDesign& Citadel()
     static const BattleDesign design{"BattleCitadel",
                                      Controls::Skills,
                                      1250,
-                                     {{0, 120, -14, MoveType::Line, AttackType::Forward, 4},
-                                      {4, 190, 12, MoveType::None, AttackType::Wave},
-                                      {2, 260, -6, MoveType::Line, AttackType::Wave},
-                                      {3, 320, -18, MoveType::None, AttackType::Forward},
-                                      {3, 330, 18, MoveType::None, AttackType::Forward},
-                                      {0, 400, 8, MoveType::Circle, AttackType::Forward, 3},
-                                      {1, 470, -10, MoveType::Line, AttackType::Wave, 2},
-                                      {4, 560, -4, MoveType::None, AttackType::Forward},
-                                      {0, 640, 0, MoveType::Line, AttackType::None, 4},
-                                      {2, 720, 12, MoveType::Circle, AttackType::Wave},
-                                      {4, 800, 10, MoveType::None, AttackType::Wave},
-                                      {1, 880, -8, MoveType::Line, AttackType::Forward, 2},
-                                      {3, 960, 0, MoveType::None, AttackType::Wave},
-                                      {2, 1050, 0, MoveType::Line, AttackType::Forward, 2}}};
+                                     {{0, 110, -14, M::Line, A::Forward, 4}, {4, 160, 12, M::None, A::Wave},
+                                      {2, 210, -6, M::Line, A::Wave},        {3, 250, -18, M::None, A::Forward},
+                                      {3, 255, 18, M::None, A::Forward},     {0, 300, 8, M::Circle, A::Forward, 3},
+                                      {1, 350, -10, M::Line, A::Wave, 2},    {4, 400, -4, M::None, A::Forward},
+                                      {0, 440, 0, M::Line, A::None, 4},      {2, 490, 12, M::Circle, A::Wave},
+                                      {3, 530, -16, M::None, A::Wave},       {0, 570, -10, M::Line, A::Forward, 4},
+                                      {4, 620, 10, M::None, A::Wave},        {1, 670, -8, M::Line, A::Forward, 2},
+                                      {0, 710, 12, M::Circle, A::Wave, 3},   {3, 750, 0, M::None, A::Wave},
+                                      {2, 800, -12, M::Line, A::Forward},    {0, 840, 6, M::Line, A::Forward, 4},
+                                      {4, 890, -10, M::None, A::Forward},    {3, 930, 16, M::None, A::Forward},
+                                      {1, 970, 4, M::Circle, A::Wave, 2},    {0, 1010, -6, M::Line, A::None, 4},
+                                      {2, 1060, 0, M::Line, A::Forward, 2},  {4, 1110, 8, M::None, A::Wave}},
+                                     7,
+                                     5};
     return design;
 }
 
@@ -833,15 +860,25 @@ const BattleDesign& Lighthouse()
     static const BattleDesign design{"BattleLighthouse",
                                      Controls::SingleComponent,
                                      950,
-                                     {{0, 140, 10, MoveType::Line, AttackType::Forward, 3},
-                                      {3, 220, -14, MoveType::None, AttackType::Wave},
-                                      {1, 300, 0, MoveType::Circle, AttackType::Forward},
-                                      {4, 380, 12, MoveType::None, AttackType::Forward},
-                                      {0, 460, -8, MoveType::Line, AttackType::None, 3},
-                                      {2, 540, 6, MoveType::Line, AttackType::Wave},
-                                      {3, 620, 16, MoveType::None, AttackType::Forward},
-                                      {0, 700, -10, MoveType::Circle, AttackType::Wave, 2},
-                                      {1, 800, 0, MoveType::Line, AttackType::Forward}}};
+                                     {{0, 130, 10, M::Line, A::Forward, 3},
+                                      {3, 180, -14, M::None, A::Wave},
+                                      {1, 230, 0, M::Circle, A::Forward},
+                                      {0, 270, -10, M::Line, A::None, 3},
+                                      {4, 320, 12, M::None, A::Forward},
+                                      {0, 360, 6, M::Circle, A::Wave, 2},
+                                      {2, 410, -6, M::Line, A::Wave},
+                                      {3, 450, 16, M::None, A::Forward},
+                                      {0, 490, -12, M::Line, A::Forward, 3},
+                                      {1, 540, 8, M::Line, A::Forward},
+                                      {3, 580, -16, M::None, A::Wave},
+                                      {0, 620, 0, M::Circle, A::Wave, 2},
+                                      {4, 670, -8, M::None, A::Wave},
+                                      {0, 710, 12, M::Line, A::Forward, 3},
+                                      {2, 760, 0, M::Line, A::Forward},
+                                      {0, 810, -10, M::Line, A::None, 3},
+                                      {1, 850, 10, M::Circle, A::Wave}},
+                                     5,
+                                     5};
     return design;
 }
 

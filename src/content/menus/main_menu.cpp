@@ -5,6 +5,7 @@
 #include "content/kit/kit.h"
 #include "content/kit/page.h"
 #include "content/menus/patrol_backdrop.h"
+#include "content/menus/tutorial_scenes.h"
 #include "content/raid/levels/mission_unlocks.h"
 #include "data/data_manager.h"
 #include "engine/input/input.h"
@@ -146,9 +147,12 @@ void BuildMainMenuScene(Node& scene)
     Core().Instantiate(scene);
     AddPatrolBackdrop(scene, {.From = {11, 5.5f, 19}, .At = {0, 2.4f, 0}});
     AddMissionUnlocks(scene);
-    scene.AddChild("Opening").Add<OpeningPage>("MainMenu");
-    scene.AddChild("Lessons").Add<FirstFlightGate>().LessonsScene =
-        Input::HasTouchScreen() ? "TutorialScene" : "TutorialPC";
+    // Until the lessons are flown, the menu is not brought up: they come first.
+    const std::string lessons = FirstFlightScene();
+    if (lessons.empty())
+        scene.AddChild("Opening").Add<OpeningPage>("MainMenu");
+    else
+        scene.AddChild("Lessons").Add<FirstFlightGate>().LessonsScene = lessons;
 }
 
 } // namespace larkwing::content

@@ -8,7 +8,7 @@ namespace larkwing::content {
 void BuildTutorialScene(Node& scene);
 /// The first start at a desktop: two pages of the controls and the targets.
 void BuildDesktopTutorialScene(Node& scene);
-/// Which of the two a first start goes to, or nothing once the lessons are done.
+/// Called as the menu's scene is built: which of the two comes instead, or nothing once the lessons are done.
 std::string FirstFlightScene();
 
 } // namespace larkwing::content

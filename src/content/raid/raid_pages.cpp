@@ -186,8 +186,7 @@ void WhileShown(Button& button, UIPageData& page, std::function<void()> action)
     });
 }
 
-DefeatUI& AddDefeatWindow(UIManager& pages, const std::string& name, const std::string& title, bool tally,
-                          std::function<void()> beforeAgain)
+DefeatUI& AddDefeatWindow(UIManager& pages, const std::string& name, const std::string& title, bool tally)
 {
     auto [page, content] = kit::AddPage(pages, name, {.Fade = 0.25f});
     auto& defeat = page.node.Add<DefeatUI>();
@@ -232,11 +231,7 @@ DefeatUI& AddDefeatWindow(UIManager& pages, const std::string& name, const std::
         defeat.ContinuePressed();
         pages.ShowPage("GameCounter");
     });
-    WhileShown(again, page, [&defeat, beforeAgain = std::move(beforeAgain)] {
-        if (beforeAgain)
-            beforeAgain();
-        defeat.LoadLevelAgain();
-    });
+    WhileShown(again, page, [&defeat] { defeat.LoadLevelAgain(); });
     WhileShown(exit, page, [&defeat] { defeat.MakeExit(); });
 
     Node& waiting = AddWidget(content, "Break").Hidden();

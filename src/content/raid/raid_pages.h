@@ -18,8 +18,7 @@ void AddRaidPages(UIManager& pages);
 /// Does its action only while the page is up, so that a second press during the fade does nothing.
 void WhileShown(Button& button, UIPageData& page, std::function<void()> action);
 /// A defeat page: title, score, money and the ways on. With `tally` it also shows what the raid's money was made of
-/// and whether the next plane is in reach. `beforeAgain` runs before the raid starts again.
-DefeatUI& AddDefeatWindow(UIManager& pages, const std::string& name, const std::string& title, bool tally,
-                          std::function<void()> beforeAgain = nullptr);
+/// and whether the next plane is in reach.
+DefeatUI& AddDefeatWindow(UIManager& pages, const std::string& name, const std::string& title, bool tally);
 
 } // namespace larkwing::content

@@ -130,6 +130,14 @@ const KeyValueStore::Value* KeyValueStore::Find(std::string_view key) const
     return entry == entries_.end() ? nullptr : &entry->second;
 }
 
+std::vector<std::string> KeyValueStore::Keys() const
+{
+    std::vector<std::string> keys;
+    for (const auto& entry : entries_)
+        keys.push_back(entry.first);
+    return keys;
+}
+
 std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const
 {
     const std::string* text = std::get_if<std::string>(Find(key));

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 
@@ -24,6 +25,7 @@ public:
     /// Null when there is no such key.
     const Value* Find(std::string_view key) const;
     bool Has(std::string_view key) const { return Find(key); }
+    std::vector<std::string> Keys() const;
     /// The fallback also stands for a value of the other type.
     std::string GetString(std::string_view key, std::string_view fallback = "") const;
     int GetInt(std::string_view key, int fallback = 0) const;

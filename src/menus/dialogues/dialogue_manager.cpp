@@ -170,7 +170,10 @@ void DialogueCatcherObject::OnContactEnter(Collider& other)
     bool started = false;
     if (!DialogueKey.empty())
         if (const Ref<DialogueManager> manager = DialogueManager::Instance())
-            started = manager->ShowDialogue(DialogueKey, [this] { ProcccessDialogueEnd(); });
+            started = manager->ShowDialogue(DialogueKey, [self = Ref<DialogueCatcherObject>(*this)] {
+                if (self)
+                    self->ProcccessDialogueEnd();
+            });
     // Without a dialogue nothing would end the pause.
     if (PauseOnStart && started)
         if (const Ref<TimeScaleManager> clock = TimeScaleManager::Instance())

@@ -15,6 +15,7 @@
 #include "raid/plane/player_controller.h"
 #include "raid/world/enemy_controller.h"
 #include "raid/world/terrain/part_mover.h"
+#include "raid/world/terrain/terrain_part_mover_tutorial.h"
 
 namespace larkwing::partners {
 
@@ -78,7 +79,9 @@ void ContinueTerrain()
 
 void ReinitTerrain()
 {
-    if (const Ref<PartMover> stream = PartMover::Instance())
+    if (const Ref<TerrainPartMoverTutorial> level = TerrainPartMoverTutorial::Instance())
+        level->Reinit();
+    else if (const Ref<PartMover> stream = PartMover::Instance())
         stream->Reinit();
 }
 

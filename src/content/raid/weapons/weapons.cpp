@@ -576,6 +576,7 @@ void RegisterAll(ResourcesLoadManager& registry)
     for (const char* name : {"BombRail12x20dmg", "BombRail10x18dmg", "BombRail1-2", "BombRail10x20dmg-1sp-1maxSp",
                              "BombRail20x18dmg", "BombRail6x20dmg", "BombRail6x20dmg-2sp-1spMax"})
         add(registry.Weapons, name, BombBay());
+    add(registry.Weapons, "TorpedoLauncher", TorpedoRack());
 
     for (const Template* round :
          {&LightRound(), &HeavyRound(), &LaserRound(), &EnemyRound(), &EnemyTracer(), &FlakShell(), &SmokeRocket(),

@@ -51,9 +51,13 @@ void GameManagerMission::InitGame()
     if (const Ref<ActionsOnStart> actions = ActionsOnStart::Instance())
         actions->ProccessAllInitActions();
     if (!BrifDialogueKey.empty()) {
-        // The clock stops only for a briefing that will end.
+        // The clock stops only for a briefing that will end. The level may be gone before the briefing is.
         const Ref<DialogueManager> dialogues = DialogueManager::Instance();
-        if (dialogues && dialogues->ShowDialogue(BrifDialogueKey, [this] { DialogueBrifEnd(); })) {
+        const auto ended = [self = Ref<GameManagerMission>(*this)] {
+            if (self)
+                self->DialogueBrifEnd();
+        };
+        if (dialogues && dialogues->ShowDialogue(BrifDialogueKey, ended)) {
             SetClock(0);
             briefing_ = true;
             StartRoutine(HoldForBriefing());
@@ -95,6 +99,8 @@ void GameManagerMission::MissionEndTrigger()
     if (Player)
         Player->Untouchable = false;
     Log::Write("Got end of level");
+    // The level's one task is its end, reached: its record offers a reward for it, which would otherwise never pay.
+    Gained1 = true;
     ShowPage("WinWindow");
     PassedLevel = true;
     CurrentState = GameState::Starting;

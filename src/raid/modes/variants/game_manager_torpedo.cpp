@@ -82,9 +82,7 @@ void GameManagerTorpedo::Arm()
     const Ref<DataManager> data = DataManager::Instance();
     if (!data)
         return;
-    Record<UpgradeData> launcher = data->GetUpgradeData(UpgradeName);
-    if (!launcher)
-        launcher = LauncherWhenMissing;
+    const Record<UpgradeData> launcher = data->GetUpgradeData(UpgradeName);
     if (!launcher) {
         Log::Write("There is no UpgradeData with name:" + UpgradeName, LogColors::Red, 12);
         return;

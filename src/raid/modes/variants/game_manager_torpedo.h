@@ -23,8 +23,6 @@ public:
     Ref<Node> RealtimeCamera;
     /// Also: a cut happens only while its node is active.
     Ref<Node> CameraSocketTo;
-    /// The launcher's record when the balance has none under UpgradeName.
-    std::shared_ptr<const UpgradeData> LauncherWhenMissing;
 
     float LeftTime() const { return leftTime; }
     bool KilledBossInAction() const { return killedBossInAction; }
