@@ -194,14 +194,23 @@ TEST_F(CampaignJourney, TheBaseAndTheMapLeadToEachOther)
     EXPECT_TRUE(game->StepUntil([&] { return game->State().scene == "Farm v2"; }, 300));
 }
 
-TEST_F(CampaignJourney, ADamagedProgressIsSetAsideAndTheMapOpens)
+TEST_F(CampaignJourney, ADamagedMapDocumentIsSetAsideAndTheMapOpens)
 {
-    Services::KeyValues().SetString("MissionProgress", "{\"Missions\":[{\"Name\":");
-    Services::KeyValues().Flush();
-    Restart("MissionMap");
-    Open();
-    EXPECT_EQ(Place("Harbour")->Status, Statuses::Opened);
-    EXPECT_EQ(game->State().errors, 0);
+    const std::string damaged = "{\"Missions\":[{\"Name\":";
+    for (const char* key : {"MissionProgress", "ConquiredItems", "MissionBuildings"}) {
+        SCOPED_TRACE(key);
+        Restart("MissionMap");
+        Services::KeyValues().SetString(key, damaged);
+        Services::KeyValues().Flush();
+        Restart("MissionMap");
+        Open();
+        EXPECT_EQ(Place("Harbour")->Status, Statuses::Opened);
+        EXPECT_EQ(game->NodesWith("MissionNode").size(), 13u);
+        EXPECT_EQ(game->State().errors, 0);
+        EXPECT_EQ(Services::KeyValues().GetString(std::string(key) + ".unreadable"), damaged);
+        Services::KeyValues().Delete(std::string(key) + ".unreadable");
+        Services::KeyValues().Flush();
+    }
 }
 
 /// From the main menu to the base, which builds fighters and bombers; on to the map and a battle fought with every
