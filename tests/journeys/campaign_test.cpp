@@ -4,6 +4,7 @@
 #include "base/manufacture.h"
 #include "base/resources.h"
 #include "campaign/actors.h"
+#include "campaign/conquest.h"
 #include "campaign/map_buildings.h"
 #include "campaign/map_nodes.h"
 #include "campaign/skill_components.h"
@@ -534,6 +535,15 @@ TEST_F(CampaignJourney, AHeldMineDigsWhileTheGameIsClosedAndIsCollectedAndUpgrad
     EXPECT_EQ(Mine()->Get<MissionNode>()->Status, Statuses::Passed);
     EXPECT_EQ(Mine()->Get<BuildingInfo>()->BuildingName, "Gold Mine II");
     EXPECT_NEAR(Mine()->Get<GoldMine>()->ResourceProducer().CurrentAmount, 40, 2.5f);
+    const std::vector<Ref<MissionNode>>& paused =
+        game->NodesWith("ConquireUI").front()->Get<ConquireUI>()->missionNodes;
+    EXPECT_THAT(paused, Contains(Mine()->Get<MissionNode>())) << "the pause button holds the new level's place";
+
+    // Lost to the enemy days later, the mine keeps its level.
+    ComeBackAfter(4 * 86400);
+    ASSERT_TRUE(Mine());
+    EXPECT_NE(Mine()->Get<MissionNode>()->Status, Statuses::Passed);
+    EXPECT_EQ(Mine()->Get<BuildingInfo>()->BuildingName, "Gold Mine II");
 }
 
 TEST_F(CampaignJourney, DaysLaterTheEnemyHasWonPlacesBackAndTheMapStillPlays)
