@@ -10,7 +10,9 @@
 #include "campaign/skill_components.h"
 #include "campaign/swipe_controls.h"
 #include "campaign/treasures.h"
+#include "content/campaign/campaign.h"
 #include "engine/services/services.h"
+#include "engine/ui/image.h"
 #include "engine/ui/widgets.h"
 
 namespace larkwing {
@@ -385,7 +387,11 @@ public:
                 }
             }
         }
-        if (threat && threat->Position().z - at.z < 40 && std::abs(threat->Position().x - at.x) < 9 &&
+        // The hull bar on the screen runs low: an evade and its EMP buy time among the guns.
+        const auto hud = game_.NodesWith("SwipeUIController");
+        const float hull = hud.empty() ? 1 : hud.front()->Get<SwipeUIController>()->HpImg->FillAmount;
+        const bool pressed = hull < 0.5f && near >= 2;
+        if (((threat && threat->Position().z - at.z < 40 && std::abs(threat->Position().x - at.x) < 9) || pressed) &&
             frame_ - lastEvade_ > 150) {
             lastEvade_ = frame_;
             const float side = at.x > 0 ? -1.0f : 1.0f;
@@ -467,32 +473,56 @@ private:
 
 TEST_F(CampaignJourney, APilotWinsEveryShippedBattleInAMinuteOrTwo)
 {
-    // The base builds its fighters and bombers first.
+    // The base builds its fighters and bombers first; then the pilot flies out along the chain from the map.
     Restart("Farm v2");
     game->StepSeconds(150);
+    game->Tap("ToMap");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
+    struct Leg {
+        const char* Place;
+        const char* Scene;
+    };
+    const Leg legs[] = {{"Harbour", "BattleShoals"},        {"Reef Gate", "BattleShoals"},
+                        {"Lighthouse", "BattleLighthouse"}, {"Gold Mine", "BattleShoals"},
+                        {"Iron Mine", "BattleNarrows"},     {"Cliff Battery", "BattleNarrows"},
+                        {"Fort Ridge", "BattleCitadel"}};
+    std::set<std::string> flown;
+    int wins = 0;
     int withTreasure = 0;
-    for (const char* name : {"BattleShoals", "BattleNarrows", "BattleCitadel", "BattleLighthouse"}) {
-        SCOPED_TRACE(name);
-        Restart(name);
-        game->StepSeconds(1.5f);
+    for (const Leg& leg : legs) {
+        SCOPED_TRACE(leg.Place);
+        EnterBattle(leg.Place, leg.Scene);
         const Ref<Node> plane = Plane();
         ASSERT_TRUE(plane);
         const Ref<SwipePlayerController> player = plane->Get<SwipePlayerController>();
-        BattlePilot pilot(*game, *plane, std::string_view(name) != "BattleLighthouse");
+        BattlePilot pilot(*game, *plane, std::string_view(leg.Scene) != "BattleLighthouse");
         const float start = game->State().gameTime;
         ASSERT_TRUE(game->StepUntil(
             [&] {
                 pilot.Step();
-                return game->State().gameScale == 0 && game->State().frame > 300;
+                return game->State().gameScale == 0;
             },
             8000));
-        EXPECT_FALSE(player->IsDead());
+        ASSERT_FALSE(player->IsDead());
         const float length = game->State().gameTime - start;
         EXPECT_GT(length, 60);
         EXPECT_LT(length, 120);
+        ++wins;
         withTreasure += game->NodesWith("RaidStuffManager").front()->Get<RaidStuffManager>()->GetAllTreasures() > 0;
+        flown.insert(leg.Scene);
+        FlyToTheEnd();
+        game->Tap("ToMap");
+        ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
+        if (game->StepUntil([&] { return Showing("Collect"); }, 100))
+            game->Tap("Collect");
+        game->Step(5);
+        EXPECT_EQ(Place(leg.Place)->Status, Statuses::Passed);
     }
-    EXPECT_GE(withTreasure, 3) << "most wins meet the slot machine";
+    std::set<std::string> shipped;
+    for (const content::BattleScene& battle : content::BattleScenes())
+        shipped.insert(battle.Name);
+    EXPECT_EQ(flown, shipped) << "every shipped battle was flown";
+    EXPECT_GE(withTreasure * 3, wins * 2) << "most wins meet the slot machine";
 }
 
 TEST_F(CampaignJourney, AHeldMineDigsWhileTheGameIsClosedAndIsCollectedAndUpgraded)
