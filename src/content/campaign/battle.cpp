@@ -398,6 +398,23 @@ void AddProduct(Node& bar, SwipeUIController& ui, RaidProductType type, const ch
     ui.Skills.push_back(entry);
 }
 
+/// Alone on a won mission's window, the way back to the map takes the middle.
+class ResultButtons final : public Component {
+public:
+    Ref<Node> Restart;
+    Ref<RectTransform> ToMap;
+
+private:
+    void Update() override
+    {
+        if (!Restart || !ToMap)
+            return;
+        const float x = Restart->IsActiveSelf() ? 150.0f : 0.0f;
+        if (ToMap->AnchoredPosition().x != x)
+            ToMap->SetAnchoredPosition({x, ToMap->AnchoredPosition().y});
+    }
+};
+
 Node& WinWindow(Node& parent)
 {
     Node& window = parent.AddChild("ResultWindow").With<RectTransform>(Place::Fill());
@@ -419,9 +436,12 @@ Node& WinWindow(Node& parent)
                                      {"RESTART", "play", kit::Finish::Brass, 36});
     restart.OnClick.Bind(shown, [&shown] { shown.RestartClicked(); });
     shown.RestartButton = restart.node;
-    kit::AddButton(panel, "ToMap", Place::At(Anchor::Bottom, {150, 84}, {280, 104}),
-                   {"MAP", "back", kit::Finish::Steel, 36})
-        .OnClick.Bind(shown, [&shown] { shown.Hide(); });
+    Button& toMap = kit::AddButton(panel, "ToMap", Place::At(Anchor::Bottom, {150, 84}, {280, 104}),
+                                   {"MAP", "back", kit::Finish::Steel, 36});
+    toMap.OnClick.Bind(shown, [&shown] { shown.Hide(); });
+    auto& layout = window.Add<ResultButtons>();
+    layout.Restart = restart.node;
+    layout.ToMap = toMap.node.Get<RectTransform>();
     return window;
 }
 
