@@ -679,5 +679,39 @@ TEST_F(CampaignJourney, TheLighthouseIsFoughtWithTheOneComponentControls)
     EXPECT_TRUE(ShowsText("Mission won"));
 }
 
+TEST_F(CampaignJourney, EveryBattleUsesEveryBehaviourGroundEnemiesAndBothShields)
+{
+    for (const content::BattleScene& battle : content::BattleScenes()) {
+        SCOPED_TRACE(battle.Name);
+        Restart(battle.Name);
+        game->Step(2);
+        const auto maps = game->NodesWith("MapController");
+        ASSERT_EQ(maps.size(), 1u);
+        const Ref<MapController> map = maps.front()->Get<MapController>();
+        const Ref<EnemyMapGenerator> catalogue = maps.front()->Get<EnemyMapGenerator>();
+        std::set<MoveType> moves;
+        std::set<AttackType> attacks;
+        std::set<ShieldType> shields;
+        int ground = 0;
+        int enemies = 0;
+        for (const EnemyStruct& group : map->Enemies) {
+            moves.insert(group.MoveTyper);
+            attacks.insert(group.AttackTyper);
+            enemies += group.EnemiesCount;
+            const TemplateRef source = catalogue->GetEnemyTemplate(group.EnemyTypeID);
+            ASSERT_TRUE(source);
+            Node& prototype = source->Prototype();
+            ground += prototype.Get<SwipeEnemyController>()->Landed;
+            for (const Ref<HitShieldObject>& shield : prototype.GetAllInChildren<HitShieldObject>())
+                shields.insert(shield->Type);
+        }
+        EXPECT_EQ(moves.size(), 3u);
+        EXPECT_EQ(attacks.size(), 3u);
+        EXPECT_EQ(shields.size(), 2u);
+        EXPECT_GE(ground, 4);
+        EXPECT_GE(enemies, 25) << "a real fight";
+    }
+}
+
 } // namespace
 } // namespace larkwing
