@@ -170,9 +170,8 @@ Node& MissionWindowFor(Node& parent, bool passed)
     bound._missionName =
         kit::AddLabel(panel, "Name", Place::At(Anchor::Top, {0, -60}, {600, 64}), "", kit::Heading(46));
     bound._difficultyText =
-        kit::AddLabel(panel, "Difficulty", Place::At(Anchor::Top, {24, -122}, {400, 40}), "", kit::Strong(30));
-    bound._difficultyImage =
-        kit::AddIcon(panel, "star", Place::At(Anchor::Top, {-150, -122}, {40, 40}), palette::Brass);
+        kit::AddLabel(panel, "Difficulty", Place::At(Anchor::Top, {36, -122}, {200, 40}), "", kit::Strong(30));
+    bound._difficultyImage = kit::AddIcon(panel, "star", Place::At(Anchor::Top, {-44, -122}, {40, 40}), palette::Brass);
     bound._easy = bound._normal = bound._hard = bound._difficultyImage->Sprite;
     bound._description = kit::AddLabel(panel, "Description", Place::Inset(48, 300, 48, 160), "", kit::Body(30));
     Node& reward = kit::AddSlot(panel, "Reward", Place::At(Anchor::Bottom, {0, 230}, {580, 76}));
@@ -486,7 +485,7 @@ void AddMapUi(Node& scene, Node& map)
     rewards.Add<RewardCameraCentralize>().mapCenter = map;
 
     Node& mask = canvas.AddChild("BlockMask").With<RectTransform>(Place::Fill()).Hidden();
-    mask.Add<Image>(nullptr, palette::Ink.WithAlpha(0.55f)).RaycastTarget = true;
+    mask.Add<Image>(palette::Ink.WithAlpha(0.55f)).RaycastTarget = true;
     Node& windows = canvas.AddChild("Windows").With<RectTransform>(Place::Fill());
     auto& builder = windows.Add<MissionInfoWindowsBuilder>();
     builder._windowTemplate = [](Node& parent) -> Node& { return MissionWindowFor(parent, false); };
