@@ -177,6 +177,12 @@ TEST_F(CampaignJourney, AWonMissionIsHeldOpensItsNeighboursAndPaysItsReward)
     EXPECT_EQ(Gold(), before + 150);
     EXPECT_FALSE(Showing("Collect"));
 
+    // A drag carries the map with the finger, and opens nothing.
+    const Vec2 seen = game->Project(Place("Harbour")->node.Position()) + Vec2(40, 0);
+    Drag(seen, seen - Vec2(0, 150));
+    EXPECT_NEAR(game->Project(Place("Harbour")->node.Position()).y, seen.y - 150, 8);
+    EXPECT_FALSE(Showing("Start"));
+
     // All of it is kept.
     Restart("MissionMap");
     Open();

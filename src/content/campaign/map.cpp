@@ -18,6 +18,7 @@
 #include "engine/graphics/renderers.h"
 #include "engine/graphics/shape.h"
 #include "engine/graphics/text/text_mesh.h"
+#include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
@@ -376,6 +377,55 @@ private:
     }
 };
 
+/// One finger drags the map about, so that no place stays under the page's buttons; the camera keeps its height.
+class MapCameraPan final : public Component {
+public:
+    /// How far the camera may stray from where it began.
+    Vec2 Reach{36, 72};
+
+private:
+    void Start() override { _home = node.Position(); }
+
+    void LateUpdate() override
+    {
+        const Vec2 pointer = Input::PointerPosition();
+        if (Input::Pressed(MouseButton::Left))
+            _last = Widgets::AnyUnder(pointer) ? std::nullopt : std::optional(pointer);
+        if (!Input::Held(MouseButton::Left)) {
+            _last.reset();
+            return;
+        }
+        if (!_last || *_last == pointer)
+            return;
+        if (const Ref<FarmInfoUIController> screen = Scenes::Find<FarmInfoUIController>();
+            screen && screen->IsWindowShown)
+            return;
+        const std::optional<Vec3> before = GroundUnder(*_last);
+        const std::optional<Vec3> after = GroundUnder(pointer);
+        _last = pointer;
+        if (!before || !after)
+            return;
+        Vec3 at = node.Position() + Vec3(before->x - after->x, 0, before->z - after->z);
+        at.x = std::clamp(at.x, _home.x - Reach.x, _home.x + Reach.x);
+        at.z = std::clamp(at.z, _home.z - Reach.y, _home.z + Reach.y);
+        node.SetPosition(at);
+    }
+
+    std::optional<Vec3> GroundUnder(Vec2 screen) const
+    {
+        const Ref<Camera> camera = node.Get<Camera>();
+        if (!camera)
+            return std::nullopt;
+        const Ray ray = camera->ScreenPointToRay(screen);
+        if (ray.Direction.y >= -1e-4f)
+            return std::nullopt;
+        return ray.Origin + ray.Direction * (-ray.Origin.y / ray.Direction.y);
+    }
+
+    Vec3 _home{};
+    std::optional<Vec2> _last;
+};
+
 // The scene
 
 void AddStage(Node& scene)
@@ -397,6 +447,7 @@ void AddStage(Node& scene)
     eye.LookAt({0, 0, -14});
     eye.Add<Camera>().FieldOfView = 50;
     eye.Add<MapCameraFit>().Focus = {0, 0, -14};
+    eye.Add<MapCameraPan>();
     eye.Add<AudioListener>();
 }
 
