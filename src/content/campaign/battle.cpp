@@ -557,6 +557,10 @@ void AddSlotMachine(Node& scene, RaidStuffManager& stuff)
     controller.BaseSocket = socket.AddChild("Rest").Turned({0, 90, 90});
     controller.EndSocket = socket.AddChild("End").Turned({60, 90, 90});
 
+    // Two pointers at the row that pays.
+    static const MeshPtr pointer = Shape::Cone(0.55f, 0.0f, 1.1f, 3).Painted(palette::Brass).Glowing().Build();
+    cabinet.AddChild("PointerLeft").At({-5.6f, 0, -2.6f}).Turned({0, 0, -90}).With<MeshRenderer>(pointer);
+    cabinet.AddChild("PointerRight").At({5.6f, 0, -2.6f}).Turned({0, 0, 90}).With<MeshRenderer>(pointer);
     Node& face = cabinet.AddChild("Face").Turned({0, 0, 0});
     controller.tMesh = AddText(face, "Spins", {0, 5.6f, -0.5f}, "0", 1.6f, palette::Brass);
     AddText(face, "PullHint", {0, -6.4f, -2.2f}, "Pull the handle down", 0.9f, palette::Paper);
