@@ -358,8 +358,9 @@ void Ram(Harness& game, Node& plane)
     game.Step(3);
 }
 
-/// Flies a battle through the screen, seeing only where things are: it strafes under what it can shoot and out of
-/// the way of what would ram it, sends bombers at ground guns and fighters at crowds.
+/// Flies a battle through the screen, seeing only where things are, the buttons' names and the hull bar: it strafes
+/// under what it can shoot and out of the way of what would ram it, sends bombers at ground guns and fighters at
+/// crowds, and evades when cornered.
 class BattlePilot {
 public:
     BattlePilot(Harness& game, Node& plane, bool strafes) : game_(game), plane_(plane), strafes_(strafes) {}
@@ -372,7 +373,8 @@ public:
         int near = 0;
         for (const Ref<Node>& enemy : game_.NodesWith("SwipeEnemyController")) {
             const Vec3 d = enemy->Position() - at;
-            const bool landed = enemy->Get<SwipeEnemyController>()->Landed;
+            // What stands on the ground sits well below the flight level.
+            const bool landed = enemy->Position().y < at.y - 5;
             if (d.z > -5 && d.z < 60)
                 ++near;
             if (!landed && d.z > -6 && d.z < 70 && std::abs(d.x) < 13 && (!threat || d.z < threat->Position().z - at.z))
@@ -383,16 +385,12 @@ public:
                 ground = enemy;
         }
         // Close and in line: an evade carries the plane through untouched, and an EMP stills the guns around.
-        if (const Ref<Node> buttons = Buttons(); buttons && buttons->IsActive()) {
-            for (const Ref<Node>& each : game_.NodesWith(strafes_ ? "EvadeButtonData" : "SwipeSkillButton")) {
-                const bool emp = strafes_ ? each->Get<EvadeButtonData>()->currentSkill == EvadeSkillType::EMP
-                                          : each->Get<SwipeSkillButton>()->CurrentSkill == SkillType::EMP;
-                if (emp) {
-                    game_.Tap(game_.Project(each->Position()));
-                    return;
-                }
+        // The choice is up: the button named EMP.
+        for (const Ref<Node>& each : game_.NodesWith(strafes_ ? "EvadeButtonData" : "SwipeSkillButton"))
+            if (each->Name == "EMP") {
+                game_.Tap(game_.Project(each->Position()));
+                return;
             }
-        }
         // The hull bar on the screen runs low: an evade and its EMP buy time among the guns.
         const auto hud = game_.NodesWith("SwipeUIController");
         const float hull = hud.empty() ? 1 : hud.front()->Get<SwipeUIController>()->HpImg->FillAmount;
@@ -458,16 +456,6 @@ public:
     }
 
 private:
-    Ref<Node> Buttons() const
-    {
-        if (strafes_) {
-            const auto found = game_.NodesWith("SkillManager");
-            return found.empty() ? nullptr : found.front()->Get<SkillManager>()->SkillButtons;
-        }
-        const auto found = game_.NodesWith("SwipeWeaponSystem");
-        return found.empty() ? nullptr : found.front()->Get<SwipeWeaponSystem>()->EvadeButtons;
-    }
-
     Harness& game_;
     Node& plane_;
     bool strafes_;
