@@ -707,5 +707,30 @@ TEST_F(CampaignJourney, EveryBattleUsesEveryBehaviourGroundEnemiesAndBothShields
     }
 }
 
+TEST_F(CampaignJourney, ABattleLeftByItsExitButtonTakesItsCarrierAway)
+{
+    EnterBattle("Harbour", "BattleShoals");
+    // Left in the middle of an evade's slow motion.
+    const Vec2 at = game->Project(Plane()->Position());
+    game->Down(0, at);
+    game->Step(3);
+    ASSERT_FLOAT_EQ(game->State().gameScale, 0.1f);
+    game->Up(0);
+    game->Step();
+    game->Tap("Exit");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
+    Open();
+    EXPECT_FALSE(Scenes::FindByName("MissionInoContainer"));
+    EXPECT_EQ(Place("Harbour")->Status, Statuses::Opened) << "nothing won";
+    EXPECT_FLOAT_EQ(game->State().gameScale, 1);
+
+    TapPlace("Harbour");
+    game->Tap("Start");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "BattleShoals"; }, 300));
+    game->Step(10);
+    EXPECT_FLOAT_EQ(game->State().gameScale, 1);
+    EXPECT_TRUE(Scenes::FindByName("MissionInoContainer")) << "the new battle's carrier";
+}
+
 } // namespace
 } // namespace larkwing
