@@ -445,6 +445,19 @@ Node& WinWindow(Node& parent)
     return window;
 }
 
+/// The controls' line goes once the battle is over.
+class HintWhilePlaying final : public Component {
+public:
+    Ref<Node> Hint;
+
+private:
+    void Update() override
+    {
+        if (Hint)
+            Hint->SetActive(GameScale() > 0);
+    }
+};
+
 Hud AddHud(Node& scene, SwipeGameManager& manager, Controls controls)
 {
     Node& canvas = scene.AddChild("BattleHud").With<Canvas>(50);
@@ -471,8 +484,9 @@ Hud AddHud(Node& scene, SwipeGameManager& manager, Controls controls)
                              "Press the plane: evade, then EMP or laser"
                            : "Tap: air strike  Swipe: fighters sweep in  Press the plane and drag: evade, "
                              "then EMP or laser";
-    kit::Edged(kit::AddLabel(canvas, "Hint", Place::Row(Anchor::Bottom, 150, 96, kit::Margin), hint,
-                             kit::Body(24, Align::Center)));
+    Label& shown = kit::Edged(kit::AddLabel(canvas, "Hint", Place::Row(Anchor::Bottom, 150, 96, kit::Margin), hint,
+                                            kit::Body(24, Align::Center)));
+    canvas.Add<HintWhilePlaying>().Hint = shown.node;
     Node& windows = canvas.AddChild("Windows").With<RectTransform>(Place::Fill());
     windows.Add<MissionResultWindowBuilder>()._winWindowTemplate = [](Node& parent) -> Node& {
         return WinWindow(parent);
