@@ -581,6 +581,9 @@ void AddSlotMachine(Node& scene, RaidStuffManager& stuff)
     controller.GoldText = AddText(face, "Gold", {-3.5f, -2.8f, -2.2f}, "0", 1.2f, palette::Brass);
     controller.IronText = AddText(face, "Iron", {0, -2.8f, -2.2f}, "0", 1.2f, Color::Hex(0xC9CED4));
     controller.RebelsText = AddText(face, "Rebels", {3.5f, -2.8f, -2.2f}, "0", 1.2f, Color::Hex(0x7BC47F));
+    AddText(face, "GoldCaption", {-3.5f, -3.8f, -2.2f}, "GOLD", 0.55f, palette::Brass);
+    AddText(face, "IronCaption", {0, -3.8f, -2.2f}, "IRON", 0.55f, Color::Hex(0xC9CED4));
+    AddText(face, "RebelsCaption", {3.5f, -3.8f, -2.2f}, "REBELS", 0.55f, Color::Hex(0x7BC47F));
 }
 
 // Groups
