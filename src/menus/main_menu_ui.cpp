@@ -1,5 +1,8 @@
 #include "menus/main_menu_ui.h"
 
+#include "engine/scene/scenes.h"
+#include "menus/first_flight_gate.h"
+
 #include "data/data_manager.h"
 #include "data/services/in_app_manager.h"
 #include "engine/input/input.h"
@@ -10,6 +13,7 @@
 #include "menus/achievement_manager.h"
 #include "menus/daily_reward_ui.h"
 #include "menus/database_ui.h"
+#include "menus/first_flight_gate.h"
 #include "menus/shop_ui.h"
 #include "menus/tutorial_manager.h"
 
@@ -464,8 +468,8 @@ Routine MainMenuUILegacy::BuyFirstPlaneWithDelay()
     if (!data)
         co_return;
     SaveData& save = data->saveData;
-    // While the tutorial runs, its hangar lesson buys the first plane.
-    if (TutorialManager::Runs()) {
+    // While the tutorial runs, or is on its way, its hangar lesson buys the first plane.
+    if (TutorialManager::Runs() || FirstFlightGate::LessonsDue()) {
     } else if (!save.HavingPlanes().empty()) {
         for (HavingPlane& plane : save.HavingPlanes())
             plane.TurnedUpgrades.resize(std::max(plane.TurnedUpgrades.size(), plane.HavingUpgrades.size()), true);

@@ -252,7 +252,7 @@ Routine TutorialManager::StartUp()
     if (!HudManager)
         HudManager = GameUI::Instance();
     if (HudManager) {
-        SetActive(HudManager->Button1, false);
+        // The fire press is the steering field too, so it stays: without it the plane could not be steered.
         SetActive(HudManager->HealthObject, false);
         SetActive(HudManager->FuelObject, false);
         SetActive(HudManager->GoldObject, false);
@@ -264,12 +264,34 @@ Routine TutorialManager::StartUp()
     co_await EndOfFrame();
     co_await EndOfFrame();
     InstallControls();
+    FitLessonWeapons();
     // The raid's intro shows the first lesson; where the raid does not, it comes here once the plane is in the air.
     co_await Seconds(1.5f);
     if (!LastOpenedTutorial && CurrentStep == Step::GameMoveLeftRight) {
         ShowHelpHud();
         SetActive(LeftRightHelper, true);
     }
+}
+
+void TutorialManager::ShowWholeHud()
+{
+    if (!HudManager)
+        return;
+    for (const Ref<Node>& part : {HudManager->HealthObject, HudManager->FuelObject, HudManager->GoldObject,
+                                  HudManager->ScoreObject, HudManager->OverheatObject})
+        SetActive(part, true);
+    for (const Ref<Image>& button : {HudManager->Button1, HudManager->Button2, HudManager->Button3})
+        SetActive(button, true);
+}
+
+void TutorialManager::FitLessonWeapons()
+{
+    const Ref<PlayerController> plane = Plane();
+    const Ref<DataManager> data = DataManager::Instance();
+    if (!plane || !data)
+        return;
+    for (const std::string& name : LessonUpgrades)
+        data->ApplyUpgrade(*plane, name);
 }
 
 void TutorialManager::InstallControls()
@@ -282,6 +304,11 @@ void TutorialManager::InstallControls()
     input->Button1().AddListener(*this, [this] { FireStarted(); });
     input->Button2().AddListener(*this, [this] { LaunchedAdditional(); });
     input->Button3().AddListener(*this, [this] { LaunchedAdditional(); });
+    // A new pilot carries no items yet, so a press on any slot shows that the lesson was taken.
+    if (HudManager)
+        for (const Ref<Button>& slot : HudManager->ActiveItemButtons)
+            if (slot)
+                slot->OnClick.AddListener(*this, [this] { MakeActiveItem(); });
 }
 
 void TutorialManager::SetMoneyText()
@@ -301,7 +328,7 @@ void TutorialManager::SpawnPickupEvery8s(const TemplateRef& pickup)
     lastBarrelSpawnTime = std::max(GameNow(), 0.001f);
 }
 
-void TutorialManager::WatchRaid()
+void TutorialManager::KeepPlaneFlying()
 {
     const Ref<PlayerController> plane = Plane();
     if (!plane)
@@ -309,25 +336,23 @@ void TutorialManager::WatchRaid()
     // Nothing in the first flight may end it.
     if (plane->model.HpCurrent <= plane->model.HpMax / 4 || plane->model.FuelCurrent() < plane->model.FuelMax * 0.15f)
         Defeat();
-    if (CurrentStep == Step::GameOverheat && plane->WeaponManager) {
-        const float heat = plane->WeaponManager->GetPrimaryOverheating();
-        if (heat >= 0.98f && !heatFull_) {
-            heatFull_ = true;
-            GotOverheat();
-        } else if (heat <= 0.02f && heatFull_) {
-            heatFull_ = false;
-            GotColldown();
-        }
+}
+
+void TutorialManager::FollowPlane()
+{
+    const Ref<PlayerController> plane = Plane();
+    const float full = plane ? plane->model.BaseSpeed * GameDelta() : 0;
+    if (full <= 0) {
+        lastPlaneAt_.reset();
+        return;
     }
-    if (CurrentStep == Step::GameKill && enemyActivated_ && (!EnemyToKill || !EnemyToKill->IsActive()))
-        KillEnemy();
-    const float fuel = plane->model.FuelCurrent();
-    if (CurrentStep == Step::GameFuelPick && lastFuel_ >= 0 && fuel > lastFuel_ + 0.5f)
-        GotFuel();
-    if (CurrentStep == Step::GameHpPick && lastHp_ >= 0 && plane->model.HpCurrent > lastHp_)
-        GotRepair();
-    lastFuel_ = fuel;
-    lastHp_ = plane->model.HpCurrent;
+    const Vec3 at = plane->node.Position();
+    if (lastPlaneAt_) {
+        const Vec3 moved = (at - *lastPlaneAt_) / full;
+        MoveHorizontal(std::clamp(moved.x, -1.f, 1.f));
+        MoveVertical(std::clamp(moved.z, -1.f, 1.f));
+    }
+    lastPlaneAt_ = at;
 }
 
 void TutorialManager::Update()
@@ -337,8 +362,10 @@ void TutorialManager::Update()
     const int step = static_cast<int>(CurrentStep);
     if (step < 1 || step > 21 || CurrentStep == Step::UIStartRaid)
         return;
-    if (InRaid())
-        WatchRaid();
+    if (InRaid()) {
+        KeepPlaneFlying();
+        FollowPlane();
+    }
     if (CurrentStep == Step::GameFuelPick)
         SpawnPickupEvery8s(BarrelTemplate);
     if (CurrentStep == Step::GameHpPick || CurrentStep == Step::GameActiveItemUse)
@@ -404,7 +431,6 @@ void TutorialManager::Advance()
             actions = [this] {
                 closedOVerheatInfo = true;
                 reachedOverheat = reachedCooldown = false;
-                heatFull_ = false;
                 CurrentStep = Step::GameOverheat;
                 ShowHelpHud();
                 if (HudManager)
@@ -438,7 +464,6 @@ void TutorialManager::Advance()
                     EnemyToKill->SetActive(true);
                     if (const Ref<EnemyController> enemy = EnemyToKill->Get<EnemyController>())
                         enemy->Init();
-                    enemyActivated_ = true;
                 }
             };
         }
@@ -624,10 +649,8 @@ Routine TutorialManager::FadeToMenu()
     if (FadePanel)
         FadePanel->Tint = color;
     CurrentStep = Step::UIShopOpen;
-    if (const Ref<GameUI> hud = GameUI::Instance()) {
-        hud->node.SetActive(false);
-        hud->Remove();
-    }
+    // The HUD is one page for every raid, so it is given back whole rather than taken away.
+    ShowWholeHud();
     if (const Ref<GameManager> driver = GameManager::Instance(); driver && driver->Player)
         driver->Player->node.Destroy();
     SetActive(LoadingPanel, true);
@@ -682,6 +705,7 @@ Routine TutorialManager::Skipping()
     openedRaid = true;
     Log::Write("Before main core checker deleting!", LogColors::Blue, 18);
     SetActive(LoadingPanel, true);
+    ShowWholeHud();
     HideAllHelpers();
     for (const TutorialDict& row : Tutorials)
         SetActive(row.ObjectToShow, false);

@@ -67,6 +67,8 @@ public:
     Ref<GameUI> HudManager;
     Ref<Label> MoneyCount;
     Ref<Image> FadePanel;
+    /// Fitted to the plane for the first flight alone, so that the rockets' lesson has rockets to fire.
+    std::vector<std::string> LessonUpgrades;
 
     // Hooks of the raid
     void MoveHorizontal(float value);
@@ -119,21 +121,23 @@ private:
     void SpawnPickupEvery8s(const TemplateRef& pickup);
     void SetMoneyText();
     void InstallControls();
+    void FitLessonWeapons();
+    /// What the lessons hid, shown again for the raids to come.
+    void ShowWholeHud();
     Routine StartUp();
     Routine FadeToMenu();
     Routine ChangeUpgradeText();
     Routine Ending();
     Routine Skipping();
 
-    /// Stands in for reports that the raid does not send: the heat of the guns, the target's end and the pickups'
-    /// effect on the plane, and keeps the plane from being lost.
-    void WatchRaid();
+    /// A first flight cannot be lost: a plane low on hull or fuel is put back into the air.
+    void KeepPlaneFlying();
+    /// The field and the mouse steer the plane toward the pointer rather than through the stick's axes, so the
+    /// steering lessons also count how the plane itself moves, as a share of its full speed.
+    void FollowPlane();
 
     bool ending_ = false;
-    bool enemyActivated_ = false;
-    bool heatFull_ = false;
-    float lastFuel_ = -1;
-    int lastHp_ = -1;
+    std::optional<Vec3> lastPlaneAt_;
     float swingLow_ = 0, swingHigh_ = 0;
 };
 

@@ -158,6 +158,7 @@ TEST_F(DevToolsTest, TheFullWipeStartsANewGameThatPlays)
     game->Step(100);
     game->Tap("Skip");
     ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }, 1000));
+    game->StepSeconds(1);
     EXPECT_EQ(Logged("Clearead all objects in scene"), 1);
     EXPECT_EQ(Money(), fresh);
     EXPECT_FALSE(Store().Has("CheatHP"));

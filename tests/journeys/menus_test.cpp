@@ -7,6 +7,7 @@
 #include "engine/services/services.h"
 #include "foundations/pages/ui_manager.h"
 #include "menus/tutorial_manager.h"
+#include "raid/modes/game_ui.h"
 
 namespace larkwing {
 namespace {
@@ -37,6 +38,172 @@ protected:
         game->Step(40); // past the slowest page's motion: the trophy cards' deal
     }
 };
+
+/// The first flight, flown by a new player through input alone.
+class LessonsJourney : public MenusJourney {
+protected:
+    using Step = CurrentTutorialStep;
+
+    static Step Now() { return TutorialManager::Instance() ? TutorialManager::Instance()->CurrentStep : Step::None; }
+
+    /// Holds the finger or the button where the plane should go, frame by frame, until the lesson moves on.
+    bool FlyUntilPast(Step step, const std::function<Vec2(int frame)>& finger, int maxFrames = 3000)
+    {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (Now() != step) {
+                Release();
+                return true;
+            }
+            // What the plane meets first is shown on a page of its own, which the player reads and closes.
+            if (game->Shows("EnemyInfoUI") || game->Shows("ItemInfoUI")) {
+                Release();
+                game->Step(30);
+                game->Tap("Resume");
+                game->Step(30);
+                continue;
+            }
+            Hold(finger(frame));
+            game->Step();
+        }
+        Release();
+        ADD_FAILURE() << "stuck in lesson " << static_cast<int>(step);
+        return false;
+    }
+
+    void Hold(Vec2 point)
+    {
+        if (!held_)
+            game->Down(0, point);
+        else if (glm::length(*held_ - point) > 0.5f)
+            game->Move(0, point);
+        held_ = point;
+    }
+
+    void Release()
+    {
+        if (held_)
+            game->Up(0);
+        held_.reset();
+    }
+
+    static Vec2 Middle() { return {Screen::Width() * 0.5f, Screen::Height() * 0.35f}; }
+
+    /// Swings between two points, a second each way.
+    static std::function<Vec2(int)> Swing(Vec2 way)
+    {
+        return [way](int frame) { return Middle() + way * (frame / 50 % 2 == 0 ? -1.f : 1.f); };
+    }
+
+    /// Where the plane meets the nearest node of that class on screen (of that name, when one is given), or stands
+    /// that far short of it to fire at it.
+    std::function<Vec2(int)> Chase(std::string_view className, std::string_view name = "", float shortOf = 0)
+    {
+        return [this, className = std::string(className), name = std::string(name), shortOf](int) {
+            std::optional<Vec2> best;
+            for (const Ref<Node>& node : game->NodesWith(className)) {
+                if (!name.empty() && node->Name != name)
+                    continue;
+                const Vec3 at = node->Position();
+                const Vec2 screen = game->Project({at.x, 6, at.z - shortOf});
+                if (screen.y > Screen::Height() * 0.1f && screen.y < Screen::Height() * 0.9f &&
+                    (!best || screen.y < best->y))
+                    best = Vec2(std::clamp(screen.x, 1.f, Screen::Width() - 1),
+                                std::max(screen.y - Screen::Height() * 0.05f, 1.f));
+            }
+            return best.value_or(Middle());
+        };
+    }
+
+    /// Every lesson of the raid, then the hangar's and the loadout's, into the first real raid.
+    void FlyEveryLesson()
+    {
+        ASSERT_TRUE(game->StepUntil([] { return TutorialManager::Runs(); }, 1000));
+        game->StepSeconds(2);
+        const float w = Screen::Width() * 0.3f;
+        const float h = Screen::Height() * 0.12f;
+        ASSERT_TRUE(FlyUntilPast(Step::GameMoveLeftRight, Swing({w, 0})));
+        ASSERT_TRUE(FlyUntilPast(Step::GameMoveForwardBack, Swing({0, h})));
+        ASSERT_TRUE(FlyUntilPast(Step::GameMoveBarel, Swing({w, 0})));
+        ASSERT_TRUE(FlyUntilPast(Step::GameMoveLoop, Swing({0, h})));
+        ASSERT_TRUE(FlyUntilPast(Step::GameFire, Swing({w * 0.3f, 0})));
+        // Fire until the guns lock, then let them cool.
+        for (int round = 0; round < 6 && Now() == Step::GameOverheat; ++round) {
+            FlyUntilPast(Step::GameOverheat, Swing({w * 0.3f, 0}), 400);
+            game->StepSeconds(4);
+        }
+        ASSERT_EQ(Now(), Step::GameBombMissile);
+        game->Tap("Secondary");
+        game->Step(3);
+        ASSERT_TRUE(FlyUntilPast(Step::GameKill, Chase("EnemyController", "Balloon", 40)));
+        ASSERT_TRUE(FlyUntilPast(Step::GameFuelPick, Chase("FuelController")));
+        ASSERT_TRUE(FlyUntilPast(Step::GameHpPick, Chase("RepairController")));
+        ASSERT_EQ(Now(), Step::GameActiveItemUse);
+        game->Tap("Item1");
+        ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu") && Now() == Step::UIShopOpen; }));
+        const int money = Save().Money();
+        Press("Action"); // to the hangar
+        ASSERT_TRUE(game->Shows("ShopUI"));
+        Press("Action"); // the first plane
+        ASSERT_EQ(Save().HavingPlanes().size(), 1u);
+        const PlaneData& first = DataManager::Instance()->balanceData->Planes.front();
+        EXPECT_EQ(Save().HavingPlanes().front().PlaneName, first.Name);
+        EXPECT_EQ(Save().Money(), money - first.Price);
+        Press("Action"); // its plating
+        EXPECT_THAT(Save().HavingPlanes().front().HavingUpgrades, ElementsAre("Armor0"));
+        Press("Next");
+        game->StepSeconds(1);
+        ASSERT_EQ(Now(), Step::UIPreRaid);
+        ASSERT_TRUE(game->Shows("MainMenu"));
+        Press("Action"); // to the loadout
+        ASSERT_TRUE(game->Shows("PreRaidUI"));
+        Press("Action"); // take off
+        ASSERT_TRUE(game->StepUntil([&] { return game->State().raid && game->State().raid->state == "Playing"; }));
+        EXPECT_FALSE(TutorialManager::Instance());
+        EXPECT_EQ(Services::KeyValues().GetInt("TutorialPassed"), 1);
+        EXPECT_EQ(Save().SelectedMissionName, DataManager::Instance()->balanceData->Missions.front().MissionSystemName);
+        EXPECT_EQ(game->State().raid->hullMax,
+                  first.Characteristics.Hp + DataManager::Instance()->GetUpgradeData("Armor0")->UpgradeEffect.Hp)
+            << "the plane flies with its plating";
+        ExpectWholeHud();
+    }
+
+    /// What the lessons hid comes back for the raids after them.
+    static void ExpectWholeHud()
+    {
+        const GameUI& hud = *GameUI::Instance();
+        for (const Ref<Node>& part : {hud.HealthObject, hud.FuelObject, hud.GoldObject, hud.ScoreObject})
+            EXPECT_TRUE(part->IsActive()) << part->Name;
+    }
+
+    std::optional<Vec2> held_;
+};
+
+TEST_F(LessonsJourney, ANewPlayerByTouchFliesEveryLessonIntoTheFirstRealRaid)
+{
+    StartAsNewPlayer();
+    FlyEveryLesson();
+}
+
+TEST_F(LessonsJourney, ANewPlayerWithAMouseReadsTheControlsAndGoesOnToTheMenu)
+{
+    options.Mouse = true;
+    StartAsNewPlayer();
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "TutorialPC"; }, 1000));
+    game->StepSeconds(1);
+    EXPECT_THROW(game->Tap("Left"), std::exception) << "nothing lies before the first page";
+    Press("Right");
+    EXPECT_THAT(Widgets::Visible(), Contains(testing::Field(&WidgetReport::Text, "WHAT TO HIT")));
+    Press("Left");
+    EXPECT_THAT(Widgets::Visible(), Contains(testing::Field(&WidgetReport::Text, "AT THE CONTROLS")));
+    Press("Right");
+    Press("Right");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MainMenu" && game->Shows("MainMenu"); }));
+    EXPECT_EQ(Services::KeyValues().GetInt("TutorialPassed"), 1);
+    game->StepSeconds(1);
+    EXPECT_EQ(Save().HavingPlanes().size(), 1u) << "the menu grants the first plane";
+    Press("Play");
+    EXPECT_TRUE(game->StepUntil([&] { return game->State().raid && game->State().raid->state == "Playing"; }));
+}
 
 TEST_F(MenusJourney, EveryPageFitsEveryScreenShape)
 {
@@ -168,7 +335,7 @@ TEST_F(MenusJourney, OptionsTakeEffectAndOutliveARestart)
     EXPECT_NEAR(Save().SoundVolume, 0.5f, 0.02f);
 }
 
-TEST_F(MenusJourney, TheLessonsCanBeSkippedFromTheRaidAndReplayedFromTheOptions)
+TEST_F(LessonsJourney, TheLessonsCanBeSkippedFromTheRaidAndReplayedFromTheOptions)
 {
     Restart("TutorialScene");
     ASSERT_TRUE(game->StepUntil([] { return TutorialManager::Instance() != nullptr; }));
@@ -193,6 +360,7 @@ TEST_F(MenusJourney, TheLessonsCanBeSkippedFromTheRaidAndReplayedFromTheOptions)
     EXPECT_EQ(game->State().scene, "MainMenu") << "the lessons are not asked for any more";
     Press("Play");
     EXPECT_TRUE(game->StepUntil([&] { return game->State().raid && game->State().raid->state == "Playing"; }));
+    ExpectWholeHud();
 }
 
 } // namespace

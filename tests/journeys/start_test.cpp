@@ -25,6 +25,7 @@ TEST_F(StartTest, ANewPlayerPassesTheGateIntoTheLessonsAndTheSaveIsKept)
     }));
     game->Tap("Skip");
     ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
+    game->StepSeconds(1);
 
     SaveData save = *ParseSave(Services::KeyValues().GetString(SaveKey)).Document;
     // A new save holds 1300, and the menu grants the first plane for what leaves 700.

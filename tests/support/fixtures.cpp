@@ -26,13 +26,6 @@ void MarkLessonsFlown()
     store.Flush();
 }
 
-void ForgetLessons(const RigOptions& options)
-{
-    Rig rig(options);
-    Services::KeyValues().Delete("TutorialPassed");
-    Services::KeyValues().Flush();
-}
-
 testing::Matcher<Vec3> IsAt(Vec3 expected, float tolerance)
 {
     return testing::ResultOf(

@@ -50,8 +50,6 @@ private:
 
 /// Within a running game, unless the player has chosen to fly them again.
 void MarkLessonsFlown();
-/// Before a game starts on that data.
-void ForgetLessons(const RigOptions& options);
 
 /// A test on a Rig or a Harness, which is `game`.
 template <class Game>
@@ -81,13 +79,14 @@ protected:
         Begin(args...);
     }
 
-    /// From here on the game starts as for someone who has never played: the first-flight lessons come first.
+    /// Starts again on data of its own, as for someone who has never played: the first-flight lessons come first,
+    /// and from then on the game keeps whatever they store.
     void StartAsNewPlayer()
     {
         lessonsFlown_ = false;
         Quit();
         ForgetLog();
-        ForgetLessons(options);
+        options.Data = directory.Path / Concat("new player ", ++newPlayers_);
         Begin();
     }
 
@@ -105,6 +104,7 @@ private:
     }
 
     bool lessonsFlown_ = true;
+    int newPlayers_ = 0;
 };
 
 /// An empty engine.

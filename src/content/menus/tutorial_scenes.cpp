@@ -5,14 +5,18 @@
 #include "content/menus/patrol_backdrop.h"
 #include "content/raid/origin.h"
 #include "content/raid/plane/pickups.h"
+#include "content/raid/stage.h"
 #include "content/raid/world/enemies.h"
+#include "data/data_manager.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/services.h"
 #include "engine/ui/canvas.h"
 #include "foundations/startup/persistence.h"
 #include "menus/desktop_tutorial.h"
+#include "menus/first_flight_gate.h"
 #include "menus/tutorial_manager.h"
+#include "raid/plane/player_controller.h"
 
 namespace larkwing::content {
 namespace {
@@ -62,7 +66,9 @@ void AddLessons(Node& root, TutorialManager& tutorial)
               "Swing hard to one side and then hard to the other.", nullptr, nullptr, true);
     AddLesson(canvas, tutorial, Step::GameMoveLoop, "Dive", "DASH AND BRAKE",
               "Push all the way up, then pull all the way down.", nullptr, nullptr, true);
-    AddLesson(canvas, tutorial, Step::GameFire, "Fire", "GUNS", "Your guns fire while you steer. Keep holding on.",
+    AddLesson(canvas, tutorial, Step::GameFire, "Fire", "GUNS",
+              touch ? "Your guns fire while you steer. Lift your finger and press again."
+                    : "Your guns fire while you steer. Let go of the button and press again.",
               nullptr, nullptr, true);
     AddLesson(canvas, tutorial, Step::GameOverheat, "Overheat", "MIND THE HEAT",
               "Fire until the guns overheat, then let go until they have cooled.", nullptr, nullptr, true);
@@ -76,7 +82,8 @@ void AddLessons(Node& root, TutorialManager& tutorial)
     AddLesson(canvas, tutorial, Step::GameHpPick, "Repair", "REPAIRS", "Pick up the repair kit to mend the hull.",
               nullptr, nullptr, true);
     AddLesson(canvas, tutorial, Step::GameActiveItemUse, "Item", "ITEMS",
-              touch ? "Press the item slot to use what you carry." : "Press 1 to use the item in the first slot.",
+              touch ? "Press an item slot. Items you buy before a raid wait there."
+                    : "Press an item slot, or 1. Items you buy before a raid wait there.",
               nullptr, nullptr, true);
     AddLesson(canvas, tutorial, Step::UIShopOpen, "Hangar", "THE HANGAR",
               "Well flown. Planes and upgrades are bought in the hangar.", "OPEN THE HANGAR",
@@ -124,12 +131,23 @@ void AddLessons(Node& root, TutorialManager& tutorial)
 void BuildTutorialScene(Node& scene)
 {
     BuildOriginScene(scene);
+    // A new pilot owns no plane yet, and flies the first one on loan.
+    const Ref<DataManager> data = DataManager::Instance();
+    if (const Ref<PlayerController> plane = scene.GetInChildren<PlayerController>(Inactive::Include);
+        plane && data && data->balanceData && !data->balanceData->Planes.empty())
+        plane->OverridedPlaneName = data->balanceData->Planes.front().Name;
+    // A tutorial whose scene was left half-way lies among the kept nodes still: this one takes its place.
+    if (const Ref<TutorialManager> earlier = TutorialManager::Instance())
+        earlier->node.DestroyNow();
     Node& root = scene.AddChild("Tutorial").With<DontDestroy>();
     auto& tutorial = root.Add<TutorialManager>();
     tutorial.BarrelTemplate = FuelPickup();
     tutorial.RepairTemplate = RepairPickup();
+    tutorial.LessonUpgrades = {"MissileRail2", "BombRail1-2"};
     tutorial.FuelBarrelsSocket = root.AddChild("PickupSocket");
     Node& target = world::Balloon().Instantiate(Ref<Node>(root));
+    // It waits in the air ahead of the plane, where the guns reach it.
+    target.SetPosition({0, stage::FlightLevel, stage::PlaneZ + 80});
     target.SetActive(false);
     tutorial.EnemyToKill = target;
     AddLessons(root, tutorial);
@@ -182,13 +200,9 @@ void BuildDesktopTutorialScene(Node& scene)
 
 std::string FirstFlightScene()
 {
-    const KeyValueStore& store = Services::KeyValues();
-    if (store.GetInt("TutorialPassed") != 0)
+    if (!FirstFlightGate::LessonsDue())
         return "";
-    // A replay is asked for with a stored 0; a new player comes in through the start-up, and a developer who names
-    // a scene to start in is taken there.
-    if (!store.Has("TutorialPassed") && Scenes::Current() != "FirstScene")
-        return "";
+    FirstFlightGate::Due();
     return Input::HasTouchScreen() ? "TutorialScene" : "TutorialPC";
 }
 

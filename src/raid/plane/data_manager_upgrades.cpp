@@ -111,8 +111,8 @@ void DataManager::ApplyCharacteristics(PlayerModel* model, const UpgradeData* da
     if (!model || !data)
         return;
     const PlaneCharacteristics& effect = data->UpgradeEffect;
-    model->HpMax += effect.Hp;
-    model->HpCurrent += effect.Hp;
+    model->HpMax = SaturatingAdd(model->HpMax, effect.Hp);
+    model->HpCurrent = SaturatingAdd(model->HpCurrent, effect.Hp);
     model->MinSpeed += static_cast<float>(effect.MinSpeed);
     model->BaseSpeed += static_cast<float>(effect.Speed);
     model->MaxSpeed += static_cast<float>(effect.MaxSpeed);

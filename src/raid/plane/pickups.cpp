@@ -8,6 +8,7 @@
 #include "foundations/pool/pool_manager.h"
 #include "foundations/raid_driver.h"
 #include "foundations/time_scale_manager.h"
+#include "menus/tutorial_manager.h"
 #include "raid/plane/player_controller.h"
 #include "raid/plane/raid_link.h"
 #include "raid/plane/weapons/projectile.h"
@@ -115,7 +116,7 @@ void AmmoController::CountDeparture()
 void FuelController::OnEnable()
 {
     Pickup::OnEnable();
-    tutorial = false;
+    tutorial = TutorialManager::Runs();
     if (ObjectToWaterPosition) {
         Vec3 position = ObjectToWaterPosition->Position();
         position.y = WaterPosition;
@@ -125,6 +126,8 @@ void FuelController::OnEnable()
 
 bool FuelController::Apply(PlayerController& plane)
 {
+    if (tutorial && TutorialManager::Instance())
+        TutorialManager::Instance()->GotFuel();
     plane.ChargeFuel(MinFuelCharge, MaxFuelCharge);
     return true;
 }
@@ -144,11 +147,13 @@ void FuelController::CountDeparture()
 void RepairController::OnEnable()
 {
     Pickup::OnEnable();
-    tutorial = false;
+    tutorial = TutorialManager::Runs();
 }
 
 bool RepairController::Apply(PlayerController& plane)
 {
+    if (tutorial && TutorialManager::Instance())
+        TutorialManager::Instance()->GotRepair();
     if (plane.model.HpCurrent >= plane.model.HpMax)
         return false;
     plane.ChargeHealth(MinFuelCharge, MaxFuelCharge);

@@ -1,6 +1,7 @@
 #include "content/raid/world/raid_link.h"
 
 #include "engine/ui/label.h"
+#include "menus/tutorial_manager.h"
 #include "raid/modes/game_manager.h"
 #include "raid/modes/game_ui.h"
 #include "raid/plane/player_controller.h"
@@ -112,6 +113,17 @@ void WorldRaidLink::ShowTerrainNames(const std::string& names)
 {
     if (const Ref<GameUI> hud = GameUI::Instance(); hud && hud->TerrainNames)
         hud->TerrainNames->Text = names;
+}
+
+bool WorldRaidLink::IsTutorialRunning() const
+{
+    return TutorialManager::Runs();
+}
+
+void WorldRaidLink::TutorialKill()
+{
+    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance())
+        tutorial->KillEnemy();
 }
 
 } // namespace larkwing::content

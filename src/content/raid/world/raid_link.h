@@ -26,8 +26,8 @@ public:
     void MakeSawPlayer() override;
     void MissionEndTrigger() override;
     bool ShowDialogue(const std::string& key, std::function<void()> ended) override;
-    bool IsTutorialRunning() const override { return false; }
-    void TutorialKill() override {}
+    bool IsTutorialRunning() const override;
+    void TutorialKill() override;
     void ShowTerrainNames(const std::string& names) override;
 };
 

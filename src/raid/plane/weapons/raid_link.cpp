@@ -1,6 +1,7 @@
 #include "raid/plane/weapons/raid_link.h"
 
 #include "data/services/analytics_manager.h"
+#include "menus/tutorial_manager.h"
 #include "raid/modes/game_manager.h"
 #include "raid/plane/player_controller.h"
 #include "raid/world/enemy_controller.h"
@@ -115,12 +116,19 @@ void MultiKill(int kills)
             analytics->MakeEvent("MULTIPLIER", "MULTIKILL", static_cast<float>(std::min(kills, 5)));
 }
 
-// The first-play lessons are not part of the game yet; a module outside them never reports heat to them.
 bool TutorialRunning()
 {
-    return false;
+    return TutorialManager::Runs();
 }
-void TutorialOverheat() {}
-void TutorialCooldown() {}
+void TutorialOverheat()
+{
+    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance())
+        tutorial->GotOverheat();
+}
+void TutorialCooldown()
+{
+    if (const Ref<TutorialManager> tutorial = TutorialManager::Instance())
+        tutorial->GotColldown();
+}
 
 } // namespace larkwing::inline WeaponSystem::raid
