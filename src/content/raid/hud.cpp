@@ -290,7 +290,7 @@ void AddDamage(Node& content, GameUI& hud)
     const Vec2 places[] = {{-300, 420}, {310, 300}, {-310, -360}};
     for (const Vec2& at : places) {
         Image& scratch =
-            kit::AddIcon(scratches, "crack", Place::Centered({260, 260}, at), palette::Paper.WithAlpha(0.3f));
+            kit::AddIcon(scratches, "crack", Place::Centered({240, 240}, at), palette::Paper.WithAlpha(0.16f));
         scratch.node.SetActive(false);
         hud.Scratches.emplace_back(scratch.node);
     }
