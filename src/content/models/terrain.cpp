@@ -356,25 +356,29 @@ void AddVillage(Shape& props, Ground& ground)
     }
 }
 
-/// Hedges along some of the fields' edges, off the corridor, so that the farmland reads as fields at a glance.
+/// Hedges along some of the fields' edges, so that the farmland reads as fields at a glance.
 void AddHedges(Shape& props, Ground& ground)
 {
     RandomSource& random = ground.Random();
     const TerrainPlan& plan = ground.Plan();
     const float spacing = CellSize * 5;
     for (int row = 1; static_cast<float>(row) * spacing < plan.Length - 20; ++row) {
-        if ((row + static_cast<int>(plan.Seed)) % 2 != 0)
-            continue;
         for (const float side : {-1.f, 1.f}) {
-            const float start = side * random.Range(CorridorHalf + 4, 90.f);
-            for (int k = 0; k < 9; ++k) {
+            const float start = side * random.Range(4.f, 90.f);
+            for (int k = 0; k < 10; ++k) {
                 const Vec2 at(start + side * static_cast<float>(k) * 4.5f,
                               static_cast<float>(row) * spacing + random.Range(-0.6f, 0.6f));
                 const float h = ground.Height(at);
                 if (h < 1.2f || std::abs(at.x - RailX) < 7)
                     continue;
-                props += Shape::Sphere(1.3f, 4)
-                             .Scaled({random.Range(1.2f, 1.8f), random.Range(0.7f, 1.1f), 1})
+                // Now and then a tree stands up out of the hedge.
+                if (random.Chance(0.2f)) {
+                    props += BroadTree(random.Range(1.1f, 1.5f), palette::Wood.Shaded(random.Range(0.8f, 1.f)))
+                                 .Moved({at.x, h - 0.2f, at.y});
+                    continue;
+                }
+                props += Shape::Sphere(1.3f, 5)
+                             .Scaled({random.Range(1.1f, 1.5f), random.Range(0.8f, 1.1f), 1})
                              .Moved({at.x, h + 0.3f, at.y})
                              .Painted(palette::Wood.Shaded(random.Range(0.8f, 1.05f)));
             }
@@ -553,7 +557,7 @@ TerrainPiece MakeTerrain(const TerrainPlan& plan)
     case Scenery::Farmland:
         // West, where the farmland's coasts keep their land.
         props += RoadAlong(*ground, 2.5f, -1);
-        AddWoods(props, *ground, 7, 18, 16);
+        AddWoods(props, *ground, 9, 18, 16);
         AddHedges(props, *ground);
         AddFarmsteads(props, *ground, 2);
         break;
@@ -571,6 +575,7 @@ TerrainPiece MakeTerrain(const TerrainPlan& plan)
     case Scenery::Village:
         AddVillage(props, *ground);
         AddWoods(props, *ground, 4, 14, 12);
+        AddHedges(props, *ground);
         break;
     }
     if (plan.Kind != Scenery::Railway && (plan.In == Joint::Railway || plan.Out == Joint::Railway))
