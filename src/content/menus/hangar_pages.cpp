@@ -54,7 +54,9 @@ struct MarkPlace {
     const char* Icon;
 };
 const MarkPlace Marks[] = {
-    {"", {{0, -20}, {0, 120}}, "wrench"},
+    {"armor", {{0, -20}, {0, 60}}, "wrench"},
+    {"fuel", {{-230, -10}, {230, -10}}, "fuel"},
+    {"engine", {{-36, 150}, {36, 150}}, "power"},
     {"Weapon", {{-150, -10}, {150, -10}}, "rocket"},
 };
 
@@ -258,7 +260,8 @@ void AddHangarPage(UIManager& pages)
     ScrollView& list = kit::AddList(rows, "Rows", Place::Fill(), 8);
     shop.UpdatesParent = list.Content;
     shop.UpdateTemplate = &UpgradeRow();
-    shop.UpgradeInfos = {{"", Picture::Load("icons/wrench")}, {"Weapon", Picture::Load("icons/rocket")}};
+    for (const MarkPlace& mark : Marks)
+        shop.UpgradeInfos.push_back({std::string(mark.Type), Picture::Load(Concat("icons/", mark.Icon))});
 
     // The shown plane's state and its one main action.
     Node& state = AddWidget(content, "State", Place::At(Anchor::Bottom, {0, 72}, {736, 120}));
