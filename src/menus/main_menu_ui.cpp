@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "menus/first_flight_gate.h"
+#include "menus/options_ui.h"
 
 #include "data/data_manager.h"
 #include "data/services/in_app_manager.h"
@@ -14,6 +15,7 @@
 #include "menus/daily_reward_ui.h"
 #include "menus/database_ui.h"
 #include "menus/first_flight_gate.h"
+#include "menus/options_ui.h"
 #include "menus/shop_ui.h"
 #include "menus/tutorial_manager.h"
 
@@ -61,6 +63,7 @@ void MainMenuUILegacy::OnEnable()
         StartRoutine(WaitForSaveLoads());
     } else {
         Log::Write("WE SHOWING THISS!!!!! ", LogColors::Green, 12);
+        OptionsUI::ApplyQuality();
         HideOrShowAdsButton();
     }
 }
@@ -267,6 +270,7 @@ Routine MainMenuUILegacy::WaitForSaveLoads()
 {
     while (!DataManager::Instance() || !DataManager::Instance()->ParsedSaves)
         co_await EndOfFrame();
+    OptionsUI::ApplyQuality();
     HideOrShowAdsButton();
 }
 

@@ -316,6 +316,7 @@ TEST_F(MenusJourney, OptionsTakeEffectAndOutliveARestart)
     Press("Options");
     Press("Water");
     Press("Quality");
+    EXPECT_EQ(Quality::Level(), QualityLevel::Low) << "at once, behind the page";
     // A dial turns under a sideways drag from its face.
     const Rect dial =
         UIManager::Instance()->node.Find("SettingsUI/Content/Body/Volumes/Sound")->Get<RectTransform>()->ScreenRect();
@@ -332,6 +333,7 @@ TEST_F(MenusJourney, OptionsTakeEffectAndOutliveARestart)
     Open();
     EXPECT_TRUE(Save().BeautifulWater);
     EXPECT_FALSE(Save().UIQuality);
+    EXPECT_EQ(Quality::Level(), QualityLevel::Low);
     EXPECT_NEAR(Save().SoundVolume, 0.5f, 0.02f);
 }
 
