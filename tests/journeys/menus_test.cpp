@@ -287,6 +287,33 @@ TEST_F(MenusJourney, TooLittleMoneyOpensThePremiumShopAndChangesNothing)
     EXPECT_THAT(Widgets::Visible(), Contains(testing::Field(&WidgetReport::Text, "NO CONNECTION")));
 }
 
+TEST_F(MenusJourney, ThePaymasterSellsInTheSandboxAndSaysWhenItHasNoConnection)
+{
+    const auto shows = [](std::string_view text) {
+        return std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& widget) { return widget.Text == text; });
+    };
+    Press("Purse");
+    game->StepSeconds(11);
+    EXPECT_TRUE(shows("NO CONNECTION"));
+    EXPECT_FALSE(shows("$0.99"));
+
+    options.Dev = true;
+    Open();
+    const int money = Save().Money();
+    Press("Purse");
+    ASSERT_TRUE(game->StepUntil([&] { return shows("$0.99"); }, 1000));
+    EXPECT_FALSE(shows("NO CONNECTION"));
+    for (const WidgetReport& widget : Widgets::Visible())
+        if (widget.Widget->Name == "Buy" && widget.Text == "$0.99")
+            game->Tap(widget.Area.Center());
+    ASSERT_TRUE(game->StepUntil([&] { return Save().Money() == money + 500; }, 1000));
+    EXPECT_TRUE(game->StepUntil([&] { return game->Shows("PremiumShopPopup"); }, 200));
+    game->StepSeconds(5);
+    EXPECT_EQ(Save().Money(), money + 500) << "paid once";
+    Open();
+    EXPECT_EQ(Save().Money(), money + 500) << "and kept";
+}
+
 TEST_F(MenusJourney, TheDailyRewardPaysEightDaysRunningAndStartsItsCycleAgain)
 {
     const BalanceData& balance = *DataManager::Instance()->balanceData;
