@@ -1,12 +1,15 @@
 #include "support/fixtures.h"
 #include "support/layout_checks.h"
+#include "support/pilot.h"
 
 #include "data/data_manager.h"
 #include "engine/graphics/quality.h"
 #include "engine/input/screen.h"
 #include "engine/services/services.h"
 #include "foundations/pages/ui_manager.h"
+#include "menus/achievements_ui.h"
 #include "menus/tutorial_manager.h"
+#include "raid/modes/game_manager.h"
 #include "raid/modes/game_ui.h"
 
 namespace larkwing {
@@ -312,6 +315,57 @@ TEST_F(MenusJourney, ThePaymasterSellsInTheSandboxAndSaysWhenItHasNoConnection)
     EXPECT_EQ(Save().Money(), money + 500) << "paid once";
     Open();
     EXPECT_EQ(Save().Money(), money + 500) << "and kept";
+}
+
+TEST_F(MenusJourney, AnAchievementOfARaidShowsItsBannerItsIconAndItsCardAndPaysOnce)
+{
+    const AchievementData balloons = *std::ranges::find(DataManager::Instance()->balanceData->Achievements,
+                                                        "BalloonsKilled", &AchievementData::AchievementName);
+    ASSERT_EQ(balloons.ValuesToGain.size(), 4u) << "every achievement has four levels";
+    // The first star's count of balloons is already in the log; the raid sees it reached.
+    Save().Statistic.KilledTypes.Baloons = balloons.ValuesToGain.front();
+    const int money = Save().Money();
+
+    Press("Play");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().raid && game->State().raid->state == "Playing"; }));
+    ASSERT_TRUE(game->StepUntil([&] { return game->Shows("AchievementPopUp"); }, 500));
+    EXPECT_THAT(Widgets::Visible(),
+                Contains(testing::Field(&WidgetReport::Text,
+                                        Concat("Shoot down ", balloons.ValuesToGain.front(), " balloons"))));
+    EXPECT_THAT(Widgets::Visible(),
+                Contains(testing::Field(&WidgetReport::Text, Concat("+", balloons.RewardSize.front(), "$"))));
+
+    Pilot pilot(*game, Flying::HoldStill, 1);
+    ASSERT_TRUE(pilot.Fly(300).defeated);
+    ASSERT_TRUE(game->StepUntil([&] {
+        const auto icons = game->NodesWith("AchievementDefeatView");
+        return std::ranges::any_of(icons, [](const Ref<Node>& icon) { return icon->Name == "BalloonsKilled"; });
+    }));
+    const int raid = game->State().raid->money;
+    const int rewards = GameManager::Instance()->MoneyAchievements;
+    EXPECT_GE(rewards, balloons.RewardSize.front());
+    game->StepSeconds(4);
+    game->Tap("Exit");
+    ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }, 1000));
+    game->StepSeconds(1);
+    EXPECT_EQ(Save().Money(), money + raid + rewards) << "the raid's pay and the rewards";
+
+    Press("Logbook");
+    Press("Trophies");
+    Press("Achievements");
+    const auto cards = game->NodesWith("CardUI");
+    const auto card = std::ranges::find_if(cards, [](const Ref<Node>& node) {
+        const CardUI& ui = *node->Get<CardUI>();
+        return ui.Data && ui.Data->AchievementName == "BalloonsKilled";
+    });
+    ASSERT_NE(card, cards.end());
+    int stars = 0;
+    for (Node& star : (*card)->Get<CardUI>()->StarsParent->Children())
+        stars += star.IsActiveSelf() ? 1 : 0;
+    EXPECT_EQ(stars, 1) << "the first of four stars";
+
+    Open();
+    EXPECT_EQ(Save().Money(), money + raid + rewards) << "paid once";
 }
 
 TEST_F(MenusJourney, TheDailyRewardPaysEightDaysRunningAndStartsItsCycleAgain)
