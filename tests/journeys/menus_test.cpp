@@ -368,6 +368,59 @@ TEST_F(MenusJourney, AnAchievementOfARaidShowsItsBannerItsIconAndItsCardAndPaysO
     EXPECT_EQ(Save().Money(), money + raid + rewards) << "paid once";
 }
 
+TEST_F(MenusJourney, AThirdStarOpensTheNightQuestAndTheTorpedoPlaneItsOwn)
+{
+    const auto reachable = [](std::string_view name) {
+        return std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& widget) {
+            return widget.IsReachable && widget.Widget->Name == name;
+        });
+    };
+    /// Pages through the menu's missions to that one, and tells whether it is open: a locked one says why.
+    const auto startable = [&](const std::string& mission) {
+        for (int i = 0; i < 8; ++i) {
+            if (Save().SelectedMissionName == mission)
+                return reachable("PlayQuest") && !std::ranges::any_of(Widgets::Visible(), [](const WidgetReport& w) {
+                           return w.Widget->Name == "Reason";
+                       });
+            if (!reachable("Next"))
+                return false;
+            Press("Next");
+        }
+        return false;
+    };
+    EXPECT_FALSE(startable("NightQuest"));
+    Open();
+
+    const AchievementData boats = *std::ranges::find(DataManager::Instance()->balanceData->Achievements, "BoatsKilled",
+                                                     &AchievementData::AchievementName);
+    Save().AchievementLevels = {{"BoatsKilled", 2}};
+    Save().Statistic.KilledTypes.Boats = boats.ValuesToGain.at(2);
+    Press("Play");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().raid && game->State().raid->state == "Playing"; }));
+    game->StepSeconds(1);
+    Press("Pause");
+    Press("Exit");
+    ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }, 1000));
+    game->StepSeconds(1);
+    EXPECT_TRUE(startable("NightQuest"));
+    EXPECT_FALSE(startable("TorpedoQuest"));
+
+    Open();
+    Save().SetMoney(20000);
+    Press("Hangar");
+    Press("Open");
+    const auto& planes = DataManager::Instance()->balanceData->Planes;
+    const auto torpedo = std::ranges::find(planes, "Petrel", &PlaneData::Name);
+    ASSERT_NE(torpedo, planes.end());
+    for (auto i = planes.begin(); i != torpedo; ++i)
+        Press("Next");
+    Press("BuyPlane");
+    ASSERT_NE(DataManager::Instance()->GetSavedPlaneData("Petrel"), nullptr);
+    Press("Back");
+    Press("Back");
+    EXPECT_TRUE(startable("TorpedoQuest"));
+}
+
 TEST_F(MenusJourney, TheDailyRewardPaysEightDaysRunningAndStartsItsCycleAgain)
 {
     const BalanceData& balance = *DataManager::Instance()->balanceData;
