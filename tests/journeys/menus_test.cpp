@@ -421,6 +421,23 @@ TEST_F(MenusJourney, AThirdStarOpensTheNightQuestAndTheTorpedoPlaneItsOwn)
     EXPECT_TRUE(startable("TorpedoQuest"));
 }
 
+TEST_F(MenusJourney, TheAdvertPaysAfterItsThreeSecondsAndIsRecorded)
+{
+    const int money = Save().Money();
+    game->Tap("Advert");
+    game->StepSeconds(2.8f);
+    EXPECT_EQ(Save().Money(), money) << "not before the advert has run";
+    game->Tap("Advert");
+    game->StepSeconds(0.5f);
+    const int paid = Save().Money() - money;
+    EXPECT_GT(paid, 0);
+    EXPECT_TRUE(game->Shows("PremiumShopPopup"));
+    EXPECT_FALSE(Save().LastAdsWatched.empty());
+    EXPECT_EQ(Save().CurrentDayCounter, 1);
+    game->StepSeconds(5);
+    EXPECT_EQ(Save().Money(), money + paid) << "a second press while it ran paid nothing more";
+}
+
 TEST_F(MenusJourney, TheDailyRewardPaysEightDaysRunningAndStartsItsCycleAgain)
 {
     const BalanceData& balance = *DataManager::Instance()->balanceData;
