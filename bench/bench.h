@@ -16,6 +16,10 @@ public:
     RigOptions Options;
 };
 
+/// The CPU time that this process has used, all its threads together. Unlike the wall clock it does not count the
+/// time that other programs on a busy machine take from it, so repeated runs agree.
+double CpuSeconds();
+
 /// Runs `work` for each iteration, and counts as "allocating" those in which this thread used `new`.
 /// Among drawn frames that includes the few in which a software driver compiles a shader.
 void Measure(benchmark::State& state, std::string_view budget, const std::function<void()>& work);

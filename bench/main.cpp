@@ -1,5 +1,6 @@
 #include "bench.h"
 
+#include <ctime>
 #include <unistd.h>
 
 namespace {
@@ -29,6 +30,13 @@ namespace larkwing {
 ScratchData::ScratchData()
 {
     Options.Data = std::filesystem::temp_directory_path() / Concat("larkwing-bench-", getpid());
+}
+
+double CpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 void Measure(benchmark::State& state, std::string_view budget, const std::function<void()>& work)

@@ -28,16 +28,21 @@ void Load(benchmark::State& state, const char* scene)
     const ScratchData data;
     Harness game(data.Options, "MainMenu");
     game.Step();
-    std::vector<double> times;
+    game.Draw(); // a player sees the menu before anything else loads
+    std::vector<double> times, cpuTimes;
     Measure(state, "300 ms", [&] {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = CpuSeconds();
         Scenes::Load(scene);
         game.Step();
         game.Draw(); // as a player waits for it: until the new scene is on screen
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        cpuTimes.push_back((CpuSeconds() - cpuStart) * 1000);
     });
-    // The first load also builds the meshes and pictures that later ones find made.
+    // The first load also builds the meshes and pictures that later ones find made. Its CPU time, which a busy
+    // machine does not stretch, counts the software rasteriser's threads too.
     state.counters["first_ms"] = times.front();
+    state.counters["first_cpu_ms"] = cpuTimes.front();
 }
 BENCHMARK_CAPTURE(Load, Menu, "MainMenu")->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(Load, Raid, "Origin")->Unit(benchmark::kMillisecond)->Iterations(20);

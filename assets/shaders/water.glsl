@@ -23,7 +23,10 @@ void main()
     float range = length(toEye);
     toEye /= range;
 
-    vec3 swell = texture(MainTexture, (worldPosition.xz + WaveOffset.xy) / vec2(80.0, 96.0)).rgb - 0.5;
+    vec2 at = worldPosition.xz + WaveOffset.xy;
+    vec3 swell = texture(MainTexture, at / vec2(80.0, 96.0)).rgb - 0.5;
+    // Broad stretches of darker and paler water, so that the sea is no one even blue.
+    float broad = texture(MainTexture, at / vec2(360.0, 480.0)).b - 0.5;
 #if HIGH
     vec3 chop = texture(MainTexture, (worldPosition.xz + WaveOffset.zw) / vec2(-30.0, 36.0)).rgb - 0.5;
     swell = vec3(0.5, 0.5, 0.7) * swell + vec3(0.8, 0.8, 0.5) * chop;
@@ -31,8 +34,11 @@ void main()
     vec4 light = GroundLighting(groundCoordinates);
     vec3 facing = normalize(vec3(-swell.x, 1.3, -swell.y));
 
-    // Crests are paler, and a low line of sight sees more sky than water.
-    vec3 water = paint.rgb * (1.0 + 0.3 * swell.z) + smoothstep(0.15, 0.2, swell.z) * vec3(0.025, 0.045, 0.045);
+    // Crests are paler, and the highest of them break in flecks of foam where the broad swell runs high too.
+    vec3 water = paint.rgb * (1.0 + 0.3 * swell.z) * (1.0 + 0.5 * broad);
+    water += smoothstep(0.08, 0.22, swell.z) * vec3(0.02, 0.05, 0.05);
+    float caps = smoothstep(0.26, 0.31, swell.z + 0.3 * broad) * 0.6;
+    water = mix(water, Foam, caps);
     float opacity = paint.a;
 #if BLENDED
     float breakers = sin(shore * 17.0 - Eye.w * 1.5 + swell.z * 7.0);

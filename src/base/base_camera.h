@@ -12,7 +12,7 @@ public:
     Vec3 Focus{};
     float Distance = 105;
     float MinDistance = 25;
-    float MaxDistance = 170;
+    float MaxDistance = 150;
     /// Degrees below the horizon, and the heading.
     float Pitch = 58;
     float Yaw = 180;

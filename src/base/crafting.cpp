@@ -27,8 +27,8 @@ CraftingProcessor::CraftingProcessor(RecipeData recipe, int parallelCount, Stora
     : ParallelCraftsCount(parallelCount), _recipe(std::move(recipe)), _storage(std::move(storage))
 {
     using std::chrono::milliseconds;
-    _loop = std::make_unique<engine::Worker>(milliseconds(100), [this] { return LoopPass(); });
-    _checkLoop = std::make_unique<engine::Worker>(milliseconds(110), [this] { return CheckPass(); });
+    _loop = std::make_unique<engine::Worker>(milliseconds(100), [this] { return Loop(); });
+    _checkLoop = std::make_unique<engine::Worker>(milliseconds(110), [this] { return CheckLoop(); });
 }
 
 CraftingProcessor::~CraftingProcessor()
@@ -38,7 +38,7 @@ CraftingProcessor::~CraftingProcessor()
     _checkLoop.reset();
 }
 
-bool CraftingProcessor::HasEnoughFreeProducts() const
+bool CraftingProcessor::_hasEnoughFreeProducts() const
 {
     if (_recipe.ProductAmounts.empty())
         return false;
@@ -54,7 +54,7 @@ bool CraftingProcessor::HasEnoughFreeProducts() const
 void CraftingProcessor::Add()
 {
     const std::scoped_lock lock(_poolLock);
-    if (!_storage || _retired || !HasEnoughFreeProducts())
+    if (!_storage || _retired || !_hasEnoughFreeProducts())
         return;
     ++_reservedCount;
     if (static_cast<int>(ProductPool.size()) < ParallelCraftsCount)
@@ -107,7 +107,7 @@ int CraftingProcessor::ReservedCount() const
     return _reservedCount;
 }
 
-bool CraftingProcessor::LoopPass()
+bool CraftingProcessor::Loop()
 {
     if (!RunCheckingLoop)
         return false;
@@ -121,7 +121,7 @@ bool CraftingProcessor::LoopPass()
     return RunCheckingLoop;
 }
 
-bool CraftingProcessor::CheckPass()
+bool CraftingProcessor::CheckLoop()
 {
     if (!RunCheckingLoop)
         return false;

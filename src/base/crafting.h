@@ -62,10 +62,10 @@ public:
     int ReservedCount() const;
 
 private:
-    bool HasEnoughFreeProducts() const;
+    bool _hasEnoughFreeProducts() const;
     void Craft();
-    bool LoopPass();
-    bool CheckPass();
+    bool Loop();
+    bool CheckLoop();
 
     mutable std::mutex _poolLock;
     std::vector<ProductPtr> ProductPool;

@@ -56,6 +56,11 @@ void BuildingInfoWindowBase::GetWindowContext(BuildingBase& building)
 {
     info = building.GetInfo().GetUpgradeInfo();
     SetText(_buildingName, info->BuildingName);
+    Describe();
+}
+
+void BuildingInfoWindowBase::Describe()
+{
     std::string text = info->Description;
     const std::shared_ptr<BuildingUpgradeInfo>& state = info->UpgradeInfo;
     const int status = state ? state->Status : BuildingUpgradeInfo::IsNoMoreUpgrades;
@@ -70,7 +75,10 @@ void BuildingInfoWindowBase::GetWindowContext(BuildingBase& building)
     if (Ref<larkwing::Cost> cost = next->Prototype().Get<larkwing::Cost>())
         text += "\nCost: " + cost->GetString();
     if (status == BuildingUpgradeInfo::None) {
-        text += "\nCan upgrade";
+        // While the upgrade is being built a second one is refused, so the window does not offer it.
+        const ConstructionPtr& running = info->ConstructionInfo;
+        if (!running || running->Status == Construction::Statuses::None)
+            text += "\nCan upgrade";
     } else {
         if (status & BuildingUpgradeInfo::CannotAfford)
             text += "\nCan't afford!";
@@ -107,8 +115,10 @@ void BuildingInfoWindowBase::OnDestroy()
 
 void BuildingInfoWindowBase::OnUpgradeClick()
 {
-    if (UpgradeController* upgrades = FarmFacade::UpgradeController(); upgrades && info && info->Building())
+    if (UpgradeController* upgrades = FarmFacade::UpgradeController(); upgrades && info && info->Building()) {
         upgrades->Upgrade(*info->Building());
+        Describe();
+    }
 }
 
 bool BuildingInfoWindowBase::Refresh()

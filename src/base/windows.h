@@ -33,6 +33,9 @@ protected:
     virtual bool Refresh();
 
 private:
+    /// The description, the next level, and whether and why not it can be had.
+    void Describe();
+
     std::function<void()> _onDestroyAction;
 };
 

@@ -41,6 +41,12 @@ void Despawn(Node& node)
 
 } // namespace
 
+void SwipeGameManager::Start()
+{
+    // The clock outlives scenes, and the last battle left it frozen or slowed.
+    SetScale(1);
+}
+
 void SwipeGameManager::Update()
 {
     if (PlayerRoom)
@@ -49,6 +55,7 @@ void SwipeGameManager::Update()
 
 void SwipeGameManager::ExitPressed()
 {
+    SetScale(1);
     LoadingScreenController::Show();
     Scenes::Load("MissionMap");
 }

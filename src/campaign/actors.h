@@ -27,6 +27,7 @@ public:
     void ExitPressed();
 
 protected:
+    void Start() override;
     void Update() override;
 };
 

@@ -69,8 +69,11 @@ void MissionProgress::CompleteMissionWithResult(bool win)
 void MissionProgress::ShowResultWindow(bool win)
 {
     Log::Write("Showing result window!", LogColors::Green, 16);
-    if (!_info)
+    // A battle opened without the map's carrier still ends with its window, when it has one.
+    if (!_info && !Scenes::Find<MissionResultWindowBuilder>())
         return;
+    if (!_info)
+        _info = std::make_shared<MissionInfoContainer::Data>();
     _info->Win = win;
     if (Ref<MissionWinWindow> window = MissionResultWindowBuilder::CreateWinWindow(_info))
         window->node.SetLocalRotation(Quat());
@@ -169,6 +172,9 @@ void MissionWinWindow::RestartClicked()
 
 void MissionWinWindow::Hide()
 {
+    // The map and the base run on the game clock too; the battle left it frozen.
+    if (Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
+        clock->SetScale(1);
     node.Destroy();
     LoadingScreenController::Show();
     Scenes::Load("MissionMap");

@@ -382,6 +382,50 @@ TEST_F(BaseTest, AWindowSaysWhyABuildingCanOrCannotBeUpgraded)
     EXPECT_FALSE(Scenes::Find<FarmInfoUIController>()->IsWindowShown) << "closing lifts the mask";
 }
 
+TEST_F(BaseTest, EveryBuildingAndItsNameAreInSightOnWideAndNarrowScreens)
+{
+    for (const Int2& size : {Int2{540, 960}, Int2{540, 1260}}) {
+        options.Size = size;
+        Open();
+        const Rect screen{{}, Vec2(size)};
+        const std::vector<WidgetReport> widgets = Widgets::Visible();
+        for (const Ref<BuildingBase>& building : Base().Buildings()) {
+            const std::string& name = building->GetInfo().BuildingName;
+            EXPECT_TRUE(screen.Contains(game->Project(building->node.Position()))) << name << " " << size.y;
+            const auto shown =
+                std::ranges::find_if(widgets, [&](const WidgetReport& widget) { return widget.Text == name; });
+            ASSERT_NE(shown, widgets.end()) << name << " " << size.y;
+            EXPECT_EQ(shown->Area.Intersection(screen), shown->Area) << name << " is cut off";
+        }
+    }
+}
+
+TEST_F(BaseTest, TheInfoButtonLeadsToTheDescriptionAndBack)
+{
+    const auto shows = [](std::string_view name) {
+        return std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& widget) {
+            return widget.Widget && widget.Widget->Name == name;
+        });
+    };
+    for (const char* kind : {"Academy", "Barracks"}) {
+        BuildingBase& building =
+            std::string_view(kind) == "Academy" ? static_cast<BuildingBase&>(*Base().Academy) : *Base().Barracks;
+        BuildingInfoWindowsBuilder::Create(building);
+        game->Step(2);
+        ASSERT_TRUE(shows("Upgrade")) << kind;
+        game->Tap("Info");
+        game->Step(2);
+        EXPECT_TRUE(shows("Help")) << kind;
+        EXPECT_FALSE(shows("Upgrade")) << kind;
+        game->Tap("Info");
+        game->Step(2);
+        EXPECT_FALSE(shows("Help")) << kind;
+        EXPECT_TRUE(shows("Upgrade")) << kind;
+        game->Tap("Close");
+        game->Step(2);
+    }
+}
+
 TEST_F(BaseTest, RequirementsArePlacedFromTheirTemplatesAndAnUpgradePastTheLevelStillCounts)
 {
     Node& hangarTwo = content::BuildingLevel(1, 2).Prototype();
@@ -411,6 +455,70 @@ TEST_F(BaseTest, RequirementsArePlacedFromTheirTemplatesAndAnUpgradePastTheLevel
     resources.AddChild("Requirements").AddChild("Gold").Add<RequireResources>();
     EXPECT_THROW(resources.Get<Requirements>()->ToList().front()->IsHadBeenMet(), std::logic_error)
         << "a resource requirement was never worked out";
+}
+
+} // namespace
+} // namespace larkwing
+
+namespace larkwing {
+namespace {
+
+/// Anything can be picked by a tap, not only buildings.
+struct Pickable final : Component {};
+
+class PickableSelector final : public ObjectsByTapSelector<Pickable> {
+public:
+    Ref<Node> Highlight;
+    std::vector<Ref<Pickable>> Picked;
+
+    Ref<Node> selection() const override { return Highlight; }
+    void OnSelectByTap(Pickable& picked) override
+    {
+        ObjectsByTapSelector::OnSelectByTap(picked);
+        Picked.emplace_back(picked);
+    }
+};
+
+TEST_F(EngineTest, ATapPicksATaggedObjectAndALongOrTravellingPressDoesNot)
+{
+    Scenes::CreateNode("Eye").At({0, 0, -20}).Add<Camera>();
+    Node& target = Scenes::CreateNode("Target").With<BoxCollider>(Vec3(4));
+    target.Tag = "Pick";
+    auto& pickable = target.Add<Pickable>();
+    Scenes::CreateNode("Other").At({8, 0, 0}).With<BoxCollider>(Vec3(4));
+    auto& selector = Make<PickableSelector>();
+    selector.selectiveTag = "Pick";
+    selector.Highlight = Scenes::CreateNode("Highlight").Hidden();
+    game->Step();
+    const auto screen = [](Vec3 world) { return Vec2(Camera::Main()->WorldToScreenPoint(world)); };
+    const Vec2 on = screen({});
+
+    const struct {
+        const char* Case;
+        float Held;
+        float Travel;
+        bool Picks;
+    } presses[] = {
+        {"held too long", 0.36f, 0, false},
+        {"moved too far", 0.1f, 31, false},
+        {"a tap", 0.2f, 30, true},
+    };
+    for (const auto& press : presses) {
+        selector.Picked.clear();
+        game->Down(0, on);
+        game->StepSeconds(press.Held);
+        game->Move(0, on + Vec2(press.Travel, 0));
+        game->Step();
+        game->Up(0);
+        game->Step(2);
+        EXPECT_EQ(selector.Picked.size(), press.Picks ? 1u : 0u) << press.Case;
+    }
+    EXPECT_EQ(selector.selctedObject, pickable);
+    EXPECT_TRUE(selector.Highlight->IsActiveSelf());
+
+    game->Tap(screen({8, 0, 0}));
+    game->Step();
+    EXPECT_FALSE(selector.Highlight->IsActiveSelf()) << "another tag hides the highlight";
 }
 
 } // namespace

@@ -58,7 +58,7 @@ TEST_F(PhysicsTest, QueriesSeePosesAsTheyAreAtTheCallNearestFirst)
     Node& near = Ball("near", {50, 0, 5});
     near.SetParent(carrier);
     Ball("far", {0, 0, 30});
-    Ball("other layer", {0, 0, 10}, 9);
+    Node& other = Ball("other layer", {0, 0, 10}, 9);
     Ball("round the origin", {});
     const auto names = [] {
         std::vector<std::string> found;
@@ -76,6 +76,9 @@ TEST_F(PhysicsTest, QueriesSeePosesAsTheyAreAtTheCallNearestFirst)
     near.SetActive(false);
     EXPECT_THAT(names(), ElementsAre("far"));
     EXPECT_EQ(Physics::OverlapSphere({0, 0, 29}, 100).front()->node.Name, "far");
+    other.Layer = 0;
+    other.Translate({0, 0, 0.01f});
+    EXPECT_THAT(names(), ElementsAre("other layer", "far"));
 }
 
 TEST_F(PhysicsTest, ContactsEnterStayAndExitAcrossPooling)
@@ -96,6 +99,15 @@ TEST_F(PhysicsTest, ContactsEnterStayAndExitAcrossPooling)
          },
          ""},
         {[&] { visitor.SetPosition({}); }, "+v"},
+        {[&] {
+             visitor.SetPosition({2.1f, 0, 0});
+         },
+         "-v"},
+        // A step too small to move it in the broad phase still meets.
+        {[&] {
+             visitor.SetPosition({1.95f, 0, 0});
+         },
+         "+v"},
         {[&] {
              visitor.SetPosition({2.1f, 0, 0});
          },

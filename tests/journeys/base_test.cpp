@@ -50,8 +50,15 @@ TEST_F(BaseJourneyTest, AnUpgradeBegunBeforeQuittingIsFinishedOnReturn)
     EnterBase();
     TapBuilding("BarracksBase");
     ASSERT_TRUE(ShowsText("Barracks I"));
+    const auto offered = [] {
+        return std::ranges::any_of(Widgets::Visible(), [](const WidgetReport& widget) {
+            return widget.Text.find("Can upgrade") != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(offered());
     game->Tap("Upgrade");
     game->Step(3);
+    EXPECT_FALSE(offered()) << "the upgrade under way is not offered again";
     EXPECT_EQ(Purse(),
               (std::map<Resources, int>{{Resources::Gold, 500}, {Resources::Iron, 160}, {Resources::Rebels, 30}}));
     EXPECT_TRUE(std::ranges::any_of(Widgets::Visible(), [](const WidgetReport& widget) {

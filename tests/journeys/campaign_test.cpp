@@ -4,6 +4,7 @@
 #include "base/manufacture.h"
 #include "base/resources.h"
 #include "campaign/actors.h"
+#include "campaign/map_buildings.h"
 #include "campaign/map_nodes.h"
 #include "campaign/skill_components.h"
 #include "campaign/swipe_controls.h"
@@ -56,6 +57,43 @@ protected:
         game->StepSeconds(1.5f);
     }
 
+    /// Wins the mission of a place and comes back to the map.
+    void Win(std::string_view place, std::string_view scene)
+    {
+        EnterBattle(place, scene);
+        FlyToTheEnd();
+        game->Tap("ToMap");
+        ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
+        if (game->StepUntil([&] { return Showing("Collect"); }, 100))
+            game->Tap("Collect");
+        game->Step(5);
+    }
+
+    /// Quits, and starts again that much later, going from the base to the map as a player does.
+    void ComeBackAfter(double seconds)
+    {
+        options.Now = DateTime::Now().AddSeconds(seconds);
+        Restart("Farm v2");
+        game->Step(60);
+        game->Tap("ToMap");
+        ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
+        Open();
+    }
+
+    Ref<Node> Mine()
+    {
+        const auto found = game->NodesWith("GoldMine");
+        for (const Ref<Node>& each : found)
+            if (each->Get<MissionNode>()->GetId() == "2")
+                return each;
+        return nullptr;
+    }
+
+    static bool ShowsText(std::string_view text)
+    {
+        return std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& widget) { return widget.Text == text; });
+    }
+
     Ref<Node> Plane() const
     {
         const auto found = game->NodesWith("SwipePlayerController");
@@ -95,7 +133,7 @@ protected:
             Ref<Node> handle = Scenes::FindByName("Handle");
             if (!handle || !handle->IsActive())
                 break;
-            const Vec2 grip = game->Project(handle->Position() + handle->Up() * 3.0f);
+            const Vec2 grip = game->Project(handle->Position() + handle->Right() * 3.0f);
             game->Down(0, grip);
             for (int i = 1; i <= 10; ++i) {
                 game->Move(0, grip - Vec2(0, 30.0f * static_cast<float>(i)));
@@ -104,7 +142,8 @@ protected:
             game->Up(0);
             game->Step(300);
         }
-        ASSERT_TRUE(game->StepUntil([&] { return Showing("ToMap"); }, 600));
+        const bool shown = game->StepUntil([&] { return Showing("ToMap"); }, 600);
+        ASSERT_TRUE(shown);
     }
 };
 
@@ -301,39 +340,6 @@ void Ram(Harness& game, Node& plane)
     game.Step(3);
 }
 
-TEST_F(CampaignJourney, ALostBattleRestartsInPlace)
-{
-    EnterBattle("Harbour", "BattleShoals");
-    const Ref<Node> plane = Plane();
-    ASSERT_TRUE(plane);
-    const Ref<SwipePlayerController> player = plane->Get<SwipePlayerController>();
-    ASSERT_TRUE(game->StepUntil(
-        [&] {
-            Ram(*game, *plane);
-            return player->IsDead();
-        },
-        3000));
-    ASSERT_TRUE(game->StepUntil([&] { return Showing("Restart"); }, 300));
-    EXPECT_TRUE(std::ranges::any_of(Widgets::Visible(),
-                                    [](const WidgetReport& widget) { return widget.Text == "Mission failed"; }));
-    EXPECT_FALSE(Showing("star"));
-    const float room = Scenes::FindByName("PlayerRoom")->Position().z;
-    ASSERT_GT(room, 50);
-
-    game->Tap("Restart");
-    game->Step(5);
-    EXPECT_EQ(game->State().scene, "BattleShoals");
-    EXPECT_FALSE(player->IsDead());
-    EXPECT_FLOAT_EQ(player->curHp, player->HpCount);
-    EXPECT_FLOAT_EQ(game->State().gameScale, 1);
-    EXPECT_LT(Scenes::FindByName("PlayerRoom")->Position().z, 5) << "from the start of the field";
-    EXPECT_FALSE(Showing("Restart"));
-    // And it can be won from there.
-    FlyToTheEnd();
-    EXPECT_TRUE(std::ranges::any_of(Widgets::Visible(),
-                                    [](const WidgetReport& widget) { return widget.Text == "Mission won"; }));
-}
-
 /// Flies a battle through the screen, seeing only where things are: it strafes under what it can shoot and out of
 /// the way of what would ram it, sends bombers at ground guns and fighters at crowds.
 class BattlePilot {
@@ -477,6 +483,151 @@ TEST_F(CampaignJourney, APilotWinsEveryShippedBattleInAMinuteOrTwo)
         withTreasure += game->NodesWith("RaidStuffManager").front()->Get<RaidStuffManager>()->GetAllTreasures() > 0;
     }
     EXPECT_GE(withTreasure, 3) << "most wins meet the slot machine";
+}
+
+TEST_F(CampaignJourney, AHeldMineDigsWhileTheGameIsClosedAndIsCollectedAndUpgraded)
+{
+    Win("Harbour", "BattleShoals");
+    Win("Gold Mine", "BattleShoals");
+    ASSERT_TRUE(Mine());
+    EXPECT_EQ(Mine()->Get<MissionNode>()->Status, Statuses::Passed);
+
+    ComeBackAfter(3600);
+    const Ref<Node> mine = Mine();
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(mine->Tag, "MapBuilding");
+    game->Tap(game->Project(mine->Position() + Vec3(0, 1.5f, 0)));
+    game->Step(5);
+    ASSERT_TRUE(ShowsText("COLLECT")) << "the mine's window";
+    const int before = Gold();
+    game->Tap("Collect");
+    game->Step(3);
+    EXPECT_EQ(Gold(), before + 120) << "an hour of digging, up to what the mine holds";
+
+    EXPECT_TRUE(ShowsText("UPGRADE")) << "the way to the next level";
+    game->Tap("Upgrade");
+    game->Step(3);
+    EXPECT_EQ(Gold(), before + 120 - 250);
+    EXPECT_TRUE(std::ranges::any_of(Widgets::Visible(), [](const WidgetReport& widget) {
+        return widget.Text.starts_with("Under Costruction ");
+    })) << "the window turns to the construction";
+    game->Tap("Close");
+    game->StepSeconds(40);
+    game->Tap("Ready");
+    game->Step(3);
+    ASSERT_TRUE(Mine());
+    EXPECT_EQ(Mine()->Get<BuildingInfo>()->BuildingName, "Gold Mine II");
+    EXPECT_EQ(Mine()->Get<MissionNode>()->Status, Statuses::Passed);
+
+    // The new level is kept, and digs at its own rate while the game is closed.
+    ComeBackAfter(600);
+    ASSERT_TRUE(Mine());
+    EXPECT_EQ(Mine()->Get<MissionNode>()->Status, Statuses::Passed);
+    EXPECT_EQ(Mine()->Get<BuildingInfo>()->BuildingName, "Gold Mine II");
+    EXPECT_NEAR(Mine()->Get<GoldMine>()->ResourceProducer().CurrentAmount, 40, 2.5f);
+}
+
+TEST_F(CampaignJourney, DaysLaterTheEnemyHasWonPlacesBackAndTheMapStillPlays)
+{
+    Win("Harbour", "BattleShoals");
+    Win("Gold Mine", "BattleShoals");
+
+    ComeBackAfter(4 * 86400);
+    int lost = 0;
+    for (const char* name : {"Harbour", "Gold Mine"}) {
+        const Ref<MissionNode> node = std::string_view(name) == "Gold Mine" ? Mine()->Get<MissionNode>() : Place(name);
+        lost += node->Status != Statuses::Passed;
+    }
+    EXPECT_GE(lost, 1);
+    // The map still plays: the first place can be flown again.
+    EXPECT_NE(Place("Harbour")->Status, Statuses::Closed);
+    TapPlace("Harbour");
+    game->Tap("Start");
+    EXPECT_TRUE(game->StepUntil([&] { return game->State().scene == "BattleShoals"; }, 300));
+}
+
+TEST_F(CampaignJourney, ALostBattleRestartsInPlace)
+{
+    Restart("BattleCitadel");
+    game->StepSeconds(1.5f);
+    const Ref<Node> plane = Plane();
+    ASSERT_TRUE(plane);
+    const Ref<SwipePlayerController> player = plane->Get<SwipePlayerController>();
+    ASSERT_TRUE(game->StepUntil(
+        [&] {
+            Ram(*game, *plane);
+            return player->IsDead();
+        },
+        3000));
+    ASSERT_TRUE(game->StepUntil([&] { return Showing("Restart"); }, 300));
+    EXPECT_TRUE(std::ranges::any_of(Widgets::Visible(),
+                                    [](const WidgetReport& widget) { return widget.Text == "Mission failed"; }));
+    EXPECT_FALSE(Showing("star"));
+    const float room = Scenes::FindByName("PlayerRoom")->Position().z;
+    ASSERT_GT(room, 50);
+
+    game->Tap("Restart");
+    game->Step(5);
+    EXPECT_EQ(game->State().scene, "BattleCitadel");
+    EXPECT_FALSE(player->IsDead());
+    EXPECT_FLOAT_EQ(player->curHp, player->HpCount);
+    EXPECT_FLOAT_EQ(game->State().gameScale, 1);
+    EXPECT_LT(Scenes::FindByName("PlayerRoom")->Position().z, 5) << "from the start of the field";
+    EXPECT_FALSE(Showing("Restart"));
+    // And it can be won from there.
+    BattlePilot pilot(*game, *plane, true);
+    ASSERT_TRUE(game->StepUntil(
+        [&] {
+            pilot.Step();
+            return game->State().gameScale == 0;
+        },
+        8000));
+    EXPECT_FALSE(player->IsDead());
+    FlyToTheEnd();
+    EXPECT_TRUE(std::ranges::any_of(Widgets::Visible(),
+                                    [](const WidgetReport& widget) { return widget.Text == "Mission won"; }));
+}
+
+TEST_F(CampaignJourney, TheLighthouseIsFoughtWithTheOneComponentControls)
+{
+    Win("Harbour", "BattleShoals");
+    Win("Reef Gate", "BattleShoals");
+    EnterBattle("Lighthouse", "BattleLighthouse");
+    const Ref<Node> plane = Plane();
+    ASSERT_TRUE(plane);
+    EXPECT_TRUE(game->NodesWith("SkillManager").empty());
+    const Ref<SwipeWeaponSystem> weapons = game->NodesWith("SwipeWeaponSystem").front()->Get<SwipeWeaponSystem>();
+
+    // A swipe fills the far side's sockets with help planes, free of the base's fighters.
+    Drag({270, 750}, {270, 400});
+    game->Step(5);
+    EXPECT_EQ(game->NodesWith("SwipeHelpController").size(), weapons->TopSockets.size());
+    // A tap sends an air strike.
+    const size_t shadows = game->NodesWith("SpawnableObject").size();
+    game->Tap(Vec2(200, 620));
+    game->Step(5);
+    EXPECT_GT(game->NodesWith("SpawnableObject").size(), shadows);
+
+    // A press on the plane and a drag: the evade; then the EMP from the choice.
+    const Vec2 at = game->Project(plane->Position());
+    game->Down(0, at);
+    game->Step(2);
+    EXPECT_FLOAT_EQ(game->State().gameScale, 0.1f);
+    game->Move(0, at + Vec2(60, 200));
+    game->Step(4);
+    game->Up(0);
+    game->Step();
+    ASSERT_TRUE(game->StepUntil([&] { return weapons->EvadeButtons->IsActive(); }, 300));
+    for (const Ref<Node>& each : game->NodesWith("SwipeSkillButton"))
+        if (each->Get<SwipeSkillButton>()->CurrentSkill == SkillType::EMP) {
+            game->Tap(game->Project(each->Position()));
+            break;
+        }
+    EXPECT_TRUE(weapons->EmpObject->IsActive());
+    EXPECT_FALSE(weapons->EvadeButtons->IsActive());
+
+    FlyToTheEnd();
+    EXPECT_TRUE(ShowsText("Mission won"));
 }
 
 } // namespace

@@ -161,13 +161,17 @@ protected:
     }
 
     /// Flies until a result page is up, steering by `steer` each frame.
-    std::string FlyUntilEnd(const std::function<void()>& steer, float maxSeconds = 120)
+    std::string FlyUntilEnd(const std::function<void()>& steer, float maxSeconds = 120, int* dialogues = nullptr)
     {
         for (int frame = 0; frame < maxSeconds * 50; ++frame) {
             if (game->Shows("WinWindow"))
                 break;
             if (game->Shows("DefeatWindowMission") && Reachable("Again"))
                 break;
+            const bool talking = game->Shows("DialogueUI");
+            if (dialogues && talking && !talking_)
+                ++*dialogues;
+            talking_ = talking;
             if (!TalkThrough() && !Dismiss()) {
                 if (Raid().state == "Playing")
                     steer();
@@ -275,6 +279,42 @@ protected:
         SteerTo(best);
     }
 
+    /// Far across from the shore, and up to a searchlight's sweep only while its beam is clear of the plane's height:
+    /// the plane holds back at the beam's wall, and goes through once the beam has just swept out of reach, above the
+    /// plane on its way up or below it on its way down, which leaves it time to be through before the beam comes back.
+    void SlipPastTheLights(std::optional<float> wantX = std::nullopt)
+    {
+        const std::optional<Vec3> plane = Plane();
+        if (!plane)
+            return;
+        const float x = wantX.value_or(16);
+        // The wall of a beam is as thick as its trigger, and the wings and tail reach past the plane's middle.
+        constexpr float wall = 16, band = 8;
+        bool hold = false, going = false;
+        std::map<const Node*, float> heights;
+        for (const Ref<Node>& beam : game->NodesWith("FlashlightTrigger")) {
+            const Vec3 from = beam->Position();
+            const Vec3 along = beam->Forward();
+            // The beam's line where it crosses the plane's track, as if it reached so far.
+            const float height = along.x > 0.05f ? from.y + along.y / along.x * (x - from.x) : FlightLevel;
+            heights[beam.Get()] = height;
+            const auto last = beamHeights_.find(beam.Get());
+            const float ahead = from.z - plane->z;
+            if (ahead < -wall || ahead > wall + 8)
+                continue;
+            if (ahead < wall) {
+                going = true;
+                continue;
+            }
+            const float rising = last == beamHeights_.end() ? 0 : height - last->second;
+            const bool clear = (rising > 0 && height > FlightLevel + band && height < FlightLevel + 24) ||
+                               (rising < 0 && height < FlightLevel - band && height > FlightLevel - 14);
+            hold = hold || !clear;
+        }
+        beamHeights_ = std::move(heights);
+        SteerTo(x, plane->z + (hold && !going ? -40.f : 40.f));
+    }
+
     static bool IsAlarmed()
     {
         const Ref<GameManager> driver = GameManager::Instance();
@@ -283,7 +323,28 @@ protected:
 
     int Canisters() const { return static_cast<int>(game->NodesWith("FuelController").size()); }
 
+    /// The depots on the coast whose lamps are lit, waiting for their picture.
+    int Depots() const
+    {
+        return static_cast<int>(std::ranges::count_if(game->NodesWith("ActiveObject"), [](const Ref<Node>& node) {
+            const Ref<Node> lamp = node->Find("Trigger");
+            return node->Name.starts_with("PhotoTarget") && lamp && lamp->IsActiveSelf();
+        }));
+    }
+
+    /// Which of the mission's tasks have ever been done, as the save keeps it.
+    static std::array<bool, 3> Gains(std::string_view mission)
+    {
+        const SaveData saved = Stored();
+        const auto record = std::ranges::find(saved.MissionsSaved, mission, &MissionSaveData::MissionSystemName);
+        if (record == saved.MissionsSaved.end())
+            return {};
+        return {record->Gain1, record->Gain2, record->Gain3};
+    }
+
     bool finger_ = false;
+    bool talking_ = false;
+    std::map<const Node*, float> beamHeights_;
 };
 
 TEST_F(LevelsJourney, TheFuelRunIsWonWithEveryCanisterAndLostOnAnEmptyTank)
@@ -318,6 +379,7 @@ TEST_F(LevelsJourney, TheFuelRunIsWonWithEveryCanisterAndLostOnAnEmptyTank)
     // Down the middle the canisters stay out of reach and the tank runs dry before the buoys.
     ASSERT_EQ(FlyUntilEnd([&] { SteerTo(0); }), "DefeatWindowMission") << Where();
     EXPECT_LE(Raid().fuel, 0);
+    EXPECT_TRUE(Seen("Out of fuel"));
     EXPECT_EQ(Stored().Money() - before - banked, paid);
 
     again();
@@ -355,6 +417,7 @@ TEST_F(LevelsJourney, TheTorpedoRunSinksAGunboatAndIsLostWithoutOne)
     };
     ASSERT_EQ(FlyUntilEnd(shy), "DefeatWindowMission") << Where();
     EXPECT_GT(Raid().fuel, 0) << "lost at the buoys, not for want of fuel";
+    EXPECT_TRUE(Seen("No ship sunk"));
 
     game->Tap("Again");
     game->StepSeconds(0.5f);
@@ -384,6 +447,7 @@ TEST_F(LevelsJourney, TheTorpedoRunSinksAGunboatAndIsLostWithoutOne)
     const std::string end = FlyUntilEnd(attack);
     ASSERT_EQ(end, "WinWindow") << Where();
     EXPECT_EQ(LastStar(), "Hit a gunboat with a running torpedo");
+    EXPECT_EQ(Gains("TorpedoQuest"), (std::array{true, true, true}));
 }
 
 TEST_F(LevelsJourney, AContinueGivesTheTorpedoRunItsLauncherBack)
@@ -456,12 +520,15 @@ TEST_F(LevelsJourney, APhotoFlashThatEndsUnderThePausePageLeavesTheGameStill)
 
 TEST_F(LevelsJourney, TheScriptedMissionBriefsTalksAndEndsPastTheFortressAndAgainTalksAgain)
 {
-    Fly("Bring down the fortress", "ScriptedMission");
+    Fly("Get past the iron fortress", "ScriptedMission");
     EXPECT_TRUE(game->Shows("DialogueUI")) << "the briefing";
     EXPECT_EQ(game->State().gameScale, 0) << "holds the raid";
+    const int before = Stored().Money();
     int dialogues = 0;
     ASSERT_EQ(FlyWithPilot(dialogues), "WinWindow") << Where();
     EXPECT_EQ(dialogues, 3) << "the briefing and the two on the way";
+    EXPECT_EQ(LastStar(), "Get past the iron fortress");
+    EXPECT_EQ(Stored().Money() - before, 300);
 
     game->Tap("Again");
     game->StepSeconds(0.5f);
@@ -484,12 +551,15 @@ TEST_F(LevelsJourney, TheNightMissionIsLostAtTheEndOnceTheLightsHaveFoundThePlan
     ASSERT_EQ(FlyUntilEnd(seen), "DefeatWindowMission") << Where();
     EXPECT_GT(Raid().hull, 0) << "lost at the end, not shot down";
     EXPECT_GT(Raid().fuel, 0);
+    EXPECT_TRUE(Seen("The searchlights found you"));
 }
 
 TEST_F(LevelsJourney, ThePhotoRaidIsWonWithEveryDepotOnFilm)
 {
     const int before = Stored().Money();
     Fly("Reach the end of the coast", "NightQuest");
+    const int depots = Depots();
+    EXPECT_GT(depots, 0);
     int pictures = 0;
     const auto reconnoitre = [&] {
         if (DepotInView() && pictures < 5) {
@@ -497,28 +567,66 @@ TEST_F(LevelsJourney, ThePhotoRaidIsWonWithEveryDepotOnFilm)
             ++pictures;
             return;
         }
-        // Toward the coast for the next depot, else out of the lights.
+        // Toward the coast for the next depot, else to the fuel, and by the lights only while their beams are away.
         const std::optional<Vec3> plane = Plane();
+        std::optional<float> x;
         for (const Ref<Node>& node : game->NodesWith("ActiveObject")) {
             const Ref<Node> lamp = node->Find("Trigger");
             const Vec3 at = node->Position();
             if (plane && node->Name.starts_with("PhotoTarget") && lamp && lamp->IsActiveSelf() && at.z > plane->z &&
-                at.z < plane->z + 320) {
-                SteerTo(std::clamp(at.x + 24, -16.f, 16.f));
-                return;
-            }
+                at.z < plane->z + 320)
+                x = std::clamp(at.x + 24, -16.f, 16.f);
         }
-        SteerInTheDark();
+        const std::optional<Vec3> fuel = NextAhead("FuelController");
+        if (!x && fuel && fuel->z - plane->z < 120)
+            x = std::clamp(fuel->x, -16.f, 16.f);
+        // Wide of the balloon off the harbour mouth.
+        if (const std::optional<Vec3> balloon = Enemy("Balloon"); balloon && balloon->z - plane->z < 160)
+            x = balloon->x > 0 ? -6.f : 6.f;
+        SlipPastTheLights(x);
     };
     ASSERT_EQ(FlyUntilEnd(reconnoitre), "WinWindow") << Where();
     EXPECT_EQ(pictures, 5);
-    game->StepSeconds(7);
-    EXPECT_GE(Stored().Money() - before, 150) << "the end of the coast pays";
-    const SaveData saved = Stored();
-    const auto record = std::ranges::find(saved.MissionsSaved, "NightQuest", &MissionSaveData::MissionSystemName);
-    ASSERT_NE(record, saved.MissionsSaved.end());
-    EXPECT_TRUE(record->Gain1);
-    EXPECT_TRUE(record->Gain3) << "all five depots on film";
+    EXPECT_EQ(LastStar(), "Photograph all five depots");
+    EXPECT_EQ(Stored().Money() - before, 150 + 250 + 300) << "the end, never seen, and every depot";
+    EXPECT_EQ(Gains("NightQuest"), (std::array{true, true, true}));
+
+    // Again: the camera loaded, the slots blank and the first depots back on the coast, their lamps lit.
+    game->Tap("Again");
+    game->StepSeconds(0.5f);
+    EXPECT_EQ(Raid().state, "Playing");
+    EXPECT_EQ(TextOf("Count"), "5");
+    EXPECT_EQ(Depots(), depots);
+}
+
+TEST_F(LevelsJourney, TheNightMissionIsWonUnseenAndAgainGivesTheHarbourBack)
+{
+    const int before = Stored().Money();
+    Fly("Cross the harbour unseen", "NightMission");
+    int dialogues = 0;
+    const int lights = static_cast<int>(game->NodesWith("FlashlightTrigger").size());
+    const auto dark = [&] {
+        ASSERT_FALSE(IsAlarmed()) << Where();
+        const std::optional<Vec3> fuel = NextAhead("FuelController");
+        const std::optional<Vec3> plane = Plane();
+        SlipPastTheLights(fuel && plane && fuel->z - plane->z < 120 ? std::optional(std::clamp(fuel->x, -16.f, 16.f))
+                                                                    : std::nullopt);
+    };
+    ASSERT_EQ(FlyUntilEnd(dark, 150, &dialogues), "WinWindow") << Where();
+    EXPECT_EQ(dialogues, 1) << "the briefing";
+    EXPECT_EQ(LastStar(), "Cross the harbour unseen");
+    EXPECT_EQ(Stored().Money() - before, 350);
+
+    // The same harbour again, its briefing first; its task has paid.
+    const int banked = GameManager::Instance()->Money + GameManager::Instance()->MoneyAchievements;
+    game->Tap("Again");
+    game->StepSeconds(0.5f);
+    EXPECT_TRUE(game->Shows("DialogueUI")) << "the briefing again";
+    EXPECT_FALSE(IsAlarmed());
+    EXPECT_EQ(static_cast<int>(game->NodesWith("FlashlightTrigger").size()), lights);
+    ASSERT_EQ(FlyUntilEnd(dark), "WinWindow") << Where();
+    EXPECT_EQ(LastStar(), "Cross the harbour unseen");
+    EXPECT_EQ(Stored().Money() - before - banked, 350) << "the task pays once";
 }
 
 } // namespace

@@ -191,7 +191,7 @@ void BuildLevel(Node& root, const Kind& kind, int level)
     }
     root.Add<MeshRenderer>(models::BuildingModel(kind.Look, level));
     root.Add<BoxCollider>(Vec3(9, 6, 9), Vec3(0, 3, 0));
-    root.Add<ShortInfoOffset>().Offset = {0, 8};
+    root.Add<ShortInfoOffset>().Offset = {0, 10};
 }
 
 } // namespace

@@ -126,8 +126,9 @@ Frame AddFrame(Node& root, BuildingTypes type)
         Node& help = AddWidget(panel, "Description", Place::Row(Anchor::Top, -560, 240, Margin)).Hidden();
         window.Description = help;
         Text(help, "Help", Place::Fill(), 28).Text = HelpFor(type);
-        Button& more =
-            kit::AddButton(bottom, "Info", Place::At(Anchor::Right, {0, 0}, {200, 112}), {.Caption = "INFO"});
+        // On the head, not the bottom: the description view hides the bottom and must still lead back.
+        Button& more = kit::AddButton(head, "Info", Place::At(Anchor::BottomRight, {-Margin, 24}, {200, 112}),
+                                      {.Caption = "INFO"});
         more.OnClick.Bind(window, [&window] { window.OnInfoButtonClick(); });
         if constexpr (std::is_base_of_v<UpgradableBuildingWindowBase, W>) {
             window.UpgradeDescription = Text(upgradeInfo, "Gain", Place::Row(Anchor::Top, -132, 100), 28);

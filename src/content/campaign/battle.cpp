@@ -499,7 +499,8 @@ void AddSlotMachine(Node& scene, RaidStuffManager& stuff)
     machine.Add<SlotStage>().Cabinet = cabinet;
     // The cabinet's +z looks away from the camera, so its back, where the text reads, faces the player.
     Node& body = cabinet.AddChild("Body");
-    body.Add<MeshRenderer>(models::SlotCabinet());
+    // It stands in the air before the camera; a shadow on the sea would only puzzle.
+    body.Add<MeshRenderer>(models::SlotCabinet()).CastsShadow = false;
     body.SetLocalPosition({0, -5, 0});
 
     constexpr int Stops = 15;
@@ -510,7 +511,7 @@ void AddSlotMachine(Node& scene, RaidStuffManager& stuff)
         // The barrel's own up axis lies across the cabinet, so it rolls like a reel.
         Node& barrel = holder.AddChild("Reel").Turned({0, 0, 90});
         Node& shown = barrel.AddChild("Drum").Turned({0, 180, 0});
-        shown.Add<MeshRenderer>(barrelMesh);
+        shown.Add<MeshRenderer>(barrelMesh).CastsShadow = false;
         controller.SlotBarrel.emplace_back(barrel);
         controller.DummyBarrel.emplace_back(holder.AddChild("Dummy"));
         controller.RollTime.push_back(1.2f + 0.5f * static_cast<float>(i));
@@ -530,15 +531,15 @@ void AddSlotMachine(Node& scene, RaidStuffManager& stuff)
     Node& socket = cabinet.AddChild("HandleSocket").At({7.2f, 1, 0});
     Node& handle = socket.AddChild("Handle").Turned({0, 90, 90});
     handle.Tag = "SlotHand";
-    handle.Add<MeshRenderer>(models::SlotHandle());
-    handle.Add<BoxCollider>(Vec3(2.2f, 7, 2.2f), Vec3(0, 3, 0));
+    handle.Add<MeshRenderer>(models::SlotHandle()).CastsShadow = false;
+    handle.Add<BoxCollider>(Vec3(7, 2.2f, 2.2f), Vec3(3, 0, 0));
     controller.HandRoller = handle;
     controller.BaseSocket = socket.AddChild("Rest").Turned({0, 90, 90});
     controller.EndSocket = socket.AddChild("End").Turned({60, 90, 90});
 
     Node& face = cabinet.AddChild("Face").Turned({0, 0, 0});
     controller.tMesh = AddText(face, "Spins", {0, 5.6f, -0.5f}, "0", 1.6f, palette::Brass);
-    AddText(face, "PullHint", {0, -4.2f, -2.2f}, "Pull the handle down", 0.9f, palette::Paper);
+    AddText(face, "PullHint", {0, -6.4f, -2.2f}, "Pull the handle down", 0.9f, palette::Paper);
     controller.GoldText = AddText(face, "Gold", {-3.5f, -2.8f, -2.2f}, "0", 1.2f, palette::Brass);
     controller.IronText = AddText(face, "Iron", {0, -2.8f, -2.2f}, "0", 1.2f, Color::Hex(0xC9CED4));
     controller.RebelsText = AddText(face, "Rebels", {3.5f, -2.8f, -2.2f}, "0", 1.2f, Color::Hex(0x7BC47F));
@@ -807,7 +808,7 @@ const BattleDesign& Shoals()
                                       {3, 740, -14, M::None, A::Forward},
                                       {1, 780, 0, M::Circle, A::Wave},
                                       {0, 820, -12, M::Line, A::Forward, 2}},
-                                     3,
+                                     5,
                                      5};
     return design;
 }

@@ -17,6 +17,8 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/renderers.h"
 #include "engine/graphics/shape.h"
+#include "engine/graphics/text/text_mesh.h"
+#include "engine/input/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/services.h"
@@ -355,6 +357,26 @@ void Leave(std::string_view scene)
     Scenes::LoadAsync(scene);
 }
 
+/// Draws the camera back on narrow screens, so that the whole island chain fits across.
+class MapCameraFit final : public Component {
+public:
+    Vec3 Focus{};
+    float HalfWidth = 44;
+
+private:
+    void Start() override
+    {
+        const Ref<Camera> camera = node.Get<Camera>();
+        const float aspect = Screen::Height() > 0 ? Screen::Width() / Screen::Height() : 1;
+        if (!camera || aspect <= 0)
+            return;
+        const Vec3 back = node.Position() - Focus;
+        const float needed = HalfWidth / (std::tan(Radians(camera->FieldOfView / 2)) * aspect);
+        if (needed > Length(back))
+            node.SetPosition(Focus + Normalized(back) * needed);
+    }
+};
+
 // The scene
 
 void AddStage(Node& scene)
@@ -375,6 +397,7 @@ void AddStage(Node& scene)
     Node& eye = scene.AddChild("MapCamera").At({0, 134, -96});
     eye.LookAt({0, 0, -14});
     eye.Add<Camera>().FieldOfView = 50;
+    eye.Add<MapCameraFit>().Focus = {0, 0, -14};
     eye.Add<AudioListener>();
 }
 
@@ -393,6 +416,11 @@ MissionNode& AddPlace(Node& map, const Place3& place, std::vector<Ref<BuildingSl
     }
     Node& spot = map.AddChild(place.Name).At(place.Position);
     spot.Tag = "MapNode";
+    // Tilted to face the map's camera.
+    auto& name =
+        spot.AddChild("Label").At({0, 4.5f, -8.5f}).Turned({58, 0, 0}).Add<TextMesh>(place.Name, kit::Strong(2.4f));
+    name.Tint = Colors::White;
+    name.OutlineColor = Colors::Black;
     spot.Add<MeshRenderer>(models::MapMarker());
     spot.Add<SphereCollider>(5.0f, Vec3(0, 2, 0));
     return spot.Add<MissionNode>();
@@ -426,17 +454,33 @@ void AddRewards(MissionNode& node, int place)
     }
 }
 
+/// Over a map building whose upgrade is done: a press puts the new level in its place.
+const Template& MapReadyButton()
+{
+    static const Template button("MapReadyButton", [](Node& root) {
+        root.Add<RectTransform>(Place::Centered({200, 96}));
+        kit::AddButton(root, "Ready", Place::At(Anchor::Center, {0, 70}, {200, 96}),
+                       {"DONE", "star", kit::Finish::Brass, 32});
+    });
+    return button;
+}
+
 void AddMapUi(Node& scene, Node& map)
 {
     Node& canvas = scene.AddChild("MapUI").With<Canvas>(110);
+    auto& ready = canvas.AddChild("ReadyButtons").With<RectTransform>(Place::Fill()).Add<UpgradeButtonsController>();
+    ready.ButtonTemplate = &MapReadyButton();
+    ready._controller = map.Get<MapBuildingsController>();
     auto& bars = canvas.AddChild("Bars").With<RectTransform>(Place::Fill()).Add<BuildingShortInfoBarBuilder>();
     bars.BarTemplate = &NameBar();
     bars.MineBarTemplate = &NameBar();
     Node& rewards = canvas.AddChild("Rewards").With<RectTransform>(Place::Fill());
     auto& buttons = rewards.Add<RewardsController>();
     buttons.RewardButtonTemplate = [](Node& parent) -> Node& {
+        // It floats above its place, which stays pressable.
         Node& holder = parent.AddChild("RewardButton").With<RectTransform>(Place::Centered({120, 120}));
-        kit::AddButton(holder, "Collect", Place::Fill(), {"", "coin", kit::Finish::Brass});
+        kit::AddButton(holder, "Collect", Place::At(Anchor::Center, {0, 90}, {120, 120}),
+                       {"", "coin", kit::Finish::Brass});
         return holder;
     };
     rewards.Add<RewardCameraCentralize>().mapCenter = map;

@@ -336,7 +336,9 @@ const Template& PickupFlash(Color color)
 
 Node& AddPlayerTracer(Node& round)
 {
-    static const MeshPtr streak = Streak(2.4f, 0.14f, palette::PlayerFire).Build();
+    // A hot thread in a faint glow: thinner and paler than the enemy's fire, but long enough to follow up the screen.
+    static const MeshPtr streak =
+        (Streak(4.8f, 0.24f, palette::PlayerFire) + Streak(6.f, 0.6f, palette::PlayerFire.WithAlpha(0.3f))).Build();
     Node& tracer = round.AddChild("Tracer");
     tracer.Add<MeshRenderer>(streak, models::craft::Additive()).CastsShadow = false;
     return tracer;

@@ -136,6 +136,9 @@ void BuildTutorialScene(Node& scene)
     if (const Ref<PlayerController> plane = scene.GetInChildren<PlayerController>(Inactive::Include);
         plane && data && data->balanceData && !data->balanceData->Planes.empty())
         plane->OverridedPlaneName = data->balanceData->Planes.front().Name;
+    // A tutorial whose scene was left half-way lies among the kept nodes still: this one takes its place.
+    if (const Ref<TutorialManager> earlier = TutorialManager::Instance())
+        earlier->node.DestroyNow();
     Node& root = scene.AddChild("Tutorial").With<DontDestroy>();
     auto& tutorial = root.Add<TutorialManager>();
     tutorial.BarrelTemplate = FuelPickup();

@@ -126,7 +126,7 @@ MeshPtr SlotBarrel(int stops, float anglePerStop)
 {
     static const Color symbols[3] = {GoldOre, IronOre, Color::Hex(0x3F8F4A)};
     // The barrel turns about its own up axis; its symbols run round it.
-    Shape barrel = Shape::Cylinder(1.45f, 2.6f, 28).Moved({0, -1.3f, 0}).Painted(Color::Hex(0xF4EFE2));
+    Shape barrel = Shape::Cylinder(1.45f, 2.6f, 28).Painted(Color::Hex(0xF4EFE2));
     for (int i = 0; i < stops; ++i) {
         const float a = Radians(static_cast<float>(i) * anglePerStop);
         const Vec3 out(std::sin(a), 0, std::cos(a));
@@ -141,8 +141,10 @@ MeshPtr SlotBarrel(int stops, float anglePerStop)
 
 MeshPtr SlotHandle()
 {
-    static const MeshPtr handle = (Shape::Rod({0, 0, 0}, {0, 5.5f, 0}, 0.25f, 0.2f).Painted(Color::Hex(0xC9CED4)) +
-                                   Shape::Sphere(0.8f, 10).Moved({0, 5.8f, 0}).Painted(Color::Hex(0xC8402F)))
+    // Along x: the machine turns it so that it stands up at rest.
+    static const MeshPtr handle = (Shape::Rod({0, 0, 0}, {5.5f, 0, 0}, 0.25f, 0.2f).Painted(Color::Hex(0xC9CED4)) +
+                                   Shape::Sphere(0.8f, 10).Moved({5.8f, 0, 0}).Painted(Color::Hex(0xC8402F)) +
+                                   Shape::Cylinder(0.7f, 0.8f, 10).Turned({0, 0, 90}).Painted(Color::Hex(0x3A3A3A)))
                                       .Build();
     return handle;
 }

@@ -5,6 +5,9 @@
 #include "content/models/scenery.h"
 #include "engine/graphics/renderers.h"
 
+#include <bit>
+#include <unordered_map>
+
 namespace larkwing::models {
 namespace {
 
@@ -406,6 +409,49 @@ void AddRocks(Shape& props, Ground& ground)
     }
 }
 
+/// A fishing boat or a yacht, bow toward +z: far smaller than any warship, in colours that nothing hostile wears.
+Shape Boat(RandomSource& random, bool sails)
+{
+    const Color hulls[] = {Color::Hex(0xF4EFE4), Color::Hex(0x3F6E8C), Color::Hex(0xB5533A), Color::Hex(0xE3C25A)};
+    const Color hull = hulls[random.Range(0, 4)];
+    Shape boat = craft::Hull(7, 2.3f, 0.8f, 0.5f).Painted(hull);
+    boat += Shape::Box({2, 0.12f, 5}).Moved({0, 0.8f, -0.3f}).Painted(Color::Hex(0xB08A5A));
+    if (sails) {
+        boat += Shape::Rod({0, 0.8f, 0.9f}, {0, 7.5f, 0.9f}, 0.09f, 0.06f, 4).Painted(Color::Hex(0x6B5A45));
+        boat += Shape::Polygon({{0, 0, 0}, {0, 0, -3.6f}, {6.2f, 0, 0}})
+                    .TwoSided()
+                    .Turned({0, 0, 90})
+                    .Moved({0, 1.2f, 0.8f})
+                    .Painted(palette::Cream);
+    } else {
+        boat += Shape::Box({1.5f, 1.2f, 1.8f}).Moved({0, 1.4f, -1.3f}).Painted(palette::Cream);
+        boat += Shape::Box({1.7f, 0.15f, 2}).Moved({0, 2.05f, -1.3f}).Painted(hull.Shaded(0.7f));
+    }
+    return boat;
+}
+
+/// Boats at anchor or under way, well off the corridor, where the sea is deep enough for them.
+void AddBoats(Shape& props, Ground& ground, int count)
+{
+    RandomSource& random = ground.Random();
+    for (int i = 0, tries = 0; i < count && tries < 40; ++tries) {
+        const float side = tries % 2 == 0 ? -1.f : 1.f;
+        const Vec3 at{side * random.Range(CorridorHalf + 12, 120.f), 0, random.Range(40.f, ground.Plan().Length - 40)};
+        if (ground.Height({at.x, at.z}) > -3)
+            continue;
+        const float heading = random.Range(0.f, 360.f);
+        Shape boat = Boat(random, random.Chance(0.5f));
+        if (random.Chance(0.6f)) {
+            // Under way: a pale vee spreads behind it.
+            boat += Shape::Polygon({{0.9f, 0.06f, 2.4f}, {2.8f, 0.06f, -10}, {1.9f, 0.06f, -10}, {0, 0.06f, -3}})
+                        .Mirrored()
+                        .Painted(Color::Hex(0x8CC4C2));
+        }
+        props += boat.Turned({0, heading, 0}).Moved(at);
+        ++i;
+    }
+}
+
 } // namespace
 
 float JointHeight(Joint joint, float x)
@@ -417,7 +463,15 @@ TerrainPiece MakeTerrain(const TerrainPlan& plan)
 {
     auto ground = std::make_shared<Ground>(plan);
     TerrainPiece piece{.Plan = plan};
-    piece.Height = [ground](Vec2 at) { return ground->Height(at); };
+    // Spawn slots ask the same points again at every load, and the ground is costly to work out, so each answer is
+    // kept. Only the game's thread asks.
+    piece.Height = [ground, known = std::make_shared<std::unordered_map<uint64_t, float>>()](Vec2 at) {
+        const uint64_t key = uint64_t{std::bit_cast<uint32_t>(at.x)} << 32 | std::bit_cast<uint32_t>(at.y);
+        const auto [entry, isNew] = known->try_emplace(key, 0.f);
+        if (isNew)
+            entry->second = ground->Height(at);
+        return entry->second;
+    };
 
     const Rect area{{-HalfWidth, 0}, {HalfWidth, plan.Length}};
     const Int2 cells(ToInt(2 * HalfWidth / CellSize), ToInt(plan.Length / CellSize));
@@ -452,12 +506,15 @@ TerrainPiece MakeTerrain(const TerrainPlan& plan)
     switch (plan.Kind) {
     case Scenery::OpenSea:
         AddRocks(props, *ground);
+        AddBoats(props, *ground, 4);
         break;
     case Scenery::Islands:
         AddWoods(props, *ground, 6, 14, 14);
+        AddBoats(props, *ground, 3);
         break;
     case Scenery::Shore:
         AddWoods(props, *ground, 5, 16, 14);
+        AddBoats(props, *ground, 2);
         break;
     case Scenery::Farmland:
         AddWoods(props, *ground, 7, 18, 16);
@@ -469,6 +526,7 @@ TerrainPiece MakeTerrain(const TerrainPlan& plan)
         break;
     case Scenery::Harbour:
         AddHarbour(props, *ground);
+        AddBoats(props, *ground, 3);
         AddWoods(props, *ground, 3, 12, 10);
         break;
     case Scenery::Village:

@@ -9,6 +9,8 @@
 #include "raid/modes/game_manager.h"
 #include "raid/modes/game_ui.h"
 #include "raid/modes/pause_ui.h"
+#include "raid/plane/input/input_manager.h"
+#include "raid/plane/input/mobile_input.h"
 
 namespace larkwing::content {
 namespace {
@@ -190,6 +192,24 @@ Button& AddWeaponButton(Node& parent, const char* name, const char* icon, const 
     return button;
 }
 
+/// A floating stick shows only while a finger holds it: at rest it would be a ring over the fight that most players,
+/// who steer on the field, never touch. A fixed stick stays in view, since the finger has to find it.
+class StickReveal final : public Component {
+public:
+    std::vector<Ref<Image>> Images;
+
+private:
+    void LateUpdate() override
+    {
+        const Ref<InputManager> hub = InputManager::Instance();
+        const auto* touch = hub ? dynamic_cast<const MobileInput*>(hub->CurrentInput().Get()) : nullptr;
+        const bool shown = touch && (!touch->floatingControl || touch->currentlyMoving);
+        for (const Ref<Image>& image : Images)
+            if (image)
+                image->SetEnabled(shown);
+    }
+};
+
 void AddControls(Node& content, GameUI& hud, KeyHints& hints)
 {
     Node& controls = AddWidget(content, "Controls");
@@ -209,6 +229,7 @@ void AddControls(Node& content, GameUI& hud, KeyHints& hints)
     hud.StickImitatorTransform = place.Get<RectTransform>();
     hud.StickPlaceImg = place.Add<Image>(Picture::Load("kit/knob"));
     place.Add<FakeChildren>().Init(knob, place);
+    base.Add<StickReveal>().Images = {base.Get<Image>(), hud.StickImg, hud.StickPlaceImg};
 
     Node& fire = AddWidget(content, "FirePanel");
     Node& field = AddWidget(fire, "Field");

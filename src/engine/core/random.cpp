@@ -6,12 +6,13 @@ namespace {
 RandomSource rules;
 RandomSource cosmetic;
 
-float LatticeValue(Int2 cell, uint32_t seed, int period)
+/// `salt` is the seed's own first draw, made once for the four corners of a cell.
+float LatticeValue(Int2 cell, uint64_t salt, int period)
 {
     if (period > 0)
         cell = (cell % period + period) % period;
     const uint64_t place = uint64_t{static_cast<uint32_t>(cell.x)} << 32 | static_cast<uint32_t>(cell.y);
-    return RandomSource(place ^ RandomSource(seed).Next()).Range(-1.f, 1.f);
+    return RandomSource(place ^ salt).Range(-1.f, 1.f);
 }
 
 } // namespace
@@ -78,8 +79,9 @@ float Noise(Vec2 point, uint32_t seed, int period)
 {
     const Vec2 corner = glm::floor(point);
     const Int2 cell(ToInt(corner.x), ToInt(corner.y));
+    const uint64_t salt = RandomSource(seed).Next();
     const auto row = [&](int y) {
-        return Lerp(LatticeValue(cell + Int2(0, y), seed, period), LatticeValue(cell + Int2(1, y), seed, period),
+        return Lerp(LatticeValue(cell + Int2(0, y), salt, period), LatticeValue(cell + Int2(1, y), salt, period),
                     SmoothStep(point.x - corner.x));
     };
     return Lerp(row(0), row(1), SmoothStep(point.y - corner.y));

@@ -1,6 +1,7 @@
 #include "engine/graphics/water.h"
 
 #include "engine/core/random.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/scene/engine_time.h"
 
 namespace engine {
@@ -20,14 +21,29 @@ float SwellHeight(Vec2 uv)
     return 0.5f * crests(6, 2) + 0.32f * crests(13, 3) + 0.18f * crests(29, 4);
 }
 
-/// The swell's slope in red and green and its height in blue, each about a half.
+/// The swell's slope in red and green and its height in blue, each about a half. Painted once a run: the swell is
+/// worked out once a pixel and each slope taken from the next pixel along, since the swell tiles.
 const PicturePtr& Ripples()
 {
-    static const PicturePtr ripples = Picture::Paint("Ripples", {256, 256}, [](Vec2 uv) {
-        constexpr float step = 1.f / 256;
-        const float height = SwellHeight(uv);
-        const Vec2 slope = Vec2(SwellHeight(uv + Vec2(step, 0)), SwellHeight(uv + Vec2(0, step))) - height;
-        return Color{0.5f + slope.x * 2.2f, 0.5f + slope.y * 2.2f, 0.5f + height * 0.62f};
+    constexpr int side = 256;
+    static const PicturePtr ripples = std::make_shared<Picture>("Ripples", Vec2(side), false, [](Int2) {
+        static const Bitmap painted = [] {
+            std::vector<float> heights(side * side);
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x)
+                    heights[y * side + x] = SwellHeight((Vec2(x, y) + 0.5f) / float(side));
+            Bitmap bitmap({side, side});
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x) {
+                    const float height = heights[y * side + x];
+                    const Vec2 slope =
+                        Vec2(heights[y * side + (x + 1) % side], heights[(y + 1) % side * side + x]) - height;
+                    const Color color{0.5f + slope.x * 2.2f, 0.5f + slope.y * 2.2f, 0.5f + height * 0.62f};
+                    bitmap.At(x, y) = Color32::From(color.Premultiplied());
+                }
+            return bitmap;
+        }();
+        return painted;
     });
     return ripples;
 }

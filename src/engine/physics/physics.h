@@ -16,7 +16,7 @@ struct RaycastHit {
 };
 
 /// Queries see triggers too, and every pose as it is at the call. Results come nearest first.
-/// A ray does not hit a collider that it starts inside.
+/// A ray does not hit a collider that it starts inside. A collider's layer is read as it enters and as it moves.
 namespace Physics {
 
 std::optional<RaycastHit> Raycast(Ray ray, float maxDistance = Infinity, LayerMask layers = LayerMask::All());

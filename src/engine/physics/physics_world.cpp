@@ -60,6 +60,11 @@ struct CandidateVisitor final : Base {
     Visit Each;
 };
 
+int LayerOfProxy(const btBroadphaseProxy& proxy)
+{
+    return ColliderProxy::Of(proxy.m_clientObject).Owner.node.Layer;
+}
+
 struct PenetrationTest final : btCollisionWorld::ContactResultCallback {
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
                              const btCollisionObjectWrapper*, int, int) override
@@ -103,7 +108,7 @@ PhysicsWorld& PhysicsWorld::Current()
     return *current;
 }
 
-PhysicsWorld::PhysicsWorld()
+PhysicsWorld::PhysicsWorld() : broadphase_(Touching, LayerOfProxy)
 {
     Touching.fill(LayerMask::All());
     world_.setForceUpdateAllAabbs(false);
@@ -209,7 +214,7 @@ std::span<const RaycastHit> PhysicsWorld::CastRay(Ray ray, float maxDistance, La
         visitor.m_signs[axis] = visitor.m_rayDirectionInverse[axis] < 0;
     }
     visitor.m_lambda_max = maxDistance;
-    broadphase_.rayTest(ToBullet(ray.Origin), ToBullet(ray.At(maxDistance)), visitor);
+    broadphase_.RayTest(ToBullet(ray.Origin), visitor, layers);
     return SortedHits();
 }
 
@@ -233,7 +238,7 @@ std::span<const RaycastHit> PhysicsWorld::Overlap(Vec3 center, float radius, Lay
                              .Distance = Distance(center, FromBullet(proxy.Object.getCenterOfMassPosition()))});
     };
     CandidateVisitor<btBroadphaseAabbCallback, decltype(test)> visitor(layers, test);
-    broadphase_.aabbTest(ToBullet(center - shape.getRadius()), ToBullet(center + shape.getRadius()), visitor);
+    broadphase_.AabbTest(ToBullet(center - shape.getRadius()), ToBullet(center + shape.getRadius()), visitor, layers);
     return SortedHits();
 }
 

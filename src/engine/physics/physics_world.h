@@ -2,6 +2,7 @@
 
 #include "engine/physics/bullet_bridge.h"
 #include "engine/physics/contact_tracker.h"
+#include "engine/physics/layered_broadphase.h"
 
 #include <array>
 
@@ -51,7 +52,7 @@ private:
     PooledAllocation allocation_;
     btDefaultCollisionConfiguration configuration_;
     Dispatcher dispatcher_{&configuration_};
-    btDbvtBroadphase broadphase_;
+    LayeredBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
 

@@ -3,14 +3,38 @@
 #include "content/kit/kit.h"
 #include "content/kit/page.h"
 #include "content/raid/raid_pages.h"
+#include "data/data_manager.h"
+#include "engine/scene/scenes.h"
 #include "menus/dialogues/dialogue_manager.h"
 #include "raid/modes/defeat_ui.h"
+#include "raid/modes/game_manager.h"
+#include "raid/modes/variants/game_manager_mission_night.h"
+#include "raid/modes/variants/game_manager_torpedo.h"
 #include "raid/modes/variants/win_ui.h"
+#include "raid/plane/player_controller.h"
 
 namespace larkwing::content {
 namespace {
 
 using kit::Margin;
+
+/// Only the level's own tasks have a place for their star, side by side in the middle.
+void SpaceTasks(const std::vector<Ref<Node>>& sockets)
+{
+    const Ref<DataManager> data = DataManager::Instance();
+    const Record<MissionData> mission = data ? data->GetMissionDataByLevelName(Scenes::Current()) : nullptr;
+    std::vector<Ref<Node>> shown;
+    for (size_t k = 0; k < sockets.size(); ++k) {
+        const bool task = !mission || (k < mission->Tasks.size() && !mission->Tasks[k].TaskDescription.empty());
+        sockets[k]->SetActive(task);
+        if (task)
+            shown.push_back(sockets[k]);
+    }
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const float x = (static_cast<float>(i) - static_cast<float>(shown.size() - 1) / 2) * 190;
+        shown[i]->Get<RectTransform>()->SetPlace(Place::At(Anchor::Center, {x, 0}, {170, 170}));
+    }
+}
 
 void AddWinPage(UIManager& pages)
 {
@@ -18,13 +42,14 @@ void AddWinPage(UIManager& pages)
     // The star sequence starts as the content comes up, after the show event has reset the page.
     auto& win = content.Add<WinUI>();
     kit::AddBackdrop(content, palette::Ink.WithAlpha(0.6f));
-    Node& panel = kit::AddPanel(content, "Panel", Place::Row(Anchor::Center, 40, 760, Margin));
+    Node& panel = kit::AddPanel(content, "Panel", Place::Row(Anchor::Center, 20, 880, Margin));
     kit::AddLabel(panel, "Title", Place::Row(Anchor::Top, -40, 72, Margin), "MISSION COMPLETE", kit::Heading(60),
                   palette::Brass);
     Node& row = AddWidget(panel, "Stars", Place::Row(Anchor::Top, -136, 200, 48));
+    std::vector<Ref<Node>> sockets;
     for (int k = 0; k < 3; ++k) {
-        const float x = (static_cast<float>(k) - 1) * 190;
-        Node& socket = AddWidget(row, "Task" + ToText(k + 1), Place::At(Anchor::Center, {x, 0}, {170, 170}));
+        Node& socket = AddWidget(row, "Task" + ToText(k + 1), Place::At(Anchor::Center, {}, {170, 170}));
+        sockets.emplace_back(socket);
         kit::AddIcon(socket, "star", Place::Fill(), palette::Faded.WithAlpha(0.35f));
         Image& lit = kit::AddIcon(socket, "star", Place::Fill(), palette::Brass);
         win.Stars.emplace_back(lit.node);
@@ -32,7 +57,8 @@ void AddWinPage(UIManager& pages)
             kit::AddLabel(socket, "Reward", Place::Centered({200, 56}, {0, 40}), "", kit::Figures(48), palette::Paper));
         win.Prices.emplace_back(price);
     }
-    win.TaskTextField = kit::AddLabel(panel, "Task", Place::Row(Anchor::Top, -360, 96, 48), "",
+    // Between the stars and the buttons, clear of both.
+    win.TaskTextField = kit::AddLabel(panel, "Task", Place::Row(Anchor::Top, -356, 104, 48), "",
                                       kit::Body(30, Align::Center), palette::Paper);
     Button& next = kit::AddButton(panel, "Next", Place::Row(Anchor::Bottom, 272, 104, 48),
                                   {"NEXT MISSION", "arrow", kit::Finish::Brass, 40});
@@ -45,11 +71,41 @@ void AddWinPage(UIManager& pages)
     WhileShown(exit, page, [&win] { win.MakeExit(); });
     page.CalledOnStart = true;
     page.OnShowEvent.Bind(win, [&win] { win.OnLoaded(); });
+    page.OnShowEvent.Bind(win, [sockets] { SpaceTasks(sockets); });
+}
+
+/// What lost the level, for the line under the title: each level has its own way to lose.
+std::string DefeatReason()
+{
+    const Ref<GameManager> driver = GameManager::Instance();
+    if (!driver || !driver->Player)
+        return "";
+    const PlayerModel& plane = driver->Player->model;
+    // A dry tank brings the plane down as well.
+    if (plane.FuelCurrent() <= 0)
+        return "Out of fuel";
+    if (plane.HpCurrent <= 0)
+        return "Shot down";
+    if (dynamic_cast<const GameManagerMissionNight*>(driver.Get()) && driver->IsPlayerAvailable())
+        return "The searchlights found you";
+    if (dynamic_cast<const GameManagerTorpedo*>(driver.Get()) && driver->TotalKilledNaval <= 0)
+        return "No ship sunk";
+    return "";
 }
 
 void AddMissionDefeatPage(UIManager& pages)
 {
-    AddDefeatWindow(pages, "DefeatWindowMission", "MISSION FAILED", false);
+    DefeatUI& defeat = AddDefeatWindow(pages, "DefeatWindowMission", "MISSION FAILED", false);
+    // Room under the purse for the reason, above a continue button.
+    const Ref<Node> panel = defeat.TotalDefeatPanel ? defeat.TotalDefeatPanel->Find("Panel") : nullptr;
+    if (!panel)
+        return;
+    panel->Get<RectTransform>()->SetPlace(Place::Row(Anchor::Center, 40, 780, Margin));
+    Label& reason = kit::AddLabel(*panel, "Reason", Place::Row(Anchor::Top, -330, 56, 48), "",
+                                  kit::Body(32, Align::Center), palette::Paper);
+    const Ref<UIPageData> page = defeat.node.Get<UIPageData>();
+    if (page)
+        page->OnShowEvent.Bind(reason, [&reason] { reason.Text = DefeatReason(); });
 }
 
 void AddDialoguePage(UIManager& pages)
@@ -66,10 +122,14 @@ void AddDialoguePage(UIManager& pages)
     view.CharacterPicture = kit::AddPicture(portrait, "portraits/pilot", Place::Fill(12));
     view.AuthorTexter = kit::AddLabel(card, "Author", Place::Inset(272, 212, 40, 24), "", kit::Strong(32, Align::Start),
                                       palette::Alert);
-    Node& scroll = AddWidget(card, "Scroll", Place::Inset(272, 64, 40, 88));
-    Node& inner = AddWidget(scroll, "Content", Place::Fill());
+    Node& scroll = AddWidget(card, "Scroll", Place::Inset(272, 64, 40, 88)).With<RectMask>();
+    // Both hang from the scroll's top, as the page's fitting expects: the content as tall as the phrase, and the
+    // phrase's middle half its height down.
+    constexpr float height = 300 - 64 - 88;
+    Node& inner = AddWidget(scroll, "Content", Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, height}});
     view.ContentRect = inner.Get<RectTransform>();
-    Label& phrase = kit::AddLabel(inner, "Phrase", Place::Fill(), "", kit::Body(30), palette::Ink);
+    Label& phrase = kit::AddLabel(inner, "Phrase", Place{{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -height / 2}, {0, height}},
+                                  "", kit::Body(30), palette::Ink);
     view.PhraseTexter = phrase;
     view.PhraseRect = phrase.node.Get<RectTransform>();
     view.ContinueTexter = kit::AddLabel(card, "Continue", Place::Inset(272, 16, 40, 240), "Tap to go on",

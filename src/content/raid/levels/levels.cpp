@@ -191,9 +191,9 @@ Level BuildLevel(Node& scene, Driver*& driverOut, const Atmosphere& air)
     driver.Speed = stage::ScrollSpeed;
     driver.CurrentMissionType = MissionType::Mission;
     driver.MultiplierEnemyDistance = Curve::Constant(1);
-    Node& plain = models::AddSea(scene);
+    Node& plain = models::AddSea(scene).At({0, stage::SeaLevel, 0});
     plain.Name = "WaterBad";
-    Node& fine = models::AddSea(scene);
+    Node& fine = models::AddSea(scene).At({0, stage::SeaLevel, 0});
     fine.Name = "WaterGood";
     driver.WaterBad = plain;
     driver.WaterGood = fine;
@@ -275,16 +275,24 @@ DialogueCatcherObject& AddDialogueTrigger(Node& part, float z, std::string key)
 
 // The beams over the night levels
 
+/// Light that adds to what is under it, so that it reads in the dark.
+MaterialPtr Glow(Color tint)
+{
+    auto made = std::make_shared<Material>();
+    made->Blending = Blend::Additive;
+    made->Tint = tint;
+    made->Order = 5;
+    return made;
+}
+
 const MaterialPtr& BeamLight()
 {
-    static const MaterialPtr light = [] {
-        auto made = std::make_shared<Material>();
-        made->Blending = Blend::Additive;
-        made->Tint = Color(0.3f, 0.3f, 0.26f, 1);
-        made->Order = 5;
-        return made;
-    }();
-    return light;
+    return PerEngine([] { return Glow(Color(0.3f, 0.3f, 0.26f, 1)); });
+}
+
+const MaterialPtr& YardLight()
+{
+    return PerEngine([] { return Glow(Color(0.5f, 0.36f, 0.14f, 1)); });
 }
 
 /// Two beams from far off the corridor's sides that lean away at rest and fall across the plane's path when it is seen.
@@ -331,9 +339,14 @@ const Template& PhotoTarget()
         object.ObjectKey = "Strategic_object";
         object.Hp = 100000;
         object.DespawnAfterDistance = 40;
-        // A marker lamp that goes out once the depot is on film.
-        static const MeshPtr lamp = Shape::Sphere(1.2f, 8).Painted(Color(1, 0.85f, 0.3f)).Build();
-        root.AddChild("Trigger").At({0, 9, 0}).With<MeshRenderer>(lamp);
+        // A lamp over a lit yard, plain to see at night; both go out once the depot is on film.
+        static const MeshPtr lamp = Shape::Sphere(1.4f, 8).Painted(Color(1, 0.85f, 0.4f)).Build();
+        static const MeshPtr yard = Shape::Disc(11, 16).Painted(Color(1, 0.8f, 0.45f)).Build();
+        Node& lit = root.AddChild("Trigger");
+        lit.AddChild("Lamp").At({0, 9, 0}).Add<MeshRenderer>(lamp, YardLight()).CastsShadow = false;
+        lit.AddChild("Yard").At({0, 0.2f, 0}).Add<MeshRenderer>(yard, YardLight()).CastsShadow = false;
+        static const MeshPtr mast = Shape::Rod({0, 0, 0}, {0, 8, 0}, 0.2f, 0.15f).Painted(Color(0.3f)).Build();
+        root.AddChild("Mast").With<MeshRenderer>(mast);
     });
     return target;
 }
@@ -395,6 +408,9 @@ class PhotoSlots final : public Component {
         const Ref<GameUI> hud = GameUI::Instance();
         if (!hud || !hud->PhotoIcons || hud->PhotoIcons->ChildCount() > 0)
             return;
+        // Under the guns' gauge, clear of the hull and fuel on the left.
+        if (const Ref<RectTransform> row = hud->PhotoIcons->Get<RectTransform>())
+            row->SetPlace(Place::At(Anchor::TopRight, {-kit::Margin, -196}, {312, 56}));
         for (int i = 0; i < 5; ++i)
             AddWidget(*hud->PhotoIcons, "Slot" + ToText(i),
                       Place::At(Anchor::Left, {64.f * static_cast<float>(i), 0}, {56, 56}))
@@ -571,8 +587,8 @@ void BuildTorpedoQuestScene(Node& scene)
     cut.Add<Camera>().Priority = 10;
     driver->CutsceneCamera = cut;
     driver->RealtimeCamera = level.View.node;
-    // The cut pulls out to watch from off the gunboats' bow.
-    driver->CameraSocketTo = scene.AddChild("CutViewpoint").At({34, 24, stage::PlaneZ + 60}).Turned({22, -55, 0});
+    // The cut pulls out ahead of the plane and looks back at it, gliding to its resting place over the sea.
+    driver->CameraSocketTo = scene.AddChild("CutViewpoint").At({44, 20, stage::PlaneZ + 40}).Turned({17, -152, 0});
     // Past the last gunboat: the buoys without a sinking lose the run.
     AddFinish(*level.Terrain.HavingParts.back(), 540);
     driver->TimeLeftText = AddTimer(level.Scene);

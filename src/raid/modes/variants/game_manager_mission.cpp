@@ -99,6 +99,8 @@ void GameManagerMission::MissionEndTrigger()
     if (Player)
         Player->Untouchable = false;
     Log::Write("Got end of level");
+    // The level's one task is its end, reached: its record offers a reward for it, which would otherwise never pay.
+    Gained1 = true;
     ShowPage("WinWindow");
     PassedLevel = true;
     CurrentState = GameState::Starting;

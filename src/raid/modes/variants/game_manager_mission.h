@@ -9,7 +9,8 @@ class DialogueCatcherObject;
 
 namespace larkwing {
 
-/// A scripted level: a briefing, the scene's own start and init events, dialogue triggers and a level end.
+/// A scripted level: a briefing, the scene's own start and init events, dialogue triggers and a level end, which is
+/// its one task.
 class GameManagerMission : public GameManager {
 public:
     /// Empty for none.

@@ -1,0 +1,100 @@
+#include "support/fixtures.h"
+#include "support/layout_checks.h"
+
+#include "data/data_manager.h"
+#include "engine/input/screen.h"
+#include "engine/ui/widgets.h"
+#include "foundations/pages/ui_manager.h"
+#include "menus/dialogues/dialogue_manager.h"
+#include "raid/modes/game_manager.h"
+#include "raid/plane/player_controller.h"
+
+namespace larkwing {
+namespace {
+
+/// A designed level with its pages up, each filled as in play.
+class LevelPagesTest : public JourneyTest {
+protected:
+    LevelPagesTest()
+    {
+        Restart("NightQuest");
+        game->StepSeconds(1);
+    }
+
+    static UIManager& Pages() { return *UIManager::Instance(); }
+
+    static std::vector<WidgetReport> Named(std::string_view name)
+    {
+        std::vector<WidgetReport> found;
+        for (const WidgetReport& widget : Widgets::Visible())
+            if (widget.Widget->Name == name)
+                found.push_back(widget);
+        return found;
+    }
+
+    static void ExpectClearOfButtons(std::string_view label)
+    {
+        for (const WidgetReport& text : Named(label))
+            for (const WidgetReport& widget : Widgets::Visible())
+                if (widget.IsReachable && widget.Widget->Name != "Click") {
+                    EXPECT_TRUE(text.Area.Intersection(widget.Area).IsEmpty())
+                        << label << " lies under " << widget.Widget->Describe();
+                }
+    }
+
+    void OnEveryScreen(const std::function<void()>& check)
+    {
+        for (const Int2& shape : {Int2{540, 1260}, Int2{540, 960}, Int2{768, 1024}}) {
+            SCOPED_TRACE(testing::PrintToString(shape));
+            Screen::SetSize(shape);
+            game->Step(2);
+            ExpectSoundLayout();
+            check();
+        }
+    }
+};
+
+TEST_F(LevelPagesTest, TheWinPageShowsEachStarsTaskClearOfItsButtons)
+{
+    DataManager::Instance()->saveData.MissionsSaved.push_back({.MissionSystemName = "NightQuest", .Available = true});
+    GameManager& driver = *GameManager::Instance();
+    driver.Gained1 = driver.Gained2 = driver.Gained3 = true;
+    Pages().ShowPage("WinWindow");
+    game->StepSeconds(1);
+    OnEveryScreen([] {
+        ASSERT_EQ(Named("Task").size(), 1u);
+        ExpectClearOfButtons("Task");
+    });
+    EXPECT_EQ(Named("Task").front().Text, "Reach the end of the coast");
+}
+
+TEST_F(LevelPagesTest, TheMissionDefeatPageSaysWhatLostTheLevelClearOfItsButtons)
+{
+    GameManager::Instance()->Player->model.HpCurrent = 0;
+    Pages().ShowPage("DefeatWindowMission");
+    game->StepSeconds(1);
+    OnEveryScreen([] { ExpectClearOfButtons("Reason"); });
+    ASSERT_EQ(Named("Reason").size(), 1u);
+    EXPECT_EQ(Named("Reason").front().Text, "Shot down");
+}
+
+TEST_F(LevelPagesTest, EveryPhraseOfEveryDialogueFitsItsCard)
+{
+    DialogueManager& dialogues = *DialogueManager::Instance();
+    for (const DialogueData& dialogue : DataManager::Instance()->balanceData->Dialogues) {
+        SCOPED_TRACE(dialogue.DialogueKey);
+        ASSERT_TRUE(dialogues.ShowDialogue(dialogue.DialogueKey, [] {}));
+        for (const DialoguePhrase& phrase : dialogue.PhrasesQueue) {
+            game->Step(3);
+            ASSERT_EQ(Named("Phrase").size(), 1u);
+            EXPECT_EQ(Named("Phrase").front().Text, phrase.AuthorPhrase);
+            ExpectSoundLayout();
+            dialogues.ProccessDialogue();
+        }
+        game->StepSeconds(0.5f);
+        EXPECT_FALSE(Pages().GetIsPageActive("DialogueUI"));
+    }
+}
+
+} // namespace
+} // namespace larkwing
