@@ -131,7 +131,7 @@ const Template& UpgradeRow()
         panel.UpdateDescriptionBonus->node.SetActive(false);
         panel.UpdateDescriptionDebuff->node.SetActive(false);
         Button& buy = kit::AddButton(card, "Buy", Place::At(Anchor::TopRight, {-16, -12}, {208, 88}),
-                                     {"$ 0", "coin", kit::Finish::Brass, 32});
+                                     {"$ 0", "", kit::Finish::Brass, 32});
         panel.BuyButton = buy.node;
         panel.BuyButtonPrice = buy.node.Find("Face/Caption")->Get<Label>();
         buy.OnClick.Bind(panel, [&panel] { panel.BuyButtonPressed(); });
@@ -317,7 +317,7 @@ void AddPreRaidPage(UIManager& pages)
     ScrollView& list = kit::AddList(body, "Items", Place::Inset(0, 0, 0, 200), 8);
     preRaid.ItemsParent = list.Content->node;
     static const Template row("ItemRow", [](Node& root) {
-        root.Add<RectTransform>(Place::Row(Anchor::Top, 0, 216));
+        root.Add<RectTransform>(Place::Row(Anchor::Top, 0, 248));
         Node& card = kit::AddCard(root, "Card", Place::Fill());
         card.Get<Image>()->RaycastTarget = true;
         auto& item = root.Add<ItemList>();
@@ -326,10 +326,10 @@ void AddPreRaidPage(UIManager& pages)
         item.BuyItemColor = palette::Ink.WithAlpha(0.4f);
         Node& badge = kit::AddBadge(card, "Count", Place::At(Anchor::TopLeft, {72, -96}, {72, 36}), "", palette::Olive);
         item.ItemCounter = badge.Find("Text")->Get<Label>();
-        kit::AddLabel(card, "Name", {{0, 1}, {1, 1}, {0.5f, 1}, {64, -16}, {-176, 40}}, "",
-                      kit::Strong(28, Align::Start), palette::Ink);
-        kit::AddLabel(card, "About", {{0, 1}, {1, 1}, {0.5f, 1}, {64, -60}, {-176, 64}}, "", kit::Body(24),
-                      palette::Slate);
+        item.ItemNameText = kit::AddLabel(card, "Name", {{0, 1}, {1, 1}, {0.5f, 1}, {64, -16}, {-176, 40}}, "",
+                                          kit::Strong(28, Align::Start), palette::Ink);
+        item.ItemDescriptionText = kit::AddLabel(card, "About", {{0, 1}, {1, 1}, {0.5f, 1}, {64, -60}, {-176, 64}}, "",
+                                                 kit::Body(24), palette::Slate);
         Button& buy = kit::AddButton(card, "Buy", Place::At(Anchor::BottomRight, {-16, 12}, {200, 88}),
                                      {"0$", "coin", kit::Finish::Steel, 32});
         item.PriceTexter = buy.node.Find("Face/Caption")->Get<Label>();

@@ -50,10 +50,12 @@ void AddMissionCard(Node& content, MainMenuUILegacy& menu)
                          palette::Brass)
                 .node);
 
-    Node& lock = AddWidget(card, "Locked").Hidden();
+    // Over the description alone, so that the locked mission's kind and name stay readable above it.
+    Node& lock = AddWidget(card, "Locked", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 12}, {-216, 104}}).Hidden();
     menu.LockedObject = lock;
-    lock.Add<Image>(palette::Ink.WithAlpha(0.75f)).RaycastTarget = true;
-    menu.MissionLockedReason = kit::AddLabel(lock, "Reason", Place::Inset(112, 16, 112, 16), "", kit::Strong(28));
+    lock.Add<Image>(Picture::Load("kit/rounded"), palette::Ink.WithAlpha(0.96f), 12).RaycastTarget = true;
+    menu.MissionLockedReason =
+        kit::AddLabel(lock, "Reason", Place::Inset(12, 8, 12, 8), "", kit::Strong(26, Align::Center), palette::Paper);
 
     Button& previous = kit::AddButton(card, "Previous", Place::At(Anchor::Left, {12, 0}, {88, 88}), {.Icon = "back"});
     menu.PreviousMissionButton = previous.node;
