@@ -120,7 +120,8 @@ void AddMainMenuPage(UIManager& pages)
     AddToolRow(content, menu);
 
     AddMissionCard(content, menu);
-    kit::AddButton(content, "Base", Place::At(Anchor::Left, {Margin, 120}, {176, 88}), {.Caption = "BASE"})
+    // Opposite the purse, where no screen shape brings it near the title.
+    kit::AddButton(content, "Base", Place::At(Anchor::TopLeft, {Margin, -Margin - 8}, {176, 88}), {.Caption = "BASE"})
         .OnClick.Bind(page, [] {
             LoadingScreenController::Show();
             Scenes::LoadAsync("Farm v2");
