@@ -453,6 +453,8 @@ void MainMenuUILegacy::PlayNightPressed()
 void MainMenuUILegacy::StartRaid()
 {
     const Ref<UIManager> pages = UIManager::Instance();
+    if (TutorialManager::Runs() && pages && !pages->ProcessingTransition)
+        return TutorialManager::Instance()->OpenedRaid();
     // The HUD's show loads the raid; the loading page is an overlay and comes first, before the HUD takes the lock.
     if (!pages || pages->ProcessingTransition)
         return;

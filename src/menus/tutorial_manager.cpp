@@ -650,8 +650,11 @@ Routine TutorialManager::FadeToMenu()
     if (FadePanel)
         FadePanel->Tint = color;
     CurrentStep = Step::UIShopOpen;
-    // The HUD is one page for every raid, so it is given back whole rather than taken away.
+    // The HUD is one page for every raid, so it is given back whole rather than taken away, and put out of sight.
     ShowWholeHud();
+    if (const Ref<UIManager> pages = UIManager::Instance())
+        for (const char* page : {"IngameUI", "SlowMotionUI"})
+            pages->HidePage(page);
     if (const Ref<GameManager> driver = GameManager::Instance(); driver && driver->Player)
         driver->Player->node.Destroy();
     SetActive(LoadingPanel, true);

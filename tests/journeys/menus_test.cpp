@@ -159,7 +159,7 @@ protected:
         ASSERT_TRUE(game->Shows("MainMenu"));
         Press("Action"); // to the loadout
         ASSERT_TRUE(game->Shows("PreRaidUI"));
-        Press("Action"); // take off
+        Press("Play"); // the page's own take-off ends the lessons as theirs would
         ASSERT_TRUE(game->StepUntil([&] { return game->State().raid && game->State().raid->state == "Playing"; }));
         EXPECT_FALSE(TutorialManager::Instance());
         EXPECT_EQ(Services::KeyValues().GetInt("TutorialPassed"), 1);

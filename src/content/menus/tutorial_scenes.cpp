@@ -122,8 +122,9 @@ void AddLessons(Node& root, TutorialManager& tutorial)
     Node& loading = AddWidget(canvas, "Loading").With<Image>(palette::Ink).Hidden();
     kit::AddSpinner(loading, Place::Centered({96, 96}));
     tutorial.LoadingPanel = loading;
-    tutorial.MoneyCount = kit::AddLabel(canvas, "Money", Place::At(Anchor::TopLeft, {Margin + 112, -Margin}, {240, 88}),
-                                        "", kit::Figures(48, Align::Start), palette::Brass);
+    // Top middle: clear of every page's back button and of the purse, which the skip button covers.
+    tutorial.MoneyCount = kit::AddLabel(canvas, "Money", Place::At(Anchor::Top, {0, -Margin}, {240, 88}), "",
+                                        kit::Figures(48, Align::Center), palette::Brass);
 }
 
 } // namespace
