@@ -538,6 +538,34 @@ TEST_F(LevelsJourney, TheScriptedMissionBriefsTalksAndEndsPastTheFortressAndAgai
     EXPECT_EQ(again, 3) << "the level's dialogues play on every try";
 }
 
+TEST_F(LevelsJourney, TheScriptedMissionIsLostShotDownAndAgainBriefsAnew)
+{
+    Fly("Get past the iron fortress", "ScriptedMission");
+    // After the canisters and nothing else, through the fighters' fire: the spare life and then the last go.
+    const auto reckless = [&] {
+        const std::optional<Vec3> fuel = NextAhead("FuelController");
+        SteerTo(fuel ? std::clamp(fuel->x, -16.f, 16.f) : 0);
+    };
+    std::string end;
+    for (int life = 0; life < 3 && end != "Again"; ++life) {
+        ASSERT_EQ(FlyUntilEnd(reckless), "DefeatWindowMission") << Where();
+        if (!Reachable("Continue")) {
+            end = "Again";
+            break;
+        }
+        game->Tap("Continue");
+        ASSERT_TRUE(game->StepUntil([&] { return Raid().state == "Playing" && game->State().gameScale > 0; }, 400));
+    }
+    ASSERT_EQ(end, "Again") << "down to the last life";
+    EXPECT_TRUE(Seen("Shot down"));
+    EXPECT_EQ(Gains("ScriptedMission"), (std::array{false, false, false}));
+
+    game->Tap("Again");
+    game->StepSeconds(0.5f);
+    EXPECT_TRUE(game->Shows("DialogueUI")) << "the briefing again";
+    EXPECT_EQ(Raid().lives, 1) << "and the spare life";
+}
+
 TEST_F(LevelsJourney, TheNightMissionIsLostAtTheEndOnceTheLightsHaveFoundThePlane)
 {
     Fly("Cross the harbour unseen", "NightMission");

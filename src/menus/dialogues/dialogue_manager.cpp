@@ -23,19 +23,19 @@ void DialoguePage::ClickedDialogue()
         Log::Write("There is no DialogueManager.Instance! Fix it!", LogColors::Red, 18);
 }
 
-void DialoguePage::InstallPhrase(const std::string& author, const std::string& phrase, const PicturePtr& picture,
-                                 float timeout)
+void DialoguePage::InstallPhrase(const std::string& _author, const std::string& _phrase, const PicturePtr& _spr,
+                                 float _timeout)
 {
     if (AuthorTexter)
-        AuthorTexter->Text = author;
+        AuthorTexter->Text = _author;
     if (PhraseTexter)
-        PhraseTexter->Text = phrase;
+        PhraseTexter->Text = _phrase;
     if (CharacterPicture)
-        CharacterPicture->Sprite = picture;
+        CharacterPicture->Sprite = _spr;
     if (ContentRect && PhraseRect)
         ContentRect->SetSizeDelta({0, PhraseRect->Size().y});
-    timeoutContinue = timeout;
-    if (timeout > 0 && node.IsActive()) {
+    timeoutContinue = _timeout;
+    if (_timeout > 0 && node.IsActive()) {
         wait_.Stop();
         wait_ = StartRoutine(ContinueWait());
     } else {
@@ -89,17 +89,17 @@ Routine DialoguePage::ContinueWait()
 
 // The manager
 
-bool DialogueManager::ShowDialogue(std::string_view key, std::function<void()> onEnd)
+bool DialogueManager::ShowDialogue(std::string_view _dialogueKey, std::function<void()> _ua)
 {
     const Ref<DataManager> data = DataManager::Instance();
-    const Record<DialogueData> dialogue = data ? data->GetDialogueData(key) : nullptr;
+    const Record<DialogueData> dialogue = data ? data->GetDialogueData(_dialogueKey) : nullptr;
     if (!dialogue) {
-        Log::Write(Concat("There is no DialogueData by key:", key), LogColors::Red);
+        Log::Write(Concat("There is no DialogueData by key:", _dialogueKey), LogColors::Red);
         return false;
     }
     // A dialogue with nothing to say would hold its caller's pause for ever.
     if (dialogue->PhrasesQueue.empty()) {
-        Log::Write(Concat("There are no phrases in dialogue:", key), LogColors::Red);
+        Log::Write(Concat("There are no phrases in dialogue:", _dialogueKey), LogColors::Red);
         return false;
     }
     for (const DialoguePhrase& phrase : dialogue->PhrasesQueue)
@@ -107,7 +107,7 @@ bool DialogueManager::ShowDialogue(std::string_view key, std::function<void()> o
     ShowNextPhrase();
     StartRoutine(ShowPageWhenFree());
     DialogueEndEvent.RemoveAllListeners();
-    DialogueEndEvent.AddListener(*this, std::move(onEnd));
+    DialogueEndEvent.AddListener(*this, std::move(_ua));
     return true;
 }
 

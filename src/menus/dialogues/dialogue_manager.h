@@ -26,7 +26,7 @@ public:
 
     /// A click on the window.
     void ClickedDialogue();
-    void InstallPhrase(const std::string& author, const std::string& phrase, const PicturePtr& picture, float timeout);
+    void InstallPhrase(const std::string& _author, const std::string& _phrase, const PicturePtr& _spr, float _timeout);
     /// Bound to the page's show event.
     void OnLoaded();
     void FitScroll();
@@ -54,7 +54,7 @@ public:
     std::string TestDialogue;
 
     /// False, with a log line, when the balance has no such dialogue or it has no phrases; then `onEnd` is not kept.
-    bool ShowDialogue(std::string_view key, std::function<void()> onEnd);
+    bool ShowDialogue(std::string_view _dialogueKey, std::function<void()> _ua);
     void ProccessDialogue();
     bool Running() const;
 

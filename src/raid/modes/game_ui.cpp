@@ -257,7 +257,8 @@ void GameUI::OnLoaded()
 Routine GameUI::LoadPlayScene()
 {
     Log::Write("Loading PlayScene!", LogColors::Blue, 18);
-    if (Scenes::Current() != "MainMenu")
+    // The simple menu's missions start raids as the main menu does.
+    if (Scenes::Current() != "MainMenu" && Scenes::Current() != "menu")
         co_return;
     Log::Write("Its MainMenu, lets load mission data!", LogColors::Blue, 18);
     const Ref<DataManager> data = DataManager::Instance();

@@ -287,7 +287,7 @@ MaterialPtr Glow(Color tint)
 
 const MaterialPtr& BeamLight()
 {
-    return PerEngine([] { return Glow(Color(0.3f, 0.3f, 0.26f, 1)); });
+    return PerEngine([] { return Glow(Color(0.46f, 0.44f, 0.34f, 1)); });
 }
 
 const MaterialPtr& YardLight()
@@ -301,9 +301,9 @@ void AddTopRays(Level& level, Driver& driver)
 {
     Node& rays = level.Scene.AddChild("TopRays");
     static const MeshPtr cone =
-        Shape::Cone(9, 0.6f, 150, 14).Moved({0, -150, 0}).Painted(Color(1, 0.97f, 0.85f)).Build();
+        Shape::Cone(12, 0.6f, 90, 16).Moved({0, -90, 0}).Painted(Color(1, 0.97f, 0.85f)).Build();
     for (const float side : {-1.f, 1.f}) {
-        const Vec3 at{side * 70, 90, stage::PlaneZ + 230};
+        const Vec3 at{side * 40, 40, stage::PlaneZ + 120};
         Node& beam = rays.AddChild("Ray").At(at);
         beam.Add<MeshRenderer>(cone, BeamLight()).CastsShadow = false;
         driver.Beams.TopRays.emplace_back(beam);

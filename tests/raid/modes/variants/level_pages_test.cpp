@@ -5,8 +5,11 @@
 #include "engine/input/screen.h"
 #include "engine/ui/widgets.h"
 #include "foundations/pages/ui_manager.h"
+#include "foundations/pool/active_object.h"
+#include "foundations/time_scale_manager.h"
 #include "menus/dialogues/dialogue_manager.h"
 #include "raid/modes/game_manager.h"
+#include "raid/modes/variants/game_manager_night.h"
 #include "raid/plane/player_controller.h"
 
 namespace larkwing {
@@ -94,6 +97,23 @@ TEST_F(LevelPagesTest, EveryPhraseOfEveryDialogueFitsItsCard)
         game->StepSeconds(0.5f);
         EXPECT_FALSE(Pages().GetIsPageActive("DialogueUI"));
     }
+}
+
+TEST_F(LevelPagesTest, APhotoFlashThatEndsUnderTheDefeatPageLeavesTheClockStopped)
+{
+    auto& night = dynamic_cast<GameManagerNight&>(*GameManager::Instance());
+    ASSERT_TRUE(game->StepUntil([&] { return night.CurrentState == GameState::Playing; }));
+    Node& depot = Scenes::CreateNode("Depot");
+    depot.Add<ActiveObject>().ObjectKey = night.StrategicObjectKey;
+    night.PhotoCatcher->EnteredObjects.emplace_back(depot);
+    night.MakePhoto();
+    ASSERT_EQ(night.HaveToPhoto, night.HaveToPhotoMax - 1);
+    game->Step(5);
+    // Lost while the picture is taken: the page holds the game, and the flash ends under it.
+    night.Defeat();
+    game->StepSeconds(1);
+    EXPECT_TRUE(Pages().GetIsPageActive("DefeatWindowMission"));
+    EXPECT_EQ(TimeScaleManager::Instance()->GetScale(), 0);
 }
 
 } // namespace
