@@ -499,6 +499,14 @@ void MainMenuUILegacy::Update()
         !pages->GetIsPageActive("DailyRewardUI") && !pages->GetIsPageActive("DatabasePopup") &&
         !pages->ProcessingTransition)
         Application::Quit();
+    // A developer's look at the pop-up of a purchase; no player's key shows it.
+    if (Application::IsDev() && Input::Pressed(Key::J) && pages && pages->GetIsPageActive("MainMenu")) {
+        Log::Write("OPENING SOMETHING YEEEAAAAHHH!!!", LogColors::Red);
+        ShowPage("PremiumShopPopup");
+        if (std::ranges::any_of(pages->Pages,
+                                [](const Ref<UIPageData>& page) { return page && page->Name == "FBMenu"; }))
+            ShowPage("FBMenu");
+    }
 }
 
 } // namespace larkwing
