@@ -6,8 +6,10 @@
 #include "engine/graphics/quality.h"
 #include "engine/input/screen.h"
 #include "engine/services/services.h"
+#include "engine/ui/scroll_view.h"
 #include "foundations/pages/ui_manager.h"
 #include "menus/achievements_ui.h"
+#include "menus/shop_ui.h"
 #include "menus/tutorial_manager.h"
 #include "raid/modes/game_manager.h"
 #include "raid/modes/game_ui.h"
@@ -436,6 +438,41 @@ TEST_F(MenusJourney, TheAdvertPaysAfterItsThreeSecondsAndIsRecorded)
     EXPECT_EQ(Save().CurrentDayCounter, 1);
     game->StepSeconds(5);
     EXPECT_EQ(Save().Money(), money + paid) << "a second press while it ran paid nothing more";
+}
+
+TEST_F(MenusJourney, TheSketchTheDialsAndTheListsFollowAMouse)
+{
+    options.Mouse = true;
+    Open();
+    const auto drag = [&](const std::string& path, Vec2 by) {
+        const Rect area = UIManager::Instance()->node.Find(path)->Get<RectTransform>()->ScreenRect();
+        game->Down(0, area.Center());
+        for (int i = 1; i <= 5; ++i) {
+            game->Step();
+            game->Move(0, area.Center() + by * (static_cast<float>(i) / 5));
+        }
+        game->Step(2);
+        game->Up(0);
+        game->Step(40);
+    };
+    Press("Hangar");
+    Press("Open");
+    const int shown = ShopUI::Instance()->CurrentPlaneIndex();
+    drag("ShopUI/Content/Stage/Grip", {-Screen::Width() * 0.4f, 0});
+    EXPECT_EQ(ShopUI::Instance()->CurrentPlaneIndex(), shown + 1) << "dragged leftward, the next plane";
+
+    Press("Upgrades");
+    const ScrollView& rows =
+        *UIManager::Instance()->node.Find("ShopUI/Content/Lower/UpgradeList/Rows")->Get<ScrollView>();
+    drag("ShopUI/Content/Lower/UpgradeList/Rows", {0, Screen::Height() * 0.2f});
+    EXPECT_GT(rows.Offset(), 0) << "the list scrolls under the dragged pointer";
+    Press("Back");
+    Press("Back");
+
+    Press("Options");
+    const float volume = Save().MusicVolume;
+    drag("SettingsUI/Content/Body/Volumes/Music", {-Screen::Width() * 0.15f, 0});
+    EXPECT_LT(Save().MusicVolume, volume);
 }
 
 TEST_F(MenusJourney, TheDailyRewardPaysEightDaysRunningAndStartsItsCycleAgain)
