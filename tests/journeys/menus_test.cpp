@@ -471,7 +471,7 @@ TEST_F(MenusJourney, TheSketchTheDialsAndTheListsFollowAMouse)
 
     Press("Options");
     const float volume = Save().MusicVolume;
-    drag("SettingsUI/Content/Body/Volumes/Music", {-Screen::Width() * 0.15f, 0});
+    drag("SettingsUI/Content/Body/Sheet/Content/Volumes/Music", {-Screen::Width() * 0.15f, 0});
     EXPECT_LT(Save().MusicVolume, volume);
 }
 
@@ -506,8 +506,10 @@ TEST_F(MenusJourney, OptionsTakeEffectAndOutliveARestart)
     Press("Quality");
     EXPECT_EQ(Quality::Level(), QualityLevel::Low) << "at once, behind the page";
     // A dial turns under a sideways drag from its face.
-    const Rect dial =
-        UIManager::Instance()->node.Find("SettingsUI/Content/Body/Volumes/Sound")->Get<RectTransform>()->ScreenRect();
+    const Rect dial = UIManager::Instance()
+                          ->node.Find("SettingsUI/Content/Body/Sheet/Content/Volumes/Sound")
+                          ->Get<RectTransform>()
+                          ->ScreenRect();
     game->Down(0, dial.Center());
     game->Step(2);
     game->Move(0, dial.Center() - Vec2(Screen::Width() * 0.15f, 0));

@@ -121,13 +121,18 @@ void AddOptionsPage(UIManager& pages)
     auto& options = page.node.Add<OptionsUI>();
     menus::AddHeader(content, "OPTIONS", page, [&options] { options.BackButtonPressed(); });
     Node& body = menus::AddBody(content, 224);
-    Node& volumes = kit::AddPanel(body, "Volumes", Place::Row(Anchor::Top, 0, 288));
+    // On short screens the settings scroll rather than run under the replay button.
+    ScrollView& sheet = kit::AddList(body, "Sheet", Place::Fill(), 0);
+    sheet.Content->node.Get<LayoutGroup>()->SetEnabled(false);
+    sheet.Content->SetSizeDelta({0, 804});
+    Node& settings = sheet.Content->node;
+    Node& volumes = kit::AddPanel(settings, "Volumes", Place::Row(Anchor::Top, 0, 288));
     kit::AddLabel(volumes, "Hint", Place::Row(Anchor::Bottom, 16, 32, 24), "Press a dial and drag sideways",
                   kit::Body(24, Align::Center), palette::Faded);
     AddVolumeDial(volumes, options, "Sound", "SOUND", false, Place::At(Anchor::Top, {-168, -24}, {200, 200}));
     AddVolumeDial(volumes, options, "Music", "MUSIC", true, Place::At(Anchor::Top, {168, -24}, {200, 200}));
 
-    Node& switches = kit::AddPanel(body, "Switches", Place::Row(Anchor::Top, -304, 500));
+    Node& switches = kit::AddPanel(settings, "Switches", Place::Row(Anchor::Top, -304, 500));
     const Switch entries[] = {
         {"Water", "WATER", "FINE", "PLAIN", &OptionsUI::ControlWaterStick, &OptionsUI::WaterTypeClick},
         {"Quality", "DETAIL", "HIGH", "LOW", &OptionsUI::ControlUIStick, &OptionsUI::UITypeClick},
