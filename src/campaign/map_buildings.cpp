@@ -124,6 +124,8 @@ void MapBuildingsController::HandOver(MissionNode& source, MissionNode& dest)
         }
     if (Ref<MissionProgressController> progress = Scenes::Find<MissionProgressController>())
         std::ranges::replace(progress->Missions, Ref<MissionNode>(source), Ref<MissionNode>(dest));
+    if (Ref<ConquireUI> pause = Scenes::Find<ConquireUI>())
+        std::ranges::replace(pause->missionNodes, Ref<MissionNode>(source), Ref<MissionNode>(dest));
     if (Ref<MapNodesController> map = Scenes::Find<MapNodesController>(); map && map->MotherNode == source)
         map->MotherNode = dest;
     if (Ref<MapMissionsController> mines = Scenes::Find<MapMissionsController>())

@@ -133,7 +133,7 @@ void SwipeWeaponSystem::LaunchAirAttack(Vec3 /*position*/)
     const Ref<Camera> camera = Camera::Main();
     if (!camera)
         return;
-    const auto hit = Physics::Raycast(camera->ScreenPointToRay(Input::PointerPosition()), 500, Mask);
+    const auto hit = Physics::Raycast(camera->ScreenPointToRay(Input::PointerPosition()), 300, Mask);
     if (!hit)
         return;
     _artillery->Strike(hit->Point);

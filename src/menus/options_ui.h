@@ -25,6 +25,8 @@ public:
     void ControlPositionClick();
     void ControlLocationClick();
     void BackButtonPressed();
+    /// Draws at the quality that the save asks for.
+    static void ApplyQuality();
     void LoadTutorial();
     void SoundVolumeClicked();
     void SoundVolumeUnclicked() { changingSoundVolume = false; }
@@ -34,7 +36,13 @@ public:
 private:
     void Update() override;
 
-    void SetKnobs();
+    void SetWaterType();
+    void SetUiType();
+    void SetControlType();
+    void SetControlPosition();
+    void SetControlLocation();
+    void ProcessSoundVolumeChanging();
+    void ProcessMusicVolumeChanging();
     void UpdateMusicStick();
     void UpdateSoundStick();
     void CheckForClearingState();

@@ -191,6 +191,26 @@ TEST_F(SceneTest, ATemplateWakesWholeAndInPlaceAndItsPrototypeNever)
     EXPECT_THAT(wokeAt, IsAt({5, 1, 0}));
 }
 
+TEST_F(SceneTest, LookUpsFindAClassAndItsSubclassesOnActiveNodesAfterAnyMiss)
+{
+    AddProbe("plain");
+    EXPECT_FALSE(Scenes::Find<Host>());
+    EXPECT_FALSE(Scenes::Find<EarlyProbe>());
+    Scenes::CreateNode("early").Add<EarlyProbe>();
+    Node& host = Scenes::CreateNode("host");
+    host.Add<Host>();
+    EXPECT_TRUE(Scenes::Find<Host>());
+    host.SetActive(false);
+    EXPECT_FALSE(Scenes::Find<Host>());
+
+    std::vector<std::string> probes;
+    for (const Ref<Probe>& probe : Scenes::FindAll<Probe>())
+        probes.push_back(probe->node.Name);
+    EXPECT_THAT(probes, ElementsAre("early", "plain"));
+    EXPECT_EQ(Scenes::FindAll<EarlyProbe>().size(), 1u);
+    EXPECT_EQ(Scenes::FindAll<Component>().size(), 2u);
+}
+
 TEST_F(SceneTest, ALoadReplacesAllButTheKeptAndAFailedOneNothing)
 {
     Scenes::Register({"Next", [](Node& scene) { scene.AddChild("new").Add<Probe>(); }});

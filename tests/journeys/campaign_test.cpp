@@ -4,12 +4,15 @@
 #include "base/manufacture.h"
 #include "base/resources.h"
 #include "campaign/actors.h"
+#include "campaign/conquest.h"
 #include "campaign/map_buildings.h"
 #include "campaign/map_nodes.h"
 #include "campaign/skill_components.h"
 #include "campaign/swipe_controls.h"
 #include "campaign/treasures.h"
+#include "content/campaign/campaign.h"
 #include "engine/services/services.h"
+#include "engine/ui/image.h"
 #include "engine/ui/widgets.h"
 
 namespace larkwing {
@@ -174,6 +177,12 @@ TEST_F(CampaignJourney, AWonMissionIsHeldOpensItsNeighboursAndPaysItsReward)
     EXPECT_EQ(Gold(), before + 150);
     EXPECT_FALSE(Showing("Collect"));
 
+    // A drag carries the map with the finger, and opens nothing.
+    const Vec2 seen = game->Project(Place("Harbour")->node.Position()) + Vec2(40, 0);
+    Drag(seen, seen - Vec2(0, 150));
+    EXPECT_NEAR(game->Project(Place("Harbour")->node.Position()).y, seen.y - 150, 8);
+    EXPECT_FALSE(Showing("Start"));
+
     // All of it is kept.
     Restart("MissionMap");
     Open();
@@ -194,14 +203,23 @@ TEST_F(CampaignJourney, TheBaseAndTheMapLeadToEachOther)
     EXPECT_TRUE(game->StepUntil([&] { return game->State().scene == "Farm v2"; }, 300));
 }
 
-TEST_F(CampaignJourney, ADamagedProgressIsSetAsideAndTheMapOpens)
+TEST_F(CampaignJourney, ADamagedMapDocumentIsSetAsideAndTheMapOpens)
 {
-    Services::KeyValues().SetString("MissionProgress", "{\"Missions\":[{\"Name\":");
-    Services::KeyValues().Flush();
-    Restart("MissionMap");
-    Open();
-    EXPECT_EQ(Place("Harbour")->Status, Statuses::Opened);
-    EXPECT_EQ(game->State().errors, 0);
+    const std::string damaged = "{\"Missions\":[{\"Name\":";
+    for (const char* key : {"MissionProgress", "ConquiredItems", "MissionBuildings"}) {
+        SCOPED_TRACE(key);
+        Restart("MissionMap");
+        Services::KeyValues().SetString(key, damaged);
+        Services::KeyValues().Flush();
+        Restart("MissionMap");
+        Open();
+        EXPECT_EQ(Place("Harbour")->Status, Statuses::Opened);
+        EXPECT_EQ(game->NodesWith("MissionNode").size(), 13u);
+        EXPECT_EQ(game->State().errors, 0);
+        EXPECT_EQ(Services::KeyValues().GetString(std::string(key) + ".unreadable"), damaged);
+        Services::KeyValues().Delete(std::string(key) + ".unreadable");
+        Services::KeyValues().Flush();
+    }
 }
 
 /// From the main menu to the base, which builds fighters and bombers; on to the map and a battle fought with every
@@ -340,8 +358,9 @@ void Ram(Harness& game, Node& plane)
     game.Step(3);
 }
 
-/// Flies a battle through the screen, seeing only where things are: it strafes under what it can shoot and out of
-/// the way of what would ram it, sends bombers at ground guns and fighters at crowds.
+/// Flies a battle through the screen, seeing only where things are, the buttons' names and the hull bar: it strafes
+/// under what it can shoot and out of the way of what would ram it, sends bombers at ground guns and fighters at
+/// crowds, and evades when cornered.
 class BattlePilot {
 public:
     BattlePilot(Harness& game, Node& plane, bool strafes) : game_(game), plane_(plane), strafes_(strafes) {}
@@ -354,7 +373,8 @@ public:
         int near = 0;
         for (const Ref<Node>& enemy : game_.NodesWith("SwipeEnemyController")) {
             const Vec3 d = enemy->Position() - at;
-            const bool landed = enemy->Get<SwipeEnemyController>()->Landed;
+            // What stands on the ground sits well below the flight level.
+            const bool landed = enemy->Position().y < at.y - 5;
             if (d.z > -5 && d.z < 60)
                 ++near;
             if (!landed && d.z > -6 && d.z < 70 && std::abs(d.x) < 13 && (!threat || d.z < threat->Position().z - at.z))
@@ -365,17 +385,17 @@ public:
                 ground = enemy;
         }
         // Close and in line: an evade carries the plane through untouched, and an EMP stills the guns around.
-        if (const Ref<Node> buttons = Buttons(); buttons && buttons->IsActive()) {
-            for (const Ref<Node>& each : game_.NodesWith(strafes_ ? "EvadeButtonData" : "SwipeSkillButton")) {
-                const bool emp = strafes_ ? each->Get<EvadeButtonData>()->currentSkill == EvadeSkillType::EMP
-                                          : each->Get<SwipeSkillButton>()->CurrentSkill == SkillType::EMP;
-                if (emp) {
-                    game_.Tap(game_.Project(each->Position()));
-                    return;
-                }
+        // The choice is up: the button named EMP.
+        for (const Ref<Node>& each : game_.NodesWith(strafes_ ? "EvadeButtonData" : "SwipeSkillButton"))
+            if (each->Name == "EMP") {
+                game_.Tap(game_.Project(each->Position()));
+                return;
             }
-        }
-        if (threat && threat->Position().z - at.z < 40 && std::abs(threat->Position().x - at.x) < 9 &&
+        // The hull bar on the screen runs low: an evade and its EMP buy time among the guns.
+        const auto hud = game_.NodesWith("SwipeUIController");
+        const float hull = hud.empty() ? 1 : hud.front()->Get<SwipeUIController>()->HpImg->FillAmount;
+        const bool pressed = hull < 0.5f && near >= 2;
+        if (((threat && threat->Position().z - at.z < 40 && std::abs(threat->Position().x - at.x) < 9) || pressed) &&
             frame_ - lastEvade_ > 150) {
             lastEvade_ = frame_;
             const float side = at.x > 0 ? -1.0f : 1.0f;
@@ -436,16 +456,6 @@ public:
     }
 
 private:
-    Ref<Node> Buttons() const
-    {
-        if (strafes_) {
-            const auto found = game_.NodesWith("SkillManager");
-            return found.empty() ? nullptr : found.front()->Get<SkillManager>()->SkillButtons;
-        }
-        const auto found = game_.NodesWith("SwipeWeaponSystem");
-        return found.empty() ? nullptr : found.front()->Get<SwipeWeaponSystem>()->EvadeButtons;
-    }
-
     Harness& game_;
     Node& plane_;
     bool strafes_;
@@ -457,32 +467,56 @@ private:
 
 TEST_F(CampaignJourney, APilotWinsEveryShippedBattleInAMinuteOrTwo)
 {
-    // The base builds its fighters and bombers first.
+    // The base builds its fighters and bombers first; then the pilot flies out along the chain from the map.
     Restart("Farm v2");
     game->StepSeconds(150);
+    game->Tap("ToMap");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
+    struct Leg {
+        const char* Place;
+        const char* Scene;
+    };
+    const Leg legs[] = {{"Harbour", "BattleShoals"},        {"Reef Gate", "BattleShoals"},
+                        {"Lighthouse", "BattleLighthouse"}, {"Gold Mine", "BattleShoals"},
+                        {"Iron Mine", "BattleNarrows"},     {"Cliff Battery", "BattleNarrows"},
+                        {"Fort Ridge", "BattleCitadel"}};
+    std::set<std::string> flown;
+    int wins = 0;
     int withTreasure = 0;
-    for (const char* name : {"BattleShoals", "BattleNarrows", "BattleCitadel", "BattleLighthouse"}) {
-        SCOPED_TRACE(name);
-        Restart(name);
-        game->StepSeconds(1.5f);
+    for (const Leg& leg : legs) {
+        SCOPED_TRACE(leg.Place);
+        EnterBattle(leg.Place, leg.Scene);
         const Ref<Node> plane = Plane();
         ASSERT_TRUE(plane);
         const Ref<SwipePlayerController> player = plane->Get<SwipePlayerController>();
-        BattlePilot pilot(*game, *plane, std::string_view(name) != "BattleLighthouse");
+        BattlePilot pilot(*game, *plane, std::string_view(leg.Scene) != "BattleLighthouse");
         const float start = game->State().gameTime;
         ASSERT_TRUE(game->StepUntil(
             [&] {
                 pilot.Step();
-                return game->State().gameScale == 0 && game->State().frame > 300;
+                return game->State().gameScale == 0;
             },
             8000));
-        EXPECT_FALSE(player->IsDead());
+        ASSERT_FALSE(player->IsDead());
         const float length = game->State().gameTime - start;
         EXPECT_GT(length, 60);
         EXPECT_LT(length, 120);
+        ++wins;
         withTreasure += game->NodesWith("RaidStuffManager").front()->Get<RaidStuffManager>()->GetAllTreasures() > 0;
+        flown.insert(leg.Scene);
+        FlyToTheEnd();
+        game->Tap("ToMap");
+        ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
+        if (game->StepUntil([&] { return Showing("Collect"); }, 100))
+            game->Tap("Collect");
+        game->Step(5);
+        EXPECT_EQ(Place(leg.Place)->Status, Statuses::Passed);
     }
-    EXPECT_GE(withTreasure, 3) << "most wins meet the slot machine";
+    std::set<std::string> shipped;
+    for (const content::BattleScene& battle : content::BattleScenes())
+        shipped.insert(battle.Name);
+    EXPECT_EQ(flown, shipped) << "every shipped battle was flown";
+    EXPECT_GE(withTreasure * 3, wins * 2) << "most wins meet the slot machine";
 }
 
 TEST_F(CampaignJourney, AHeldMineDigsWhileTheGameIsClosedAndIsCollectedAndUpgraded)
@@ -525,6 +559,15 @@ TEST_F(CampaignJourney, AHeldMineDigsWhileTheGameIsClosedAndIsCollectedAndUpgrad
     EXPECT_EQ(Mine()->Get<MissionNode>()->Status, Statuses::Passed);
     EXPECT_EQ(Mine()->Get<BuildingInfo>()->BuildingName, "Gold Mine II");
     EXPECT_NEAR(Mine()->Get<GoldMine>()->ResourceProducer().CurrentAmount, 40, 2.5f);
+    const std::vector<Ref<MissionNode>>& paused =
+        game->NodesWith("ConquireUI").front()->Get<ConquireUI>()->missionNodes;
+    EXPECT_THAT(paused, Contains(Mine()->Get<MissionNode>())) << "the pause button holds the new level's place";
+
+    // Lost to the enemy days later, the mine keeps its level.
+    ComeBackAfter(4 * 86400);
+    ASSERT_TRUE(Mine());
+    EXPECT_NE(Mine()->Get<MissionNode>()->Status, Statuses::Passed);
+    EXPECT_EQ(Mine()->Get<BuildingInfo>()->BuildingName, "Gold Mine II");
 }
 
 TEST_F(CampaignJourney, DaysLaterTheEnemyHasWonPlacesBackAndTheMapStillPlays)
@@ -628,6 +671,65 @@ TEST_F(CampaignJourney, TheLighthouseIsFoughtWithTheOneComponentControls)
 
     FlyToTheEnd();
     EXPECT_TRUE(ShowsText("Mission won"));
+}
+
+TEST_F(CampaignJourney, EveryBattleUsesEveryBehaviourGroundEnemiesAndBothShields)
+{
+    for (const content::BattleScene& battle : content::BattleScenes()) {
+        SCOPED_TRACE(battle.Name);
+        Restart(battle.Name);
+        game->Step(2);
+        const auto maps = game->NodesWith("MapController");
+        ASSERT_EQ(maps.size(), 1u);
+        const Ref<MapController> map = maps.front()->Get<MapController>();
+        const Ref<EnemyMapGenerator> catalogue = maps.front()->Get<EnemyMapGenerator>();
+        std::set<MoveType> moves;
+        std::set<AttackType> attacks;
+        std::set<ShieldType> shields;
+        int ground = 0;
+        int enemies = 0;
+        for (const EnemyStruct& group : map->Enemies) {
+            moves.insert(group.MoveTyper);
+            attacks.insert(group.AttackTyper);
+            enemies += group.EnemiesCount;
+            const TemplateRef source = catalogue->GetEnemyTemplate(group.EnemyTypeID);
+            ASSERT_TRUE(source);
+            Node& prototype = source->Prototype();
+            ground += prototype.Get<SwipeEnemyController>()->Landed;
+            for (const Ref<HitShieldObject>& shield : prototype.GetAllInChildren<HitShieldObject>())
+                shields.insert(shield->Type);
+        }
+        EXPECT_EQ(moves.size(), 3u);
+        EXPECT_EQ(attacks.size(), 3u);
+        EXPECT_EQ(shields.size(), 2u);
+        EXPECT_GE(ground, 4);
+        EXPECT_GE(enemies, 25) << "a real fight";
+    }
+}
+
+TEST_F(CampaignJourney, ABattleLeftByItsExitButtonTakesItsCarrierAway)
+{
+    EnterBattle("Harbour", "BattleShoals");
+    // Left in the middle of an evade's slow motion.
+    const Vec2 at = game->Project(Plane()->Position());
+    game->Down(0, at);
+    game->Step(3);
+    ASSERT_FLOAT_EQ(game->State().gameScale, 0.1f);
+    game->Up(0);
+    game->Step();
+    game->Tap("Exit");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
+    Open();
+    EXPECT_FALSE(Scenes::FindByName("MissionInoContainer"));
+    EXPECT_EQ(Place("Harbour")->Status, Statuses::Opened) << "nothing won";
+    EXPECT_FLOAT_EQ(game->State().gameScale, 1);
+
+    TapPlace("Harbour");
+    game->Tap("Start");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "BattleShoals"; }, 300));
+    game->Step(10);
+    EXPECT_FLOAT_EQ(game->State().gameScale, 1);
+    EXPECT_TRUE(Scenes::FindByName("MissionInoContainer")) << "the new battle's carrier";
 }
 
 } // namespace

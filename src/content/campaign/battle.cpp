@@ -398,6 +398,23 @@ void AddProduct(Node& bar, SwipeUIController& ui, RaidProductType type, const ch
     ui.Skills.push_back(entry);
 }
 
+/// Alone on a won mission's window, the way back to the map takes the middle.
+class ResultButtons final : public Component {
+public:
+    Ref<Node> Restart;
+    Ref<RectTransform> ToMap;
+
+private:
+    void Update() override
+    {
+        if (!Restart || !ToMap)
+            return;
+        const float x = Restart->IsActiveSelf() ? 150.0f : 0.0f;
+        if (ToMap->AnchoredPosition().x != x)
+            ToMap->SetAnchoredPosition({x, ToMap->AnchoredPosition().y});
+    }
+};
+
 Node& WinWindow(Node& parent)
 {
     Node& window = parent.AddChild("ResultWindow").With<RectTransform>(Place::Fill());
@@ -419,11 +436,27 @@ Node& WinWindow(Node& parent)
                                      {"RESTART", "play", kit::Finish::Brass, 36});
     restart.OnClick.Bind(shown, [&shown] { shown.RestartClicked(); });
     shown.RestartButton = restart.node;
-    kit::AddButton(panel, "ToMap", Place::At(Anchor::Bottom, {150, 84}, {280, 104}),
-                   {"MAP", "back", kit::Finish::Steel, 36})
-        .OnClick.Bind(shown, [&shown] { shown.Hide(); });
+    Button& toMap = kit::AddButton(panel, "ToMap", Place::At(Anchor::Bottom, {150, 84}, {280, 104}),
+                                   {"MAP", "back", kit::Finish::Steel, 36});
+    toMap.OnClick.Bind(shown, [&shown] { shown.Hide(); });
+    auto& layout = window.Add<ResultButtons>();
+    layout.Restart = restart.node;
+    layout.ToMap = toMap.node.Get<RectTransform>();
     return window;
 }
+
+/// The controls' line goes once the battle is over.
+class HintWhilePlaying final : public Component {
+public:
+    Ref<Node> Hint;
+
+private:
+    void Update() override
+    {
+        if (Hint)
+            Hint->SetActive(GameScale() > 0);
+    }
+};
 
 Hud AddHud(Node& scene, SwipeGameManager& manager, Controls controls)
 {
@@ -451,8 +484,9 @@ Hud AddHud(Node& scene, SwipeGameManager& manager, Controls controls)
                              "Press the plane: evade, then EMP or laser"
                            : "Tap: air strike  Swipe: fighters sweep in  Press the plane and drag: evade, "
                              "then EMP or laser";
-    kit::Edged(kit::AddLabel(canvas, "Hint", Place::Row(Anchor::Bottom, 150, 96, kit::Margin), hint,
-                             kit::Body(24, Align::Center)));
+    Label& shown = kit::Edged(kit::AddLabel(canvas, "Hint", Place::Row(Anchor::Bottom, 150, 96, kit::Margin), hint,
+                                            kit::Body(24, Align::Center)));
+    canvas.Add<HintWhilePlaying>().Hint = shown.node;
     Node& windows = canvas.AddChild("Windows").With<RectTransform>(Place::Fill());
     windows.Add<MissionResultWindowBuilder>()._winWindowTemplate = [](Node& parent) -> Node& {
         return WinWindow(parent);
@@ -537,12 +571,19 @@ void AddSlotMachine(Node& scene, RaidStuffManager& stuff)
     controller.BaseSocket = socket.AddChild("Rest").Turned({0, 90, 90});
     controller.EndSocket = socket.AddChild("End").Turned({60, 90, 90});
 
+    // Two pointers at the row that pays.
+    static const MeshPtr pointer = Shape::Cone(0.55f, 0.0f, 1.1f, 3).Painted(palette::Brass).Glowing().Build();
+    cabinet.AddChild("PointerLeft").At({-5.6f, 0, -2.6f}).Turned({0, 0, -90}).With<MeshRenderer>(pointer);
+    cabinet.AddChild("PointerRight").At({5.6f, 0, -2.6f}).Turned({0, 0, 90}).With<MeshRenderer>(pointer);
     Node& face = cabinet.AddChild("Face").Turned({0, 0, 0});
     controller.tMesh = AddText(face, "Spins", {0, 5.6f, -0.5f}, "0", 1.6f, palette::Brass);
     AddText(face, "PullHint", {0, -6.4f, -2.2f}, "Pull the handle down", 0.9f, palette::Paper);
     controller.GoldText = AddText(face, "Gold", {-3.5f, -2.8f, -2.2f}, "0", 1.2f, palette::Brass);
     controller.IronText = AddText(face, "Iron", {0, -2.8f, -2.2f}, "0", 1.2f, Color::Hex(0xC9CED4));
     controller.RebelsText = AddText(face, "Rebels", {3.5f, -2.8f, -2.2f}, "0", 1.2f, Color::Hex(0x7BC47F));
+    AddText(face, "GoldCaption", {-3.5f, -3.8f, -2.2f}, "GOLD", 0.55f, palette::Brass);
+    AddText(face, "IronCaption", {0, -3.8f, -2.2f}, "IRON", 0.55f, Color::Hex(0xC9CED4));
+    AddText(face, "RebelsCaption", {3.5f, -3.8f, -2.2f}, "REBELS", 0.55f, Color::Hex(0x7BC47F));
 }
 
 // Groups

@@ -18,6 +18,7 @@
 #include "engine/graphics/renderers.h"
 #include "engine/graphics/shape.h"
 #include "engine/graphics/text/text_mesh.h"
+#include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
@@ -170,9 +171,8 @@ Node& MissionWindowFor(Node& parent, bool passed)
     bound._missionName =
         kit::AddLabel(panel, "Name", Place::At(Anchor::Top, {0, -60}, {600, 64}), "", kit::Heading(46));
     bound._difficultyText =
-        kit::AddLabel(panel, "Difficulty", Place::At(Anchor::Top, {24, -122}, {400, 40}), "", kit::Strong(30));
-    bound._difficultyImage =
-        kit::AddIcon(panel, "star", Place::At(Anchor::Top, {-150, -122}, {40, 40}), palette::Brass);
+        kit::AddLabel(panel, "Difficulty", Place::At(Anchor::Top, {36, -122}, {200, 40}), "", kit::Strong(30));
+    bound._difficultyImage = kit::AddIcon(panel, "star", Place::At(Anchor::Top, {-44, -122}, {40, 40}), palette::Brass);
     bound._easy = bound._normal = bound._hard = bound._difficultyImage->Sprite;
     bound._description = kit::AddLabel(panel, "Description", Place::Inset(48, 300, 48, 160), "", kit::Body(30));
     Node& reward = kit::AddSlot(panel, "Reward", Place::At(Anchor::Bottom, {0, 230}, {580, 76}));
@@ -377,6 +377,55 @@ private:
     }
 };
 
+/// One finger drags the map about, so that no place stays under the page's buttons; the camera keeps its height.
+class MapCameraPan final : public Component {
+public:
+    /// How far the camera may stray from where it began.
+    Vec2 Reach{36, 72};
+
+private:
+    void Start() override { _home = node.Position(); }
+
+    void LateUpdate() override
+    {
+        const Vec2 pointer = Input::PointerPosition();
+        if (Input::Pressed(MouseButton::Left))
+            _last = Widgets::AnyUnder(pointer) ? std::nullopt : std::optional(pointer);
+        if (!Input::Held(MouseButton::Left)) {
+            _last.reset();
+            return;
+        }
+        if (!_last || *_last == pointer)
+            return;
+        if (const Ref<FarmInfoUIController> screen = Scenes::Find<FarmInfoUIController>();
+            screen && screen->IsWindowShown)
+            return;
+        const std::optional<Vec3> before = GroundUnder(*_last);
+        const std::optional<Vec3> after = GroundUnder(pointer);
+        _last = pointer;
+        if (!before || !after)
+            return;
+        Vec3 at = node.Position() + Vec3(before->x - after->x, 0, before->z - after->z);
+        at.x = std::clamp(at.x, _home.x - Reach.x, _home.x + Reach.x);
+        at.z = std::clamp(at.z, _home.z - Reach.y, _home.z + Reach.y);
+        node.SetPosition(at);
+    }
+
+    std::optional<Vec3> GroundUnder(Vec2 screen) const
+    {
+        const Ref<Camera> camera = node.Get<Camera>();
+        if (!camera)
+            return std::nullopt;
+        const Ray ray = camera->ScreenPointToRay(screen);
+        if (ray.Direction.y >= -1e-4f)
+            return std::nullopt;
+        return ray.Origin + ray.Direction * (-ray.Origin.y / ray.Direction.y);
+    }
+
+    Vec3 _home{};
+    std::optional<Vec2> _last;
+};
+
 // The scene
 
 void AddStage(Node& scene)
@@ -398,6 +447,7 @@ void AddStage(Node& scene)
     eye.LookAt({0, 0, -14});
     eye.Add<Camera>().FieldOfView = 50;
     eye.Add<MapCameraFit>().Focus = {0, 0, -14};
+    eye.Add<MapCameraPan>();
     eye.Add<AudioListener>();
 }
 
@@ -486,7 +536,7 @@ void AddMapUi(Node& scene, Node& map)
     rewards.Add<RewardCameraCentralize>().mapCenter = map;
 
     Node& mask = canvas.AddChild("BlockMask").With<RectTransform>(Place::Fill()).Hidden();
-    mask.Add<Image>(nullptr, palette::Ink.WithAlpha(0.55f)).RaycastTarget = true;
+    mask.Add<Image>(palette::Ink.WithAlpha(0.55f)).RaycastTarget = true;
     Node& windows = canvas.AddChild("Windows").With<RectTransform>(Place::Fill());
     auto& builder = windows.Add<MissionInfoWindowsBuilder>();
     builder._windowTemplate = [](Node& parent) -> Node& { return MissionWindowFor(parent, false); };

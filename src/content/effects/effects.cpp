@@ -114,19 +114,20 @@ ParticleStyle SparksStyle(Color color, int count, float speed, float size)
 
 void AddFireball(Node& root, float size)
 {
-    AddSystem(root, "Flash", FlashStyle(Flame, 14 * size, FlameOrder));
+    // Big and bright enough to read as a kill from across a small screen.
+    AddSystem(root, "Flash", FlashStyle(Flame, 18 * size, FlameOrder));
     AddSystem(root, "Fireball",
               {
                   .Sprite = Billow(),
                   .Blending = Blend::Additive,
                   .Order = FlameOrder,
-                  .Burst = 14,
+                  .Burst = 18,
                   .Duration = 0,
-                  .MaxParticles = 14,
-                  .Radius = 1.2f * size,
-                  .Lifetime = {0.45f, 0.8f},
-                  .Speed = {2 * size, 7 * size},
-                  .Size = {3 * size, 5 * size},
+                  .MaxParticles = 18,
+                  .Radius = 1.5f * size,
+                  .Lifetime = {0.5f, 0.95f},
+                  .Speed = {2.5f * size, 8 * size},
+                  .Size = {4 * size, 6.5f * size},
                   .Spin = {-60, 60},
                   .Drag = 2.5f,
                   .Colors = {{0, Colors::White}, {0.15f, Flame}, {0.5f, Ember}, {1, Ember.WithAlpha(0)}},
@@ -347,8 +348,8 @@ Node& AddPlayerTracer(Node& round)
 Node& AddEnemyTracer(Node& round)
 {
     static const MeshPtr core = Shape::Sphere(0.45f, 6).Painted(Colors::White).Glowing().Build();
-    static const MeshPtr halo = (Shape::Sphere(1.1f, 8).Painted(palette::EnemyFire.WithAlpha(0.8f)).Glowing() +
-                                 Streak(3.2f, 0.8f, palette::EnemyFire.WithAlpha(0.45f)))
+    static const MeshPtr halo = (Shape::Sphere(1.35f, 8).Painted(palette::EnemyFire.WithAlpha(0.8f)).Glowing() +
+                                 Streak(3.8f, 0.95f, palette::EnemyFire.WithAlpha(0.45f)))
                                     .Build();
     Node& tracer = round.AddChild("Tracer");
     tracer.Add<MeshRenderer>(halo, EnemyFireMaterial()).CastsShadow = false;

@@ -203,7 +203,14 @@ Color GroundColor(const Ground& ground, Vec3 at, Vec3 normal)
     }
     if (at.y > 15 + 4 * patch)
         return palette::Rock.Shaded(1.05f + 0.06f * patch);
-    return Lerp(palette::Field, palette::Wood, 0.3f + 0.4f * patch);
+    // Wild land in broad patches: pale meadows, dry heath and dark scrub, so that it is no one even green.
+    const float wild = Noise(place * 0.012f, plan.Seed + 9);
+    const Color green = Lerp(palette::Field, palette::Wood, 0.3f + 0.4f * patch);
+    if (wild > 0.28f)
+        return Lerp(green, Meadow.Shaded(1.1f), 0.75f);
+    if (wild < -0.32f)
+        return Lerp(green, Wheat, 0.4f);
+    return green;
 }
 
 // What stands on the land
@@ -309,12 +316,13 @@ float RoadX(float z, float length)
     return 22 + 9 * Sin(z * 0.5f) + 170 * away;
 }
 
-/// A ribbon laid just over the ground, so that its edges run smooth where the ground's faces would zigzag.
-Shape RoadAlong(const Ground& ground, float halfWidth)
+/// A ribbon laid just over the ground, so that its edges run smooth where the ground's faces would zigzag. A side
+/// of -1 mirrors it to the west.
+Shape RoadAlong(const Ground& ground, float halfWidth, float side = 1)
 {
     std::vector<Shape::Points> rows;
     for (float z = 0; z <= ground.Plan().Length; z += CellSize / 2) {
-        const float x = RoadX(z, ground.Plan().Length);
+        const float x = side * RoadX(z, ground.Plan().Length);
         rows.push_back({{x - halfWidth, ground.Height({x - halfWidth, z}) + 0.25f, z},
                         {x, ground.Height({x, z}) + 0.25f, z},
                         {x + halfWidth, ground.Height({x + halfWidth, z}) + 0.25f, z}});
@@ -345,6 +353,36 @@ void AddVillage(Shape& props, Ground& ground)
         props += House(random.Range(4.f, 6.f), random.Range(6.f, 9.f), roof)
                      .Turned({0, random.Range(-20.f, 20.f) + (i % 2 == 0 ? 90.f : 0.f), 0})
                      .Moved({at.x, h - 0.2f, at.y});
+    }
+}
+
+/// Hedges along some of the fields' edges, so that the farmland reads as fields at a glance.
+void AddHedges(Shape& props, Ground& ground)
+{
+    RandomSource& random = ground.Random();
+    const TerrainPlan& plan = ground.Plan();
+    const float spacing = CellSize * 5;
+    for (int row = 1; static_cast<float>(row) * spacing < plan.Length - 20; ++row) {
+        for (const float side : {-1.f, 1.f}) {
+            const float start = side * random.Range(4.f, 90.f);
+            for (int k = 0; k < 10; ++k) {
+                const Vec2 at(start + side * static_cast<float>(k) * 4.5f,
+                              static_cast<float>(row) * spacing + random.Range(-0.6f, 0.6f));
+                const float h = ground.Height(at);
+                if (h < 1.2f || std::abs(at.x - RailX) < 7)
+                    continue;
+                // Now and then a tree stands up out of the hedge.
+                if (random.Chance(0.2f)) {
+                    props += BroadTree(random.Range(1.1f, 1.5f), palette::Wood.Shaded(random.Range(0.8f, 1.f)))
+                                 .Moved({at.x, h - 0.2f, at.y});
+                    continue;
+                }
+                props += Shape::Sphere(1.3f, 5)
+                             .Scaled({random.Range(1.1f, 1.5f), random.Range(0.8f, 1.1f), 1})
+                             .Moved({at.x, h + 0.3f, at.y})
+                             .Painted(palette::Wood.Shaded(random.Range(0.8f, 1.05f)));
+            }
+        }
     }
 }
 
@@ -513,14 +551,19 @@ TerrainPiece MakeTerrain(const TerrainPlan& plan)
         AddBoats(props, *ground, 3);
         break;
     case Scenery::Shore:
-        AddWoods(props, *ground, 5, 16, 14);
+        AddWoods(props, *ground, 7, 16, 14);
         AddBoats(props, *ground, 2);
         break;
     case Scenery::Farmland:
-        AddWoods(props, *ground, 7, 18, 16);
+        // West, where the farmland's coasts keep their land.
+        props += RoadAlong(*ground, 2.5f, -1);
+        AddWoods(props, *ground, 9, 18, 16);
+        AddHedges(props, *ground);
+        AddFarmsteads(props, *ground, 2);
         break;
     case Scenery::Railway:
         AddWoods(props, *ground, 5, 16, 14);
+        AddHedges(props, *ground);
         AddFarmsteads(props, *ground, 2);
         AddRailway(props, piece.Rail, *ground);
         break;
@@ -532,6 +575,7 @@ TerrainPiece MakeTerrain(const TerrainPlan& plan)
     case Scenery::Village:
         AddVillage(props, *ground);
         AddWoods(props, *ground, 4, 14, 12);
+        AddHedges(props, *ground);
         break;
     }
     if (plan.Kind != Scenery::Railway && (plan.In == Joint::Railway || plan.Out == Joint::Railway))

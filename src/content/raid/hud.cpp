@@ -286,10 +286,11 @@ void AddDamage(Node& content, GameUI& hud)
     hud.DamageCirleImage = AddWidget(content, "DamageCircle").Add<Image>(Vignette(palette::Alert));
     hud.DamageCirleImage->Tint = Colors::White.WithAlpha(0);
     Node& scratches = AddWidget(content, "Scratches");
-    const Vec2 places[] = {{-210, 260}, {230, -40}, {-120, -300}};
+    // Cracks in the canopy's glass, out at the corners and faint, so that the damage tells without hiding the fight.
+    const Vec2 places[] = {{-300, 420}, {310, 300}, {-310, -360}};
     for (const Vec2& at : places) {
         Image& scratch =
-            kit::AddIcon(scratches, "crack", Place::Centered({300, 300}, at), palette::Paper.WithAlpha(0.5f));
+            kit::AddIcon(scratches, "crack", Place::Centered({240, 240}, at), palette::Paper.WithAlpha(0.16f));
         scratch.node.SetActive(false);
         hud.Scratches.emplace_back(scratch.node);
     }

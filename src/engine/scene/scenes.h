@@ -3,6 +3,9 @@
 #include "engine/core/event.h"
 #include "engine/scene/node.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 namespace engine {
 
 /// A scene is a name and a function that adds its nodes under `scene`. They are built whole before any wakes.
@@ -38,11 +41,27 @@ std::vector<Ref<Node>> FindAllWithTag(std::string_view tag);
 /// Walks the components of active nodes, by rank and then by creation, until `visit` returns true.
 void Search(const std::function<bool(Component&)>& visit);
 
+/// Whether a component is a T. A look-up walks every component, and a failed cast is costly, so the answer is kept
+/// for each class met: what a class derives from never changes.
+template <class T>
+bool IsA(Component& component)
+{
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return true;
+    } else {
+        thread_local std::unordered_map<const std::type_info*, bool> known;
+        const auto [entry, isNew] = known.try_emplace(&typeid(component), false);
+        if (isNew)
+            entry->second = dynamic_cast<T*>(&component) != nullptr;
+        return entry->second;
+    }
+}
+
 template <class T>
 Ref<T> Find()
 {
     Ref<T> found;
-    Search([&](Component& component) { return bool(found = dynamic_cast<T*>(&component)); });
+    Search([&](Component& component) { return IsA<T>(component) && bool(found = dynamic_cast<T*>(&component)); });
     return found;
 }
 
@@ -51,8 +70,8 @@ std::vector<Ref<T>> FindAll()
 {
     std::vector<Ref<T>> found;
     Search([&](Component& component) {
-        if (T* match = dynamic_cast<T*>(&component))
-            found.emplace_back(match);
+        if (IsA<T>(component))
+            found.emplace_back(dynamic_cast<T*>(&component));
         return false;
     });
     return found;
