@@ -1,5 +1,7 @@
 #include "menus/achievement_ui.h"
 
+#include "foundations/pages/ui_manager.h"
+#include "foundations/pages/ui_page_data.h"
 #include "menus/achievements_ui.h"
 
 namespace larkwing::inline AchievementSystem {
@@ -16,7 +18,8 @@ void AchievementUI::ShowPopUp(const std::string& text, const std::string& reward
 
 void AchievementUI::OnStarted()
 {
-    if (PopUp)
+    // The page comes up for a banner, which it must not hide then.
+    if (PopUp && !showing)
         PopUp->node.SetActive(false);
 }
 
@@ -39,10 +42,15 @@ void AchievementUI::Show(const AchievementPopUpData& data)
         PopUpText->Text = data.Description;
     if (PriceText)
         PriceText->Text = data.Price;
+    showing = true;
     if (PopUp)
         PopUp->node.SetActive(true);
+    // The banner lies on a page of its own over the raid's, which is up only while there is something to tell.
+    const Ref<UIPageData> page = node.Get<UIPageData>();
+    const Ref<UIManager> pages = UIManager::Instance();
+    if (page && pages && !pages->GetIsPageActive(page->Name))
+        pages->ShowPageImmediate(page->Name);
     StartRoutine(Banner());
-    showing = true;
 }
 
 Routine AchievementUI::Banner()
@@ -68,6 +76,9 @@ Routine AchievementUI::Banner()
         PopUp->node.SetActive(false);
     co_await Seconds(0.5f);
     ProcessQueue();
+    const Ref<UIPageData> page = node.Get<UIPageData>();
+    if (const Ref<UIManager> pages = UIManager::Instance(); !showing && page && pages)
+        pages->HidePage(page->Name);
 }
 
 void AchievementDefeatView::AnimateIcon(float x, float y, float time, int level)

@@ -36,6 +36,21 @@ void AchivementGroupAdapter::Clicked()
         page->ClickOn(GroupName);
 }
 
+namespace {
+
+std::string MissionNameOf(const std::string& systemName)
+{
+    const Ref<DataManager> data = DataManager::Instance();
+    if (!data)
+        return "";
+    for (const MissionData& mission : data->balanceData->Missions)
+        if (mission.MissionSystemName == systemName)
+            return mission.MissionName;
+    return "";
+}
+
+} // namespace
+
 void CardUI::Install()
 {
     const auto stars = [](const Ref<Node>& parent, auto shown) {
@@ -80,7 +95,10 @@ void CardUI::Install()
             BgImage->Sprite = NullSprite;
         stars(StarsParent, [](int) { return false; });
         fill(0);
-        text("");
+        // A blank card would not say what wins its first star.
+        text(DataBalance->ValuesToGain.empty()
+                 ? ""
+                 : FillPlaces(DataBalance->AchievementDescription, {ToText(DataBalance->ValuesToGain.front())}));
     } else if (DataMission) {
         if (BgImage && MissionBg)
             BgImage->Sprite = MissionBg;
@@ -93,14 +111,14 @@ void CardUI::Install()
                 if (const Ref<Node> star = StarsMissionParent->Child(i); star && gained[i])
                     star->SetActive(true);
         }
-        text("");
+        text(MissionNameOf(DataMission->MissionSystemName));
         fill(0);
     } else if (DataMissionBalance) {
         if (BgImage)
             BgImage->Sprite = NullSprite;
         stars(StarsMissionParent, [](int) { return false; });
         fill(0);
-        text("");
+        text(DataMissionBalance->MissionName);
     }
 }
 

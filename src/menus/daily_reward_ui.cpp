@@ -113,6 +113,10 @@ void DailyRewardUI::InitDays()
             view->InitDay(state, 1, " small pack");
         else if (record->RewardType == "bigPackOfAI")
             view->InitDay(state, 1, " big pack");
+        // Each day shows what it gives: money or a pack of items.
+        const PicturePtr& picture = record->RewardType == "money" ? MoneySprite : PackSprite;
+        if (const Ref<Image> icon = view->FullIcon ? view->FullIcon->Get<Image>() : nullptr; icon && picture)
+            icon->Sprite = picture;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/date_time.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pressable.h"
 #include "foundations/singleton.h"
@@ -29,6 +30,8 @@ public:
 /// reminder queued for the next day.
 class DailyRewardUI final : public Singleton<DailyRewardUI> {
 public:
+    /// The pictures of a day's money and of a day's pack of items.
+    PicturePtr MoneySprite, PackSprite;
     std::vector<Ref<DayRewardView>> Views;
     int haveToGainRewardIndex = -1;
     bool canGainRewardToday = false;

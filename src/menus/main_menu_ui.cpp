@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "menus/first_flight_gate.h"
+#include "menus/options_ui.h"
 
 #include "data/data_manager.h"
 #include "data/services/in_app_manager.h"
@@ -14,6 +15,7 @@
 #include "menus/daily_reward_ui.h"
 #include "menus/database_ui.h"
 #include "menus/first_flight_gate.h"
+#include "menus/options_ui.h"
 #include "menus/shop_ui.h"
 #include "menus/tutorial_manager.h"
 
@@ -61,6 +63,7 @@ void MainMenuUILegacy::OnEnable()
         StartRoutine(WaitForSaveLoads());
     } else {
         Log::Write("WE SHOWING THISS!!!!! ", LogColors::Green, 12);
+        OptionsUI::ApplyQuality();
         HideOrShowAdsButton();
     }
 }
@@ -267,6 +270,7 @@ Routine MainMenuUILegacy::WaitForSaveLoads()
 {
     while (!DataManager::Instance() || !DataManager::Instance()->ParsedSaves)
         co_await EndOfFrame();
+    OptionsUI::ApplyQuality();
     HideOrShowAdsButton();
 }
 
@@ -449,6 +453,8 @@ void MainMenuUILegacy::PlayNightPressed()
 void MainMenuUILegacy::StartRaid()
 {
     const Ref<UIManager> pages = UIManager::Instance();
+    if (TutorialManager::Runs() && pages && !pages->ProcessingTransition)
+        return TutorialManager::Instance()->OpenedRaid();
     // The HUD's show loads the raid; the loading page is an overlay and comes first, before the HUD takes the lock.
     if (!pages || pages->ProcessingTransition)
         return;
@@ -493,6 +499,14 @@ void MainMenuUILegacy::Update()
         !pages->GetIsPageActive("DailyRewardUI") && !pages->GetIsPageActive("DatabasePopup") &&
         !pages->ProcessingTransition)
         Application::Quit();
+    // A developer's look at the pop-up of a purchase; no player's key shows it.
+    if (Application::IsDev() && Input::Pressed(Key::J) && pages && pages->GetIsPageActive("MainMenu")) {
+        Log::Write("OPENING SOMETHING YEEEAAAAHHH!!!", LogColors::Red);
+        ShowPage("PremiumShopPopup");
+        if (std::ranges::any_of(pages->Pages,
+                                [](const Ref<UIPageData>& page) { return page && page->Name == "FBMenu"; }))
+            ShowPage("FBMenu");
+    }
 }
 
 } // namespace larkwing

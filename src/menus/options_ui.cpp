@@ -81,6 +81,8 @@ void OptionsUI::UITypeClick()
     if (const Ref<DataManager> data = DataManager::Instance())
         data->saveData.UIQuality = !data->saveData.UIQuality;
     SetKnobs();
+    // Seen at once behind the page, rather than only after it is left.
+    ApplyQuality();
 }
 
 void OptionsUI::ControlTypeClick()
@@ -158,7 +160,7 @@ void OptionsUI::Drag(bool music)
     }
 }
 
-void OptionsUI::BackButtonPressed()
+void OptionsUI::ApplyQuality()
 {
     const Ref<DataManager> data = DataManager::Instance();
     if (!data)
@@ -170,6 +172,14 @@ void OptionsUI::BackButtonPressed()
         Quality::SetLevel(QualityLevel::Low);
         Log::Write("Setting bad quality level!", LogColors::Grey, 12);
     }
+}
+
+void OptionsUI::BackButtonPressed()
+{
+    const Ref<DataManager> data = DataManager::Instance();
+    if (!data)
+        return;
+    ApplyQuality();
     data->SaveUserData();
     // Back to the menu that opened the options: the simple menu has no way on from the main menu's page.
     if (const Ref<UIManager> pages = UIManager::Instance())

@@ -25,6 +25,8 @@ public:
     void ControlPositionClick();
     void ControlLocationClick();
     void BackButtonPressed();
+    /// Draws at the quality that the save asks for.
+    static void ApplyQuality();
     void LoadTutorial();
     void SoundVolumeClicked();
     void SoundVolumeUnclicked() { changingSoundVolume = false; }

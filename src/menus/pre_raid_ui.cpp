@@ -284,6 +284,10 @@ void PreRaidUI::PlayPressed()
     const Ref<UIManager> pages = UIManager::Instance();
     if (!pages || pages->ProcessingTransition)
         return;
+    // Taking off from the page during the lessons ends them as their own take-off would, rather than flying a
+    // raid that still counts as a lesson.
+    if (TutorialManager::Runs())
+        return TutorialManager::Instance()->OpenedRaid();
     // The loading page is an overlay, so it must come before the HUD's show takes the lock.
     pages->ShowPage("LoadingUI");
     pages->ShowPage("IngameUI");

@@ -32,7 +32,9 @@ void Buy(std::string InAppManager::*key)
 void ItemAdapter::Init()
 {
     const Ref<InAppManager> store = InAppManager::Instance();
-    shop = PremiumShopUI::Instance();
+    // The page may fill its list before it has woken as the one shop.
+    if (!shop)
+        shop = PremiumShopUI::Instance();
     if (!shop || !store)
         return;
     if (!store->GetIsAvailable(ItemKey)) {
@@ -129,6 +131,7 @@ void PremiumShopUI::SetProducts(std::span<const Product> products)
         Node& row = ItemTemplate->Instantiate(ItemsParent);
         if (const Ref<ItemAdapter> adapter = row.Get<ItemAdapter>()) {
             adapter->ItemKey = product.StoreSpecificId;
+            adapter->shop = this;
             adapter->Init();
             Items.push_back(adapter);
         }

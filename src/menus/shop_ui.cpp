@@ -227,8 +227,11 @@ void UpdatePanel::SetPanelData(std::string_view, const UpgradeData& upgrade, boo
 void UpdatePanel::MakeDecisionHaving()
 {
     if (havingPlane) {
-        if (HavingText)
-            HavingText->node.SetActive(havingUpgrade);
+        // A folded row still says what it sells: its name until it is fitted, then what it does.
+        if (HavingText) {
+            HavingText->node.SetActive(true);
+            HavingText->Text = havingUpgrade ? data.Description : data.DescriptionName;
+        }
         SetActive(BuyButton, !havingUpgrade);
         if (BuyButtonPrice)
             BuyButtonPrice->node.SetActive(!havingUpgrade);

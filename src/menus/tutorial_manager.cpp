@@ -264,7 +264,6 @@ Routine TutorialManager::StartUp()
     co_await EndOfFrame();
     co_await EndOfFrame();
     InstallControls();
-    FitLessonWeapons();
     // The raid's intro shows the first lesson; where the raid does not, it comes here once the plane is in the air.
     co_await Seconds(1.5f);
     if (!LastOpenedTutorial && CurrentStep == Step::GameMoveLeftRight) {
@@ -444,6 +443,8 @@ void TutorialManager::Advance()
             next = Step::GameBombMissile;
             actions = [this] {
                 launchedAdditional = false;
+                // Fitted only now: the HUD shows a weapon's button as soon as it has rounds.
+                FitLessonWeapons();
                 if (HudManager) {
                     SetActive(HudManager->Button2, true);
                     SetActive(HudManager->Button3, true);
@@ -649,8 +650,11 @@ Routine TutorialManager::FadeToMenu()
     if (FadePanel)
         FadePanel->Tint = color;
     CurrentStep = Step::UIShopOpen;
-    // The HUD is one page for every raid, so it is given back whole rather than taken away.
+    // The HUD is one page for every raid, so it is given back whole rather than taken away, and put out of sight.
     ShowWholeHud();
+    if (const Ref<UIManager> pages = UIManager::Instance())
+        for (const char* page : {"IngameUI", "SlowMotionUI"})
+            pages->HidePage(page);
     if (const Ref<GameManager> driver = GameManager::Instance(); driver && driver->Player)
         driver->Player->node.Destroy();
     SetActive(LoadingPanel, true);

@@ -46,10 +46,12 @@ TEST_F(PoolTest, LendsItsInstancesInTurnAndEachOnlyOnce)
     pool.Despawn(second);
     pool.Despawn(second);
     EXPECT_FALSE(second->IsActive());
+    EXPECT_TRUE(pool.HasFree(crate));
     EXPECT_EQ(pool.Spawn(crate), second);
     EXPECT_FALSE(pool.Spawn(crate));
     EXPECT_EQ(Logged("Despawning hard"), 0);
     EXPECT_EQ(pool.Refused, (std::map<std::string, int, std::less<>>{{"Box", 2}})) << "only a listed row refuses";
+    EXPECT_FALSE(pool.HasFree(crate) || pool.HasFree(blast));
     EXPECT_EQ(Logged("Pool row Box has none free"), 1);
 
     pool.Despawn(first);
@@ -69,8 +71,10 @@ TEST_F(PoolTest, GrowsInstallsLateAndRegistersAtRunTime)
     game->StepSeconds(0.2f);
     EXPECT_EQ(pool.Spawn(crate), grown);
 
-    EXPECT_FALSE(pool.Spawn(blast));
+    EXPECT_TRUE(pool.HasFree(crate)) << "a row that grows is never out";
+    EXPECT_FALSE(pool.HasFree(blast) || pool.Spawn(blast));
     pool.InstallObjects(1);
+    EXPECT_TRUE(pool.HasFree(blast));
     EXPECT_TRUE(pool.Spawn(blast));
     ExpectError("You havent seted Template index:9");
     pool.InstallObjects(9);

@@ -1,12 +1,17 @@
 #include "support/fixtures.h"
 #include "support/layout_checks.h"
+#include "support/pilot.h"
 
 #include "data/data_manager.h"
 #include "engine/graphics/quality.h"
 #include "engine/input/screen.h"
 #include "engine/services/services.h"
+#include "engine/ui/scroll_view.h"
 #include "foundations/pages/ui_manager.h"
+#include "menus/achievements_ui.h"
+#include "menus/shop_ui.h"
 #include "menus/tutorial_manager.h"
+#include "raid/modes/game_manager.h"
 #include "raid/modes/game_ui.h"
 
 namespace larkwing {
@@ -156,7 +161,7 @@ protected:
         ASSERT_TRUE(game->Shows("MainMenu"));
         Press("Action"); // to the loadout
         ASSERT_TRUE(game->Shows("PreRaidUI"));
-        Press("Action"); // take off
+        Press("Play"); // the page's own take-off ends the lessons as theirs would
         ASSERT_TRUE(game->StepUntil([&] { return game->State().raid && game->State().raid->state == "Playing"; }));
         EXPECT_FALSE(TutorialManager::Instance());
         EXPECT_EQ(Services::KeyValues().GetInt("TutorialPassed"), 1);
@@ -287,6 +292,189 @@ TEST_F(MenusJourney, TooLittleMoneyOpensThePremiumShopAndChangesNothing)
     EXPECT_THAT(Widgets::Visible(), Contains(testing::Field(&WidgetReport::Text, "NO CONNECTION")));
 }
 
+TEST_F(MenusJourney, ThePaymasterSellsInTheSandboxAndSaysWhenItHasNoConnection)
+{
+    const auto shows = [](std::string_view text) {
+        return std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& widget) { return widget.Text == text; });
+    };
+    Press("Purse");
+    game->StepSeconds(11);
+    EXPECT_TRUE(shows("NO CONNECTION"));
+    EXPECT_FALSE(shows("$0.99"));
+
+    options.Dev = true;
+    Open();
+    const int money = Save().Money();
+    Press("Purse");
+    ASSERT_TRUE(game->StepUntil([&] { return shows("$0.99"); }, 1000));
+    EXPECT_FALSE(shows("NO CONNECTION"));
+    for (const WidgetReport& widget : Widgets::Visible())
+        if (widget.Widget->Name == "Buy" && widget.Text == "$0.99")
+            game->Tap(widget.Area.Center());
+    ASSERT_TRUE(game->StepUntil([&] { return Save().Money() == money + 500; }, 1000));
+    EXPECT_TRUE(game->StepUntil([&] { return game->Shows("PremiumShopPopup"); }, 200));
+    game->StepSeconds(5);
+    EXPECT_EQ(Save().Money(), money + 500) << "paid once";
+    Open();
+    EXPECT_EQ(Save().Money(), money + 500) << "and kept";
+}
+
+TEST_F(MenusJourney, AnAchievementOfARaidShowsItsBannerItsIconAndItsCardAndPaysOnce)
+{
+    const AchievementData balloons = *std::ranges::find(DataManager::Instance()->balanceData->Achievements,
+                                                        "BalloonsKilled", &AchievementData::AchievementName);
+    ASSERT_EQ(balloons.ValuesToGain.size(), 4u) << "every achievement has four levels";
+    // The first star's count of balloons is already in the log; the raid sees it reached.
+    Save().Statistic.KilledTypes.Baloons = balloons.ValuesToGain.front();
+    const int money = Save().Money();
+
+    Press("Play");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().raid && game->State().raid->state == "Playing"; }));
+    ASSERT_TRUE(game->StepUntil([&] { return game->Shows("AchievementPopUp"); }, 500));
+    EXPECT_THAT(Widgets::Visible(),
+                Contains(testing::Field(&WidgetReport::Text,
+                                        Concat("Shoot down ", balloons.ValuesToGain.front(), " balloons"))));
+    EXPECT_THAT(Widgets::Visible(),
+                Contains(testing::Field(&WidgetReport::Text, Concat("+", balloons.RewardSize.front(), "$"))));
+
+    Pilot pilot(*game, Flying::HoldStill, 1);
+    ASSERT_TRUE(pilot.Fly(300).defeated);
+    ASSERT_TRUE(game->StepUntil([&] {
+        const auto icons = game->NodesWith("AchievementDefeatView");
+        return std::ranges::any_of(icons, [](const Ref<Node>& icon) { return icon->Name == "BalloonsKilled"; });
+    }));
+    const int raid = game->State().raid->money;
+    const int rewards = GameManager::Instance()->MoneyAchievements;
+    EXPECT_GE(rewards, balloons.RewardSize.front());
+    game->StepSeconds(4);
+    game->Tap("Exit");
+    ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }, 1000));
+    game->StepSeconds(1);
+    EXPECT_EQ(Save().Money(), money + raid + rewards) << "the raid's pay and the rewards";
+
+    Press("Logbook");
+    Press("Trophies");
+    Press("Achievements");
+    const auto cards = game->NodesWith("CardUI");
+    const auto card = std::ranges::find_if(cards, [](const Ref<Node>& node) {
+        const CardUI& ui = *node->Get<CardUI>();
+        return ui.Data && ui.Data->AchievementName == "BalloonsKilled";
+    });
+    ASSERT_NE(card, cards.end());
+    int stars = 0;
+    for (Node& star : (*card)->Get<CardUI>()->StarsParent->Children())
+        stars += star.IsActiveSelf() ? 1 : 0;
+    EXPECT_EQ(stars, 1) << "the first of four stars";
+
+    Open();
+    EXPECT_EQ(Save().Money(), money + raid + rewards) << "paid once";
+}
+
+TEST_F(MenusJourney, AThirdStarOpensTheNightQuestAndTheTorpedoPlaneItsOwn)
+{
+    const auto reachable = [](std::string_view name) {
+        return std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& widget) {
+            return widget.IsReachable && widget.Widget->Name == name;
+        });
+    };
+    /// Pages through the menu's missions to that one, and tells whether it is open: a locked one says why.
+    const auto startable = [&](const std::string& mission) {
+        for (int i = 0; i < 8; ++i) {
+            if (Save().SelectedMissionName == mission)
+                return reachable("PlayQuest") && !std::ranges::any_of(Widgets::Visible(), [](const WidgetReport& w) {
+                           return w.Widget->Name == "Reason";
+                       });
+            if (!reachable("Next"))
+                return false;
+            Press("Next");
+        }
+        return false;
+    };
+    EXPECT_FALSE(startable("NightQuest"));
+    Open();
+
+    const AchievementData boats = *std::ranges::find(DataManager::Instance()->balanceData->Achievements, "BoatsKilled",
+                                                     &AchievementData::AchievementName);
+    Save().AchievementLevels = {{"BoatsKilled", 2}};
+    Save().Statistic.KilledTypes.Boats = boats.ValuesToGain.at(2);
+    Press("Play");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().raid && game->State().raid->state == "Playing"; }));
+    game->StepSeconds(1);
+    Press("Pause");
+    Press("Exit");
+    ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }, 1000));
+    game->StepSeconds(1);
+    EXPECT_TRUE(startable("NightQuest"));
+    EXPECT_FALSE(startable("TorpedoQuest"));
+
+    Open();
+    Save().SetMoney(20000);
+    Press("Hangar");
+    Press("Open");
+    const auto& planes = DataManager::Instance()->balanceData->Planes;
+    const auto torpedo = std::ranges::find(planes, "Petrel", &PlaneData::Name);
+    ASSERT_NE(torpedo, planes.end());
+    for (auto i = planes.begin(); i != torpedo; ++i)
+        Press("Next");
+    Press("BuyPlane");
+    ASSERT_NE(DataManager::Instance()->GetSavedPlaneData("Petrel"), nullptr);
+    Press("Back");
+    Press("Back");
+    EXPECT_TRUE(startable("TorpedoQuest"));
+}
+
+TEST_F(MenusJourney, TheAdvertPaysAfterItsThreeSecondsAndIsRecorded)
+{
+    const int money = Save().Money();
+    game->Tap("Advert");
+    game->StepSeconds(2.8f);
+    EXPECT_EQ(Save().Money(), money) << "not before the advert has run";
+    game->Tap("Advert");
+    game->StepSeconds(0.5f);
+    const int paid = Save().Money() - money;
+    EXPECT_GT(paid, 0);
+    EXPECT_TRUE(game->Shows("PremiumShopPopup"));
+    EXPECT_FALSE(Save().LastAdsWatched.empty());
+    EXPECT_EQ(Save().CurrentDayCounter, 1);
+    game->StepSeconds(5);
+    EXPECT_EQ(Save().Money(), money + paid) << "a second press while it ran paid nothing more";
+}
+
+TEST_F(MenusJourney, TheSketchTheDialsAndTheListsFollowAMouse)
+{
+    options.Mouse = true;
+    Open();
+    const auto drag = [&](const std::string& path, Vec2 by) {
+        const Rect area = UIManager::Instance()->node.Find(path)->Get<RectTransform>()->ScreenRect();
+        game->Down(0, area.Center());
+        for (int i = 1; i <= 5; ++i) {
+            game->Step();
+            game->Move(0, area.Center() + by * (static_cast<float>(i) / 5));
+        }
+        game->Step(2);
+        game->Up(0);
+        game->Step(40);
+    };
+    Press("Hangar");
+    Press("Open");
+    const int shown = ShopUI::Instance()->CurrentPlaneIndex();
+    drag("ShopUI/Content/Stage/Grip", {-Screen::Width() * 0.4f, 0});
+    EXPECT_EQ(ShopUI::Instance()->CurrentPlaneIndex(), shown + 1) << "dragged leftward, the next plane";
+
+    Press("Upgrades");
+    const ScrollView& rows =
+        *UIManager::Instance()->node.Find("ShopUI/Content/Lower/UpgradeList/Rows")->Get<ScrollView>();
+    drag("ShopUI/Content/Lower/UpgradeList/Rows", {0, Screen::Height() * 0.2f});
+    EXPECT_GT(rows.Offset(), 0) << "the list scrolls under the dragged pointer";
+    Press("Back");
+    Press("Back");
+
+    Press("Options");
+    const float volume = Save().MusicVolume;
+    drag("SettingsUI/Content/Body/Sheet/Content/Volumes/Music", {-Screen::Width() * 0.15f, 0});
+    EXPECT_LT(Save().MusicVolume, volume);
+}
+
 TEST_F(MenusJourney, TheDailyRewardPaysEightDaysRunningAndStartsItsCycleAgain)
 {
     const BalanceData& balance = *DataManager::Instance()->balanceData;
@@ -316,9 +504,12 @@ TEST_F(MenusJourney, OptionsTakeEffectAndOutliveARestart)
     Press("Options");
     Press("Water");
     Press("Quality");
+    EXPECT_EQ(Quality::Level(), QualityLevel::Low) << "at once, behind the page";
     // A dial turns under a sideways drag from its face.
-    const Rect dial =
-        UIManager::Instance()->node.Find("SettingsUI/Content/Body/Volumes/Sound")->Get<RectTransform>()->ScreenRect();
+    const Rect dial = UIManager::Instance()
+                          ->node.Find("SettingsUI/Content/Body/Sheet/Content/Volumes/Sound")
+                          ->Get<RectTransform>()
+                          ->ScreenRect();
     game->Down(0, dial.Center());
     game->Step(2);
     game->Move(0, dial.Center() - Vec2(Screen::Width() * 0.15f, 0));
@@ -332,6 +523,7 @@ TEST_F(MenusJourney, OptionsTakeEffectAndOutliveARestart)
     Open();
     EXPECT_TRUE(Save().BeautifulWater);
     EXPECT_FALSE(Save().UIQuality);
+    EXPECT_EQ(Quality::Level(), QualityLevel::Low);
     EXPECT_NEAR(Save().SoundVolume, 0.5f, 0.02f);
 }
 

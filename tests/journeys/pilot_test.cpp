@@ -248,13 +248,14 @@ TEST_F(PilotTest, Report)
     const auto row = [&](const char* name, const std::vector<Flight>& flights) {
         const std::vector<float> times = seconds(flights);
         float empty = 0, money = 0;
-        int starved = 0, undefeated = 0, dry = 0;
+        int starved = 0, undefeated = 0, dry = 0, rammed = 0;
         std::vector<float> monies, scores;
         for (const Flight& flight : flights) {
             empty = std::max(empty, flight.longestEmpty);
             starved += flight.starved;
             dry += flight.defeated && flight.end.fuel <= 0;
             undefeated += !flight.defeated;
+            rammed += flight.rammed;
             monies.push_back(static_cast<float>(flight.end.money));
             scores.push_back(static_cast<float>(flight.end.score));
         }
@@ -262,10 +263,9 @@ TEST_F(PilotTest, Report)
         money = std::accumulate(monies.begin(), monies.end(), 0.f) / static_cast<float>(monies.size());
         std::printf(
             "%-22s median %6.1f s (%6.1f .. %6.1f)  score %5.0f mean money %4.0f  longest empty %4.1f s  out of "
-            "fuel %d, with "
-            "none in sight %d  not down %d\n",
+            "fuel %d, with none in sight %d  at one blow %d  not down %d\n",
             name, Median(times), std::ranges::min(times), std::ranges::max(times), Median(scores), money, empty, dry,
-            starved, undefeated);
+            starved, rammed, undefeated);
         return std::pair(Median(times), money);
     };
 
@@ -282,26 +282,27 @@ TEST_F(PilotTest, Report)
         std::printf("second plane: price %d, a new save holds %d; %.1f raids of %0.f picked up to earn its price\n",
                     planes[1].Price, start, planes[1].Price / firstMoney, firstMoney);
     // Banked raid by raid on one save, with what the tasks pay on the way; the first raid also opens the fuel run,
-    // whose tasks a player flies once.
-    std::vector<float> careers;
-    std::string banked;
-    const int careerSeeds = Long() ? std::max(1, seeds / 4) : 1;
-    for (int seed = 1; seed <= careerSeeds; ++seed) {
-        const std::vector<int> money = Career(seed, Long() ? 12 : 2, Long() ? 20 * Minute : 2 * Minute);
-        const bool bought = !money.empty() && planes.size() > 1 && money.back() >= planes[1].Price;
-        careers.push_back(bought ? static_cast<float>(money.size()) : 99);
-        banked += Concat(seed > 1 ? "; " : "", newSaveMoney);
-        for (const int held : money)
-            banked += Concat(" ", held);
+    // whose tasks a player flies once. Only in the full report: a new save's raids are long.
+    if (Long() && planes.size() > 1) {
+        const int price = planes[1].Price;
+        std::vector<float> careers;
+        std::string banked;
+        for (int seed = 1; seed <= std::max(1, seeds / 4); ++seed) {
+            const std::vector<int> money = Career(seed, 12, 20 * Minute);
+            careers.push_back(!money.empty() && money.back() >= price ? static_cast<float>(money.size()) : 99);
+            banked += Concat(seed > 1 ? "; " : "", start);
+            for (const int held : money)
+                banked += Concat(" ", held);
+        }
+        int fuelRun = 0;
+        for (const MissionData& mission : DataManager::Instance()->balanceData->Missions)
+            if (mission.MissionSystemName == "FuelRun")
+                for (const auto& task : mission.Tasks)
+                    fuelRun += task.TaskReward;
+        std::printf("banked on one save, with the tasks' pay: the second plane after %.1f raids in the median (%.0f "
+                    ".. %.0f; 99 is not in twelve); the fuel run's tasks would pay %d more; held after each raid: %s\n",
+                    Median(careers), std::ranges::min(careers), std::ranges::max(careers), fuelRun, banked.c_str());
     }
-    int fuelRun = 0;
-    for (const MissionData& mission : DataManager::Instance()->balanceData->Missions)
-        if (mission.MissionSystemName == "FuelRun")
-            for (const auto& task : mission.Tasks)
-                fuelRun += task.TaskReward;
-    std::printf("banked on one save, with the tasks' pay: the second plane after %.1f raids in the median (%.0f .. "
-                "%.0f; 99 is not yet), the fuel run's tasks pay %d more; held after each raid: %s\n",
-                Median(careers), std::ranges::min(careers), std::ranges::max(careers), fuelRun, banked.c_str());
 
     const float length = Long() ? 10 * Minute : Minute;
     const PoolWatch pools = FlyLong(1, length);

@@ -82,5 +82,19 @@ TEST_F(MainMenuTest, ANewPlayerGetsTheFirstPlaneAndTheFirstMission)
     EXPECT_TRUE(Save().MissionsSaved.front().Available);
 }
 
+TEST_F(MainMenuTest, OnlyADeveloperCanPeekAtThePurchasePopUpWithJ)
+{
+    for (const bool dev : {false, true}) {
+        SCOPED_TRACE(dev);
+        options.Dev = dev;
+        Restart("MainMenu");
+        ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
+        game->Step(30);
+        game->Type(Key::J);
+        game->Step(10);
+        EXPECT_EQ(game->Shows("PremiumShopPopup"), dev);
+    }
+}
+
 } // namespace
 } // namespace larkwing

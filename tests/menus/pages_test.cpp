@@ -139,6 +139,32 @@ TEST_F(MenuPagesTest, APlaneSellsAtItsPriceWhileUpgradesAndItemsNeedMore)
     EXPECT_EQ(Save().Money(), 1);
 }
 
+TEST_F(MenuPagesTest, EveryPlanesUpgradesAreKnownByTheirKindsIconAndSketchMarks)
+{
+    Open("ShopUI");
+    ShopUI& shop = *ShopUI::Instance();
+    const BalanceData& balance = *DataManager::Instance()->balanceData;
+    for (size_t plane = 0; plane < balance.Planes.size(); ++plane) {
+        SCOPED_TRACE(balance.Planes[plane].Name);
+        shop.SetCurrentPlaneIndex(static_cast<int>(plane));
+        shop.SwitchPlane();
+        game->Step(2);
+        ASSERT_EQ(shop.Rows().size(), balance.Planes[plane].AvailableUpgrades.size());
+        for (const Ref<UpdatePanel>& row : shop.Rows()) {
+            EXPECT_NE(row->UpdateTypeIcon->Sprite, nullptr) << row->data.Name << " of kind " << row->data.Type;
+            const Ref<Node> sketch = shop.GetPlaneSchema(static_cast<int>(plane));
+            const Ref<UpdateView> view = sketch ? sketch->Get<UpdateView>() : nullptr;
+            ASSERT_TRUE(view);
+            EXPECT_TRUE(std::ranges::any_of(view->Dicts,
+                                            [&](const UpgradeDict& dict) {
+                                                return dict.UpgradeType == row->data.Type &&
+                                                       !dict.UpgradeImagesGreen.empty();
+                                            }))
+                << row->data.Name << " has no mark on the sketch";
+        }
+    }
+}
+
 TEST_F(MenuPagesTest, ShorterLongerAndEmptyListsOfANewerBalanceLeaveEveryPageWorking)
 {
     DataManager& data = *DataManager::Instance();

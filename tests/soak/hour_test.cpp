@@ -52,12 +52,15 @@ TEST_F(HourTest, NodesRoutinesThreadsAndMemoryLevelOff)
         samples.push_back({stats.nodes, stats.routines, Threads(), stats.rssMb});
     };
     sample();
-    for (int round = 0; soaking ? game->State().gameTime < 3600 : round < rounds; ++round) {
+    // Counted in frames: the raid's slow motion and the pages' pauses hold the game's own clock back.
+    int64_t played = 0;
+    for (int round = 0; soaking ? played < 3600 * 50 : round < rounds; ++round) {
         for (const std::string& scene : scenes) {
             Scenes::Load(scene);
             // A press on the menu's exit only raises a flag on a rig, so the rounds go on past it.
             for (int frames = 0; frames < ToInt(secondsInEach * 50);)
                 frames += monkey.Act();
+            played += ToInt(secondsInEach * 50);
         }
         sample();
     }

@@ -30,6 +30,12 @@ bool IsThreat(const Node& node)
            node.Name.starts_with("SeaMine");
 }
 
+/// Aircraft whose bodies reach far from their middle.
+bool Large(std::string_view name)
+{
+    return name.starts_with("Zeppelin") || name.starts_with("AirCastle") || name.starts_with("Bomber");
+}
+
 } // namespace
 
 Pilot::Pilot(Harness& game, Flying flying, uint64_t seed) : game_(game), flying_(flying), random_(seed) {}
@@ -54,6 +60,7 @@ void Pilot::Step()
         flight_.defeated = true;
         flight_.end = *state.raid;
         flight_.starved = state.raid->fuelMax > 0 && state.raid->fuel <= 0 && frame_ - lastFuel_ > 10 * FramesPerSecond;
+        flight_.rammed = state.raid->fuel > 0 && 3 * lastHull_ > state.raid->hullMax;
         return;
     }
     if (state.gameScale == 0 || !state.raid || state.raid->state != "Playing") {
@@ -65,6 +72,8 @@ void Pilot::Step()
 
     flight_.seconds += 1.0f / FramesPerSecond;
     flight_.end = *state.raid;
+    if (state.raid->hull > 0)
+        lastHull_ = state.raid->hull;
     // Looking every other frame is quicker than a thumb, and keeps the finger from jittering.
     if (frame_ % LookEvery == 0)
         Look();
@@ -123,7 +132,7 @@ std::vector<Pilot::Seen> Pilot::Look(std::string_view className, const std::func
             velocity = (position - track.position) * static_cast<float>(FramesPerSecond) /
                        static_cast<float>(frame_ - track.frame);
         track = {node, position, frame_};
-        seen.push_back({position, velocity, game_.Project(position)});
+        seen.push_back({position, velocity, game_.Project(position), node->Name});
     }
     return seen;
 }
@@ -147,14 +156,17 @@ Vec3 Pilot::Choose(Vec3 plane)
             const Vec3 candidate{x, FlightLevel, z};
             const float reach = std::max(Flat(plane, candidate) / PlaneSpeed, 0.05f);
             float danger = 0;
-            for (const Seen& threat : threats_) {
+            for (size_t i = 0; i < threats_.size(); ++i) {
+                const Seen& threat = threats_[i];
                 // Ground enemies pass under the plane; only what flies at its height can meet it.
                 if (std::abs(threat.position.y - FlightLevel) > 5)
                     continue;
+                // An aircraft is wider than a round, and meeting it ends the raid.
+                const float reachOf = i < enemies_.size() ? (Large(threat.name) ? 400.f : 200.f) : 90.f;
                 for (float t = 0; t <= Horizon; t += 0.2f) {
                     const Vec3 at = plane + (candidate - plane) * std::min(1.f, t / reach);
                     const float d = Flat(at, threat.position + threat.velocity * t);
-                    danger += std::exp(-d * d / 90) * (1.5f - t / Horizon);
+                    danger += std::exp(-d * d / reachOf) * (1.5f - t / Horizon);
                 }
             }
             float lure = 0;
@@ -170,9 +182,11 @@ Vec3 Pilot::Choose(Vec3 plane)
             float aim = 0;
             for (const Seen& enemy : enemies_) {
                 const float ahead = enemy.position.z - plane.z;
-                // Not one that comes head on at the plane's height: lined up, it would be rammed.
-                const bool headOn = std::abs(enemy.position.y - FlightLevel) < 5 && enemy.velocity.z < -60;
-                if (ahead > 30 && ahead < 220 && !headOn) {
+                // Not one that comes head on at the plane's height, nor one at its height that is near: lined up,
+                // it would be rammed.
+                const bool level = std::abs(enemy.position.y - FlightLevel) < 5;
+                const bool headOn = level && enemy.velocity.z < -60;
+                if (ahead > (level ? 110 : 30) && ahead < 220 && !headOn) {
                     const float dx = x - enemy.position.x;
                     aim += 0.4f * std::exp(-dx * dx / 12);
                 }

@@ -24,6 +24,8 @@ struct Flight {
     bool starved = false;
     /// The longest stretch with nothing to shoot or collect on screen.
     float longestEmpty = 0;
+    /// The raid ended at one blow, with more than a third of the hull left: a ram or the ground.
+    bool rammed = false;
 };
 
 /// Flies a raid through the screen alone: it sees nodes by class and where they are, and acts with one finger and the
@@ -46,6 +48,7 @@ private:
         Vec3 position;
         Vec3 velocity;
         Vec2 screen;
+        std::string name;
     };
 
     struct Track {
@@ -72,6 +75,7 @@ private:
     int frame_ = 0;
     int lastSomething_ = 0;
     int lastFuel_ = -1000;
+    int lastHull_ = 0;
     Vec3 target_{0};
     std::optional<Vec3> seenPlane_;
     /// Where each node was in the last look, to tell how it moves.

@@ -54,7 +54,9 @@ struct MarkPlace {
     const char* Icon;
 };
 const MarkPlace Marks[] = {
-    {"", {{0, -20}, {0, 120}}, "wrench"},
+    {"armor", {{0, -20}, {0, 60}}, "wrench"},
+    {"fuel", {{-230, -10}, {230, -10}}, "fuel"},
+    {"engine", {{-36, 150}, {36, 150}}, "power"},
     {"Weapon", {{-150, -10}, {150, -10}}, "rocket"},
 };
 
@@ -129,7 +131,7 @@ const Template& UpgradeRow()
         panel.UpdateDescriptionBonus->node.SetActive(false);
         panel.UpdateDescriptionDebuff->node.SetActive(false);
         Button& buy = kit::AddButton(card, "Buy", Place::At(Anchor::TopRight, {-16, -12}, {208, 88}),
-                                     {"$ 0", "coin", kit::Finish::Brass, 32});
+                                     {"$ 0", "", kit::Finish::Brass, 32});
         panel.BuyButton = buy.node;
         panel.BuyButtonPrice = buy.node.Find("Face/Caption")->Get<Label>();
         buy.OnClick.Bind(panel, [&panel] { panel.BuyButtonPressed(); });
@@ -204,14 +206,15 @@ void AddHangarPage(UIManager& pages)
     shop.PlaneName = content.Find("Title")->Get<Label>();
 
     // The sketch's stage: the drag area, the holders and the sockets that a sketch is pushed toward.
-    Node& stage = AddWidget(content, "Stage", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -216}, {0, 416}});
+    // Kept short, so that on the squarest screens the figures below still show two of their three rows.
+    Node& stage = AddWidget(content, "Stage", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -216}, {0, 376}});
     Node& grip = AddWidget(stage, "Grip").With<Image>(Colors::White.WithAlpha(0));
     grip.Get<Image>()->RaycastTarget = true;
     auto& drag = grip.Add<PointerEvents>();
     drag.Down.Bind(shop, [&shop] { shop.StartMoving(); });
     drag.Up.Bind(shop, [&shop] { shop.EndMoving(); });
-    shop.CurrentSchema = AddWidget(stage, "Current", Place::Centered({704, 440})).Scaled(0.92f);
-    shop.NextSchema = AddWidget(stage, "Next", Place::Centered({704, 440}, {-1400, 0})).Scaled(0.92f);
+    shop.CurrentSchema = AddWidget(stage, "Current", Place::Centered({704, 440})).Scaled(0.84f);
+    shop.NextSchema = AddWidget(stage, "Next", Place::Centered({704, 440}, {-1400, 0})).Scaled(0.84f);
     shop.LeftSchemaSocket = AddWidget(stage, "LeftSocket", Place::Centered({0, 0}, {-900, 0})).Turned({0, 0, 12});
     shop.RightSchemaSocket = AddWidget(stage, "RightSocket", Place::Centered({0, 0}, {900, 0})).Turned({0, 0, -12});
     Button& previous = kit::AddButton(stage, "Previous", Place::At(Anchor::Left, {8, 0}, {88, 88}), {.Icon = "back"});
@@ -226,7 +229,7 @@ void AddHangarPage(UIManager& pages)
     shop.TutorialPanel2 = AddWidget(stage, "SwipeHint2").Hidden();
     shop.TutorialPanel3 = AddWidget(stage, "SwipeHint3").Hidden();
 
-    Node& lower = AddWidget(content, "Lower", Place::Inset(Margin, 200, Margin, 648));
+    Node& lower = AddWidget(content, "Lower", Place::Inset(Margin, 152, Margin, 600));
     kit::Tab info = kit::AddTab(lower, "Figures", Place::At(Anchor::TopLeft, {}, {360, 88}), "FIGURES");
     kit::Tab upgrades = kit::AddTab(lower, "Upgrades", Place::At(Anchor::TopRight, {}, {360, 88}), "UPGRADES");
     upgrades.Selected.SetActive(false);
@@ -258,23 +261,24 @@ void AddHangarPage(UIManager& pages)
     ScrollView& list = kit::AddList(rows, "Rows", Place::Fill(), 8);
     shop.UpdatesParent = list.Content;
     shop.UpdateTemplate = &UpgradeRow();
-    shop.UpgradeInfos = {{"", Picture::Load("icons/wrench")}, {"Weapon", Picture::Load("icons/rocket")}};
+    for (const MarkPlace& mark : Marks)
+        shop.UpgradeInfos.push_back({std::string(mark.Type), Picture::Load(Concat("icons/", mark.Icon))});
 
     // The shown plane's state and its one main action.
-    Node& state = AddWidget(content, "State", Place::At(Anchor::Bottom, {0, 72}, {736, 120}));
+    Node& state = AddWidget(content, "State", Place::At(Anchor::Bottom, {0, 32}, {736, 104}));
     shop.PlaneState = state;
     shop.PlaneStateName = kit::AddLabel(state, "Name", Place::At(Anchor::Left, {}, {240, 64}), "",
                                         kit::Heading(40, Align::Start), palette::Brass);
-    Button& select = kit::AddButton(state, "Select", Place::At(Anchor::Right, {}, {448, 120}),
+    Button& select = kit::AddButton(state, "Select", Place::At(Anchor::Right, {}, {448, 104}),
                                     {"FLY THIS ONE", "play", kit::Finish::Brass, 36});
     shop.SelectButton = select.node;
     WhileShown(select, page, [&shop] { shop.SelectCurrentPlane(); });
-    Node& price = AddWidget(content, "Price", Place::At(Anchor::Bottom, {0, 72}, {736, 120}));
+    Node& price = AddWidget(content, "Price", Place::At(Anchor::Bottom, {0, 32}, {736, 104}));
     shop.PlaneBuy = price;
     shop.PlaneCost = kit::AddLabel(price, "Cost", Place::At(Anchor::Left, {}, {240, 64}), "",
                                    kit::Figures(56, Align::Start), palette::Paper);
-    Button& buy = kit::AddButton(content, "BuyPlane", Place::At(Anchor::BottomRight, {-Margin, 72}, {448, 120}),
-                                 {"BUY PLANE", "coin", kit::Finish::Brass, 36});
+    Button& buy = kit::AddButton(content, "BuyPlane", Place::At(Anchor::BottomRight, {-Margin, 32}, {448, 104}),
+                                 {"BUY PLANE", "", kit::Finish::Brass, 36});
     shop.BuyButton = buy.node;
     WhileShown(buy, page, [&shop] { shop.BuyPlane(); });
 
@@ -314,7 +318,7 @@ void AddPreRaidPage(UIManager& pages)
     ScrollView& list = kit::AddList(body, "Items", Place::Inset(0, 0, 0, 200), 8);
     preRaid.ItemsParent = list.Content->node;
     static const Template row("ItemRow", [](Node& root) {
-        root.Add<RectTransform>(Place::Row(Anchor::Top, 0, 216));
+        root.Add<RectTransform>(Place::Row(Anchor::Top, 0, 248));
         Node& card = kit::AddCard(root, "Card", Place::Fill());
         card.Get<Image>()->RaycastTarget = true;
         auto& item = root.Add<ItemList>();
@@ -323,10 +327,10 @@ void AddPreRaidPage(UIManager& pages)
         item.BuyItemColor = palette::Ink.WithAlpha(0.4f);
         Node& badge = kit::AddBadge(card, "Count", Place::At(Anchor::TopLeft, {72, -96}, {72, 36}), "", palette::Olive);
         item.ItemCounter = badge.Find("Text")->Get<Label>();
-        kit::AddLabel(card, "Name", {{0, 1}, {1, 1}, {0.5f, 1}, {64, -16}, {-176, 40}}, "",
-                      kit::Strong(28, Align::Start), palette::Ink);
-        kit::AddLabel(card, "About", {{0, 1}, {1, 1}, {0.5f, 1}, {64, -60}, {-176, 64}}, "", kit::Body(24),
-                      palette::Slate);
+        item.ItemNameText = kit::AddLabel(card, "Name", {{0, 1}, {1, 1}, {0.5f, 1}, {64, -16}, {-176, 40}}, "",
+                                          kit::Strong(28, Align::Start), palette::Ink);
+        item.ItemDescriptionText = kit::AddLabel(card, "About", {{0, 1}, {1, 1}, {0.5f, 1}, {64, -60}, {-176, 64}}, "",
+                                                 kit::Body(24), palette::Slate);
         Button& buy = kit::AddButton(card, "Buy", Place::At(Anchor::BottomRight, {-16, 12}, {200, 88}),
                                      {"0$", "coin", kit::Finish::Steel, 32});
         item.PriceTexter = buy.node.Find("Face/Caption")->Get<Label>();

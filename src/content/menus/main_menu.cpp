@@ -24,22 +24,28 @@ using kit::Margin;
 void AddMissionCard(Node& content, MainMenuUILegacy& menu)
 {
     Node& card = kit::AddPanel(content, "Mission", Place::Row(Anchor::Bottom, 368, 232, Margin));
+    // The kind and the name stay in view for every mission; below them a raid or a locked mission tells about
+    // itself, and an open one lists its tasks.
+    Node& title = AddWidget(card, "Title", Place::Inset(112, 16, 112, 16));
+    menu.MissionType =
+        kit::AddLabel(title, "Kind", Place::Row(Anchor::Top, 0, 36), "", kit::Strong(26), palette::Brass);
+    menu.MissionName = kit::AddLabel(title, "Name", Place::Row(Anchor::Top, -36, 60), "", kit::Heading(46));
     Node& panel = AddWidget(card, "About", Place::Inset(112, 16, 112, 16));
     menu.MissionPanel = panel;
-    menu.MissionType =
-        kit::AddLabel(panel, "Kind", Place::Row(Anchor::Top, 0, 36), "", kit::Strong(26), palette::Brass);
-    menu.MissionName = kit::AddLabel(panel, "Name", Place::Row(Anchor::Top, -40, 64), "", kit::Heading(48));
     menu.MissionDescription = kit::AddLabel(panel, "Description", Place::Row(Anchor::Bottom, 0, 88), "",
                                             kit::Body(24, Align::Center), palette::Faded);
 
-    Node& quest = AddWidget(card, "Quest", Place::Inset(112, 16, 112, 16)).Hidden();
+    Node& quest = AddWidget(card, "Quest", Place::Inset(112, 12, 112, 108)).Hidden();
     menu.QuestPanel = quest;
     for (int k = 0; k < 3; ++k) {
-        Node& row = AddWidget(quest, Concat("Task", k + 1), Place::Row(Anchor::Top, -64.f * static_cast<float>(k), 56));
-        Image& star = kit::AddIcon(row, "star", Place::At(Anchor::Left, {0, 0}, {40, 40}), palette::Brass);
+        Node& row = AddWidget(quest, Concat("Task", k + 1), Place::Row(Anchor::Top, -36.f * static_cast<float>(k), 36));
+        // A task not yet won shows its star unlit.
+        kit::AddIcon(row, "star", Place::At(Anchor::Left, {0, 0}, {30, 30}), palette::Faded.WithAlpha(0.5f));
+        Image& star = kit::AddIcon(row, "star", Place::At(Anchor::Left, {0, 0}, {30, 30}), palette::Brass);
         star.node.SetActive(false);
         menu.QuestStars.emplace_back(star.node);
-        menu.QuestStarDescriptions.push_back(kit::AddLabel(row, "Text", Place::Inset(56, 0, 0, 0), "", kit::Body(24)));
+        menu.QuestStarDescriptions.push_back(
+            kit::AddLabel(row, "Text", Place::Inset(44, 0, 0, 0), "", kit::Body(22, Align::Start)));
     }
 
     Node& stars = AddWidget(card, "Stars", Place::At(Anchor::Top, {0, 24}, {160, 48})).Hidden();
@@ -50,10 +56,12 @@ void AddMissionCard(Node& content, MainMenuUILegacy& menu)
                          palette::Brass)
                 .node);
 
-    Node& lock = AddWidget(card, "Locked").Hidden();
+    // Over the description alone, so that the locked mission's kind and name stay readable above it.
+    Node& lock = AddWidget(card, "Locked", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 12}, {-216, 104}}).Hidden();
     menu.LockedObject = lock;
-    lock.Add<Image>(palette::Ink.WithAlpha(0.75f)).RaycastTarget = true;
-    menu.MissionLockedReason = kit::AddLabel(lock, "Reason", Place::Inset(112, 16, 112, 16), "", kit::Strong(28));
+    lock.Add<Image>(Picture::Load("kit/rounded"), palette::Ink.WithAlpha(0.96f), 12).RaycastTarget = true;
+    menu.MissionLockedReason =
+        kit::AddLabel(lock, "Reason", Place::Inset(12, 8, 12, 8), "", kit::Strong(26, Align::Center), palette::Paper);
 
     Button& previous = kit::AddButton(card, "Previous", Place::At(Anchor::Left, {12, 0}, {88, 88}), {.Icon = "back"});
     menu.PreviousMissionButton = previous.node;
@@ -118,7 +126,8 @@ void AddMainMenuPage(UIManager& pages)
     AddToolRow(content, menu);
 
     AddMissionCard(content, menu);
-    kit::AddButton(content, "Base", Place::At(Anchor::Left, {Margin, 120}, {176, 88}), {.Caption = "BASE"})
+    // Opposite the purse, where no screen shape brings it near the title.
+    kit::AddButton(content, "Base", Place::At(Anchor::TopLeft, {Margin, -Margin - 8}, {176, 88}), {.Caption = "BASE"})
         .OnClick.Bind(page, [] {
             LoadingScreenController::Show();
             Scenes::LoadAsync("Farm v2");

@@ -17,7 +17,7 @@ void AddHeader(Node& content, const std::string& title, UIPageData& page, std::f
     kit::AddBackdrop(content, palette::Ink);
     kit::AddShade(content, Anchor::Top, 240, palette::Panel);
     WhileShown(kit::AddBackButton(content), page, std::move(back));
-    kit::AddLabel(content, "Title", Place::At(Anchor::Top, {0, -Margin - 128}, {800 - 2 * Margin, 64}), title,
+    kit::AddLabel(content, "Title", Place::At(Anchor::Top, {0, -Margin - 108}, {800 - 2 * Margin, 64}), title,
                   kit::Heading(52));
 }
 

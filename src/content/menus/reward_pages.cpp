@@ -27,10 +27,9 @@ void AddDayCell(Node& grid, DailyRewardUI& reward, int day, const Place& place)
     Node& got = AddWidget(cell, "Got").With<Image>(palette::Ink.WithAlpha(0.55f));
     kit::AddIcon(got, "star", Place::Centered({72, 72}, {0, 4}), palette::Brass);
     view.GotIcon = got;
-    view.GainedIcon =
-        kit::AddBadge(cell, "Taken", Place::At(Anchor::TopRight, {-4, -4}, {88, 32}), "TAKEN", palette::Repair);
+    view.GainedIcon = kit::AddBadge(cell, "Taken", Place::At(Anchor::Top, {0, 20}, {96, 32}), "TAKEN", palette::Repair);
     view.AvailableIcon =
-        kit::AddBadge(cell, "Ready", Place::At(Anchor::TopRight, {-4, -4}, {88, 32}), "TODAY", palette::Alert);
+        kit::AddBadge(cell, "Ready", Place::At(Anchor::Top, {0, 20}, {96, 32}), "TODAY", palette::Alert);
     Node& locked = AddWidget(cell, "Locked").With<Image>(palette::Panel.WithAlpha(0.35f));
     view.LockedIcon = locked;
     Button& press = cell.Add<Button>();
@@ -45,9 +44,11 @@ void AddDailyRewardPage(UIManager& pages)
     auto [page, content] = kit::AddPage(pages, "DailyRewardUI", {.Separate = false, .Music = "Menu"});
     auto& reward = page.node.Add<DailyRewardUI>();
     reward.ActiveItemsAsBonuses = {"NuclearBomb", "AirSupport", "UltRestoring"};
+    reward.MoneySprite = Picture::Load("icons/coin");
+    reward.PackSprite = Picture::Load("icons/gift");
     menus::AddHeader(content, "DAILY REWARD", page, [&reward] { reward.CloseWindow(); });
     Node& body = menus::AddBody(content, 200);
-    Node& grid = AddWidget(body, "Days", Place::Row(Anchor::Top, 0, 496));
+    Node& grid = AddWidget(body, "Days", Place::Row(Anchor::Top, -24, 496));
     constexpr float width = 168, height = 240, gap = 8;
     for (int day = 0; day < 7; ++day) {
         const int row = day < 4 ? 0 : 1;
@@ -58,9 +59,9 @@ void AddDailyRewardPage(UIManager& pages)
                    Place::At(Anchor::Top, {x, -static_cast<float>(row) * (height + gap)}, {width, height}));
     }
     reward.ClaimRewardText =
-        kit::AddLabel(body, "Claim", Place::Row(Anchor::Top, -520, 80), "", kit::Strong(28), palette::Paper);
+        kit::AddLabel(body, "Claim", Place::Row(Anchor::Top, -544, 80), "", kit::Strong(28), palette::Paper);
     Button& claim = kit::AddButton(content, "ClaimButton", Place::At(Anchor::Bottom, {0, 72}, {480, 120}),
-                                   {"CLAIM", "coin", kit::Finish::Brass, 48});
+                                   {"CLAIM", "gift", kit::Finish::Brass, 48});
     reward.ClaimButton = claim;
     WhileShown(claim, page, [&reward] {
         if (reward.canGainRewardToday && reward.haveToGainRewardIndex >= 0 &&
@@ -120,13 +121,18 @@ void AddOptionsPage(UIManager& pages)
     auto& options = page.node.Add<OptionsUI>();
     menus::AddHeader(content, "OPTIONS", page, [&options] { options.BackButtonPressed(); });
     Node& body = menus::AddBody(content, 224);
-    Node& volumes = kit::AddPanel(body, "Volumes", Place::Row(Anchor::Top, 0, 288));
+    // On short screens the settings scroll rather than run under the replay button.
+    ScrollView& sheet = kit::AddList(body, "Sheet", Place::Fill(), 0);
+    sheet.Content->node.Get<LayoutGroup>()->SetEnabled(false);
+    sheet.Content->SetSizeDelta({0, 804});
+    Node& settings = sheet.Content->node;
+    Node& volumes = kit::AddPanel(settings, "Volumes", Place::Row(Anchor::Top, 0, 288));
     kit::AddLabel(volumes, "Hint", Place::Row(Anchor::Bottom, 16, 32, 24), "Press a dial and drag sideways",
                   kit::Body(24, Align::Center), palette::Faded);
     AddVolumeDial(volumes, options, "Sound", "SOUND", false, Place::At(Anchor::Top, {-168, -24}, {200, 200}));
     AddVolumeDial(volumes, options, "Music", "MUSIC", true, Place::At(Anchor::Top, {168, -24}, {200, 200}));
 
-    Node& switches = kit::AddPanel(body, "Switches", Place::Row(Anchor::Top, -304, 500));
+    Node& switches = kit::AddPanel(settings, "Switches", Place::Row(Anchor::Top, -304, 500));
     const Switch entries[] = {
         {"Water", "WATER", "FINE", "PLAIN", &OptionsUI::ControlWaterStick, &OptionsUI::WaterTypeClick},
         {"Quality", "DETAIL", "HIGH", "LOW", &OptionsUI::ControlUIStick, &OptionsUI::UITypeClick},

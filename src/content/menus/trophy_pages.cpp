@@ -191,7 +191,9 @@ void AddPremiumShopPages(UIManager& pages)
         Node& card = kit::AddCard(root, "Card", Place::Fill());
         auto& item = root.Add<ItemAdapter>();
         item.ItemKeyAds = "no_ads";
-        item.Icon = kit::AddIcon(card, "item", Place::At(Anchor::Left, {20, 0}, {88, 88}), palette::Ink);
+        // On a dark slot, where the gold coin and the white marks both read.
+        Node& slot = kit::AddSlot(card, "IconSlot", Place::At(Anchor::Left, {16, 0}, {104, 104}));
+        item.Icon = kit::AddIcon(slot, "item", Place::Fill(12), Colors::White);
         item.Title = kit::AddLabel(card, "Title", Place::Inset(128, 72, 224, 16), "", kit::Strong(30, Align::Start),
                                    palette::Ink);
         item.Description =

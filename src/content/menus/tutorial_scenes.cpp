@@ -99,12 +99,12 @@ void AddLessons(Node& root, TutorialManager& tutorial)
     AddLesson(canvas, tutorial, Step::UIStartRaid, "TakeOff", "READY", "Take off on your first real raid.", "TAKE OFF",
               &TutorialManager::OpenedRaid);
 
-    tutorial.LeftRightHelper =
-        AddHelper(canvas, "LeftRight", Place::Centered({360, 200}, {0, -80}), 0, "LEFT  -  RIGHT");
-    tutorial.UpDownHelper = AddHelper(canvas, "UpDown", Place::Centered({360, 200}, {0, -80}), 90, "UP  -  DOWN");
-    tutorial.RightLeftBarrelHelper =
-        AddHelper(canvas, "Swerve", Place::Centered({360, 200}, {0, -80}), 180, "HARD OVER");
-    tutorial.BotTopLoopHelper = AddHelper(canvas, "Loop", Place::Centered({360, 200}, {0, -80}), -90, "ALL THE WAY");
+    // The steering hints sit low, where the finger goes, and leave the plane in the middle in view.
+    const Place low = Place::At(Anchor::Bottom, {0, 200}, {360, 200});
+    tutorial.LeftRightHelper = AddHelper(canvas, "LeftRight", low, 0, "LEFT  -  RIGHT");
+    tutorial.UpDownHelper = AddHelper(canvas, "UpDown", low, 90, "UP  -  DOWN");
+    tutorial.RightLeftBarrelHelper = AddHelper(canvas, "Swerve", low, 180, "HARD OVER");
+    tutorial.BotTopLoopHelper = AddHelper(canvas, "Loop", low, -90, "ALL THE WAY");
     tutorial.FireButtonHelper =
         AddHelper(canvas, "FireHint", Place::At(Anchor::BottomRight, {-120, 280}, {360, 200}), -45, "FIRE");
     tutorial.OverheatHelper = AddHelper(canvas, "HeatHint", Place::At(Anchor::Top, {0, -360}, {360, 200}), 90, "HEAT");
@@ -122,8 +122,9 @@ void AddLessons(Node& root, TutorialManager& tutorial)
     Node& loading = AddWidget(canvas, "Loading").With<Image>(palette::Ink).Hidden();
     kit::AddSpinner(loading, Place::Centered({96, 96}));
     tutorial.LoadingPanel = loading;
-    tutorial.MoneyCount = kit::AddLabel(canvas, "Money", Place::At(Anchor::TopLeft, {Margin + 112, -Margin}, {240, 88}),
-                                        "", kit::Figures(48, Align::Start), palette::Brass);
+    // Top middle: clear of every page's back button and of the purse, which the skip button covers.
+    tutorial.MoneyCount = kit::AddLabel(canvas, "Money", Place::At(Anchor::Top, {0, -Margin}, {240, 88}), "",
+                                        kit::Figures(48, Align::Center), palette::Brass);
 }
 
 } // namespace
@@ -159,8 +160,8 @@ void BuildDesktopTutorialScene(Node& scene)
     AddPatrolBackdrop(scene, {.From = {9, 5, 17}, .At = {0, 2.4f, 0}});
     Node& root = AddWidget(scene.AddChild("Lessons").With<Canvas>(150), "Pages");
     auto& lessons = root.Add<TutorialManagerPC>();
-    // Over the title, which the core brings up as it starts.
-    kit::AddBackdrop(root, palette::Ink.WithAlpha(0.94f));
+    // Over the title, which the core brings up as it starts, and whose words must not show through.
+    kit::AddBackdrop(root, palette::Ink);
     const auto page = [&root](const char* name, const char* title,
                               std::initializer_list<std::pair<const char*, const char*>> lines) -> Node& {
         Node& card = kit::AddPanel(root, name, Place::Row(Anchor::Center, 40, 760, Margin));

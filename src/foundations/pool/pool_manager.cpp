@@ -182,6 +182,15 @@ Ref<Node> PoolManager::Spawn(TemplateRef source, Vec3 position, Quat rotation)
     return instance;
 }
 
+bool PoolManager::HasFree(TemplateRef source) const
+{
+    const int index = IndexOf(source);
+    if (index < 0)
+        return false;
+    const auto free = std::ranges::find(AwailableObjects, source, &SerializedDictionary::Key);
+    return free != AwailableObjects.end() && (CanInstantiateNew[index] || free->GetCount() > 0);
+}
+
 void PoolManager::Refuse(int index)
 {
     // Once a row: a row too small refuses every frame for a while, and the count tells how often.

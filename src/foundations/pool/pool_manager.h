@@ -53,6 +53,8 @@ public:
     /// Adds a row and makes its instances.
     void AddToPool(TemplateRef source, int count);
     bool Lists(TemplateRef source) const { return IndexOf(source) >= 0; }
+    /// Whether a spawn of it would be granted now: a free instance waits, or its row grows.
+    bool HasFree(TemplateRef source) const;
     void InstallObjects(int index);
     void CreateAllPools();
     /// Destroys every instance.

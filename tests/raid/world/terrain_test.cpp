@@ -227,6 +227,21 @@ TEST_F(PartContentsTest, ASlotUsesItsWindowWithTheHighestMinimumThatHoldsTheDiff
     EXPECT_EQ(Spawned().size(), 3u) << "the count is read at a difficulty of at most 1";
 }
 
+TEST_F(PartContentsTest, AKindWhoseRowIsOutGivesWayToAnotherOfItsWindowOrLeavesTheSlotEmpty)
+{
+    const Template captain{"Captain", [](Node& root) { Soldierly(root.Add<EnemyController>()); }};
+    pool.AddToPool(captain, 1);
+    registry.Enemies = {{"All", {{"Soldier", soldier}, {"Captain", captain}}}};
+    const std::vector<EnemyType> captains{{0, 55, {"Captain"}}}, either{{0, 55, {"Captain", "Soldier"}}};
+    Part({captains, captains, either}, [](TerrainData& data) { data.EnemyCountByDifficulty = Curve::Constant(3); });
+    game->Step(1);
+    int led = 0;
+    for (const Ref<EnemyController>& enemy : Spawned())
+        led += enemy->node.Name.starts_with("Captain");
+    EXPECT_EQ(led, 1);
+    EXPECT_TRUE(pool.Refused.empty()) << "the pool is not asked for what it has not got";
+}
+
 TEST_F(PartContentsTest, SetsUpEachEnemyFromItsSlotAndItsRegistryEntry)
 {
     world.Difficulty = 5;

@@ -601,9 +601,9 @@ void AddPoolRows(PoolManager& pool)
         {&WakeTorpedo(), 4},
         {&SeaMine(), 16},
         {&effects::MuzzleFlash(), 16},
-        {&effects::EnemyMuzzleFlash(), 24},
+        {&effects::EnemyMuzzleFlash(), 32},
         {&effects::HitSpark(), 40},
-        {&effects::Explosion(), 16},
+        {&effects::Explosion(), 32},
         {&effects::BigExplosion(), 8},
         {&effects::Splash(), 8},
     };

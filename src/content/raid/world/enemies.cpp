@@ -578,16 +578,19 @@ void AddRow(PoolManager& pool, const Template& source, int count)
 
 void AddEnemyPools(PoolManager& pool)
 {
-    // The commonest kinds come in every slot of their ground, and a raid of ten minutes drew these rows dry at six.
+    // Sized from ten-minute raids: the commonest kinds come in every slot of their ground, and the rows that reached
+    // none free there have two to spare.
     for (const Template* enemy : {&Balloon(), &Fighter(), &Boat(), &Gunboat()})
         AddRow(pool, *enemy, 10);
+    for (const Template* enemy : {&Minelayer(), &FuelCharger()})
+        AddRow(pool, *enemy, 8);
     for (const Template* enemy :
-         {&Minelayer(), &Tank(), &FirePoint(), &Searchlight(), &Artillery(), &Carrier(), &StormPlane(), &Bomber()})
+         {&Tank(), &FirePoint(), &Searchlight(), &Artillery(), &Carrier(), &StormPlane(), &Bomber()})
         AddRow(pool, *enemy, 6);
-    for (const Template* enemy : {&Zeppelin(), &Dreadnought(), &ArmouredTrain(), &FuelCharger()})
+    for (const Template* enemy : {&Zeppelin(), &Dreadnought(), &ArmouredTrain()})
         AddRow(pool, *enemy, 4);
-    // One fortress at a time: it holds its station until it falls.
-    AddRow(pool, AirCastle(), 1);
+    // A fortress holds its station until it falls, and the next may be on its way before.
+    AddRow(pool, AirCastle(), 2);
     weapons::AddPoolRows(pool);
     AddPickupPools(pool);
 }

@@ -221,15 +221,18 @@ std::vector<Ref<Node>> Sockets(Node& root, std::string_view name, std::initializ
 void AddPickups(TerrainData& data, uint32_t seed)
 {
     Node& root = data.node;
-    // A tank lasts about one part: three cans lie on every part and a fourth may, near the middle of the corridor,
-    // so that a raid ends in a fight rather than for want of fuel. Where they lie changes from part to part.
+    // A tank lasts about three parts, and two cans lie on every part, off the middle of the corridor on either side:
+    // a plane that goes for them never runs dry, and one that keeps to the middle seldom meets one. A third may lie
+    // anywhere. Where they lie changes from part to part.
     const float shift = static_cast<float>(seed * 7 % 11) - 5;
+    const float side = shift < 0 ? -1.f : 1.f;
     data.AllItems = {
         {.Item = FuelPickup(),
-         .Sockets = Sockets(root, "Fuel", {{shift, 60}, {-shift * 0.6f - 3, 260}, {shift * 0.4f + 4, 460}})}};
+         .Sockets = Sockets(root, "Fuel",
+                            {{side * (9 + std::abs(shift)), 100}, {-side * (8 + std::abs(shift) * 0.6f), 330}})}};
     data.FuelStanceTemplates = {FuelPickup()};
-    data.FuelStanceSocket = Sockets(root, "MoreFuel", {{-6, 160}, {5, 360}, {0, 560}});
-    data.FuelStanceChance = 0.8f;
+    data.FuelStanceSocket = Sockets(root, "MoreFuel", {{16, 200}, {-12, 500}, {shift * 0.5f, 180}});
+    data.FuelStanceChance = 0.7f;
     data.ArmorStanceTemplates = {RepairPickup()};
     data.ArmorStanceSockets = Sockets(root, "Repair", {{14, 220}, {-14, 440}});
     data.ArmorStanceChance = 0.2f;
@@ -284,7 +287,7 @@ void BuildPart(Node& root, const PartPlan& plan, const models::TerrainPiece& pie
     bool fromWest = plan.Terrain.Seed % 2 == 0;
     for (const float z : {170.f, 330.f, 490.f})
         AddShipSlot(data, piece, z, fromWest = !fromWest);
-    // Off the lines that the pickups lie on, so that a plane that has just taken one is not rammed in the next breath.
+    // Well clear of where the cans lie, so that a plane that goes for one is not rammed on the way.
     AddAirSlot(data, -14, 250, 0.4f);
     AddAirSlot(data, 13, 420, 0.2f);
     AddCrossingSlot(data, 540, fromWest);

@@ -16,6 +16,14 @@ Ref<Node> SpawnAt(TemplateRef source, const Node& socket)
     return pool ? pool->Spawn(source, socket.Position(), socket.Rotation()) : nullptr;
 }
 
+/// Whether the pool would lend one of that kind now; a kind it does not list is left to fail as it would.
+bool PoolHasOne(const EnemyGenerator& registry, std::string_view typeName)
+{
+    const Ref<PoolManager> pool = PoolManager::Instance();
+    const EnemyGeneratorSystem::EnemyData* entry = registry.GetTemplate(typeName);
+    return !pool || !entry || !entry->Template || !pool->Lists(entry->Template) || pool->HasFree(entry->Template);
+}
+
 float RaidMinutes()
 {
     return links::Raid() ? links::Raid()->GetPassedTime() / 60 : 0;
@@ -88,12 +96,21 @@ void TerrainData::GenerateEnemies()
         const int index = Random().Range(0, static_cast<int>(candidates.size()));
         const Candidate chosen = candidates[index];
         candidates.erase(candidates.begin() + index);
-        const std::string typeName = Random().Pick(chosen.Window->AvailableTypes);
+        std::string typeName = Random().Pick(chosen.Window->AvailableTypes);
 
         const Ref<EnemyGenerator> registry = EnemyGenerator::Instance();
         if (!registry) {
             Log::Write("Instance is null", LogColors::Red);
             continue;
+        }
+        // A kind whose every instance is out, such as a fortress still on station, gives way to another of the
+        // window's, or the slot stays empty.
+        if (!PoolHasOne(*registry, typeName)) {
+            const auto other = std::ranges::find_if(
+                chosen.Window->AvailableTypes, [&](const std::string& kind) { return PoolHasOne(*registry, kind); });
+            if (other == chosen.Window->AvailableTypes.end())
+                continue;
+            typeName = *other;
         }
         const EnemyGeneratorSystem::EnemyData* entry = registry->GetTemplate(typeName);
         if (!entry) {
