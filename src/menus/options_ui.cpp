@@ -39,22 +39,53 @@ void OptionsUI::OnStarted()
 
 void OptionsUI::ReadOptions()
 {
-    SetKnobs();
+    SetWaterType();
+    SetUiType();
+    SetControlPosition();
+    SetControlLocation();
+    SetControlType();
     UpdateMusicStick();
     UpdateSoundStick();
 }
 
-void OptionsUI::SetKnobs()
+namespace {
+
+const SaveData* Saved()
 {
     const Ref<DataManager> data = DataManager::Instance();
-    if (!data)
-        return;
-    const SaveData& save = data->saveData;
-    Turn(ControlWaterStick, save.BeautifulWater ? -38 : 38);
-    Turn(ControlUIStick, save.UIQuality ? -38 : 38);
-    Turn(ControlTypeStick, save.ControlType != 0 ? -38 : 38);
-    Turn(ControlPositionStick, save.ControlPosition != 0 ? 38 : -38);
-    Turn(ControlLocationStick, save.ControlLocation != 0 ? -38 : 38);
+    return data ? &data->saveData : nullptr;
+}
+
+} // namespace
+
+void OptionsUI::SetWaterType()
+{
+    if (const SaveData* save = Saved())
+        Turn(ControlWaterStick, save->BeautifulWater ? -38 : 38);
+}
+
+void OptionsUI::SetUiType()
+{
+    if (const SaveData* save = Saved())
+        Turn(ControlUIStick, save->UIQuality ? -38 : 38);
+}
+
+void OptionsUI::SetControlType()
+{
+    if (const SaveData* save = Saved())
+        Turn(ControlTypeStick, save->ControlType != 0 ? -38 : 38);
+}
+
+void OptionsUI::SetControlPosition()
+{
+    if (const SaveData* save = Saved())
+        Turn(ControlPositionStick, save->ControlPosition != 0 ? 38 : -38);
+}
+
+void OptionsUI::SetControlLocation()
+{
+    if (const SaveData* save = Saved())
+        Turn(ControlLocationStick, save->ControlLocation != 0 ? -38 : 38);
 }
 
 void OptionsUI::UpdateMusicStick()
@@ -73,14 +104,14 @@ void OptionsUI::WaterTypeClick()
 {
     if (const Ref<DataManager> data = DataManager::Instance())
         data->saveData.BeautifulWater = !data->saveData.BeautifulWater;
-    SetKnobs();
+    SetWaterType();
 }
 
 void OptionsUI::UITypeClick()
 {
     if (const Ref<DataManager> data = DataManager::Instance())
         data->saveData.UIQuality = !data->saveData.UIQuality;
-    SetKnobs();
+    SetUiType();
     // Seen at once behind the page, rather than only after it is left.
     ApplyQuality();
 }
@@ -89,21 +120,21 @@ void OptionsUI::ControlTypeClick()
 {
     if (const Ref<DataManager> data = DataManager::Instance())
         data->saveData.ControlType = (data->saveData.ControlType + 1) % 2;
-    SetKnobs();
+    SetControlType();
 }
 
 void OptionsUI::ControlPositionClick()
 {
     if (const Ref<DataManager> data = DataManager::Instance())
         data->saveData.ControlPosition = (data->saveData.ControlPosition + 1) % 2;
-    SetKnobs();
+    SetControlPosition();
 }
 
 void OptionsUI::ControlLocationClick()
 {
     if (const Ref<DataManager> data = DataManager::Instance())
         data->saveData.ControlLocation = (data->saveData.ControlLocation + 1) % 2;
-    SetKnobs();
+    SetControlLocation();
 }
 
 void OptionsUI::BeginDrag(bool music)
@@ -131,6 +162,18 @@ void OptionsUI::SoundVolumeClicked()
 void OptionsUI::MusicVolumeClicked()
 {
     BeginDrag(true);
+}
+
+void OptionsUI::ProcessSoundVolumeChanging()
+{
+    if (changingSoundVolume)
+        Drag(false);
+}
+
+void OptionsUI::ProcessMusicVolumeChanging()
+{
+    if (changingMusicVolume)
+        Drag(true);
 }
 
 void OptionsUI::Drag(bool music)
@@ -239,10 +282,8 @@ void OptionsUI::Update()
     if (Input::Pressed(Key::Escape) && !TutorialManager::Runs() && pages && pages->GetIsPageActive("SettingsUI") &&
         !pages->ProcessingTransition)
         BackButtonPressed();
-    if (changingSoundVolume)
-        Drag(false);
-    if (changingMusicVolume)
-        Drag(true);
+    ProcessSoundVolumeChanging();
+    ProcessMusicVolumeChanging();
 }
 
 } // namespace larkwing

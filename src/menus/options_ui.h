@@ -36,7 +36,13 @@ public:
 private:
     void Update() override;
 
-    void SetKnobs();
+    void SetWaterType();
+    void SetUiType();
+    void SetControlType();
+    void SetControlPosition();
+    void SetControlLocation();
+    void ProcessSoundVolumeChanging();
+    void ProcessMusicVolumeChanging();
     void UpdateMusicStick();
     void UpdateSoundStick();
     void CheckForClearingState();

@@ -576,6 +576,10 @@ void ShopUI::BuyFirstPlane()
         Log::Write("Tehre is no datamanager.instance", LogColors::Red, 12);
         return;
     }
+    if (!data->balanceData) {
+        Log::Write("There is no balance data", LogColors::Red, 12);
+        return;
+    }
     if (data->balanceData->Planes.empty()) {
         Log::Write("Count of planes is 0", LogColors::Red, 12);
         return;

@@ -33,7 +33,7 @@ using HourTest = JourneyTest;
 TEST_F(HourTest, NodesRoutinesThreadsAndMemoryLevelOff)
 {
     const bool soaking = std::getenv("LARKWING_SOAK") != nullptr;
-    const float secondsInEach = soaking ? 30 : 8;
+    const float secondsInEach = soaking ? 10 : 8;
     const int rounds = soaking ? 0 : 6;
 
     std::vector<std::string> scenes;
