@@ -317,11 +317,15 @@ TEST_F(PilotTest, Report)
     EXPECT_GT(stillTime, 5);
     EXPECT_GE(firstTime, 0.8f * stillTime)
         << "going for fuel and dodging lasts about as long as holding still, or more";
-    // Fuel does not yet come to every raid; this holds it from getting worse.
     int starved = 0;
     for (const std::vector<Flight>* flights : {&still, &first, &best})
         starved += static_cast<int>(std::ranges::count_if(*flights, &Flight::starved));
-    EXPECT_LE(starved, seeds) << "raids lost because no fuel came";
+    EXPECT_EQ(starved, 0) << "raids lost because no fuel came";
+    if (Long()) {
+        EXPECT_TRUE(stillTime >= 20 && stillTime <= 90) << "a finger held still ends the raid within the first minutes";
+        EXPECT_TRUE(firstTime >= 2 * Minute && firstTime <= 5 * Minute) << "the first plane, flown well";
+        EXPECT_GT(bestTime, 1.1f * firstTime) << "the best plane, fitted, lasts longer";
+    }
     EXPECT_GT(pools.Pools(), 10) << "the raid's pools are watched";
     EXPECT_TRUE(pools.Refused().empty()) << "no pool row runs dry: " << refused;
 }

@@ -122,8 +122,9 @@ WeaponInfo& Mount(Build& build, Ref<Node> muzzle, WeaponType kind, const Templat
     info.FiringSocket = muzzle;
     info.WeapType = static_cast<int>(kind);
     info.WeapIndex = static_cast<int>(group.size()) - 1;
-    // Harder raids bring harder hitting, faster guns.
-    info.DamageMultiplier = Curve::Linear({{0, 1}, {4, 1.8f}, {10, 2.6f}});
+    // Harder raids bring harder hitting, faster guns, and soon: what wears a plane down late in a raid is its fire,
+    // which armour holds off longer.
+    info.DamageMultiplier = Curve::Linear({{0, 1}, {3, 1.8f}, {10, 3.2f}});
     info.FireRateMultiplier = Curve::Linear({{0, 1}, {10, 1.5f}});
     return info;
 }
