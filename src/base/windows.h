@@ -214,6 +214,9 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    double nextLookUp_ = 0;
 };
 
 class ResurcesTopPanel final : public Component {

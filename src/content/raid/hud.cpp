@@ -210,6 +210,20 @@ private:
     }
 };
 
+/// An empty item slot shows a faint plus, so that it reads as room for an item rather than as a blank key.
+class EmptySlotMark final : public Component {
+public:
+    Ref<Image> Icon;
+    Ref<Image> Mark;
+
+private:
+    void LateUpdate() override
+    {
+        if (Icon && Mark)
+            Mark->SetEnabled(!Icon->Sprite);
+    }
+};
+
 void AddControls(Node& content, GameUI& hud, KeyHints& hints)
 {
     Node& controls = AddWidget(content, "Controls");
@@ -262,6 +276,9 @@ void AddItemBar(Node& content, GameUI& hud, KeyHints& hints)
         Image& icon = *face.Find("Icon")->Get<Image>();
         icon.Sprite = nullptr;
         hud.ActiveItemIcons.emplace_back(icon);
+        auto& empty = face.Add<EmptySlotMark>();
+        empty.Icon = icon;
+        empty.Mark = kit::AddIcon(face, "plus", Place::Centered({44, 44}), palette::Paper.WithAlpha(0.3f));
         Image& filler =
             AddWidget(face, "Cooldown", Place::Fill(8)).Add<Image>(Picture::White(), palette::Ink.WithAlpha(0.6f));
         filler.Fill = Image::FillMethod::Radial;

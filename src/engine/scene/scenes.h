@@ -42,14 +42,14 @@ std::vector<Ref<Node>> FindAllWithTag(std::string_view tag);
 void Search(const std::function<bool(Component&)>& visit);
 
 /// Whether a component is a T. A look-up walks every component, and a failed cast is costly, so the answer is kept
-/// for each class met: what a class derives from never changes.
+/// for each class met: what a class derives from never changes. Scenes are walked on the game's thread alone.
 template <class T>
 bool IsA(Component& component)
 {
     if constexpr (std::is_base_of_v<T, Component>) {
         return true;
     } else {
-        thread_local std::unordered_map<const std::type_info*, bool> known;
+        static std::unordered_map<const std::type_info*, bool> known;
         const auto [entry, isNew] = known.try_emplace(&typeid(component), false);
         if (isNew)
             entry->second = dynamic_cast<T*>(&component) != nullptr;
