@@ -28,6 +28,13 @@ int Threads()
     return 0;
 }
 
+/// A sanitizer's allocator keeps freed memory back in quarantine, so the process's size says nothing there.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool MemoryTells = false;
+#else
+constexpr bool MemoryTells = true;
+#endif
+
 using HourTest = JourneyTest;
 
 TEST_F(HourTest, NodesRoutinesThreadsAndMemoryLevelOff)
@@ -75,8 +82,10 @@ TEST_F(HourTest, NodesRoutinesThreadsAndMemoryLevelOff)
     EXPECT_LE(most(half, samples.end(), &Sample::Nodes), most(samples.begin(), half, &Sample::Nodes) * 11 / 10);
     EXPECT_LE(most(half, samples.end(), &Sample::Routines), most(samples.begin(), half, &Sample::Routines) + 10);
     EXPECT_LE(most(half, samples.end(), &Sample::Threads), most(samples.begin(), half, &Sample::Threads) + 2);
-    EXPECT_LE(most(half, samples.end(), &Sample::Megabytes),
-              most(samples.begin(), half, &Sample::Megabytes) * 1.1f + 16);
+    if (MemoryTells) {
+        EXPECT_LE(most(half, samples.end(), &Sample::Megabytes),
+                  most(samples.begin(), half, &Sample::Megabytes) * 1.1f + 16);
+    }
 }
 
 } // namespace
