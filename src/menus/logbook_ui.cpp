@@ -200,6 +200,7 @@ void LogbookUI::ShowLoadingBar()
 
 void LogbookUI::Update()
 {
+    ChangeSlider();
     const Ref<UIManager> pages = UIManager::Instance();
     if (Input::Pressed(Key::Escape) && !TutorialManager::Runs() && pages && pages->GetIsPageActive("LogbookUI") &&
         !pages->ProcessingTransition)

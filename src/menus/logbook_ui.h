@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "foundations/singleton.h"
+#include "menus/list_slider.h"
 
 namespace larkwing {
 
@@ -11,6 +12,14 @@ namespace larkwing {
 /// folding groups, the leaderboard and the way to the trophy room.
 class LogbookUI final : public Singleton<LogbookUI> {
 public:
+    /// The list's two scroll controls: the slider beside it and the list's own scrolling.
+    Ref<Slider> Slid;
+    Ref<ScrollView> Vertical;
+
+    /// The slider moved.
+    void ChangeScroll() { ListSlider{Slid, Vertical}.ToList(); }
+    /// The list moved.
+    void ChangeSlider() { ListSlider{Slid, Vertical}.ToSlider(); }
     std::vector<Ref<Node>> InfoGroups;
     std::vector<Ref<RectTransform>> InfoArrows;
     int GroupSelected = 0;

@@ -191,6 +191,7 @@ void PremiumShopUI::FixedUpdate()
 
 void PremiumShopUI::Update()
 {
+    ChangeSlider();
     const Ref<UIManager> pages = UIManager::Instance();
     if (Input::Pressed(Key::Escape) && !TutorialManager::Runs() && pages && pages->GetIsPageActive("PremiumShopUI") &&
         !pages->ProcessingTransition)

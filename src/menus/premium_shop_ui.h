@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "foundations/dictionaries.h"
 #include "foundations/singleton.h"
+#include "menus/list_slider.h"
 
 namespace larkwing {
 
@@ -28,6 +29,14 @@ public:
 /// turns, and after ten seconds without an answer the page says that there is no connection.
 class PremiumShopUI final : public Singleton<PremiumShopUI> {
 public:
+    /// The list's two scroll controls: the slider beside it and the list's own scrolling.
+    Ref<Slider> Slid;
+    Ref<ScrollView> Vertical;
+
+    /// The slider moved.
+    void ChangeScroll() { ListSlider{Slid, Vertical}.ToList(); }
+    /// The list moved.
+    void ChangeSlider() { ListSlider{Slid, Vertical}.ToSlider(); }
     std::vector<Ref<ItemAdapter>> Items;
     std::vector<SpriteDictionary> Dicts;
     const Template* ItemTemplate = nullptr;

@@ -5,6 +5,7 @@
 #include "foundations/pages/ui_manager.h"
 #include "menus/daily_reward_ui.h"
 #include "menus/database_ui.h"
+#include "menus/logbook_ui.h"
 #include "menus/pre_raid_ui.h"
 #include "menus/shop_ui.h"
 
@@ -212,6 +213,35 @@ TEST_F(MenuPagesTest, ShorterLongerAndEmptyListsOfANewerBalanceLeaveEveryPageWor
             Open(page);
         EXPECT_TRUE(game->Shows("MainMenu"));
     }
+}
+
+} // namespace
+} // namespace larkwing
+
+namespace larkwing {
+namespace {
+
+TEST_F(MenuPagesTest, TheLogbooksSliderAndItsListFollowEachOtherAndTheSliderGoesWhenAllFits)
+{
+    Open("LogbookUI");
+    const Ref<LogbookUI> logbook = LogbookUI::Instance();
+    ASSERT_TRUE(logbook && logbook->Slid && logbook->Vertical);
+    EXPECT_FALSE(logbook->Slid->node.IsActiveSelf()) << "the folded groups fit";
+
+    logbook->ClickedButtonAir();
+    logbook->ClickedButtonNaval();
+    logbook->ClickedButtonLand();
+    game->Step(30);
+    ASSERT_GT(logbook->Vertical->MaxOffset(), 0);
+    EXPECT_TRUE(logbook->Slid->node.IsActiveSelf());
+    EXPECT_FLOAT_EQ(logbook->Slid->Value(), 1);
+
+    logbook->Slid->SetValue(0);
+    game->Step(2);
+    EXPECT_FLOAT_EQ(logbook->Vertical->Offset(), logbook->Vertical->MaxOffset());
+    logbook->Vertical->SetOffset(logbook->Vertical->MaxOffset() / 2);
+    game->Step(2);
+    EXPECT_NEAR(logbook->Slid->Value(), 0.5f, 0.01f);
 }
 
 } // namespace

@@ -33,4 +33,10 @@ Node& AddBody(Node& content, float bottom)
     return AddWidget(content, "Body", Place::Inset(Margin, bottom, Margin, 216));
 }
 
+Slider& AddListSlider(Node& parent)
+{
+    const Place column{{1, 0}, {1, 1}, Anchor::Right, {-8, 0}, {ListSliderRoom - 16, -32}};
+    return kit::AddSlider(parent, "Slid", column, Slider::Direction::BottomToTop);
+}
+
 } // namespace larkwing::content::menus

@@ -215,7 +215,10 @@ void AddLogbookPage(UIManager& pages)
         WhileShown(tab.Press, page, [&logbook, i] { logbook.ChangeDataType(i); });
     }
     Node& sheet = kit::AddPanel(body, "Sheet", Place::Inset(0, 0, 0, 104));
-    ScrollView& list = kit::AddList(sheet, "List", Place::Fill(16), 0);
+    ScrollView& list = kit::AddList(sheet, "List", Place::Inset(16, 16, menus::ListSliderRoom, 16), 0);
+    logbook.Vertical = list;
+    logbook.Slid = menus::AddListSlider(sheet);
+    logbook.Slid->OnValueChanged.Bind(logbook, [&logbook](float) { logbook.ChangeScroll(); });
     list.Content->node.Get<LayoutGroup>()->SetEnabled(false);
     Node& rows = list.Content->node;
     logbook.ContentTransform = list.Content;

@@ -184,7 +184,10 @@ void AddPremiumShopPages(UIManager& pages)
     menus::AddHeader(content, "PAYMASTER", page, [&shop] { shop.BackPressed(); });
     shop.MoneyCount = menus::AddPurse(content);
     Node& body = menus::AddBody(content, 64);
-    ScrollView& list = kit::AddList(body, "Products", Place::Fill(), 16);
+    ScrollView& list = kit::AddList(body, "Products", Place::Inset(0, 0, menus::ListSliderRoom, 0), 16);
+    shop.Vertical = list;
+    shop.Slid = menus::AddListSlider(body);
+    shop.Slid->OnValueChanged.Bind(shop, [&shop](float) { shop.ChangeScroll(); });
     shop.ItemsParent = list.Content->node;
     static const Template row("PremiumRow", [](Node& root) {
         root.Add<RectTransform>(Place::Row(Anchor::Top, 0, 152));
@@ -209,7 +212,7 @@ void AddPremiumShopPages(UIManager& pages)
                   {"money_10000", Picture::Load("icons/coin")},
                   {"money_50000", Picture::Load("icons/coin")},
                   {"no_ads", Picture::Load("icons/power")}};
-    Node& waiting = AddWidget(body, "Waiting", Place::Row(Anchor::Top, -40, 160));
+    Node& waiting = AddWidget(body, "Waiting", Place::Row(Anchor::Top, -120, 160));
     Node& spinner = kit::AddSpinner(waiting, Place::At(Anchor::Top, {}, {88, 88}));
     (void)spinner;
     kit::AddLabel(waiting, "Text", Place::Row(Anchor::Bottom, 0, 40), "Calling the paymaster",
