@@ -10,6 +10,17 @@
 namespace larkwing {
 inline namespace Farm {
 
+/// The node that a tap at the pointer reaches in the scene through the main camera; none where a widget covers it.
+inline Ref<Node> NodeUnderPointer()
+{
+    const Vec2 pointer = Input::PointerPosition();
+    const Ref<Camera> camera = Camera::Main();
+    if (Widgets::AnyUnder(pointer) || !camera)
+        return nullptr;
+    const std::optional<RaycastHit> hit = Physics::Raycast(camera->ScreenPointToRay(pointer));
+    return hit && hit->Target ? Ref<Node>(hit->Target->node) : nullptr;
+}
+
 /// Picks a tagged object of the scene that holds a T by a short, still press.
 template <class T>
 class ObjectsByTapSelector : public Component {
@@ -43,16 +54,10 @@ public:
 
     virtual void Tap()
     {
-        const Vec2 pointer = Input::PointerPosition();
-        if (Widgets::AnyUnder(pointer))
+        const Ref<Node> hit = NodeUnderPointer();
+        if (!hit)
             return;
-        Ref<Camera> camera = Camera::Main();
-        if (!camera)
-            return;
-        const std::optional<RaycastHit> hit = Physics::Raycast(camera->ScreenPointToRay(pointer));
-        if (!hit || !hit->Target)
-            return;
-        Node& target = hit->Target->node;
+        Node& target = *hit;
         if (target.Tag != selectiveTag) {
             HideSelection();
             return;

@@ -1,5 +1,6 @@
 #include "campaign/progress.h"
 
+#include "base/tap_selector.h"
 #include "campaign/mission_result.h"
 #include "engine/core/json.h"
 #include "engine/graphics/camera.h"
@@ -198,17 +199,10 @@ void MissionsSelector::Tap()
         _uiController = Scenes::Find<FarmInfoUIController>();
     if (!_uiController || _uiController->IsWindowShown)
         return;
-    const Vec2 pointer = Input::PointerPosition();
-    if (Widgets::AnyUnder(pointer))
+    const Ref<Node> hit = NodeUnderPointer();
+    if (!hit)
         return;
-    Ref<Camera> camera = Camera::Main();
-    if (!camera)
-        return;
-    const std::optional<RaycastHit> hit = Physics::Raycast(camera->ScreenPointToRay(pointer));
-    if (!hit || !hit->Target)
-        return;
-    Node& target = hit->Target->node;
-    Ref<MapNode> found = target.GetInParent<MapNode>();
+    Ref<MapNode> found = hit->GetInParent<MapNode>();
     if (!found || found->node.Tag != selectiveTag) {
         HideSelection();
         return;
