@@ -22,6 +22,19 @@ void DrawnFrame(benchmark::State& state, const char* scene, QualityLevel level)
 }
 BENCHMARK_CAPTURE(DrawnFrame, MenuLow, "MainMenu", QualityLevel::Low)->Unit(benchmark::kMillisecond)->Iterations(400);
 BENCHMARK_CAPTURE(DrawnFrame, MenuHigh, "MainMenu", QualityLevel::High)->Unit(benchmark::kMillisecond)->Iterations(400);
+BENCHMARK_CAPTURE(DrawnFrame, BaseLow, "Farm v2", QualityLevel::Low)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK_CAPTURE(DrawnFrame, BaseHigh, "Farm v2", QualityLevel::High)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK_CAPTURE(DrawnFrame, MapLow, "MissionMap", QualityLevel::Low)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK_CAPTURE(DrawnFrame, MapHigh, "MissionMap", QualityLevel::High)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
+// The citadel is the battle with the most on its field.
+BENCHMARK_CAPTURE(DrawnFrame, BattleLow, "BattleCitadel", QualityLevel::Low)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
+BENCHMARK_CAPTURE(DrawnFrame, BattleHigh, "BattleCitadel", QualityLevel::High)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
 
 void Load(benchmark::State& state, const char* scene)
 {
@@ -46,6 +59,9 @@ void Load(benchmark::State& state, const char* scene)
 }
 BENCHMARK_CAPTURE(Load, Menu, "MainMenu")->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(Load, Raid, "Origin")->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(Load, Base, "Farm v2")->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(Load, Map, "MissionMap")->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(Load, Battle, "BattleCitadel")->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 } // namespace larkwing
