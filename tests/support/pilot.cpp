@@ -1,5 +1,6 @@
 #include "support/pilot.h"
 
+#include "engine/graphics/renderers.h"
 #include "engine/input/screen.h"
 #include "engine/ui/widgets.h"
 
@@ -30,10 +31,12 @@ bool IsThreat(const Node& node)
            node.Name.starts_with("SeaMine");
 }
 
-/// Aircraft whose bodies reach far from their middle.
-bool Large(std::string_view name)
+/// The flat gap between two boxes, each given by its middle and half sizes; 0 where they overlap.
+float Gap(Vec3 a, Vec2 halfA, Vec3 b, Vec2 halfB)
 {
-    return name.starts_with("Zeppelin") || name.starts_with("AirCastle") || name.starts_with("Bomber");
+    const float dx = std::max(0.f, std::abs(a.x - b.x) - halfA.x - halfB.x);
+    const float dz = std::max(0.f, std::abs(a.z - b.z) - halfA.y - halfB.y);
+    return std::sqrt(dx * dx + dz * dz);
 }
 
 } // namespace
@@ -103,6 +106,10 @@ void Pilot::Look()
     seenPlane_ = Plane();
     if (!seenPlane_)
         return;
+    if (planeHalf_ == Vec2(0))
+        for (const Ref<Node>& node : game_.NodesWith("PlayerController"))
+            if (node->Tag == "Player")
+                planeHalf_ = HalfOfDrawn(*node);
     threats_ = enemies_;
     std::ranges::copy(Look("IBullet", IsThreat), std::back_inserter(threats_));
     target_ = Choose(*seenPlane_);
@@ -125,16 +132,35 @@ std::vector<Pilot::Seen> Pilot::Look(std::string_view className, const std::func
         const Vec3 position = node->Position();
         auto [last, isNew] = last_.try_emplace(node.Get(), Track{node, position, frame_});
         Track& track = last->second;
+        const bool same = !isNew && track.node == node;
         // A pooled node that jumped was spawned anew, and a new node may sit where a gone one was: neither has a
         // pace yet.
         Vec3 velocity{0};
-        if (!isNew && track.node == node && track.frame < frame_ && glm::length(position - track.position) < 10)
+        if (same && track.frame < frame_ && glm::length(position - track.position) < 10)
             velocity = (position - track.position) * static_cast<float>(FramesPerSecond) /
                        static_cast<float>(frame_ - track.frame);
-        track = {node, position, frame_};
-        seen.push_back({position, velocity, game_.Project(position), node->Name});
+        // A kind keeps its size: measured once for each node that it spawns as.
+        const Vec2 half = same && glm::length(position - track.position) < 10 ? track.half : HalfOfDrawn(*node);
+        track = {node, position, frame_, half};
+        seen.push_back({position, velocity, game_.Project(position), node->Name, half});
     }
     return seen;
+}
+
+Vec2 Pilot::HalfOfDrawn(const Node& node)
+{
+    Bounds drawn;
+    for (const Ref<MeshRenderer>& renderer : node.GetAllInChildren<MeshRenderer>())
+        if (renderer->Model) {
+            const Bounds box = renderer->Model->GetBounds().Transformed(renderer->node.WorldPose().Matrix());
+            drawn.Include(box.Min);
+            drawn.Include(box.Max);
+        }
+    if (drawn.IsEmpty())
+        return Vec2(0);
+    const Vec3 from = node.Position();
+    return {std::max(std::abs(drawn.Min.x - from.x), std::abs(drawn.Max.x - from.x)),
+            std::max(std::abs(drawn.Min.z - from.z), std::abs(drawn.Max.z - from.z))};
 }
 
 Vec2 Pilot::FingerFor(Vec3 target) const
@@ -161,11 +187,13 @@ Vec3 Pilot::Choose(Vec3 plane)
                 // Ground enemies pass under the plane; only what flies at its height can meet it.
                 if (std::abs(threat.position.y - FlightLevel) > 5)
                     continue;
-                // An aircraft is wider than a round, and meeting it ends the raid.
-                const float reachOf = i < enemies_.size() ? (Large(threat.name) ? 400.f : 200.f) : 90.f;
+                // Meeting an aircraft ends the raid: the gap to all of it counts, and is kept wider.
+                const bool aircraft = i < enemies_.size();
+                const float reachOf = aircraft ? 150.f : 90.f;
                 for (float t = 0; t <= Horizon; t += 0.2f) {
                     const Vec3 at = plane + (candidate - plane) * std::min(1.f, t / reach);
-                    const float d = Flat(at, threat.position + threat.velocity * t);
+                    const Vec3 there = threat.position + threat.velocity * t;
+                    const float d = aircraft ? Gap(at, planeHalf_, there, threat.half) : Flat(at, there);
                     danger += std::exp(-d * d / reachOf) * (1.5f - t / Horizon);
                 }
             }

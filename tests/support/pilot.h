@@ -49,18 +49,22 @@ private:
         Vec3 velocity;
         Vec2 screen;
         std::string name;
+        /// Half the width and the length of what is drawn of it, as a player sees how far a zeppelin reaches.
+        Vec2 half{0};
     };
 
     struct Track {
         Ref<Node> node;
         Vec3 position;
         int frame = 0;
+        Vec2 half{0};
     };
     static constexpr int LookEvery = 2;
 
     void Look();
     std::optional<Vec3> Plane() const;
     std::vector<Seen> Look(std::string_view className, const std::function<bool(const Node&)>& keep = nullptr);
+    static Vec2 HalfOfDrawn(const Node& node);
     Vec2 FingerFor(Vec3 target) const;
     Vec3 Choose(Vec3 plane);
     bool OnScreen(Vec2 point) const;
@@ -78,6 +82,7 @@ private:
     int lastHull_ = 0;
     Vec3 target_{0};
     std::optional<Vec3> seenPlane_;
+    Vec2 planeHalf_{0};
     /// Where each node was in the last look, to tell how it moves.
     std::unordered_map<const Node*, Track> last_;
     std::vector<Seen> fuel_;

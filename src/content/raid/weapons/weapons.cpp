@@ -239,7 +239,7 @@ const Template& LightGun()
 const Template& HeavyGun()
 {
     static const Template gun("HeavyGun", [](Node& root) {
-        WeaponModule& module = Arm(Mounted(root), HeavyRound(), 180, 4, 0.6f);
+        WeaponModule& module = Arm(Mounted(root), HeavyRound(), 300, 4, 0.6f);
         module.OverheatRechargeCoef = 1.5f;
         // Mounted as a secondary weapon, it shows on the rocket button.
         module.WeaponButtonSprite = Picture::Load("icons/rocket");
