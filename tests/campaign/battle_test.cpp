@@ -107,6 +107,48 @@ TEST_F(BattleTest, TheShieldTakesHitsFirstAndAWreckEndsTheBattleOnce)
     EXPECT_FLOAT_EQ(plane.curHp, 100);
 }
 
+TEST_F(BattleTest, TheFinishLineWinsWithinTenAndNotForAWreck)
+{
+    struct Case {
+        float Distance;
+        bool Dead;
+        bool Won;
+    };
+    for (const Case& c :
+         {Case{9.9f, false, true}, Case{10.0f, false, false}, Case{-9.9f, false, true}, Case{5, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.Distance << (c.Dead ? " dead" : ""));
+        if (Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
+            clock->SetScale(1);
+        auto& progress = Make<MissionProgress>();
+        auto& plane = Make<SwipePlayerController>();
+        auto& finish = Make<FinishTrigger>();
+        finish.node.SetPosition({0, 0, 100});
+        finish.PlayerTransform = plane.node;
+        finish.Progress = progress;
+        game->Step();
+        plane.node.SetPosition({0, 0, 100 - c.Distance});
+        if (c.Dead)
+            plane.OnHit(1000);
+        game->Step(2);
+        EXPECT_EQ(Logged("Reached Mission Finish"), c.Dead ? 1 : static_cast<int>(c.Won));
+        EXPECT_EQ(TimeScaleManager::Instance()->GetScale(), c.Won || c.Dead ? 0 : 1);
+        if (c.Dead) {
+            // Restarted from the start, the same line still ends the battle.
+            TimeScaleManager::Instance()->SetScale(1);
+            plane.InstallPlayer();
+            progress.Restarted();
+            plane.node.SetPosition({0, 0, 95});
+            game->Step(2);
+            EXPECT_EQ(Logged("Reached Mission Finish"), 2);
+            EXPECT_EQ(TimeScaleManager::Instance()->GetScale(), 0);
+        }
+        for (Component* each : std::initializer_list<Component*>{&progress, &plane, &finish})
+            each->node.Destroy();
+        game->Step();
+        ForgetLog();
+    }
+}
+
 TEST_F(BattleTest, ShieldsBlockOrShareTheHits)
 {
     auto& enemy = MakeWith<SwipeEnemyController>([](SwipeEnemyController& made) { made.HP = 100; });
