@@ -8,6 +8,7 @@
 #include "campaign/progress.h"
 #include "campaign/skill_components.h"
 #include "campaign/slot_machine.h"
+#include "campaign/swipe_controls.h"
 #include "content/campaign/campaign.h"
 #include "engine/graphics/renderers.h"
 #include "foundations/pool/pool_manager.h"
@@ -147,6 +148,31 @@ TEST_F(BattleTest, TheFinishLineWinsWithinTenAndNotForAWreck)
         game->Step();
         ForgetLog();
     }
+}
+
+TEST_F(BattleTest, TheOneComponentEvadeTakesRoundsAgainFromTheEndOfItsMove)
+{
+    Node& cage = Scenes::CreateNode("Cage");
+    Node& planeNode = cage.AddChild("Plane").At({0, 0, -10});
+    auto& plane = planeNode.Add<SwipePlayerController>();
+    Node& buttons = cage.AddChild("Buttons").Hidden();
+    auto& weapons = Make<SwipeWeaponSystem>();
+    weapons.Plane = planeNode;
+    weapons.PlaneCage = cage;
+    weapons.EvadeButtons = buttons;
+    weapons.LRend = cage.AddChild("Aim").Add<LineRenderer>();
+    game->Step();
+    weapons.ClickedPlane();
+    EXPECT_FLOAT_EQ(TimeScaleManager::Instance()->GetScale(), 0.1f);
+    weapons.ClickedPlaneProcessing({8, 0, 10});
+    weapons.ClickedPlaneResult();
+    plane.ReceivingBullets = plane.HittingObjects = false;
+    ASSERT_TRUE(game->StepUntil([&] { return buttons.IsActiveSelf(); }, 500));
+    EXPECT_TRUE(plane.ReceivingBullets);
+    EXPECT_FALSE(plane.HittingObjects);
+    ASSERT_TRUE(game->StepUntil([&] { return !weapons.MakingEvade(); }, 3000));
+    EXPECT_TRUE(plane.HittingObjects);
+    EXPECT_NEAR(Length(planeNode.LocalPosition() - Vec3(0, 0, -10)), 0, 0.01f);
 }
 
 TEST_F(BattleTest, ShieldsBlockOrShareTheHits)
