@@ -175,6 +175,61 @@ TEST_F(BattleTest, TheOneComponentEvadeTakesRoundsAgainFromTheEndOfItsMove)
     EXPECT_NEAR(Length(planeNode.LocalPosition() - Vec3(0, 0, -10)), 0, 0.01f);
 }
 
+TEST_F(BattleTest, EnemyGroupsStartOnceAsThePlayerComesNearOrPassesTheirMark)
+{
+    static const Template enemy("TestGroupEnemy", [](Node& root) {
+        root.Tag = "Enemy";
+        root.Add<SwipeEnemyController>();
+    });
+    auto& pool = Make<PoolManager>();
+    pool.AddToPool(enemy, 20);
+    Make<EnemyMapGenerator>().Structs = {{enemy, 0}};
+    Node& player = Scenes::CreateNode("Player");
+    auto& map = MakeWith<MapController>([&](MapController& made) {
+        made.Player = player;
+        const auto group = [](float anchor, int count, float mark = -1) {
+            EnemyStruct es;
+            es.EnemyTypeID = 0;
+            es.BaseSocket = Scenes::CreateNode("Anchor").At({0, 0, anchor});
+            es.EnemiesCount = count;
+            es.PlayerYPositionToGenerate = mark;
+            return es;
+        };
+        // 100 ahead; behind; far off but with a mark at 500; a string of three; an empty group.
+        made.Enemies = {group(100, 1), group(-20, 1), group(1000, 1, 500), group(50, 3), group(-50, 0)};
+    });
+    const auto spawned = [] { return Scenes::FindAll<SwipeEnemyController>().size(); };
+    game->Step();
+    EXPECT_EQ(map.Pending(), 2u);
+    EXPECT_EQ(spawned(), 2u);
+    game->StepSeconds(0.6f);
+    EXPECT_EQ(spawned(), 2u);
+    game->StepSeconds(0.2f);
+    EXPECT_EQ(spawned(), 3u) << "the second of the string, 0.7 s on";
+    game->StepSeconds(0.5f);
+    EXPECT_EQ(spawned(), 3u);
+    game->StepSeconds(0.2f);
+    EXPECT_EQ(spawned(), 4u);
+    game->StepSeconds(2);
+    EXPECT_EQ(spawned(), 4u);
+
+    struct Step {
+        float PlayerZ;
+        size_t Pending;
+    };
+    for (const Step& step : {Step{14.9f, 2}, Step{15.1f, 1}, Step{500, 1}, Step{500.1f, 0}}) {
+        player.SetPosition({0, 0, step.PlayerZ});
+        game->Step();
+        EXPECT_EQ(map.Pending(), step.Pending) << step.PlayerZ;
+    }
+    EXPECT_EQ(spawned(), 6u);
+    // A new installation starts every group again.
+    map.ResetEnemies();
+    EXPECT_EQ(map.Pending(), 5u);
+    game->Step();
+    EXPECT_EQ(map.Pending(), 0u);
+}
+
 TEST_F(BattleTest, ShieldsBlockOrShareTheHits)
 {
     auto& enemy = MakeWith<SwipeEnemyController>([](SwipeEnemyController& made) { made.HP = 100; });
