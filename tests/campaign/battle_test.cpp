@@ -10,7 +10,9 @@
 #include "campaign/slot_machine.h"
 #include "campaign/swipe_controls.h"
 #include "content/campaign/campaign.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/renderers.h"
+#include "engine/physics/collider.h"
 #include "foundations/pool/pool_manager.h"
 #include "foundations/time_scale_manager.h"
 
@@ -228,6 +230,63 @@ TEST_F(BattleTest, EnemyGroupsStartOnceAsThePlayerComesNearOrPassesTheirMark)
     EXPECT_EQ(map.Pending(), 5u);
     game->Step();
     EXPECT_EQ(map.Pending(), 0u);
+}
+
+TEST_F(BattleTest, EachTreasureBuysAPullOfAQuarterScreenAndTheLastPayoutEndsTheBattle)
+{
+    Make<MissionProgress>();
+    Node& eye = Scenes::CreateNode("Eye");
+    eye.Add<Camera>();
+    Node& handle = Scenes::CreateNode("Handle").At({0, 0, 10});
+    handle.Tag = "SlotHand";
+    handle.Add<BoxCollider>(Vec3(2));
+    std::vector<SlotReward> paid;
+    auto& machine = MakeWith<SlotMachineController>([&](SlotMachineController& made) {
+        made.HandRoller = handle;
+        for (int i = 0; i < 3; ++i)
+            made.SlotBarrel.emplace_back(Scenes::CreateNode("Barrel"));
+        // Still barrels all stop on the first symbol.
+        made.RotationSpeed = 0;
+        made.BarrelItemTypes = {"iron", "gold", "rebels"};
+        made.RollTime = {0.2f, 0.2f, 0.2f};
+        made.RollRandoming = {0, 0, 0};
+        made.IronCount = {0, 10, 20, 30};
+        made.TimePerPoints = {0.1f, 0.1f, 0.1f};
+    });
+    machine.OnRewardEvent.AddListener(&machine, [&](const SlotReward& reward) { paid.push_back(reward); });
+    machine.SetTreasuresCount(2);
+    game->Step();
+    const Vec2 grip(Camera::Main()->WorldToScreenPoint(handle.Position()));
+    const auto pull = [&](float share) {
+        game->Down(0, grip);
+        game->Step();
+        for (int i = 1; i <= 5; ++i) {
+            game->Move(0, grip - Vec2(0, 960 * share * static_cast<float>(i) / 5));
+            game->Step();
+        }
+        game->Up(0);
+        game->Step();
+    };
+    pull(0.2f);
+    EXPECT_EQ(machine.CurrentTresuresCount, 2) << "a fifth of the screen is too short";
+    EXPECT_FALSE(machine.rolling);
+    pull(0.3f);
+    EXPECT_EQ(machine.CurrentTresuresCount, 1);
+    EXPECT_TRUE(machine.rolling);
+    pull(0.3f);
+    EXPECT_EQ(machine.CurrentTresuresCount, 1) << "no pull while the barrels spin";
+    ASSERT_TRUE(game->StepUntil([&] { return paid.size() == 1 && !machine.rollingBack; }, 500));
+    EXPECT_EQ(paid[0].IronReward, 30);
+    EXPECT_EQ(paid[0].GoldReward + paid[0].RebelsReward, 0);
+    EXPECT_EQ(paid[0].LeftTreasured, 1);
+    EXPECT_EQ(Logged("Showing result window!"), 0);
+    pull(0.3f);
+    ASSERT_TRUE(game->StepUntil([&] { return paid.size() == 2; }, 500));
+    EXPECT_EQ(paid[1].LeftTreasured, 0);
+    game->StepSeconds(0.9f);
+    EXPECT_EQ(Logged("Showing result window!"), 0);
+    game->StepSeconds(0.2f);
+    EXPECT_EQ(Logged("Showing result window!"), 1);
 }
 
 TEST_F(BattleTest, ShieldsBlockOrShareTheHits)
