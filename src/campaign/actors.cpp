@@ -558,7 +558,6 @@ void SwipeUIController::BackToTheBaseClicked()
 void ClearBattleField()
 {
     // Back to the pool, not destroyed: the pool keeps its size, and each help plane's fighter is handed back.
-    const Ref<PoolManager> pool = PoolManager::Instance();
     for (const Ref<SwipeHelpController>& help : Scenes::FindAll<SwipeHelpController>())
         if (help)
             help->Release();
@@ -567,7 +566,6 @@ void ClearBattleField()
             Despawn(enemy->node);
     if (Ref<RaidProductManager> products = Scenes::Find<RaidProductManager>())
         products->ReleaseReservations();
-    (void)pool;
 }
 
 } // namespace larkwing

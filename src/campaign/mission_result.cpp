@@ -91,11 +91,12 @@ void FinishTrigger::Update()
         return;
     if (std::abs(PlayerTransform->Position().z - node.Position().z) >= 10)
         return;
+    // A wreck frozen near the line wins nothing, and leaves the line armed for the restarted battle.
+    if (Ref<SwipePlayerController> plane = SwipePlayerController::Instance(); plane && plane->IsDead())
+        return;
     if (Ref<RaidStuffManager> stuff = Scenes::Find<RaidStuffManager>())
         Progress->HaveTreasures = stuff->GetAllTreasures();
     _isTriggered = true;
-    if (Ref<SwipePlayerController> plane = SwipePlayerController::Instance(); plane && plane->IsDead())
-        return;
     Progress->CompleteMissionWithResult(true);
     if (Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
         clock->SetScale(0);

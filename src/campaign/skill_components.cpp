@@ -340,6 +340,12 @@ Routine EvadeController::AnimateMovingTo(Vec3 aim)
         }
         Log::Write("We changed local position of EvadeButtons", LogColors::Blue, 18);
     }
+    // The single-component controls take rounds again once the move is flown; ramming waits for the return.
+    if (!sManager)
+        if (Ref<SwipePlayerController> player = SwipePlayerController::Instance()) {
+            player->ReceivingBullets = true;
+            player->HittingObjects = false;
+        }
     if (sManager)
         sManager->EndEvadeMechanic();
     animationCor = StartRoutine(AnimatePlaneBack());

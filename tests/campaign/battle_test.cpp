@@ -8,8 +8,11 @@
 #include "campaign/progress.h"
 #include "campaign/skill_components.h"
 #include "campaign/slot_machine.h"
+#include "campaign/swipe_controls.h"
 #include "content/campaign/campaign.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/renderers.h"
+#include "engine/physics/collider.h"
 #include "foundations/pool/pool_manager.h"
 #include "foundations/time_scale_manager.h"
 
@@ -105,6 +108,185 @@ TEST_F(BattleTest, TheShieldTakesHitsFirstAndAWreckEndsTheBattleOnce)
     plane.ReceivingBullets = false;
     EXPECT_FALSE(plane.OnHit(500)) << "mid-evade rounds pass by";
     EXPECT_FLOAT_EQ(plane.curHp, 100);
+}
+
+TEST_F(BattleTest, TheFinishLineWinsWithinTenAndNotForAWreck)
+{
+    struct Case {
+        float Distance;
+        bool Dead;
+        bool Won;
+    };
+    for (const Case& c :
+         {Case{9.9f, false, true}, Case{10.0f, false, false}, Case{-9.9f, false, true}, Case{5, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.Distance << (c.Dead ? " dead" : ""));
+        if (Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
+            clock->SetScale(1);
+        auto& progress = Make<MissionProgress>();
+        auto& plane = Make<SwipePlayerController>();
+        auto& finish = Make<FinishTrigger>();
+        finish.node.SetPosition({0, 0, 100});
+        finish.PlayerTransform = plane.node;
+        finish.Progress = progress;
+        game->Step();
+        plane.node.SetPosition({0, 0, 100 - c.Distance});
+        if (c.Dead)
+            plane.OnHit(1000);
+        game->Step(2);
+        EXPECT_EQ(Logged("Reached Mission Finish"), c.Dead ? 1 : static_cast<int>(c.Won));
+        EXPECT_EQ(TimeScaleManager::Instance()->GetScale(), c.Won || c.Dead ? 0 : 1);
+        if (c.Dead) {
+            // Restarted from the start, the same line still ends the battle.
+            TimeScaleManager::Instance()->SetScale(1);
+            plane.InstallPlayer();
+            progress.Restarted();
+            plane.node.SetPosition({0, 0, 95});
+            game->Step(2);
+            EXPECT_EQ(Logged("Reached Mission Finish"), 2);
+            EXPECT_EQ(TimeScaleManager::Instance()->GetScale(), 0);
+        }
+        for (Component* each : std::initializer_list<Component*>{&progress, &plane, &finish})
+            each->node.Destroy();
+        game->Step();
+        ForgetLog();
+    }
+}
+
+TEST_F(BattleTest, TheOneComponentEvadeTakesRoundsAgainFromTheEndOfItsMove)
+{
+    Node& cage = Scenes::CreateNode("Cage");
+    Node& planeNode = cage.AddChild("Plane").At({0, 0, -10});
+    auto& plane = planeNode.Add<SwipePlayerController>();
+    Node& buttons = cage.AddChild("Buttons").Hidden();
+    auto& weapons = Make<SwipeWeaponSystem>();
+    weapons.Plane = planeNode;
+    weapons.PlaneCage = cage;
+    weapons.EvadeButtons = buttons;
+    weapons.LRend = cage.AddChild("Aim").Add<LineRenderer>();
+    game->Step();
+    weapons.ClickedPlane();
+    EXPECT_FLOAT_EQ(TimeScaleManager::Instance()->GetScale(), 0.1f);
+    weapons.ClickedPlaneProcessing({8, 0, 10});
+    weapons.ClickedPlaneResult();
+    plane.ReceivingBullets = plane.HittingObjects = false;
+    ASSERT_TRUE(game->StepUntil([&] { return buttons.IsActiveSelf(); }, 500));
+    EXPECT_TRUE(plane.ReceivingBullets);
+    EXPECT_FALSE(plane.HittingObjects);
+    ASSERT_TRUE(game->StepUntil([&] { return !weapons.MakingEvade(); }, 3000));
+    EXPECT_TRUE(plane.HittingObjects);
+    EXPECT_NEAR(Length(planeNode.LocalPosition() - Vec3(0, 0, -10)), 0, 0.01f);
+}
+
+TEST_F(BattleTest, EnemyGroupsStartOnceAsThePlayerComesNearOrPassesTheirMark)
+{
+    static const Template enemy("TestGroupEnemy", [](Node& root) {
+        root.Tag = "Enemy";
+        root.Add<SwipeEnemyController>();
+    });
+    auto& pool = Make<PoolManager>();
+    pool.AddToPool(enemy, 20);
+    Make<EnemyMapGenerator>().Structs = {{enemy, 0}};
+    Node& player = Scenes::CreateNode("Player");
+    auto& map = MakeWith<MapController>([&](MapController& made) {
+        made.Player = player;
+        const auto group = [](float anchor, int count, float mark = -1) {
+            EnemyStruct es;
+            es.EnemyTypeID = 0;
+            es.BaseSocket = Scenes::CreateNode("Anchor").At({0, 0, anchor});
+            es.EnemiesCount = count;
+            es.PlayerYPositionToGenerate = mark;
+            return es;
+        };
+        // 100 ahead; behind; far off but with a mark at 500; a string of three; an empty group.
+        made.Enemies = {group(100, 1), group(-20, 1), group(1000, 1, 500), group(50, 3), group(-50, 0)};
+    });
+    const auto spawned = [] { return Scenes::FindAll<SwipeEnemyController>().size(); };
+    game->Step();
+    EXPECT_EQ(map.Pending(), 2u);
+    EXPECT_EQ(spawned(), 2u);
+    game->StepSeconds(0.6f);
+    EXPECT_EQ(spawned(), 2u);
+    game->StepSeconds(0.2f);
+    EXPECT_EQ(spawned(), 3u) << "the second of the string, 0.7 s on";
+    game->StepSeconds(0.5f);
+    EXPECT_EQ(spawned(), 3u);
+    game->StepSeconds(0.2f);
+    EXPECT_EQ(spawned(), 4u);
+    game->StepSeconds(2);
+    EXPECT_EQ(spawned(), 4u);
+
+    struct Step {
+        float PlayerZ;
+        size_t Pending;
+    };
+    for (const Step& step : {Step{14.9f, 2}, Step{15.1f, 1}, Step{500, 1}, Step{500.1f, 0}}) {
+        player.SetPosition({0, 0, step.PlayerZ});
+        game->Step();
+        EXPECT_EQ(map.Pending(), step.Pending) << step.PlayerZ;
+    }
+    EXPECT_EQ(spawned(), 6u);
+    // A new installation starts every group again.
+    map.ResetEnemies();
+    EXPECT_EQ(map.Pending(), 5u);
+    game->Step();
+    EXPECT_EQ(map.Pending(), 0u);
+}
+
+TEST_F(BattleTest, EachTreasureBuysAPullOfAQuarterScreenAndTheLastPayoutEndsTheBattle)
+{
+    Make<MissionProgress>();
+    Node& eye = Scenes::CreateNode("Eye");
+    eye.Add<Camera>();
+    Node& handle = Scenes::CreateNode("Handle").At({0, 0, 10});
+    handle.Tag = "SlotHand";
+    handle.Add<BoxCollider>(Vec3(2));
+    std::vector<SlotReward> paid;
+    auto& machine = MakeWith<SlotMachineController>([&](SlotMachineController& made) {
+        made.HandRoller = handle;
+        for (int i = 0; i < 3; ++i)
+            made.SlotBarrel.emplace_back(Scenes::CreateNode("Barrel"));
+        // Still barrels all stop on the first symbol.
+        made.RotationSpeed = 0;
+        made.BarrelItemTypes = {"iron", "gold", "rebels"};
+        made.RollTime = {0.2f, 0.2f, 0.2f};
+        made.RollRandoming = {0, 0, 0};
+        made.IronCount = {0, 10, 20, 30};
+        made.TimePerPoints = {0.1f, 0.1f, 0.1f};
+    });
+    machine.OnRewardEvent.AddListener(&machine, [&](const SlotReward& reward) { paid.push_back(reward); });
+    machine.SetTreasuresCount(2);
+    game->Step();
+    const Vec2 grip(Camera::Main()->WorldToScreenPoint(handle.Position()));
+    const auto pull = [&](float share) {
+        game->Down(0, grip);
+        game->Step();
+        for (int i = 1; i <= 5; ++i) {
+            game->Move(0, grip - Vec2(0, 960 * share * static_cast<float>(i) / 5));
+            game->Step();
+        }
+        game->Up(0);
+        game->Step();
+    };
+    pull(0.2f);
+    EXPECT_EQ(machine.CurrentTresuresCount, 2) << "a fifth of the screen is too short";
+    EXPECT_FALSE(machine.rolling);
+    pull(0.3f);
+    EXPECT_EQ(machine.CurrentTresuresCount, 1);
+    EXPECT_TRUE(machine.rolling);
+    pull(0.3f);
+    EXPECT_EQ(machine.CurrentTresuresCount, 1) << "no pull while the barrels spin";
+    ASSERT_TRUE(game->StepUntil([&] { return paid.size() == 1 && !machine.rollingBack; }, 500));
+    EXPECT_EQ(paid[0].IronReward, 30);
+    EXPECT_EQ(paid[0].GoldReward + paid[0].RebelsReward, 0);
+    EXPECT_EQ(paid[0].LeftTreasured, 1);
+    EXPECT_EQ(Logged("Showing result window!"), 0);
+    pull(0.3f);
+    ASSERT_TRUE(game->StepUntil([&] { return paid.size() == 2; }, 500));
+    EXPECT_EQ(paid[1].LeftTreasured, 0);
+    game->StepSeconds(0.9f);
+    EXPECT_EQ(Logged("Showing result window!"), 0);
+    game->StepSeconds(0.2f);
+    EXPECT_EQ(Logged("Showing result window!"), 1);
 }
 
 TEST_F(BattleTest, ShieldsBlockOrShareTheHits)

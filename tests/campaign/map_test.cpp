@@ -1,13 +1,16 @@
 #include "support/fixtures.h"
 
+#include "base/producer.h"
 #include "campaign/conquest.h"
 #include "campaign/map_buildings.h"
 #include "campaign/mission_result.h"
 #include "campaign/progress.h"
 #include "content/campaign/campaign.h"
 #include "engine/core/json.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/renderers.h"
 #include "engine/services/services.h"
+#include "engine/ui/label.h"
 
 namespace larkwing {
 namespace {
@@ -149,6 +152,57 @@ TEST_F(MapTest, LosingANodeClosesWhatIsCutOff)
     EXPECT_EQ(c.Status, Statuses::Opened) << "D still holds it";
 }
 
+TEST_F(MapTest, ABoosterRewardStoresOneBoosterForItsTime)
+{
+    auto& reward = MakeWith<BoostGenerationReward>([](BoostGenerationReward& made) {
+        made.hours = 1;
+        made.minutes = 30;
+        made.seconds = 15;
+        made.Amount = 2;
+        made.AffectOnBuildingOfType = BuildingTypes::GoldMine;
+    });
+    auto& loader = Make<BoostersLoader>();
+    game->Step(2);
+    EXPECT_FLOAT_EQ(reward.Time(), 5415);
+    reward.Obtain();
+    reward.Obtain();
+    // Leaving the map saves every loader; the reward is none of the boosters loader's items.
+    loader.Save();
+    const auto stored = BoostersLoader::Stored();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_NEAR(stored[0].FinishTime - stored[0].StartTime, 5415, 0.001);
+    EXPECT_EQ(stored[0].BuildingType, BuildingTypes::GoldMine);
+    EXPECT_FLOAT_EQ(stored[0].SpeedUpValue, 2);
+    EXPECT_THAT(stored[0].Id.value_or(""),
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
+}
+
+TEST_F(MapTest, CentringPutsTheRewardWhereTheCameraLooks)
+{
+    for (const float tilt : {45.0f, 60.0f}) {
+        SCOPED_TRACE(tilt);
+        Node& eye = Scenes::CreateNode("Eye").At({3, 10, 0});
+        eye.SetEulerAngles({tilt, 0, 0});
+        eye.Add<Camera>();
+        auto& centre = Make<RewardCameraCentralize>();
+        centre.mapCenter = Scenes::CreateNode("Centre");
+        game->Step();
+        centre.CentralizeCameraOnReward({5, 0, 20});
+        const Vec3 at = eye.Position();
+        EXPECT_NEAR(at.x, 5, 1e-4f);
+        EXPECT_NEAR(at.y, 10, 1e-4f);
+        // The ground point straight ahead of the lens.
+        const Vec3 seen = at + eye.Forward() * (at.y / -eye.Forward().y);
+        EXPECT_NEAR(seen.z, 20, 1e-3f);
+        if (tilt == 45.0f) {
+            EXPECT_NEAR(at.z, 10, 1e-3f);
+        }
+        eye.Destroy();
+        centre.node.Destroy();
+        game->Step();
+    }
+}
+
 /// The map's documents, on the loaders and in the order that the map scene uses.
 class ProgressTest : public MapTest {
 protected:
@@ -218,6 +272,30 @@ TEST_F(ProgressTest, StoredEdgeTimesApplyOnAMapWithFewerEdgesThanNodes)
     EXPECT_TRUE(conquest->TimesLoaded());
     game->Step(2);
     EXPECT_EQ(a->Status, Statuses::Opened) << "100 s at speed 1 crosses an edge of 10";
+}
+
+TEST_F(ProgressTest, ThePauseButtonFlipsEachNodeFollowsTheFirstAndSaves)
+{
+    Ref<MissionNode> harbour, reef;
+    Open([&] {
+        harbour = Spot("Harbour", {}, Statuses::Passed, "3");
+        reef = Spot("Reef", {}, Statuses::Opened, "4");
+        reef->IsUnconquirable = true;
+    });
+    auto& pause = MakeWith<ConquireUI>([&](ConquireUI& made) {
+        made.missionNodes = {harbour, reef};
+        made.buttonText = made.node.AddChild("Text").Add<Label>("", TextStyle{});
+    });
+    game->Step();
+    EXPECT_EQ(pause.buttonText->Text, "Stop conquire");
+    pause.ClickPauseConquire();
+    EXPECT_TRUE(harbour->IsUnconquirable);
+    EXPECT_FALSE(reef->IsUnconquirable);
+    EXPECT_EQ(pause.buttonText->Text, "Start conquire");
+    const auto save = Json::Read<MissionMapSaver::MissionProgressSave>(Stored("MissionProgress"));
+    ASSERT_EQ(save.Missions.size(), 2u);
+    EXPECT_TRUE(save.Missions[0].Unconquirabel);
+    EXPECT_FALSE(save.Missions[1].Unconquirabel);
 }
 
 TEST_F(ProgressTest, RewardFlagsRestoreAsFarAsTheStoredListGoes)

@@ -669,7 +669,14 @@ TEST_F(CampaignJourney, TheLighthouseIsFoughtWithTheOneComponentControls)
     EXPECT_TRUE(weapons->EmpObject->IsActive());
     EXPECT_FALSE(weapons->EvadeButtons->IsActive());
 
-    FlyToTheEnd();
+    // Stragglers of the random spawner come straight at the plane from ahead.
+    bool straggler = false;
+    const std::function<void()> watch = [&] {
+        for (const Ref<Node>& each : game->NodesWith("StragglerFlight"))
+            straggler |= each->Get<SwipeEnemyController>()->inited && each->Position().z > plane->Position().z;
+    };
+    FlyToTheEnd(watch);
+    EXPECT_TRUE(straggler);
     EXPECT_TRUE(ShowsText("Mission won"));
 }
 

@@ -305,6 +305,20 @@ TEST_F(TestScenesTest, EverySceneLoadsAnswersItsKeysAndIsLeft)
     EXPECT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
 }
 
+TEST_F(TestScenesTest, ClearingTheStoreEmptiesItAndLeavesTheGameRunning)
+{
+    OpenTestMenu();
+    Store().SetInt("CheatHP", 1);
+    const int money = Money();
+    game->Tap("ClearStore");
+    game->Step(5);
+    EXPECT_FALSE(Store().Has("CheatHP"));
+    EXPECT_EQ(game->State().scene, "TestMenu");
+    EXPECT_EQ(Money(), money) << "the save in memory is kept, to be written back";
+    game->Tap("Sound");
+    EXPECT_TRUE(game->StepUntil([&] { return game->State().scene == "SFXTestScene"; }));
+}
+
 TEST_F(TestScenesTest, TwentyFiveHundredSpheresDrawInThreeBatches)
 {
     OpenTestMenu();

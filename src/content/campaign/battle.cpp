@@ -73,6 +73,8 @@ struct BattleDesign {
     float ShieldRegen;
     /// Of each enemy round.
     int FireDamage;
+    /// At most this many stragglers of the random spawner at a time; none without.
+    int Stragglers = 0;
 };
 
 // Enemy templates
@@ -105,6 +107,34 @@ const Template& FighterEnemy()
 {
     static const Template made("BattleFighter",
                                [](Node& root) { Flyer(root, models::AddFighter(root), 12, 0.45f, 18); });
+    return made;
+}
+
+/// No group sets a straggler up, so it takes a group of its own and flies straight on at its speed, guns firing.
+class StragglerFlight final : public Component {
+private:
+    void Update() override
+    {
+        const Ref<SwipeEnemyController> enemy = node.Get<SwipeEnemyController>();
+        if (!enemy)
+            return;
+        if (!enemy->inited) {
+            if (const Ref<MapController> map = MapController::Instance())
+                enemy->InitEnemy(group, *map, -1);
+            return;
+        }
+        node.Translate(node.Forward() * enemy->Speed * GameDelta());
+    }
+
+    EnemyStruct group{.TrajectoryName = "Straggler", .AttackTyper = AttackType::Forward};
+};
+
+const Template& StragglerEnemy()
+{
+    static const Template made("BattleStraggler", [](Node& root) {
+        Flyer(root, models::AddFighter(root), 12, 0.45f, 18);
+        root.Add<StragglerFlight>();
+    });
     return made;
 }
 
@@ -251,6 +281,7 @@ void AddPoolRows(PoolManager& pool)
 {
     for (const EnemyKind& kind : Catalogue())
         pool.Register({*kind.Source, 10, "", -1, false, true});
+    pool.Register({StragglerEnemy(), 4, "", -1, false, true});
     pool.Register({HelpPlane(), 8, "", -1, false, true});
     pool.Register({Treasure(), 6, "", -1, false, true});
     pool.Register({BomberShadow(), 2, "", -1, false, true});
@@ -695,6 +726,16 @@ void AddBattle(Node& scene, const BattleDesign& design)
     int n = 0;
     for (const Group& group : design.Groups)
         map.Enemies.push_back(MakeGroup(group, design, map, anchors, n++));
+    if (design.Stragglers > 0) {
+        // Ahead of the plane, travelling with it, headed back at it.
+        auto& spawner = enemies.Add<SwipeEnemiesGenerator>();
+        spawner.Templates = {StragglerEnemy()};
+        spawner.Sockets =
+            Sockets(*room.Cage, "StragglerSocket",
+                    {{-20, FlightY, 150}, {-7, FlightY, 160}, {7, FlightY, 160}, {20, FlightY, 150}}, {0, 180, 0});
+        spawner.TimeTick = 9;
+        spawner.MaxCount = design.Stragglers;
+    }
 
     const HelpSockets sockets = AddHelpSockets(*room.Cage);
     const ChoiceButtons choices = AddChoiceButtons(*room.Cage, design.Input == Controls::SingleComponent);
@@ -919,7 +960,8 @@ const BattleDesign& Lighthouse()
                                       {0, 810, -10, M::Line, A::None, 3},
                                       {1, 850, 10, M::Circle, A::Wave}},
                                      5,
-                                     5};
+                                     5,
+                                     2};
     return design;
 }
 

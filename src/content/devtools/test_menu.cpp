@@ -16,7 +16,7 @@ class MenuOpening final : public Component {
 void AddFigure(Node& screen, std::string caption, std::string name, int row)
 {
     Node& slot = kit::AddSlot(screen, name + "Slot",
-                              Place::Row(Anchor::Top, -400 - 80.f * static_cast<float>(row), 64, kit::Margin * 4));
+                              Place::Row(Anchor::Top, -304 - 72.f * static_cast<float>(row), 60, kit::Margin * 4));
     kit::AddLabel(slot, "Caption", Place::Inset(24, 0, 200, 0), std::move(caption), kit::Body(28));
     kit::AddLabel(slot, std::move(name), Place::Inset(200, 0, 24, 0), "", kit::Figures(36, Align::End));
 }
@@ -30,6 +30,9 @@ void BuildTestMenuScene(Node& scene)
     test.Screen.Get<TestSceneExit>()->Target = "MainMenu";
     auto& menu = test.Screen.Add<MenuUI>();
     test.Screen.Add<MenuOpening>();
+    auto& debug = test.Screen.Add<DebugController>();
+    // The figures take the status line's place.
+    test.Status.node.SetActive(false);
     AddFigure(test.Screen, "Money", "MONEY", 0);
     AddFigure(test.Screen, "Best score", "BEST_SCORE", 1);
     AddFigure(test.Screen, "Last score", "LAST_SCORE", 2);
@@ -59,6 +62,7 @@ void BuildTestMenuScene(Node& scene)
     };
     if (Scenes::Exists("menu"))
         right.insert(right.begin(), {"TestLevel", "TEST LEVEL", [&menu] { menu.LoadTestLevel(); }});
+    left.push_back({"ClearStore", "CLEAR STORE", [&debug] { debug.OnClearPrefsClick(); }});
     for (const auto& [column, entries] : {std::pair{0, &left}, std::pair{1, &right}})
         for (size_t row = 0; row < entries->size(); ++row) {
             const Entry& entry = (*entries)[row];
