@@ -66,7 +66,10 @@ protected:
         data->saveData.HavingPlanes()[0].HavingUpgrades = upgrades;
         Node& scene = Scenes::CreateNode("Raid");
         plane = content::AddPlayerPlane(scene);
-        probe::MakeRaid(plane->node);
+        if (photoTries)
+            probe::MakeNightRaid(plane->node, *photoTries);
+        else
+            probe::MakeRaid(plane->node);
         game->Step(3);
         probe::Play();
         return *plane;
@@ -109,6 +112,8 @@ protected:
     Ref<DataManager> data;
     Ref<ResourcesLoadManager> registry;
     Ref<PlayerController> plane;
+    /// Set, the plane flies the photo mission at night with this many frames.
+    std::optional<int> photoTries;
 };
 
 } // namespace larkwing
