@@ -65,7 +65,7 @@ protected:
     {
         data->saveData.HavingPlanes()[0].HavingUpgrades = upgrades;
         Node& scene = Scenes::CreateNode("Raid");
-        plane = content::AddPlayerPlane(scene);
+        plane = content::AddPlayerPlane(scene, lessons);
         if (photoTries)
             probe::MakeNightRaid(plane->node, *photoTries);
         else
@@ -114,6 +114,8 @@ protected:
     Ref<PlayerController> plane;
     /// Set, the plane flies the photo mission at night with this many frames.
     std::optional<int> photoTries;
+    /// The tutorial's own plane, as the first lessons fly it.
+    bool lessons = false;
 };
 
 } // namespace larkwing
