@@ -96,7 +96,9 @@ void Pickup::GenerateEffectPick()
         return;
     if (EffectPickFX && (EffectPickSocket || !FollowsPlane())) {
         const Node& at = EffectPickSocket ? *EffectPickSocket : node;
-        if (!pool->Spawn(EffectPickFX, at.Position(), at.Rotation()))
+        if (pool->Spawn(EffectPickFX, at.Position(), at.Rotation()))
+            Log::Write("SPAWNED OBJECT!");
+        else
             Log::Write("NULL SPAWNED CATHCED!", LogColors::Yellow);
     }
     if (!EffectPickUp || !FollowsPlane())
