@@ -131,7 +131,7 @@ void AddLessons(Node& root, TutorialManager& tutorial)
 
 void BuildTutorialScene(Node& scene)
 {
-    BuildOriginScene(scene);
+    BuildLessonsOriginScene(scene);
     // A new pilot owns no plane yet, and flies the first one on loan.
     const Ref<DataManager> data = DataManager::Instance();
     if (const Ref<PlayerController> plane = scene.GetInChildren<PlayerController>(Inactive::Include);

@@ -70,9 +70,7 @@ void SetUpDriver(GameManager& driver)
     driver.CurrentHealth = 0;
 }
 
-} // namespace
-
-void BuildOriginScene(Node& scene)
+void BuildOrigin(Node& scene, bool lessons)
 {
     Core().Instantiate(scene);
     AddLight(scene);
@@ -87,7 +85,7 @@ void BuildOriginScene(Node& scene)
         weapons::RegisterAll(*registry);
     weapons::AddPoolRows(pool);
 
-    PlayerController& plane = AddPlayerPlane(scene);
+    PlayerController& plane = AddPlayerPlane(scene, lessons);
     driver.Player = plane;
     Camera& camera = *plane.CameraParent->GetInChildren<Camera>(Inactive::Include);
     camera.node.Add<AudioListener>();
@@ -95,6 +93,18 @@ void BuildOriginScene(Node& scene)
     driver.CameraEffects = AddBoostersAndItems(raid, camera, pool).CameraEffects;
     raid.SetActive(true);
     scene.AddChild("Opening").Add<HudOpening>();
+}
+
+} // namespace
+
+void BuildOriginScene(Node& scene)
+{
+    BuildOrigin(scene, false);
+}
+
+void BuildLessonsOriginScene(Node& scene)
+{
+    BuildOrigin(scene, true);
 }
 
 } // namespace larkwing::content

@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/scenes.h"
 #include "foundations/log.h"
 #include "foundations/motion/fake_children.h"
 #include "foundations/pages/ui_manager.h"
@@ -17,6 +18,19 @@ namespace larkwing::inline PlayerControllerSystem {
 
 using raid::Count;
 using raid::Counter;
+
+namespace {
+
+/// The lesson is learnt: every pickup of its kind leaves, this one too.
+template <class Kind>
+void EndLessonOf()
+{
+    for (const Ref<Kind>& pickup : Scenes::FindAll<Kind>())
+        if (pickup)
+            pickup->Despawn();
+}
+
+} // namespace
 
 void Pickup::OnEnable()
 {
@@ -57,6 +71,15 @@ void Pickup::OnContactEnter(Collider& other)
 {
     if (Used || other.node.Tag != "Player")
         return;
+    if (InLesson()) {
+        if (const Ref<PlayerControllerTutorial> learner = other.node.GetInParent<PlayerControllerTutorial>()) {
+            Apply(*learner);
+            Used = true;
+            GenerateEffectPick();
+        }
+        EndLesson();
+        return;
+    }
     const Ref<PlayerController> plane = other.node.GetInParent<PlayerController>();
     if (!plane || !Apply(*plane))
         return;
@@ -73,7 +96,9 @@ void Pickup::GenerateEffectPick()
         return;
     if (EffectPickFX && (EffectPickSocket || !FollowsPlane())) {
         const Node& at = EffectPickSocket ? *EffectPickSocket : node;
-        if (!pool->Spawn(EffectPickFX, at.Position(), at.Rotation()))
+        if (pool->Spawn(EffectPickFX, at.Position(), at.Rotation()))
+            Log::Write("SPAWNED OBJECT!");
+        else
             Log::Write("NULL SPAWNED CATHCED!", LogColors::Yellow);
     }
     if (!EffectPickUp || !FollowsPlane())
@@ -126,10 +151,15 @@ void FuelController::OnEnable()
 
 bool FuelController::Apply(PlayerController& plane)
 {
-    if (tutorial && TutorialManager::Instance())
-        TutorialManager::Instance()->GotFuel();
     plane.ChargeFuel(MinFuelCharge, MaxFuelCharge);
     return true;
+}
+
+void FuelController::EndLesson()
+{
+    if (const Ref<TutorialManager> lessons = TutorialManager::Instance())
+        lessons->GotFuel();
+    EndLessonOf<FuelController>();
 }
 
 void FuelController::CountPick()
@@ -150,10 +180,15 @@ void RepairController::OnEnable()
     tutorial = TutorialManager::Runs();
 }
 
+void RepairController::EndLesson()
+{
+    if (const Ref<TutorialManager> lessons = TutorialManager::Instance())
+        lessons->GotRepair();
+    EndLessonOf<RepairController>();
+}
+
 bool RepairController::Apply(PlayerController& plane)
 {
-    if (tutorial && TutorialManager::Instance())
-        TutorialManager::Instance()->GotRepair();
     if (plane.model.HpCurrent >= plane.model.HpMax)
         return false;
     plane.ChargeHealth(MinFuelCharge, MaxFuelCharge);

@@ -31,6 +31,9 @@ protected:
 
     /// True when the contact used the pickup up.
     virtual bool Apply(PlayerController& plane) = 0;
+    /// A lesson's pickup: it acts on the tutorial's plane alone, counts nothing, and ends the lesson for its kind.
+    virtual bool InLesson() const { return false; }
+    virtual void EndLesson() {}
     /// The raid driver's counters of this kind.
     virtual void CountPick() = 0;
     virtual void CountDeparture() = 0;
@@ -59,6 +62,8 @@ public:
 private:
     void OnEnable() override;
     bool Apply(PlayerController& plane) override;
+    bool InLesson() const override { return tutorial; }
+    void EndLesson() override;
     void CountPick() override;
     void CountDeparture() override;
 };
@@ -73,6 +78,8 @@ public:
 private:
     void OnEnable() override;
     bool Apply(PlayerController& plane) override;
+    bool InLesson() const override { return tutorial; }
+    void EndLesson() override;
     void CountPick() override;
     void CountDeparture() override;
 };

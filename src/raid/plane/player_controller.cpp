@@ -195,6 +195,9 @@ void PlayerController::LoadPlaneWeapons()
     };
     mountGroup(data->PrimaryWeapons, WeaponManager->PrimaryWeaponsSockets, WeaponManager->PrimaryWeapons,
                WeaponType::Primary, "primary");
+    // The photo plane carries its camera in the place of rockets and bombs.
+    if (raid::IsPhotoRaid())
+        return;
     mountGroup(data->SecondaryWeapons, WeaponManager->SecondaryWeaponsSockets, WeaponManager->SecondaryWeapons,
                WeaponType::Secondary, "secondary");
 

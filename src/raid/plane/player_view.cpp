@@ -179,7 +179,8 @@ void PlayerView::UpdateUI()
                 Show(secondaryCount, shownSecondary_, ToText(first.CurrentCapacity()));
             ShowWidget(secondaryImg, first.CurrentCapacity() > 0);
         }
-        const int additional = weapons->GetAdditionalAmmoCount();
+        // At night the third button is the camera, and its counter the frames left.
+        const int additional = raid::PhotoTriesLeft().value_or(weapons->GetAdditionalAmmoCount());
         Show(additionalCount, shownAdditional_, ToText(additional));
         ShowWidget(additionalImg, additional > 0);
 

@@ -103,7 +103,7 @@ private:
     void EmptyBarIfDead();
 };
 
-/// Marks the part of the plane that enemy bullets aim for.
+/// Marks the plane's body, the part that hits meet.
 class PlayerBulletCatcher final : public Component {};
 
 } // namespace larkwing::inline PlayerControllerSystem

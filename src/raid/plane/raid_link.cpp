@@ -1,6 +1,7 @@
 #include "raid/plane/raid_link.h"
 
 #include "raid/modes/game_manager.h"
+#include "raid/modes/variants/game_manager_night.h"
 
 namespace larkwing::inline PlayerControllerSystem::raid {
 
@@ -26,6 +27,19 @@ bool IsPlaying()
 bool IsMission()
 {
     return Game() && Game()->CurrentMissionType == MissionType::Mission;
+}
+
+bool IsPhotoRaid()
+{
+    return dynamic_cast<const GameManagerNight*>(Game()) && Game()->CurrentMissionType == MissionType::Mission;
+}
+
+std::optional<int> PhotoTriesLeft()
+{
+    const auto* night = dynamic_cast<const GameManagerNight*>(Game());
+    if (!night || night->CurrentMissionType == MissionType::Raid)
+        return std::nullopt;
+    return night->PhotoTries;
 }
 
 int ExtraLives()

@@ -2,6 +2,8 @@
 // file, and the plane works without a driver at all, as in tests and the hangar.
 #pragma once
 
+#include <optional>
+
 namespace larkwing::inline PlayerControllerSystem::raid {
 
 /// The raid driver's counters that the plane's pickups write.
@@ -20,6 +22,10 @@ bool Exists();
 bool IsPlaying();
 /// A scripted mission rather than the endless raid.
 bool IsMission();
+/// The night's photo mission, whose plane carries only its guns and a camera.
+bool IsPhotoRaid();
+/// The camera's frames left in a raid at night; none elsewhere.
+std::optional<int> PhotoTriesLeft();
 int ExtraLives();
 void SetExtraLives(int lives);
 int Score();

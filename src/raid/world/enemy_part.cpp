@@ -59,8 +59,8 @@ bool EnemyPart::OnHit(Ref<IBullet> bullet, bool)
                    LogColors::Yellow);
         return false;
     }
-    // Its own body's fire does not hurt it.
-    if (data->Owner && EController && data->Owner == EController->node)
+    // Its own body's fire does not hurt it, whether the body or one of its guns is named as the firer.
+    if (data->Owner && EController && data->Owner->GetInParent<EnemyController>() == EController)
         return true;
     HPCount -= static_cast<int>(data->BulletDamage);
     ScaleBar();

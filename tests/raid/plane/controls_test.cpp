@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "foundations/pages/ui_manager.h"
 #include "foundations/time_scale_manager.h"
+#include "menus/tutorial_manager.h"
 #include "raid/modes/game_ui.h"
 #include "raid/plane/input/gyro_input.h"
 #include "raid/plane/input/input_manager.h"
@@ -75,6 +76,15 @@ TEST_F(ControlsTest, TheSaveAndTheDeviceChooseTheSource)
 
     Restart();
     Start(1);
+    EXPECT_EQ(hub->CurrentInp, InputType::MobileGyro);
+
+    // The first lessons are flown on the stick; once they are passed, the save's tilt holds.
+    Restart();
+    const Ref<TutorialManager> tutorial = Make<TutorialManager>();
+    Start(1);
+    EXPECT_EQ(hub->CurrentInp, InputType::MobileStick);
+    tutorial->Passed = true;
+    hub->Reinit();
     EXPECT_EQ(hub->CurrentInp, InputType::MobileGyro);
 
     options.Mouse = true;

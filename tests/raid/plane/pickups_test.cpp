@@ -3,6 +3,7 @@
 #include "content/raid/plane/pickups.h"
 #include "foundations/pages/ui_manager.h"
 #include "foundations/pool/pool_manager.h"
+#include "menus/tutorial_manager.h"
 #include "raid/plane/pickups.h"
 #include "raid/plane/powerup_arrow.h"
 
@@ -11,8 +12,9 @@ namespace {
 
 class PickupsTest : public PlaneTest {
 protected:
-    PickupsTest()
+    explicit PickupsTest(bool lessonsPlane = false)
     {
+        lessons = lessonsPlane;
         auto balance = std::make_shared<BalanceData>(*data->balanceData);
         balance->Boosters = {{.BoosterSystemName = "life", .BoosterNameWiki = "life"}};
         data->balanceData = balance;
@@ -91,6 +93,35 @@ TEST_F(PickupsTest, APickupPassedOrShotDownDepartsUncounted)
     EXPECT_FALSE(kit->IsActiveSelf());
     EXPECT_EQ(probe::Counter("GeneratedArmors"), 1);
     EXPECT_EQ(probe::Counter("PickedArmors"), 0);
+}
+
+/// The first lessons, at the step that asks for fuel.
+class LessonPickupsTest : public PickupsTest {
+protected:
+    LessonPickupsTest() : PickupsTest(true)
+    {
+        tutorial = Make<TutorialManager>();
+        tutorial->CurrentStep = CurrentTutorialStep::GameFuelPick;
+    }
+
+    Ref<TutorialManager> tutorial;
+};
+
+TEST_F(LessonPickupsTest, ALessonsCanisterFillsTheTankAndTakesEveryOtherAwayUncounted)
+{
+    Model().FuelCurrent(10);
+    const Ref<Node> far = Spawn(content::FuelPickup(), {30, 0, 200});
+    const Ref<Node> kit = Spawn(content::RepairPickup(), {-30, 0, 200});
+    const Ref<Node> near = Spawn(content::FuelPickup());
+    game->StepSeconds(0.4f);
+
+    EXPECT_NEAR(Model().FuelCurrent(), 10 + 0.65f * 40, 0.6f);
+    EXPECT_FALSE(near->IsActiveSelf());
+    EXPECT_FALSE(far->IsActiveSelf()) << "the lesson is learnt";
+    EXPECT_TRUE(kit->IsActiveSelf()) << "another kind's lesson is still to come";
+    EXPECT_EQ(probe::Counter("PickedFuels"), 0);
+    EXPECT_EQ(probe::Counter("GeneratedFuels"), 2);
+    EXPECT_EQ(tutorial->CurrentStep, CurrentTutorialStep::GameHpPick);
 }
 
 TEST_F(PickupsTest, AnExtraLiveIsAddedAndShownInTheDatabaseOnce)

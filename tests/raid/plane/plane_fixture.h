@@ -65,8 +65,11 @@ protected:
     {
         data->saveData.HavingPlanes()[0].HavingUpgrades = upgrades;
         Node& scene = Scenes::CreateNode("Raid");
-        plane = content::AddPlayerPlane(scene);
-        probe::MakeRaid(plane->node);
+        plane = content::AddPlayerPlane(scene, lessons);
+        if (photoTries)
+            probe::MakeNightRaid(plane->node, *photoTries);
+        else
+            probe::MakeRaid(plane->node);
         game->Step(3);
         probe::Play();
         return *plane;
@@ -109,6 +112,10 @@ protected:
     Ref<DataManager> data;
     Ref<ResourcesLoadManager> registry;
     Ref<PlayerController> plane;
+    /// Set, the plane flies the photo mission at night with this many frames.
+    std::optional<int> photoTries;
+    /// The tutorial's own plane, as the first lessons fly it.
+    bool lessons = false;
 };
 
 } // namespace larkwing

@@ -84,6 +84,23 @@ TEST_F(PlaneSetupTest, MoreWeaponNamesThanSocketsMountWhatFits)
     EXPECT_EQ(Logged("Count primary weapons in data(3) and sockets (2) doesnt match! Fix it!"), 1);
 }
 
+TEST_F(PlaneSetupTest, ThePhotoPlaneMountsItsGunsAlone)
+{
+    auto balance = std::make_shared<BalanceData>(*data->balanceData);
+    balance->Planes[0].SecondaryWeapons = {"Gun", "Gun"};
+    balance->Planes[0].AdditionalWeapon = "Gun";
+    data->balanceData = balance;
+    photoTries = 3;
+    PlayerController& made = Fly();
+
+    const WeaponManager& weapons = *made.WeaponManager;
+    EXPECT_EQ(weapons.PrimaryWeapons.size(), 2u);
+    ASSERT_FALSE(weapons.SecondaryWeaponsSockets.empty());
+    for (const Ref<Node>& socket : weapons.SecondaryWeaponsSockets)
+        EXPECT_TRUE(socket->GetAllInChildren<WeaponModule>().empty());
+    EXPECT_TRUE(weapons.AdditionalWeaponSocket->GetAllInChildren<WeaponModule>().empty());
+}
+
 TEST_F(PlaneSetupTest, EveryRestartLeavesOneModelAndBorrowsNoMoreSound)
 {
     const Template player{"SoundPlayer", [](Node& root) { root.Add<SFXPlayer>().source = root.Add<AudioSource>(); }};

@@ -1,6 +1,7 @@
 #include "raid/plane/raid_probe.h"
 
 #include "raid/modes/game_manager.h"
+#include "raid/modes/variants/game_manager_night.h"
 #include "support/fixtures.h"
 
 #include <map>
@@ -17,9 +18,16 @@ public:
     Ref<Node> GetPlane() const override { return plane; }
 };
 
-ProbeRaid& Raid()
+class ProbeNight final : public GameManagerNight {
+public:
+    Ref<Node> plane;
+
+    Ref<Node> GetPlane() const override { return plane; }
+};
+
+GameManager& Raid()
 {
-    return *static_cast<ProbeRaid*>(GameManager::Instance().Get());
+    return *GameManager::Instance();
 }
 
 } // namespace
@@ -30,6 +38,16 @@ void MakeRaid(Ref<Node> plane)
     IRaidDriver::Current = &raid;
 }
 
+void MakeNightRaid(Ref<Node> plane, int photoTries)
+{
+    ProbeNight& raid = MakeWith<ProbeNight>([&](ProbeNight& made) {
+        made.plane = plane;
+        made.CurrentMissionType = MissionType::Mission;
+        made.PhotoTriesMax = photoTries;
+    });
+    IRaidDriver::Current = &raid;
+}
+
 void Play()
 {
     Raid().CurrentState = GameState::Playing;
@@ -37,7 +55,8 @@ void Play()
 
 int Defeats()
 {
-    return Raid().defeats;
+    const auto* raid = dynamic_cast<const ProbeRaid*>(&Raid());
+    return raid ? raid->defeats : 0;
 }
 
 int Lives()
@@ -52,7 +71,7 @@ void SetLives(int lives)
 
 int Counter(std::string_view name)
 {
-    const ProbeRaid& raid = Raid();
+    const GameManager& raid = Raid();
     const std::map<std::string_view, int> counters{
         {"PickedAmmo", raid.PickedAmmo},     {"GeneratedAmmo", raid.GeneratedAmmo},
         {"PickedFuels", raid.PickedFuels},   {"GeneratedFuels", raid.GeneratedFuels},

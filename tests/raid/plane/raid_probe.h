@@ -7,6 +7,8 @@ namespace larkwing::probe {
 
 /// A raid driver that is playing and counts its defeats.
 void MakeRaid(Ref<Node> plane);
+/// The same on the photo mission at night, with this many frames left.
+void MakeNightRaid(Ref<Node> plane, int photoTries);
 void Play();
 int Defeats();
 int Lives();

@@ -135,10 +135,12 @@ TEST_F(PartsTest, EachPartTakesItsHitsAndTheBodyIsShieldedUntilTheLastFalls)
 TEST_F(PartsTest, APartIgnoresItsOwnBodysFireAndAnythingBeforeItIsSetUp)
 {
     EnemyController& body = Fortress();
-    Ref<IBullet> ownRocket = Shot(500);
-    ownRocket.As<EnemyShot>()->Data.Owner = body.node;
-    EXPECT_TRUE(body.Parts[0]->OnHit(ownRocket, true));
-    EXPECT_EQ(body.Parts[0]->HPCount, 200);
+    for (const Ref<Node>& firer : {Ref<Node>(body.node), Ref<Node>(body.node.AddChild("Gun"))}) {
+        Ref<IBullet> ownRocket = Shot(500);
+        ownRocket.As<EnemyShot>()->Data.Owner = firer;
+        EXPECT_TRUE(body.Parts[0]->OnHit(ownRocket, true)) << firer->Name;
+        EXPECT_EQ(body.Parts[0]->HPCount, 200) << firer->Name;
+    }
 
     EnemyPart& loose = Make<EnemyPart>();
     EXPECT_FALSE(loose.OnHit(Shot(500), true));

@@ -122,6 +122,32 @@ TEST_F(WorldContentTest, EachEnemyOpensFireOnThePlaneAhead)
 namespace larkwing {
 namespace {
 
+TEST_F(WorldContentTest, AKilledTanksTurretIsBlownOffItsRingAndIsBackWhenTheTankIsLentAgain)
+{
+    DataManager& data = Make<DataManager>();
+    game->StepUntil([&] { return data.ParsedSaves; });
+    PoolManager& pool = Make<PoolManager>();
+    content::world::AddEnemyPools(pool);
+    EnemyController& tank = *pool.Spawn(content::world::Tank(), {20, stage::SeaLevel + 2, 150})->Get<EnemyController>();
+    tank.Init();
+    const Ref<Node> turret = tank.Model.WeapInfos.front().HorizontalRotater;
+    ASSERT_TRUE(turret);
+    const Vec3 home = turret->LocalPosition();
+
+    ASSERT_TRUE(tank.OnHit(Shot(100000), true));
+    game->StepSeconds(1);
+    EXPECT_TRUE(tank.death);
+    EXPECT_GT(Distance(turret->LocalPosition(), home), 0.3f);
+    EXPECT_GT(std::abs(SignedDegrees(turret->LocalEulerAngles().z)), 10) << "it lies askew";
+
+    tank.node.SetActive(false);
+    tank.node.SetActive(true);
+    tank.Init();
+    game->Step();
+    EXPECT_THAT(turret->LocalPosition(), IsAt(home));
+    EXPECT_NEAR(SignedDegrees(turret->LocalEulerAngles().z), 0, 0.01f);
+}
+
 TEST_F(WorldContentTest, TheFortressHullOpensOnlyOnceEveryPartIsShotAway)
 {
     DataManager& data = Make<DataManager>();

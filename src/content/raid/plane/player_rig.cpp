@@ -19,6 +19,7 @@
 #include "raid/modes/game_manager.h"
 #include "raid/plane/input/input_manager.h"
 #include "raid/plane/player_controller.h"
+#include "raid/plane/player_view.h"
 #include "raid/plane/raid_link.h"
 #include "raid/plane/weapons/weapon_manager.h"
 
@@ -142,7 +143,7 @@ void AddSteeringField(Node& scene)
 
 } // namespace
 
-PlayerController& AddPlayerPlane(Node& scene)
+PlayerController& AddPlayerPlane(Node& scene, bool lessons)
 {
     // The plane is built from these at its start, whoever else registers them.
     if (const Ref<ResourcesLoadManager> registry = ResourcesLoadManager::Instance()) {
@@ -156,7 +157,7 @@ PlayerController& AddPlayerPlane(Node& scene)
     Node& root = scene.AddChild("Player").At({0, stage::FlightLevel, stage::PlaneZ});
     root.Tag = "Player";
     root.Layer = stage::layer::Player;
-    auto& plane = root.Add<PlayerController>();
+    PlayerController& plane = lessons ? root.Add<PlayerControllerTutorial>() : root.Add<PlayerController>();
     root.Add<FireBindings>().plane = plane;
 
     Node& modelParent = root.AddChild("ModelParent");
@@ -167,6 +168,7 @@ PlayerController& AddPlayerPlane(Node& scene)
     planeParent.Add<BoxCollider>(Vec3(9, 3, 7));
     planeParent.Add<Rigidbody>();
     planeParent.Add<PlayerTrigger>();
+    planeParent.Add<PlayerBulletCatcher>();
     plane.ModelParent = modelParent;
     plane.PlaneParent = planeParent;
     plane.BoosterParent = planeParent.AddChild("BoosterParent");

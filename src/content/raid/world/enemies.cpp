@@ -6,6 +6,7 @@
 #include "content/raid/plane/pickups.h"
 #include "content/raid/stage.h"
 #include "content/raid/weapons/weapons.h"
+#include "engine/graphics/animation.h"
 #include "engine/graphics/renderers.h"
 #include "engine/graphics/shape.h"
 #include "engine/physics/collider.h"
@@ -254,6 +255,41 @@ const Template& Minelayer()
     return minelayer;
 }
 
+namespace {
+
+/// A killed tank's turret is blown up off its ring and lands askew, still facing where it last aimed; a tank lent out
+/// again has it back in place.
+void BlowTurretOff(Build& build)
+{
+    if (build.Look.Turrets.empty())
+        return;
+    Node& turret = *build.Look.Turrets.front();
+    const std::string path = build.Look.Body->Name + "/" + turret.Name;
+    const Vec3 home = turret.LocalPosition();
+    // Pitch and roll alone: the yaw stays the aim's.
+    const auto tilt = [](Node& node, Vec3 angles) {
+        node.SetLocalEulerAngles({angles.x, node.LocalEulerAngles().y, angles.z});
+    };
+    auto blown = std::make_shared<AnimationClip>();
+    blown->Move(path,
+                VectorCurve::Smooth(
+                    {{0, home}, {0.35f, home + Vec3(0.3f, 1.6f, -0.2f)}, {0.8f, home + Vec3(0.6f, 0.25f, -0.5f)}}));
+    blown->Track(path, VectorCurve::Smooth({{0, {}}, {0.35f, {-25, 0, 30}}, {0.8f, {-12, 0, 22}}}), tilt);
+    auto ready = std::make_shared<AnimationClip>();
+    ready->Move(path, VectorCurve::Linear({{0, home}}));
+    ready->Track(path, VectorCurve::Linear({{0, {}}}), tilt);
+
+    auto& animator = build.Enemy.node.Add<Animator>();
+    animator.AddTrigger("Blown", blown, Animator::AfterEnd::Hold);
+    animator.AddTrigger("Ready", ready, Animator::AfterEnd::Hold);
+    build.Enemy.EnemyAnim = animator;
+    build.Enemy.NeedAnimation = true;
+    build.Enemy.TriggerKey = "Blown";
+    build.Enemy.InitKey = "Ready";
+}
+
+} // namespace
+
 const Template& Tank()
 {
     static const Template tank("Tank", [](Node& root) {
@@ -262,6 +298,7 @@ const Template& Tank()
         GroundBody(build, 10);
         Toughen(build.Enemy.Model);
         Turrets(build, 20, {&weapons::Flak()});
+        BlowTurretOff(build);
         build.Enemy.AILogicMoveNames = {"idle"};
         build.Enemy.Model.DistanceToActivateAttack = 180;
         Drop(build.Enemy, FuelPickup(), 1);

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "foundations/log.h"
 #include "foundations/pages/ui_manager.h"
+#include "menus/tutorial_manager.h"
 #include "raid/plane/input/gyro_input.h"
 #include "raid/plane/input/mobile_input.h"
 #include "raid/plane/input/pc_input.h"
@@ -30,15 +31,21 @@ void InputManager::BaseInstall()
         ControlCanvas = pages->node;
     if (const Ref<DataManager> data = DataManager::Instance())
         GyroscopeInput = data->saveData.ControlType != 0;
-    Log::Write("Tutorial manager instance == null!", LogColors::Red);
+    const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+    if (!tutorial)
+        Log::Write("Tutorial manager instance == null!", LogColors::Red);
+    else if (tutorial->Passed)
+        Log::Write("Tutorialmanager instance passed = true!", LogColors::Red);
 
+    // The first lessons are taught on the stick whatever the save asks.
+    const bool tilt = GyroscopeInput && Input::HasTiltSensor() && !TutorialManager::Runs();
     std::unique_ptr<BaseInput> source;
     if (!Input::HasTouchScreen()) {
         // A desktop steers and fires with the mouse; the keys do the rest.
         Log::Write("Creation mouse input");
         source = std::make_unique<PCInputMouse>();
         CurrentInp = InputType::PCMouse;
-    } else if (GyroscopeInput && Input::HasTiltSensor()) {
+    } else if (tilt) {
         Log::Write("Creation gyro input");
         source = std::make_unique<MobileGyroInput>();
         CurrentInp = InputType::MobileGyro;
