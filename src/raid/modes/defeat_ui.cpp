@@ -7,6 +7,7 @@
 #include "engine/services/services.h"
 #include "foundations/log.h"
 #include "foundations/pages/ui_manager.h"
+#include "foundations/pages/ui_page_data.h"
 #include "foundations/pool/pool_manager.h"
 #include "foundations/sound/sfx_manager.h"
 #include "foundations/time_scale_manager.h"
@@ -128,14 +129,15 @@ Routine DefeatUI::MoneyTally()
     if (a <= 0)
         co_return;
 
-    const int k = std::max(1, static_cast<int>(partners::ReachedAchievements().size()));
+    const int k = static_cast<int>(partners::ReachedAchievements().size());
     c = 0;
-    const float perAchievement = 1 / (AnimationAchievementTime * static_cast<float>(k));
+    const float perAchievement = k > 0 ? 1 / (AnimationAchievementTime * static_cast<float>(k)) : 0;
     co_await Seconds(0.4f);
     StartRoutine(FlyInIcons());
     while (c < 1) {
         const int shown = static_cast<int>(static_cast<float>(a) * c);
-        c += perAchievement * EngineTime::UnscaledDelta();
+        // Without an icon to wait for, the rest comes in one frame.
+        c = k > 0 ? c + perAchievement * EngineTime::UnscaledDelta() : 1;
         MoneyValue->Text = Dollars(m0 + g + shown);
         if (MoneyRaidValue)
             MoneyRaidValue->Text = Dollars(g + shown);
@@ -289,9 +291,10 @@ void DefeatUI::ProcessAgainLogic()
 
 void DefeatUI::Update()
 {
-    const Ref<UIManager> pages = UIManager::Instance();
-    if (!leaving_ && pages && pages->GetIsPageActive("DefeatWindow") && Input::Pressed(Key::Escape) &&
-        !partners::TutorialRuns())
+    // The component serves the levels' defeat page too, so it asks after the page it is on.
+    const Ref<UIPageData> page = node.Get<UIPageData>();
+    const bool shown = page ? page->IsContentOn() : node.IsActive();
+    if (!leaving_ && shown && Input::Pressed(Key::Escape) && !partners::TutorialRuns())
         MakeExit();
 }
 

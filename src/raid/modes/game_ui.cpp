@@ -10,6 +10,8 @@
 #include "foundations/time_scale_manager.h"
 #include "menus/pre_raid_ui.h"
 #include "raid/modes/raid_partners.h"
+#include "raid/modes/variants/game_manager_fuel.h"
+#include "raid/modes/variants/level_glide.h"
 
 namespace larkwing {
 namespace {
@@ -244,10 +246,14 @@ void GameUI::OnLoaded()
     if (DamageCirleImage)
         SetAlpha(*DamageCirleImage, 0);
 
-    // Only the fuel raid flies without guns, and it is not among this game's raids.
-    ShowFirePanel();
+    // The fuel run flies unarmed. The field that its buttons sit on steers the plane, so only the buttons go.
+    const bool unarmed = dynamic_cast<const GameManagerFuel*>(GameManager::Instance().Get()) != nullptr;
+    if (unarmed)
+        glide::ShowWeaponButtons(false, false);
+    else
+        ShowFirePanel();
     if (OverheatObject)
-        OverheatObject->SetActive(true);
+        OverheatObject->SetActive(!unarmed);
 
     StartRoutine(LoadPlayScene());
     if (TerrainNames)

@@ -7,6 +7,7 @@
 #include "foundations/pages/ui_manager.h"
 #include "foundations/sound/sfx_manager.h"
 #include "foundations/time_scale_manager.h"
+#include "menus/achievement_manager.h"
 #include "menus/info_pages.h"
 #include "raid/modes/defeat_ui.h"
 #include "raid/modes/game_counter_ui.h"
@@ -135,21 +136,31 @@ TEST_F(RaidPagesTest, ACountdownForNoKnownReasonOnlyHidesItself)
 
 TEST_F(RaidPagesTest, TheDefeatTallyAddsTheRaidThenTheAchievements)
 {
-    Save().SetMoney(1000);
-    GameManager& driver = Driver();
-    driver.Money = 90;
-    driver.MoneyAchievements = 30;
-    driver.Defeat();
-    game->StepSeconds(1.05f);
     auto& defeat = OnPage<DefeatUI>("DefeatWindow");
-    EXPECT_EQ(defeat.MoneyValue->Text, "$1090");
-    EXPECT_EQ(defeat.MoneyRaidValue->Text, "$90");
-    EXPECT_FLOAT_EQ(defeat.RaidLine->FillAmount, 0.75f);
-    game->StepSeconds(0.8f);
-    EXPECT_EQ(defeat.MoneyValue->Text, "$1120");
-    EXPECT_EQ(defeat.MoneyRaidValue->Text, "$120");
-    EXPECT_FLOAT_EQ(defeat.AchievementsLine->FillAmount, 1);
-    EXPECT_EQ(Save().Money(), 1000) << "only leaving the page banks it";
+    AchievementManager& tracker = *AchievementManager::Instance();
+    // With an icon to fly in the rest takes 0.4 s after its 0.4 s wait; without one it comes all at once.
+    for (const bool reached : {true, false}) {
+        SCOPED_TRACE(reached);
+        Save().SetMoney(1000);
+        GameManager& driver = Driver();
+        driver.Money = 90;
+        driver.MoneyAchievements = 30;
+        tracker.GotBalloonsAchievement = reached;
+        driver.Defeat();
+        game->StepSeconds(1.05f);
+        EXPECT_EQ(defeat.MoneyValue->Text, "$1090");
+        EXPECT_EQ(defeat.MoneyRaidValue->Text, "$90");
+        EXPECT_FLOAT_EQ(defeat.RaidLine->FillAmount, 0.75f);
+        game->StepSeconds(0.45f);
+        EXPECT_EQ(defeat.MoneyValue->Text == "$1120", !reached);
+        game->StepSeconds(0.4f);
+        EXPECT_EQ(defeat.MoneyValue->Text, "$1120");
+        EXPECT_EQ(defeat.MoneyRaidValue->Text, "$120");
+        EXPECT_FLOAT_EQ(defeat.AchievementsLine->FillAmount, 1);
+        EXPECT_EQ(Save().Money(), 1000) << "only leaving the page banks it";
+        Pages().HidePage("DefeatWindow");
+        game->Step(20);
+    }
 }
 
 TEST_F(RaidPagesTest, ASecondPressWhileThePageLeavesBanksNothingMore)

@@ -478,6 +478,11 @@ void BuildScriptedMissionScene(Node& scene)
     driver->Dialogues.emplace_back(AddDialogueTrigger(*level.Terrain.HavingParts[2], 40, "MissionContact"));
     driver->Dialogues.emplace_back(AddDialogueTrigger(*level.Terrain.HavingParts[4], 20, "MissionFortress"));
     level.Raid.Add<RaidBoss>().Kind = "AirCastle";
+    // The gauges stay down while the intro flies in and come up with each start of play.
+    auto& actions = level.Raid.Add<ActionsOnStart>();
+    auto& gauges = level.Raid.Add<LevelActions>();
+    actions.EventsOnStart.Bind(gauges, [&gauges] { gauges.HideHpFuel(); });
+    actions.EventsOnInit.Bind(gauges, [&gauges] { gauges.ShowHpFuel(); });
     // Past the fortress: its fall ends the level as well. One spare life for the fight.
     AddFinish(*level.Terrain.HavingParts[5], 200);
     driver->CurrentHealth = 1;

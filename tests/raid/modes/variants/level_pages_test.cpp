@@ -9,6 +9,8 @@
 #include "foundations/time_scale_manager.h"
 #include "menus/dialogues/dialogue_manager.h"
 #include "raid/modes/game_manager.h"
+#include "raid/modes/game_ui.h"
+#include "raid/modes/pause_ui.h"
 #include "raid/modes/variants/game_manager_night.h"
 #include "raid/plane/player_controller.h"
 
@@ -79,6 +81,40 @@ TEST_F(LevelPagesTest, TheMissionDefeatPageSaysWhatLostTheLevelClearOfItsButtons
     OnEveryScreen([] { ExpectClearOfButtons("Reason"); });
     ASSERT_EQ(Named("Reason").size(), 1u);
     EXPECT_EQ(Named("Reason").front().Text, "Shot down");
+}
+
+TEST_F(LevelPagesTest, EscapeOnTheMissionDefeatPageLeavesForTheMenu)
+{
+    ASSERT_TRUE(game->StepUntil([] { return GameManager::Instance()->CurrentState == GameState::Playing; }));
+    GameManager::Instance()->Defeat();
+    game->StepSeconds(1);
+    ASSERT_TRUE(Pages().GetIsPageActive("DefeatWindowMission"));
+    game->Type(Key::Escape);
+    EXPECT_TRUE(game->StepUntil([] { return Scenes::Current() == "MainMenu"; }));
+}
+
+TEST_F(LevelPagesTest, TheFuelRunsHudComesBackWithoutItsWeaponButtonsAndGunGauge)
+{
+    Restart("FuelRun");
+    ASSERT_TRUE(game->StepUntil([] {
+        const Ref<GameManager> driver = GameManager::Instance();
+        return driver && driver->CurrentState == GameState::Playing;
+    }));
+    const GameUI& hud = *GameUI::Instance();
+    const auto unarmed = [&hud] {
+        EXPECT_FALSE(hud.OverheatObject->IsActive());
+        EXPECT_FALSE(hud.Button2->node.IsActive());
+        EXPECT_FALSE(hud.Button3->node.IsActive());
+        EXPECT_TRUE(hud.Button1->node.IsActive()) << "the field under them steers";
+    };
+    unarmed();
+    Pages().ShowPage("PauseWindow");
+    PauseUI::Instance()->MakePause();
+    game->Step(20);
+    PauseUI::Instance()->MakeUnpause();
+    game->Step(20);
+    ASSERT_TRUE(game->Shows("IngameUI"));
+    unarmed();
 }
 
 TEST_F(LevelPagesTest, EveryPhraseOfEveryDialogueFitsItsCard)

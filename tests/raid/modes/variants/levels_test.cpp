@@ -117,6 +117,23 @@ TEST_F(LevelsTest, ABriefingWithoutADialogueDoesNotStopTheClock)
     }
 }
 
+TEST_F(LevelsTest, TheScenesStartEventsRunOnceALoadAndItsInitEventsAtEveryTry)
+{
+    Balance();
+    auto& actions = Make<ActionsOnStart>();
+    int started = 0, inited = 0;
+    actions.EventsOnStart.Bind(actions, [&started] { ++started; });
+    actions.EventsOnInit.Bind(actions, [&inited] { ++inited; });
+    auto& driver = Make<GameManagerMission>();
+    game->Step(4);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(inited, 1) << "at the end of the intro";
+    driver.Reinit();
+    game->Step(2);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(inited, 2);
+}
+
 TEST_F(LevelsTest, TheWinPagePaysATaskOnceAndLeadsOnOnlyToAnOpenMission)
 {
     Balance();
