@@ -38,8 +38,11 @@ TEST_F(MainMenuTest, OnlyASavedAvailableEntryUnlocksALaterMission)
         Save().SelectedMissionName = "Origin";
         menu.OnStarted();
         EXPECT_FALSE(menu.lockedMission) << "the first is always open";
+        const Ref<Node> fresh = menu.GetNewLable("Mission");
+        EXPECT_EQ(fresh->IsActiveSelf(), c.Available) << "an open mission not yet seen is new";
         menu.NextMission();
         EXPECT_EQ(Save().SelectedMissionName, "Night");
+        EXPECT_FALSE(fresh->IsActiveSelf()) << "seeing it is enough";
         EXPECT_EQ(menu.lockedMission, c.Locked);
         EXPECT_EQ(menu.LockedObject->IsActiveSelf(), c.Locked);
         EXPECT_EQ(menu.QuestPanel->IsActiveSelf(), !c.Locked) << "an open quest shows its tasks";
