@@ -244,5 +244,23 @@ TEST_F(MenuPagesTest, TheLogbooksSliderAndItsListFollowEachOtherAndTheSliderGoes
     EXPECT_NEAR(logbook->Slid->Value(), 0.5f, 0.01f);
 }
 
+TEST_F(MenuPagesTest, TheDatabasesSliderFollowsItsListAndEachTabStartsAtTheTop)
+{
+    Open("DatabasePopup");
+    const Ref<DatabasePopupUI> database = DatabasePopupUI::Instance();
+    ASSERT_TRUE(database && database->bar && database->detatchedBar);
+    ASSERT_GT(database->bar->MaxOffset(), 0) << "more enemies than the list shows at once";
+    EXPECT_TRUE(database->detatchedBar->node.IsActive());
+    EXPECT_FLOAT_EQ(database->detatchedBar->Value(), 1);
+
+    database->detatchedBar->SetValue(0);
+    game->Step(2);
+    EXPECT_FLOAT_EQ(database->bar->Offset(), database->bar->MaxOffset());
+    database->ClickedBoosters();
+    game->Step(2);
+    EXPECT_FLOAT_EQ(database->bar->Offset(), 0);
+    EXPECT_FLOAT_EQ(database->detatchedBar->Value(), 1);
+}
+
 } // namespace
 } // namespace larkwing
