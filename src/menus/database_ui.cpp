@@ -167,6 +167,10 @@ void DatabasePopupUI::UpdateGroup()
         EnemyPanel->node.SetActive(enemies && any);
     if (ItemPanel)
         ItemPanel->node.SetActive(!enemies && any);
+    // A new tab starts at the top of its list.
+    if (bar)
+        bar->SetOffset(0);
+    OnChangeBar();
 }
 
 void DatabasePopupUI::DeselectAll()
@@ -307,6 +311,7 @@ void DatabasePopupUI::OnClose()
 
 void DatabasePopupUI::Update()
 {
+    OnChangeBar();
     const Ref<UIManager> pages = UIManager::Instance();
     if (Input::Pressed(Key::Escape) && !TutorialManager::Runs() && pages && pages->GetIsPageActive("DatabasePopup"))
         OnClose();

@@ -4,6 +4,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "foundations/singleton.h"
+#include "menus/list_slider.h"
 
 namespace larkwing {
 
@@ -40,6 +41,8 @@ public:
     DBState CurrentState = DBState::Enemies;
     Ref<ItemPageUI> ItemPanel;
     Ref<EnemyPageUI> EnemyPanel;
+    /// The list's own scrolling, and the slider beside it that follows it.
+    Ref<ScrollView> bar;
     Ref<Slider> detatchedBar;
     /// Runs as the page comes up, before its entries are chosen: where the pictures are made.
     std::function<void()> Prepare;
@@ -61,6 +64,10 @@ public:
     bool GetIsHaveItem(std::string_view key) const;
     bool GetIsHaveBooster(std::string_view key) const;
     void OnClose();
+    /// The list moved.
+    void OnChangeBar() { ListSlider{detatchedBar, bar}.ToSlider(); }
+    /// The slider moved.
+    void OnChangeDetachedBar() { ListSlider{detatchedBar, bar}.ToList(); }
 
 private:
     void OnEnable() override;

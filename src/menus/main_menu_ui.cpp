@@ -1,8 +1,6 @@
 #include "menus/main_menu_ui.h"
 
 #include "engine/scene/scenes.h"
-#include "menus/first_flight_gate.h"
-#include "menus/options_ui.h"
 
 #include "data/data_manager.h"
 #include "data/services/in_app_manager.h"
@@ -405,6 +403,7 @@ void MainMenuUILegacy::LoadMissionInfo()
         currentMissionIndex = index;
     }
     CheckForMissionSwitchHideShow();
+    CheckNewLabelMission();
 }
 
 void MainMenuUILegacy::CheckForMissionSwitchHideShow()

@@ -43,13 +43,16 @@ struct ObjectInfo {
     float MaxValueRetro = 2.16f;
 };
 
-/// Shrinks chosen objects on screens taller than a proportion.
+/// Shrinks chosen objects on screens taller than a proportion, once, as it starts; the pre-raid page's rows follow.
 class ScreenSizeFiller final : public Component {
 public:
     std::vector<ObjectInfo> Objects;
     float GenerationItemsScaler = 1;
 
     void Fill();
+
+private:
+    void Start() override { Fill(); }
 };
 
 /// The page "PreRaidUI" before a raid: the active items to buy by the piece and to equip into the open slots, and Play.
@@ -64,7 +67,7 @@ public:
     std::vector<Ref<Image>> SelectedItemIcons;
     const Template* ItemTemplate = nullptr;
     /// The items' icons by their system names.
-    std::vector<SpriteDictionary> ItemSprites;
+    std::vector<SpriteDictionary> Sprites;
     std::vector<Ref<Node>> items;
     std::vector<Ref<Node>> RowsLockedIcon;
     Ref<Label> MoneyTexter;
@@ -78,7 +81,7 @@ public:
     void LoadSelectedItems();
     void LoadItems();
     static Ref<PreRaidUI> Instance();
-    PicturePtr GetSprite(std::string_view itemName) const { return FindSprite(ItemSprites, itemName); }
+    PicturePtr GetSprite(std::string_view itemName) const { return FindSprite(Sprites, itemName); }
     void SelectedItem(std::string_view itemKey);
     void UnselectedItem(std::string_view itemKey);
     void UnequipButton(int index);

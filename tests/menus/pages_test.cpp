@@ -2,6 +2,8 @@
 
 #include "data/data_manager.h"
 #include "data/documents/document_text.h"
+#include "engine/input/screen.h"
+#include "engine/scene/scenes.h"
 #include "foundations/pages/ui_manager.h"
 #include "menus/daily_reward_ui.h"
 #include "menus/database_ui.h"
@@ -242,6 +244,44 @@ TEST_F(MenuPagesTest, TheLogbooksSliderAndItsListFollowEachOtherAndTheSliderGoes
     logbook->Vertical->SetOffset(logbook->Vertical->MaxOffset() / 2);
     game->Step(2);
     EXPECT_NEAR(logbook->Slid->Value(), 0.5f, 0.01f);
+}
+
+TEST_F(MenuPagesTest, TheFillerShrinksWhatItListsOnlyOnScreensTallerThanItsProportion)
+{
+    struct Case {
+        Int2 Shape;
+        float Scale;
+    };
+    for (const Case& c : {Case{{600, 1199}, 1}, Case{{600, 1201}, 0.8f}}) {
+        SCOPED_TRACE(c.Shape.y);
+        Screen::SetSize(c.Shape);
+        Node& shrunk = Scenes::CreateNode("Shrunk");
+        const ScreenSizeFiller& filler = MakeWith<ScreenSizeFiller>([&](ScreenSizeFiller& f) {
+            f.Objects = {{shrunk, 0.8f, 2}};
+        });
+        game->Step();
+        EXPECT_FLOAT_EQ(shrunk.LocalScale().x, c.Scale);
+        EXPECT_FLOAT_EQ(filler.GenerationItemsScaler, c.Scale) << "the pre-raid rows take the same scale";
+    }
+    Screen::SetSize({540, 960});
+}
+
+TEST_F(MenuPagesTest, TheDatabasesSliderFollowsItsListAndEachTabStartsAtTheTop)
+{
+    Open("DatabasePopup");
+    const Ref<DatabasePopupUI> database = DatabasePopupUI::Instance();
+    ASSERT_TRUE(database && database->bar && database->detatchedBar);
+    ASSERT_GT(database->bar->MaxOffset(), 0) << "more enemies than the list shows at once";
+    EXPECT_TRUE(database->detatchedBar->node.IsActive());
+    EXPECT_FLOAT_EQ(database->detatchedBar->Value(), 1);
+
+    database->detatchedBar->SetValue(0);
+    game->Step(2);
+    EXPECT_FLOAT_EQ(database->bar->Offset(), database->bar->MaxOffset());
+    database->ClickedBoosters();
+    game->Step(2);
+    EXPECT_FLOAT_EQ(database->bar->Offset(), 0);
+    EXPECT_FLOAT_EQ(database->detatchedBar->Value(), 1);
 }
 
 } // namespace

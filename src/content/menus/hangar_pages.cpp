@@ -299,7 +299,7 @@ void AddPreRaidPage(UIManager& pages)
     auto& preRaid = content.Add<PreRaidUI>();
     for (const auto& [item, icon] : {std::pair("NuclearBomb", "bomb"), std::pair("AirSupport", "rocket"),
                                      std::pair("UltRestoring", "wrench"), std::pair("ElectricSphere", "item")})
-        preRaid.ItemSprites.push_back({item, Picture::Load(Concat("icons/", icon))});
+        preRaid.Sprites.push_back({item, Picture::Load(Concat("icons/", icon))});
     menus::AddHeader(content, "LOADOUT", page, [&preRaid] { preRaid.BackButtonPressed(); });
     preRaid.MoneyTexter = menus::AddPurse(content);
     Node& body = menus::AddBody(content, 216);

@@ -15,7 +15,8 @@ void WhileShown(Button& button, UIPageData& page, std::function<void()> action);
 /// A page-wide column under the header, down to `bottom` units above the screen's foot.
 Node& AddBody(Node& content, float bottom);
 /// Room for a slider is left down the list's right side, which is the list's own place in `parent` less that room.
-constexpr float ListSliderRoom = 56;
+/// The groove is slim, but the slider takes presses as wide as any other control.
+constexpr float ListSliderRoom = 104;
 /// A slider down the right side of `parent`, beside a list, for those who scroll with a mouse.
 Slider& AddListSlider(Node& parent);
 

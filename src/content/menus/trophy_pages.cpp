@@ -268,8 +268,12 @@ void AddDatabasePage(UIManager& pages)
         *alarms[i] = kit::AddBadge(tab.Press.node, "New", Place::At(Anchor::TopRight, {4, 12}, {72, 32}), "NEW");
         WhileShown(tab.Press, page, [&database, click = clicks[static_cast<size_t>(i)]] { (database.*click)(); });
     }
-    ScrollView& list = kit::AddList(body, "Entries", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -104}, {0, 288}}, 8);
+    Node& entries = AddWidget(body, "Entries", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -104}, {0, 288}});
+    ScrollView& list = kit::AddList(entries, "List", Place::Inset(0, 0, menus::ListSliderRoom, 0), 8);
     database.ControllersParent = list.Content;
+    database.bar = list;
+    database.detatchedBar = menus::AddListSlider(entries);
+    database.detatchedBar->OnValueChanged.Bind(database, [&database](float) { database.OnChangeDetachedBar(); });
     database.ControllerHeight = 96;
     static const Template entry("DatabaseEntry", [](Node& root) {
         root.Add<RectTransform>(Place::Row(Anchor::Top, 0, 88));

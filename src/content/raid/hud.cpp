@@ -292,7 +292,7 @@ void AddItemBar(Node& content, GameUI& hud, KeyHints& hints)
     auto& pictures = bar.Add<PreRaidUI>();
     for (const auto& [item, icon] : {std::pair("NuclearBomb", "bomb"), std::pair("AirSupport", "rocket"),
                                      std::pair("UltRestoring", "wrench"), std::pair("ElectricSphere", "item")})
-        pictures.ItemSprites.push_back({item, Picture::Load(Concat("icons/", icon))});
+        pictures.Sprites.push_back({item, Picture::Load(Concat("icons/", icon))});
     hud.PreRaid = pictures;
     hud.ActiveItemColor = Colors::White;
     hud.UnactiveItemColor = Colors::White.WithAlpha(0.35f);
