@@ -1,6 +1,8 @@
 #include "raid/plane/raid_link.h"
 
 #include "raid/modes/game_manager.h"
+#include "raid/modes/variants/game_manager_night.h"
+#include "raid/modes/variants/game_manager_torpedo.h"
 
 namespace larkwing::inline PlayerControllerSystem::raid {
 
@@ -26,6 +28,11 @@ bool IsPlaying()
 bool IsMission()
 {
     return Game() && Game()->CurrentMissionType == MissionType::Mission;
+}
+
+bool BarsWeaponUpgrades()
+{
+    return IsMission() && (dynamic_cast<GameManagerNight*>(Game()) || dynamic_cast<GameManagerTorpedo*>(Game()));
 }
 
 int ExtraLives()

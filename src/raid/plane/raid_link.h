@@ -20,6 +20,8 @@ bool Exists();
 bool IsPlaying();
 /// A scripted mission rather than the endless raid.
 bool IsMission();
+/// The night photo mission and the torpedo mission fly without the bought weapons, and so without their effects.
+bool BarsWeaponUpgrades();
 int ExtraLives();
 void SetExtraLives(int lives);
 int Score();
