@@ -27,6 +27,7 @@
 #include "foundations/resources_load_manager.h"
 #include "foundations/startup/persistence.h"
 #include "foundations/time_scale_manager.h"
+#include "menus/logbook_ui.h"
 
 namespace larkwing::content {
 namespace {
@@ -88,6 +89,10 @@ void AddPages(Node& core)
         AddDevPages(pages);
     kit::LinkPages(pages);
     LinkMenuPages(core, pages);
+    // A leaderboard asked for from the logbook takes a moment to come up.
+    const Ref<AuthenticationManager> auth = core.GetInChildren<AuthenticationManager>();
+    if (const Ref<LogbookUI> logbook = pages.node.GetInChildren<LogbookUI>(Inactive::Include); auth && logbook)
+        auth->OnShowingScore.AddListener(*logbook, [logbook] { logbook->ShowLoadingBar(); });
 }
 
 /// Over everything, the curtain too, for a save fails as often as not on the way out of a scene. Narrow enough to
