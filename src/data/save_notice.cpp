@@ -5,13 +5,6 @@
 
 namespace larkwing {
 
-void SaveNotice::Start()
-{
-    seenFailures_ = Services::KeyValues().FailedFlushes();
-    if (Notice)
-        Notice->SetActive(false);
-}
-
 void SaveNotice::Update()
 {
     if (const int failures = Services::KeyValues().FailedFlushes(); failures != seenFailures_) {

@@ -15,7 +15,6 @@ public:
     Ref<Node> Notice;
 
 private:
-    void Start() override;
     void Update() override;
 
     int seenFailures_ = 0;

@@ -100,7 +100,7 @@ void AddPages(Node& core)
 void AddSaveNotice(Node& core)
 {
     Node& screen = core.AddChild("SaveNotice").With<Canvas>(1100);
-    Node& strip = kit::AddPanel(screen, "Notice", Place::At(Anchor::Bottom, {0, 40}, {464, 112}));
+    Node& strip = kit::AddPanel(screen, "Notice", Place::At(Anchor::Bottom, {0, 40}, {464, 112})).Hidden();
     strip.Get<Image>()->RaycastTarget = false;
     kit::AddIcon(strip, "crack", Place::At(Anchor::Left, {20, 0}, {56, 56}), palette::Alert);
     kit::AddLabel(strip, "Text", Place::Inset(92, 12, 20, 12), "Not saved: the disk is full or read-only",
