@@ -233,6 +233,12 @@ TEST_F(PoolTest, HitsWearItDownUntilItExplodesAndGoesBack)
     EXPECT_TRUE(object->OnHit(round, false));
     EXPECT_THAT(Scenes::FindByName("Blast0")->Position(), IsAt({4, 1, 0}));
     EXPECT_EQ(PoolManager::Instance()->Spawn(crate), object->node);
+
+    PoolManager::Instance()->DespawnAll();
+    object->hitSocket = nullptr;
+    object->node.SetPosition({-3, 0, 0});
+    object->OnDamaged(1);
+    EXPECT_THAT(Scenes::FindByName("Blast0")->Position(), IsAt({-3, 0, 0})) << "without a socket, where it stands";
 }
 
 TEST_F(PoolTest, ADropDriftsAsideAndComesToRest)

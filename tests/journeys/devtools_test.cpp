@@ -268,6 +268,22 @@ TEST_F(TestScenesTest, EverySceneLoadsAnswersItsKeysAndIsLeft)
              game->StepSeconds(1);
              EXPECT_EQ(Status(), "Thrown 1, dropped 1");
              EXPECT_GE(Logged("Collide!"), 1) << "the ball meets the shield";
+
+             game->Type(Key::M);
+             game->StepSeconds(0.6f);
+             const auto popUps = game->NodesWith("MultiplierAnimator");
+             ASSERT_EQ(popUps.size(), 1u);
+             EXPECT_GT(popUps[0]->LocalScale().x, 1) << "it grows";
+             EXPECT_GT(popUps[0]->Position().y, 1) << "and rises";
+             game->StepSeconds(0.8f);
+             EXPECT_THAT(game->NodesWith("MultiplierAnimator"), IsEmpty()) << "its life is over";
+
+             const Ref<Node> bar = Scenes::FindByName("Bar");
+             std::set<float> widths;
+             for (int quarter = 0; quarter < 8; ++quarter, game->StepSeconds(0.5f))
+                 widths.insert(bar->LocalScale().x);
+             EXPECT_GE(widths.size(), 3u) << "the bar widens and narrows as the turntable turns";
+             EXPECT_LE(*widths.rbegin(), 4);
          }},
         {"CameraPan", "CameraPanTestScene",
          [&] {

@@ -39,6 +39,13 @@ std::map<std::string, KeyValueStore::Value> Stored(const std::filesystem::path& 
     return all;
 }
 
+/// The short notice that tells the player that the game could not be stored.
+bool ShowsSaveNotice(const Harness& game)
+{
+    const auto screens = game.NodesWith("SaveNotice");
+    return !screens.empty() && screens.front()->Find("Notice")->IsActive();
+}
+
 TEST_F(FullDiskTest, TheGameGoesOnReportsTheFailedSavesAndKeepsTheOldData)
 {
     game->StepSeconds(8);
@@ -61,6 +68,7 @@ TEST_F(FullDiskTest, TheGameGoesOnReportsTheFailedSavesAndKeepsTheOldData)
         // A raid flown and left, and the base opened and left: each saves.
         game->Tap("Play");
         ASSERT_TRUE(game->StepUntil([&] { return game->State().raid && game->State().raid->state == "Playing"; }));
+        EXPECT_TRUE(ShowsSaveNotice(*game)) << "the player is told of the save that failed on the way in";
         game->StepSeconds(3);
         game->Tap("Pause");
         game->StepSeconds(1);
@@ -72,6 +80,8 @@ TEST_F(FullDiskTest, TheGameGoesOnReportsTheFailedSavesAndKeepsTheOldData)
         game->Tap("ToMenu");
         game->StepSeconds(2);
         EXPECT_EQ(game->State().scene, "MainMenu");
+        EXPECT_FALSE(ShowsSaveNotice(*game)) << "it goes off by itself";
+        EXPECT_TRUE(game->StepUntil([&] { return ShowsSaveNotice(*game); }, 50 * 31)) << "each new failure shows it";
         Quit();
     }
 
@@ -79,6 +89,7 @@ TEST_F(FullDiskTest, TheGameGoesOnReportsTheFailedSavesAndKeepsTheOldData)
     Restart("MainMenu");
     game->StepSeconds(3);
     EXPECT_EQ(game->State().errors, 0);
+    EXPECT_FALSE(ShowsSaveNotice(*game));
 }
 
 } // namespace

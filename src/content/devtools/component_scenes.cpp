@@ -13,11 +13,14 @@
 #include "engine/ui/image.h"
 #include "foundations/effects/delayed_destroy.h"
 #include "foundations/effects/mesh_changing.h"
+#include "foundations/effects/multiplier_animator.h"
 #include "foundations/effects/ping_pong_animators.h"
 #include "foundations/effects/shield.h"
+#include "foundations/motion/fake_transform.h"
 #include "foundations/motion/rotators.h"
 #include "foundations/motion/simple_cam_move.h"
 #include "foundations/motion/touch_camera.h"
+#include "foundations/pool/pool_manager.h"
 #include "raid/modes/scene/light_map_assign.h"
 #include "raid/modes/scene/look_at_helper.h"
 
@@ -40,12 +43,38 @@ const Template& Ball()
     return ball;
 }
 
-/// Keys of the components scene: B throws a ball at the shield, N drops one that goes after three seconds.
+/// The pop-up of a score multiplier, pooled.
+const Template& MultiplierPopUp()
+{
+    static const Template popUp("MultiplierPopUp", [](Node& root) {
+        auto& animator = root.Add<MultiplierAnimator>();
+        animator.Rend = root.Add<SpriteRenderer>(nullptr, Vec2(1));
+        animator.Rend->FacesCamera = true;
+        for (int figure = 2; figure <= 5; ++figure)
+            animator.Sprites.push_back({figure, Picture::Load(Concat("multipliers/x", figure))});
+        animator.DespawnAfter = 1.2f;
+        animator.EndScale = Vec3(3);
+        animator.StartColor = palette::Brass;
+        animator.EndColor = palette::Brass.WithAlpha(0);
+    });
+    return popUp;
+}
+
+/// Keys of the components scene: B throws a ball at the shield, N drops one that goes after three seconds, M pops up
+/// the next multiplier.
 class ComponentsKeys final : public Component {
 public:
     Ref<Node> Shield;
     int Thrown = 0;
     int Dropped = 0;
+    int Multiplier = 1;
+
+    void PopUp()
+    {
+        Multiplier = Multiplier % 5 + 1;
+        if (const Ref<Node> shown = PoolManager::Instance()->Spawn(MultiplierPopUp(), {2, 0, -8}))
+            shown->Get<MultiplierAnimator>()->SetMultiplier(Multiplier);
+    }
 
     void Throw()
     {
@@ -70,6 +99,8 @@ private:
             Throw();
         if (Input::Pressed(Key::N))
             Drop();
+        if (Input::Pressed(Key::M))
+            PopUp();
     }
 };
 
@@ -91,11 +122,13 @@ const Template& TunnelPiece()
 
 void BuildComponentsTestScene(Node& scene)
 {
-    TestScreen test = AddTestScene(scene, "COMPONENTS",
-                                   "B: throw a ball at the shield, which ripples. N: drop a ball that is gone after "
-                                   "three seconds. The sphere breathes, the tunnel is laid from one piece, the pointer "
-                                   "faces the cube and spins.",
-                                   {0, 9, -16}, {0, 1, 4});
+    TestScreen test =
+        AddTestScene(scene, "COMPONENTS",
+                     "B: throw a ball at the shield, which ripples. N: drop a ball that is gone after "
+                     "three seconds. M: the next score multiplier pops up. The sphere breathes, the "
+                     "tunnel is laid from one piece, the pointer faces the cube and spins, the sign faces "
+                     "the camera, and the bar on the turntable widens as it turns across.",
+                     {0, 9, -16}, {0, 1, 4});
     Node& floor = scene.AddChild("Floor").At({0, -0.5f, 4});
     floor.Add<MeshRenderer>(Solid(Shape::Box({40, 1, 30}), palette::Field));
     floor.Add<BoxCollider>(Vec3(40, 1, 30)).IsTrigger = false;
@@ -120,6 +153,22 @@ void BuildComponentsTestScene(Node& scene)
     keys.Shield = shieldNode;
     AddTestButton(test.Screen, "Throw", "THROW (B)", 0, 0).OnClick.Bind(keys, [&keys] { keys.Throw(); });
     AddTestButton(test.Screen, "Drop", "DROP (N)", 1, 0).OnClick.Bind(keys, [&keys] { keys.Drop(); });
+    AddTestButton(test.Screen, "PopUp", "MULTIPLIER (M)", 0, 1).OnClick.Bind(keys, [&keys] { keys.PopUp(); });
+    scene.AddChild("Pool").Add<PoolManager>().Register({.Source = MultiplierPopUp(), .Count = 3});
+
+    Node& sign = scene.AddChild("Sign").At({-2.5f, 5, -2});
+    sign.AddChild("Face").Add<MeshRenderer>(
+        Solid(Shape::Box({2.4f, 1.2f, 0.1f}).Moved({0, 0, -0.05f}), palette::Cream));
+    sign.Add<FakeTransform>();
+    Node& turntable = scene.AddChild("Turntable").At({-1, 0.2f, -5});
+    turntable.Add<MeshRenderer>(Solid(Shape::Cylinder(1.2f, 0.2f, 16), palette::Slate));
+    turntable.Add<Rotator1>(Vec3(0, 45, 0), Rotator1::Space::World);
+    Node& bar = turntable.AddChild("Bar").At({0, 0.4f, 0});
+    bar.Add<MeshRenderer>(Solid(Shape::Box({0.6f, 0.3f, 0.3f}), palette::Alert));
+    auto& catcher = bar.Add<FakeTransform>();
+    catcher.UpdateScale = true;
+    catcher.ClearRotationNotY = true;
+    catcher.MaxScale = 4;
 
     Node& breathing = scene.AddChild("Breathing").At({-5, 1.5f, 5});
     auto& changing = breathing.Add<MeshChanging>();

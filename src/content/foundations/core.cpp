@@ -6,6 +6,7 @@
 #include "content/foundations/loading.h"
 #include "content/foundations/sound.h"
 #include "content/foundations/title.h"
+#include "content/kit/kit.h"
 #include "content/kit/page.h"
 #include "content/menus/main_menu.h"
 #include "content/menus/menu_pages.h"
@@ -14,6 +15,7 @@
 #include "content/raid/stage.h"
 #include "data/data_manager.h"
 #include "data/data_storage_manager.h"
+#include "data/save_notice.h"
 #include "data/services/analytics_manager.h"
 #include "data/services/authentication_manager.h"
 #include "data/services/in_app_manager.h"
@@ -25,6 +27,7 @@
 #include "foundations/resources_load_manager.h"
 #include "foundations/startup/persistence.h"
 #include "foundations/time_scale_manager.h"
+#include "menus/logbook_ui.h"
 
 namespace larkwing::content {
 namespace {
@@ -86,6 +89,23 @@ void AddPages(Node& core)
         AddDevPages(pages);
     kit::LinkPages(pages);
     LinkMenuPages(core, pages);
+    // A leaderboard asked for from the logbook takes a moment to come up.
+    const Ref<AuthenticationManager> auth = core.GetInChildren<AuthenticationManager>();
+    if (const Ref<LogbookUI> logbook = pages.node.GetInChildren<LogbookUI>(Inactive::Include); auth && logbook)
+        auth->OnShowingScore.AddListener(*logbook, [logbook] { logbook->ShowLoadingBar(); });
+}
+
+/// Over everything, the curtain too, for a save fails as often as not on the way out of a scene. Narrow enough to
+/// clear the raid's item slots, and it lets every press through.
+void AddSaveNotice(Node& core)
+{
+    Node& screen = core.AddChild("SaveNotice").With<Canvas>(1100);
+    Node& strip = kit::AddPanel(screen, "Notice", Place::At(Anchor::Bottom, {0, 40}, {464, 112})).Hidden();
+    strip.Get<Image>()->RaycastTarget = false;
+    kit::AddIcon(strip, "crack", Place::At(Anchor::Left, {20, 0}, {56, 56}), palette::Alert);
+    kit::AddLabel(strip, "Text", Place::Inset(92, 12, 20, 12), "Not saved: the disk is full or read-only",
+                  kit::Strong(26, Align::Start));
+    screen.Add<SaveNotice>().Notice = strip;
 }
 
 } // namespace
@@ -101,6 +121,7 @@ const Template& Core()
         AddSoundManager(root);
         AddPages(root);
         AddLoadingCurtain(root);
+        AddSaveNotice(root);
     });
     return core;
 }

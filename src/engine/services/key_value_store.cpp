@@ -188,6 +188,7 @@ void KeyValueStore::FlushOrThrow()
         Execute(database_.get(), "COMMIT");
     } catch (...) {
         sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        ++failedFlushes_;
         throw;
     }
     changed_.clear();

@@ -40,6 +40,8 @@ public:
     void Flush();
     /// The same, but a failure throws.
     void FlushOrThrow();
+    /// How many flushes have failed so far, so that the player can be told.
+    int FailedFlushes() const { return failedFlushes_; }
 
 private:
     void Open(const std::filesystem::path& file);
@@ -49,6 +51,7 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
     std::map<std::string, Value, std::less<>> entries_;
     std::set<std::string> changed_;
+    int failedFlushes_ = 0;
 };
 
 } // namespace engine

@@ -64,7 +64,9 @@ void ActiveObject::SpawnExplosion()
     const TemplateRef effect = CosmeticRandom().Pick(destroyFXs);
     if (!effect || !PoolManager::Instance())
         return;
-    if (const Ref<Node> explosion = PoolManager::Instance()->Spawn(effect, hitSocket->Position(), Quat()))
+    // An object made without a socket blows up where it stands.
+    const Vec3 at = hitSocket ? hitSocket->Position() : node.Position();
+    if (const Ref<Node> explosion = PoolManager::Instance()->Spawn(effect, at, Quat()))
         explosion->SetLocalEulerAngles({0, node.LocalEulerAngles().y, 0});
 }
 

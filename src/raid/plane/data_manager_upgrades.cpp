@@ -98,6 +98,8 @@ void DataManager::ApplyUpgrade(PlayerModel& model, Ref<WeaponManager> weapManage
     if (weapon != WeaponUpgrades.end()) {
         if (weapon->Name == "BombRail30x15dmg(small)")
             Log::Write("Installing BombRail30x15dmg(small)", LogColors::Blue, 18);
+        if (PlayerControllerSystem::raid::BarsWeaponUpgrades())
+            return;
         if (weapon->Into == Slot::Additional)
             AddAdditionalWeapon(weapManager, *data, name);
         else

@@ -2,6 +2,7 @@
 
 #include "raid/modes/game_manager.h"
 #include "raid/modes/variants/game_manager_night.h"
+#include "raid/modes/variants/game_manager_torpedo.h"
 
 namespace larkwing::inline PlayerControllerSystem::raid {
 
@@ -40,6 +41,11 @@ std::optional<int> PhotoTriesLeft()
     if (!night || night->CurrentMissionType == MissionType::Raid)
         return std::nullopt;
     return night->PhotoTries;
+}
+
+bool BarsWeaponUpgrades()
+{
+    return IsMission() && (dynamic_cast<GameManagerNight*>(Game()) || dynamic_cast<GameManagerTorpedo*>(Game()));
 }
 
 int ExtraLives()

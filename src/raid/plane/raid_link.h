@@ -26,6 +26,8 @@ bool IsMission();
 bool IsPhotoRaid();
 /// The camera's frames left in a raid at night; none elsewhere.
 std::optional<int> PhotoTriesLeft();
+/// The night photo mission and the torpedo mission fly without the bought weapons, and so without their effects.
+bool BarsWeaponUpgrades();
 int ExtraLives();
 void SetExtraLives(int lives);
 int Score();

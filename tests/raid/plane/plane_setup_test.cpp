@@ -1,6 +1,8 @@
 #include "raid/plane/plane_fixture.h"
 
 #include "foundations/sound/sfx_manager.h"
+#include "raid/modes/variants/game_manager_night.h"
+#include "raid/modes/variants/game_manager_torpedo.h"
 
 namespace larkwing {
 namespace {
@@ -48,6 +50,34 @@ TEST_F(PlaneSetupTest, AnUnknownUpgradeChangesNothing)
     EXPECT_EQ(made.model.HpMax, 100);
     EXPECT_EQ(made.model.FuelMax, 40);
     EXPECT_EQ(Logged("There is no UpgradeData with name:NoSuchThing"), 1);
+}
+
+TEST_F(PlaneSetupTest, TheNightPhotoAndTorpedoMissionsTakeNothingOfAWeaponUpgrade)
+{
+    auto balance = std::make_shared<BalanceData>(*data->balanceData);
+    balance->Upgrades.push_back({.Name = "37mmCannon", .UpgradeEffect = {.Hp = 5}});
+    data->balanceData = balance;
+    enum class Kind { Endless, Night, Torpedo };
+    const struct {
+        Kind Raid;
+        MissionType Type;
+        const char* Upgrade;
+        int Hull;
+    } cases[] = {
+        {Kind::Torpedo, MissionType::Mission, "37mmCannon", 0}, {Kind::Night, MissionType::Mission, "37mmCannon", 0},
+        {Kind::Night, MissionType::Mission, "Armor", 20},       {Kind::Torpedo, MissionType::Raid, "37mmCannon", 5},
+        {Kind::Endless, MissionType::Mission, "37mmCannon", 5},
+    };
+    for (const auto& [kind, type, upgrade, hull] : cases) {
+        const auto set = [&](GameManager& made) { made.CurrentMissionType = type; };
+        GameManager& raid = kind == Kind::Night     ? static_cast<GameManager&>(MakeWith<GameManagerNight>(set))
+                            : kind == Kind::Torpedo ? MakeWith<GameManagerTorpedo>(set)
+                                                    : MakeWith<GameManager>(set);
+        PlayerModel model;
+        data->ApplyUpgrade(model, nullptr, upgrade);
+        EXPECT_EQ(model.HpMax, PlayerModel().HpMax + hull) << upgrade << " in " << raid.node.Name;
+        raid.node.DestroyNow();
+    }
 }
 
 TEST_F(PlaneSetupTest, TheCheatMultipliesTheHull)
