@@ -151,6 +151,30 @@ TEST_F(BaseTest, AClockSetBackBreaksNothing)
     EXPECT_EQ(Base().ReadyConstructions.size(), 1u);
 }
 
+TEST_F(BaseTest, TimeAwayFromTheBaseMakesNothingAndTheFirstDeliveryBackIsAnIntervalOff)
+{
+    // Full bomb and bomber rows: no craft takes casings or chemicals, so only deliveries change them.
+    (*Base().BombWorkshop->ProductsStorage())[T::Bombs]->SetAmount(4);
+    (*Base().BombersHangar->ProductsStorage())[T::Bombers]->SetAmount(2);
+    const auto casings = [] { return Base().BombWorkshop->ProductsStorage()->GetResourceAmount(T::BombCasing); };
+    const auto chemicals = [] { return Base().Laboratory->ProductsStorage()->GetResourceAmount(T::Chemicals); };
+    const float casingsBefore = casings();
+    const float chemicalsBefore = chemicals();
+
+    Scenes::LoadAsync("MainMenu");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MainMenu"; }));
+    game->StepSeconds(30);
+    EXPECT_EQ(casings(), casingsBefore);
+    Scenes::LoadAsync(FarmSceneName);
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == FarmSceneName; }));
+    game->StepSeconds(5);
+    EXPECT_EQ(casings(), casingsBefore);
+    EXPECT_EQ(chemicals(), chemicalsBefore);
+    game->StepSeconds(8);
+    EXPECT_EQ(casings(), casingsBefore + 1) << "one Interval of 12 s after the return";
+    EXPECT_EQ(chemicals(), chemicalsBefore + 1);
+}
+
 class ResourcesTest : public EngineTest {
 protected:
     ResourcesTest() { content::LoadFarmAssets(); }
@@ -519,6 +543,27 @@ TEST_F(EngineTest, ATapPicksATaggedObjectAndALongOrTravellingPressDoesNot)
     game->Tap(screen({8, 0, 0}));
     game->Step();
     EXPECT_FALSE(selector.Highlight->IsActiveSelf()) << "another tag hides the highlight";
+}
+
+} // namespace
+} // namespace larkwing
+
+namespace larkwing {
+namespace {
+
+TEST_F(EngineTest, ABuildingKeepsItsOffsetUnderItsSlotAndTurnsWithIt)
+{
+    Node& slotNode = Scenes::CreateNode("Slot").At({5, 0, 5}).Turned({0, 90, 0});
+    auto& slot = slotNode.Add<BuildingSlot>();
+    Node& building = Scenes::CreateNode("Copy").At({0, 2, 0});
+    building.SetLocalScale(Vec3(2));
+    auto& base = building.Add<BuildingBase>();
+    base.AttachToBuildingSlot(slot);
+    EXPECT_EQ(building.Parent(), slotNode);
+    EXPECT_NEAR(Length(building.LocalPosition() - Vec3(0, 2, 0)), 0, 1e-4f);
+    EXPECT_NEAR(Length(building.LocalScale() - Vec3(2)), 0, 1e-4f);
+    EXPECT_NEAR(building.EulerAngles().y, 90, 1e-3f);
+    EXPECT_EQ(base.Slot(), slot);
 }
 
 } // namespace
