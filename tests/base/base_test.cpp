@@ -6,10 +6,12 @@
 #include "base/upgrades.h"
 #include "base/windows.h"
 #include "content/base/base.h"
+#include "content/base/windows.h"
 #include "engine/core/json.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/services/services.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
 namespace larkwing {
@@ -290,6 +292,32 @@ TEST_F(MineTest, AccrualStopsAtTheCapAndCollectionKeepsTheFraction)
     producer.CurrentAmount = 7.5f;
     EXPECT_EQ(producer.Unload(5), 0) << "below the least that may be collected";
     EXPECT_EQ(producer.Unload(2147483647), 7);
+}
+
+TEST_F(MineTest, AMineBarShowsWhatTheMineHoldsAndCollectsIt)
+{
+    MineBase& mine = Build();
+    MakeWith<BuildingShortInfoBarBuilder>([](BuildingShortInfoBarBuilder& builder) {
+        builder.BarTemplate = &content::NameBar();
+        builder.MineBarTemplate = &content::MineBar();
+    });
+    auto* bar = dynamic_cast<ShortInfoForMine*>(&BuildingShortInfoBarBuilder::Create(mine));
+    ASSERT_TRUE(bar) << "a mine gets the mine bar";
+    game->Clock().Skip(305);
+    game->Step(2);
+    EXPECT_EQ(bar->Amount->Text, "30/100");
+    EXPECT_NEAR(bar->Slider->FillAmount, 0.305f, 1e-3f);
+
+    const int gold = FarmFacade::ResourcesController()->GetAmount().at(Resources::Gold);
+    bar->OnCollectClick();
+    game->Step();
+    EXPECT_EQ(FarmFacade::ResourcesController()->GetAmount().at(Resources::Gold), gold + 30);
+    EXPECT_EQ(bar->Amount->Text, "0/100");
+
+    mine.ResourceProducer().Max = 0;
+    game->Step();
+    EXPECT_EQ(bar->Amount->Text, "0/0");
+    EXPECT_EQ(bar->Slider->FillAmount, 0);
 }
 
 } // namespace
