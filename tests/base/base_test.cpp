@@ -434,6 +434,43 @@ TEST_F(BaseTest, AWindowSaysWhyABuildingCanOrCannotBeUpgraded)
     EXPECT_FALSE(Scenes::Find<FarmInfoUIController>()->IsWindowShown) << "closing lifts the mask";
 }
 
+TEST_F(BaseTest, EachKindOfWindowShowsItsStockItsRateAndWhatTheNextLevelAdds)
+{
+    const auto amount = [](IProductStorage& building, ProductTypes type) {
+        return ToText(building.GetStorageProperties()->Products()[type].Amount);
+    };
+    const struct {
+        BuildingBase* Building;
+        std::string Stock;
+        std::string Gain;
+    } windows[] = {
+        {Base().Academy.Get(), "Soldiers: 0.12/sec", "Generation <color=green>+0.05/sec</color>"},
+        {Base().BombWorkshop.Get(),
+         "BombCasing: \nGeneration 0.08/sec\nCapacity: " + amount(*Base().BombWorkshop, T::BombCasing) + "/6",
+         "Capacity <color=green>+4</color>\nGeneration <color=green>+0.03/sec</color>"},
+        {Base().GoldStorage.Get(), "Gold: 600/1000", "Capacity <color=green>+1500</color>"},
+        {Base().Hangar.Get(), "Fighters: " + amount(*Base().Hangar, T::Fighters) + "/4",
+         "Capacity <color=green>+4</color>"},
+        {Base().Laboratory.Get(), "Chemicals capacity: " + amount(*Base().Laboratory, T::Chemicals) + "/6", ""},
+        {Base().Barracks.Get(), "Soldiers capacity: " + amount(*Base().Barracks, T::Soldiers) + "/10",
+         "Capacity <color=green>+10</color>"},
+    };
+    for (const auto& expected : windows) {
+        BuildingInfoWindowBase& window = BuildingInfoWindowsBuilder::Create(*expected.Building);
+        game->Step();
+        const std::string& name = expected.Building->GetInfo().BuildingName;
+        std::vector<std::string> texts;
+        for (const Ref<Label>& label : window.node.GetAllInChildren<Label>(Inactive::Include))
+            texts.push_back(label->Text);
+        EXPECT_THAT(texts, Contains(expected.Stock)) << name;
+        if (!expected.Gain.empty()) {
+            EXPECT_THAT(texts, Contains(expected.Gain)) << name;
+        }
+        window.Hide();
+        game->Step();
+    }
+}
+
 TEST_F(BaseTest, EveryBuildingAndItsNameAreInSightOnWideAndNarrowScreens)
 {
     for (const Int2& size : {Int2{540, 960}, Int2{540, 1260}}) {
