@@ -161,8 +161,11 @@ void AddConstructionPanel(Frame frame)
 template <class W>
 Label& StatLine(Frame frame, const char* name)
 {
-    return kit::AddLabel(frame.Panel, name, Place::Row(Anchor::Top, -420, 120, Margin), "", kit::Body(28),
-                         palette::Paper);
+    // From the top down, so that three lines stay clear of the costs below.
+    Label& line = kit::AddLabel(frame.Panel, name, Place::Row(Anchor::Top, -384, 136, Margin), "", kit::Body(28),
+                                palette::Paper);
+    line.Vertical = Align::Start;
+    return line;
 }
 
 void BuildWindow(Node& root, BuildingTypes type)
