@@ -162,8 +162,8 @@ template <class W>
 Label& StatLine(Frame frame, const char* name)
 {
     // From the top down, so that three lines stay clear of the costs below.
-    Label& line = kit::AddLabel(frame.Panel, name, Place::Row(Anchor::Top, -384, 136, Margin), "", kit::Body(28),
-                                palette::Paper);
+    Label& line =
+        kit::AddLabel(frame.Panel, name, Place::Row(Anchor::Top, -384, 136, Margin), "", kit::Body(28), palette::Paper);
     line.Vertical = Align::Start;
     return line;
 }
