@@ -177,6 +177,21 @@ TEST_F(BaseTest, TimeAwayFromTheBaseMakesNothingAndTheFirstDeliveryBackIsAnInter
     EXPECT_EQ(chemicals(), chemicalsBefore + 1);
 }
 
+TEST_F(BaseTest, AnUpgradeReadyWhileTheMapIsOpenGetsItsButtonAtTheBaseAlone)
+{
+    FarmFacade::UpgradeController()->Upgrade(*Base().Academy);
+    Scenes::LoadAsync("MissionMap");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }));
+    game->StepSeconds(20);
+    const auto ready = [&] { return game->NodesWith("UpgradeButtonsController").front()->ChildCount(); };
+    EXPECT_EQ(ready(), 0) << "no button on the map for a building of the base";
+
+    Scenes::LoadAsync(FarmSceneName);
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == FarmSceneName; }));
+    game->Step(3);
+    EXPECT_EQ(ready(), 1);
+}
+
 class ResourcesTest : public EngineTest {
 protected:
     ResourcesTest() { content::LoadFarmAssets(); }
