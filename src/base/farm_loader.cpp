@@ -96,6 +96,10 @@ void FarmLoader::Load(const std::string& savedstr, ILoadable& item)
     auto* controller = dynamic_cast<BuildingsControllerBase*>(&item);
     if (!controller || savedstr.empty())
         return;
+    // The base's buildings outlive their scene, so once read they are newer than anything stored; the map's loader
+    // would otherwise bring back what a battle has spent.
+    if (auto* farm = dynamic_cast<FarmBuildingsController*>(controller); farm && farm->Loaded())
+        return;
     const Document document = Json::Read<Document>(savedstr);
     if (document.Buildings) {
         for (const FarmSaver::BuildingSave& record : *document.Buildings) {

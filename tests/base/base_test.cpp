@@ -192,6 +192,17 @@ TEST_F(BaseTest, AnUpgradeReadyWhileTheMapIsOpenGetsItsButtonAtTheBaseAlone)
     EXPECT_EQ(ready(), 1);
 }
 
+TEST_F(BaseTest, StockSpentAfterTheLastSaveStaysSpentWhenTheMapOpens)
+{
+    game->Step();
+    SaveAllLoaders();
+    (*Base().Hangar->ProductsStorage())[T::Fighters]->SetAmount(3);
+    Scenes::LoadAsync("MissionMap");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }));
+    game->Step(30);
+    EXPECT_NEAR(Base().Hangar->ProductsStorage()->GetResourceAmount(T::Fighters), 3, 1);
+}
+
 class ResourcesTest : public EngineTest {
 protected:
     ResourcesTest() { content::LoadFarmAssets(); }
