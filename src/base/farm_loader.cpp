@@ -181,6 +181,9 @@ void FarmLoader::SetLoadingObjects(BuildingBase& item, const FarmSaver::Building
             // What a mine held carries over; the rates stay the level's own.
             producer.Leftovers = std::min(save.Production->Leftovers, producer.Max);
             producer.CurrentAmount = producer.Leftovers;
+            // One saved while stopped (its place held by the enemy, or full) has made nothing since.
+            if (save.Production->Status == static_cast<int>(TimeBasedResourceProducer::Statuses::Stopped))
+                producer.Stop();
         }
     if (save.Storage)
         if (auto* storing = dynamic_cast<IProductStorage*>(&item))

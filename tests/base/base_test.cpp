@@ -293,6 +293,14 @@ TEST_F(MineTest, WhatAMineHoldsSurvivesASaveAndItsCapFeedsTheWindow)
     content::LoadFarmAssets();
     MineBase& again = Build();
     EXPECT_NEAR(again.ResourceProducer().CurrentAmount, 90, 0.2f);
+
+    // One stopped when saved makes nothing while the game is closed.
+    again.ResourceProducer().Stop();
+    SaveAllLoaders();
+    options.Now = options.Now.AddSeconds(900);
+    Restart();
+    content::LoadFarmAssets();
+    EXPECT_NEAR(Build().ResourceProducer().CurrentAmount, 90, 0.2f);
 }
 
 TEST_F(MineTest, AccrualStopsAtTheCapAndCollectionKeepsTheFraction)
