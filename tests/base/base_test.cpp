@@ -203,6 +203,17 @@ TEST_F(BaseTest, StockSpentAfterTheLastSaveStaysSpentWhenTheMapOpens)
     EXPECT_NEAR(Base().Hangar->ProductsStorage()->GetResourceAmount(T::Fighters), 3, 1);
 }
 
+TEST_F(BaseTest, WhatTheBaseHoldsIsWrittenWhenTheGameLosesFocus)
+{
+    game->Step();
+    SaveAllLoaders();
+    (*Base().Hangar->ProductsStorage())[T::Fighters]->SetAmount(3);
+    InputFeed::SetFocus(false);
+    game->Step(2);
+    EXPECT_THAT(Stored("FarmBuildings"), HasSubstr(R"({"Type":7,"Capacity":4.0,"Amount":3.0})"));
+    InputFeed::SetFocus(true);
+}
+
 class ResourcesTest : public EngineTest {
 protected:
     ResourcesTest() { content::LoadFarmAssets(); }
