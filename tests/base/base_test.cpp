@@ -203,7 +203,7 @@ TEST_F(BaseTest, StockSpentAfterTheLastSaveStaysSpentWhenTheMapOpens)
     EXPECT_NEAR(Base().Hangar->ProductsStorage()->GetResourceAmount(T::Fighters), 3, 1);
 }
 
-TEST_F(BaseTest, WhatTheBaseHoldsIsWrittenWhenTheGameLosesFocus)
+TEST_F(BaseTest, WhatTheBaseHoldsIsWrittenWhenTheGameLosesFocusOrCloses)
 {
     game->Step();
     SaveAllLoaders();
@@ -212,6 +212,14 @@ TEST_F(BaseTest, WhatTheBaseHoldsIsWrittenWhenTheGameLosesFocus)
     game->Step(2);
     EXPECT_THAT(Stored("FarmBuildings"), HasSubstr(R"({"Type":7,"Capacity":4.0,"Amount":3.0})"));
     InputFeed::SetFocus(true);
+    game->Step();
+
+    // And when the game is closed at the base.
+    (*Base().Hangar->ProductsStorage())[T::Fighters]->SetAmount(2);
+    Application::Quit();
+    Quit();
+    game.emplace(options, "Farm v2");
+    EXPECT_THAT(Stored("FarmBuildings"), HasSubstr(R"({"Type":7,"Capacity":4.0,"Amount":2.0})"));
 }
 
 class ResourcesTest : public EngineTest {
