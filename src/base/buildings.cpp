@@ -30,10 +30,11 @@ void BuildingSlot::Attach(BuildingBase& building)
     _building = building;
     const Vec3 scale = building.node.LocalScale();
     const Vec3 position = building.node.LocalPosition();
+    const Vec3 angles = building.node.EulerAngles();
     building.node.SetParent(node, false);
     building.node.SetLocalScale(scale);
     building.node.SetLocalPosition(position);
-    building.node.SetEulerAngles(building.node.EulerAngles() + node.EulerAngles());
+    building.node.SetEulerAngles(angles + node.EulerAngles());
 }
 
 IBuildingsController* BuildingBase::Controller() const

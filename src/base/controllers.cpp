@@ -174,6 +174,12 @@ void FarmBuildingsController::OnDestroed()
     Scenes::Loaded().RemoveListener(this);
 }
 
+void FarmBuildingsController::OnFocusChanged(bool focused)
+{
+    if (!focused && _loaded && _loaderObject && _loader)
+        _loader->Save();
+}
+
 void FarmBuildingsController::OnSceneLoaded(const std::string& scene)
 {
     Show(scene == FarmSceneName);

@@ -82,6 +82,8 @@ protected:
     void OnStart() override;
     void OnDestroed() override;
     void OnSwapped(BuildingBase& source, BuildingBase& created) override;
+    /// A phone may end a game in the background without a word, so the base is written as it goes there.
+    void OnFocusChanged(bool focused) override;
 
 private:
     Routine DelayedLoad();

@@ -96,6 +96,10 @@ void FarmLoader::Load(const std::string& savedstr, ILoadable& item)
     auto* controller = dynamic_cast<BuildingsControllerBase*>(&item);
     if (!controller || savedstr.empty())
         return;
+    // The base's buildings outlive their scene, so once read they are newer than anything stored; the map's loader
+    // would otherwise bring back what a battle has spent.
+    if (auto* farm = dynamic_cast<FarmBuildingsController*>(controller); farm && farm->Loaded())
+        return;
     const Document document = Json::Read<Document>(savedstr);
     if (document.Buildings) {
         for (const FarmSaver::BuildingSave& record : *document.Buildings) {
@@ -177,6 +181,9 @@ void FarmLoader::SetLoadingObjects(BuildingBase& item, const FarmSaver::Building
             // What a mine held carries over; the rates stay the level's own.
             producer.Leftovers = std::min(save.Production->Leftovers, producer.Max);
             producer.CurrentAmount = producer.Leftovers;
+            // One saved while stopped (its place held by the enemy, or full) has made nothing since.
+            if (save.Production->Status == static_cast<int>(TimeBasedResourceProducer::Statuses::Stopped))
+                producer.Stop();
         }
     if (save.Storage)
         if (auto* storing = dynamic_cast<IProductStorage*>(&item))

@@ -78,9 +78,17 @@ void ProductingBuilding::OnInit()
 
 bool ProductingBuilding::Deliver(ProductTypes product, IProductStorage* destination)
 {
-    if (_controller && !_controller->IsShown())
+    if (_controller && !_controller->IsShown()) {
+        _away = true;
         return false;
+    }
     const float now = GameTime();
+    if (std::exchange(_away, false)) {
+        // Nothing is made for the time away, and the first delivery back is a whole Interval off.
+        productionProperties = node.Get<ProductionProperties>();
+        nextUnloadTime = now + (productionProperties ? productionProperties->Interval : 0);
+        return false;
+    }
     if (now <= nextUnloadTime)
         return false;
     productionProperties = node.Get<ProductionProperties>();

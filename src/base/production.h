@@ -45,6 +45,7 @@ protected:
 
 private:
     std::optional<TimeBasedResourceProducer> _producer;
+    bool _away = false;
 };
 
 class AcademyBase final : public ProductingBuilding {

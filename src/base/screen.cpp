@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
+#include "engine/services/application.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets.h"
@@ -182,6 +183,9 @@ void FarmInfoUIController::OnDestroy()
 {
     if (buildingsController)
         buildingsController->InitedEvent.RemoveListener(this);
+    // Closing the game here leaves the scene as its buttons do. The loaders, made before, are still there.
+    if (Application::IsQuitting())
+        SaveAllLoaders();
 }
 
 void FarmInfoUIController::OnBuildingsInited()

@@ -546,7 +546,9 @@ void UpgradeButtonsController::Update()
     if (static_cast<int>(_controller->ReadyConstructions.size()) == _lastConstructionsCount)
         return;
     for (const ConstructionPtr& construction : std::vector(_controller->ReadyConstructions))
+        // Every controller hears of every upgrade; one of another controller's buildings would swap nothing here.
         if (construction->SourceBuilding &&
+            construction->DestinationBuilding->Prototype().Tag == _controller->ControlledTag &&
             std::ranges::find(_handledConstructionsIds, construction->Id()) == _handledConstructionsIds.end()) {
             CreateButton(construction);
             _handledConstructionsIds.push_back(construction->Id());

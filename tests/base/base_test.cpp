@@ -6,10 +6,12 @@
 #include "base/upgrades.h"
 #include "base/windows.h"
 #include "content/base/base.h"
+#include "content/base/windows.h"
 #include "engine/core/json.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/services/services.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
 namespace larkwing {
@@ -151,6 +153,75 @@ TEST_F(BaseTest, AClockSetBackBreaksNothing)
     EXPECT_EQ(Base().ReadyConstructions.size(), 1u);
 }
 
+TEST_F(BaseTest, TimeAwayFromTheBaseMakesNothingAndTheFirstDeliveryBackIsAnIntervalOff)
+{
+    // Full bomb and bomber rows: no craft takes casings or chemicals, so only deliveries change them.
+    (*Base().BombWorkshop->ProductsStorage())[T::Bombs]->SetAmount(4);
+    (*Base().BombersHangar->ProductsStorage())[T::Bombers]->SetAmount(2);
+    const auto casings = [] { return Base().BombWorkshop->ProductsStorage()->GetResourceAmount(T::BombCasing); };
+    const auto chemicals = [] { return Base().Laboratory->ProductsStorage()->GetResourceAmount(T::Chemicals); };
+    const float casingsBefore = casings();
+    const float chemicalsBefore = chemicals();
+
+    Scenes::LoadAsync("MainMenu");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MainMenu"; }));
+    game->StepSeconds(30);
+    EXPECT_EQ(casings(), casingsBefore);
+    Scenes::LoadAsync(FarmSceneName);
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == FarmSceneName; }));
+    game->StepSeconds(5);
+    EXPECT_EQ(casings(), casingsBefore);
+    EXPECT_EQ(chemicals(), chemicalsBefore);
+    game->StepSeconds(8);
+    EXPECT_EQ(casings(), casingsBefore + 1) << "one Interval of 12 s after the return";
+    EXPECT_EQ(chemicals(), chemicalsBefore + 1);
+}
+
+TEST_F(BaseTest, AnUpgradeReadyWhileTheMapIsOpenGetsItsButtonAtTheBaseAlone)
+{
+    FarmFacade::UpgradeController()->Upgrade(*Base().Academy);
+    Scenes::LoadAsync("MissionMap");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }));
+    game->StepSeconds(20);
+    const auto ready = [&] { return game->NodesWith("UpgradeButtonsController").front()->ChildCount(); };
+    EXPECT_EQ(ready(), 0) << "no button on the map for a building of the base";
+
+    Scenes::LoadAsync(FarmSceneName);
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == FarmSceneName; }));
+    game->Step(3);
+    EXPECT_EQ(ready(), 1);
+}
+
+TEST_F(BaseTest, StockSpentAfterTheLastSaveStaysSpentWhenTheMapOpens)
+{
+    game->Step();
+    SaveAllLoaders();
+    (*Base().Hangar->ProductsStorage())[T::Fighters]->SetAmount(3);
+    Scenes::LoadAsync("MissionMap");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }));
+    game->Step(30);
+    EXPECT_NEAR(Base().Hangar->ProductsStorage()->GetResourceAmount(T::Fighters), 3, 1);
+}
+
+TEST_F(BaseTest, WhatTheBaseHoldsIsWrittenWhenTheGameLosesFocusOrCloses)
+{
+    game->Step();
+    SaveAllLoaders();
+    (*Base().Hangar->ProductsStorage())[T::Fighters]->SetAmount(3);
+    InputFeed::SetFocus(false);
+    game->Step(2);
+    EXPECT_THAT(Stored("FarmBuildings"), HasSubstr(R"({"Type":7,"Capacity":4.0,"Amount":3.0})"));
+    InputFeed::SetFocus(true);
+    game->Step();
+
+    // And when the game is closed at the base.
+    (*Base().Hangar->ProductsStorage())[T::Fighters]->SetAmount(2);
+    Application::Quit();
+    Quit();
+    game.emplace(options, "Farm v2");
+    EXPECT_THAT(Stored("FarmBuildings"), HasSubstr(R"({"Type":7,"Capacity":4.0,"Amount":2.0})"));
+}
+
 class ResourcesTest : public EngineTest {
 protected:
     ResourcesTest() { content::LoadFarmAssets(); }
@@ -241,6 +312,14 @@ TEST_F(MineTest, WhatAMineHoldsSurvivesASaveAndItsCapFeedsTheWindow)
     content::LoadFarmAssets();
     MineBase& again = Build();
     EXPECT_NEAR(again.ResourceProducer().CurrentAmount, 90, 0.2f);
+
+    // One stopped when saved makes nothing while the game is closed.
+    again.ResourceProducer().Stop();
+    SaveAllLoaders();
+    options.Now = options.Now.AddSeconds(900);
+    Restart();
+    content::LoadFarmAssets();
+    EXPECT_NEAR(Build().ResourceProducer().CurrentAmount, 90, 0.2f);
 }
 
 TEST_F(MineTest, AccrualStopsAtTheCapAndCollectionKeepsTheFraction)
@@ -266,6 +345,32 @@ TEST_F(MineTest, AccrualStopsAtTheCapAndCollectionKeepsTheFraction)
     producer.CurrentAmount = 7.5f;
     EXPECT_EQ(producer.Unload(5), 0) << "below the least that may be collected";
     EXPECT_EQ(producer.Unload(2147483647), 7);
+}
+
+TEST_F(MineTest, AMineBarShowsWhatTheMineHoldsAndCollectsIt)
+{
+    MineBase& mine = Build();
+    MakeWith<BuildingShortInfoBarBuilder>([](BuildingShortInfoBarBuilder& builder) {
+        builder.BarTemplate = &content::NameBar();
+        builder.MineBarTemplate = &content::MineBar();
+    });
+    auto* bar = dynamic_cast<ShortInfoForMine*>(&BuildingShortInfoBarBuilder::Create(mine));
+    ASSERT_TRUE(bar) << "a mine gets the mine bar";
+    game->Clock().Skip(305);
+    game->Step(2);
+    EXPECT_EQ(bar->Amount->Text, "30/100");
+    EXPECT_NEAR(bar->Slider->FillAmount, 0.305f, 1e-3f);
+
+    const int gold = FarmFacade::ResourcesController()->GetAmount().at(Resources::Gold);
+    bar->OnCollectClick();
+    game->Step();
+    EXPECT_EQ(FarmFacade::ResourcesController()->GetAmount().at(Resources::Gold), gold + 30);
+    EXPECT_EQ(bar->Amount->Text, "0/100");
+
+    mine.ResourceProducer().Max = 0;
+    game->Step();
+    EXPECT_EQ(bar->Amount->Text, "0/0");
+    EXPECT_EQ(bar->Slider->FillAmount, 0);
 }
 
 } // namespace
@@ -380,6 +485,43 @@ TEST_F(BaseTest, AWindowSaysWhyABuildingCanOrCannotBeUpgraded)
     Purse().Reduce(Resources::Gold, 600);
     EXPECT_THAT(text(*Base().Academy), HasSubstr("\nCan't afford!"));
     EXPECT_FALSE(Scenes::Find<FarmInfoUIController>()->IsWindowShown) << "closing lifts the mask";
+}
+
+TEST_F(BaseTest, EachKindOfWindowShowsItsStockItsRateAndWhatTheNextLevelAdds)
+{
+    const auto amount = [](IProductStorage& building, ProductTypes type) {
+        return ToText(building.GetStorageProperties()->Products()[type].Amount);
+    };
+    const struct {
+        BuildingBase* Building;
+        std::string Stock;
+        std::string Gain;
+    } windows[] = {
+        {Base().Academy.Get(), "Soldiers: 0.12/sec", "Generation <color=green>+0.05/sec</color>"},
+        {Base().BombWorkshop.Get(),
+         "BombCasing: \nGeneration 0.08/sec\nCapacity: " + amount(*Base().BombWorkshop, T::BombCasing) + "/6",
+         "Capacity <color=green>+4</color>\nGeneration <color=green>+0.03/sec</color>"},
+        {Base().GoldStorage.Get(), "Gold: 600/1000", "Capacity <color=green>+1500</color>"},
+        {Base().Hangar.Get(), "Fighters: " + amount(*Base().Hangar, T::Fighters) + "/4",
+         "Capacity <color=green>+4</color>"},
+        {Base().Laboratory.Get(), "Chemicals capacity: " + amount(*Base().Laboratory, T::Chemicals) + "/6", ""},
+        {Base().Barracks.Get(), "Soldiers capacity: " + amount(*Base().Barracks, T::Soldiers) + "/10",
+         "Capacity <color=green>+10</color>"},
+    };
+    for (const auto& expected : windows) {
+        BuildingInfoWindowBase& window = BuildingInfoWindowsBuilder::Create(*expected.Building);
+        game->Step();
+        const std::string& name = expected.Building->GetInfo().BuildingName;
+        std::vector<std::string> texts;
+        for (const Ref<Label>& label : window.node.GetAllInChildren<Label>(Inactive::Include))
+            texts.push_back(label->Text);
+        EXPECT_THAT(texts, Contains(expected.Stock)) << name;
+        if (!expected.Gain.empty()) {
+            EXPECT_THAT(texts, Contains(expected.Gain)) << name;
+        }
+        window.Hide();
+        game->Step();
+    }
 }
 
 TEST_F(BaseTest, EveryBuildingAndItsNameAreInSightOnWideAndNarrowScreens)
@@ -519,6 +661,27 @@ TEST_F(EngineTest, ATapPicksATaggedObjectAndALongOrTravellingPressDoesNot)
     game->Tap(screen({8, 0, 0}));
     game->Step();
     EXPECT_FALSE(selector.Highlight->IsActiveSelf()) << "another tag hides the highlight";
+}
+
+} // namespace
+} // namespace larkwing
+
+namespace larkwing {
+namespace {
+
+TEST_F(EngineTest, ABuildingKeepsItsOffsetUnderItsSlotAndTurnsWithIt)
+{
+    Node& slotNode = Scenes::CreateNode("Slot").At({5, 0, 5}).Turned({0, 90, 0});
+    auto& slot = slotNode.Add<BuildingSlot>();
+    Node& building = Scenes::CreateNode("Copy").At({0, 2, 0});
+    building.SetLocalScale(Vec3(2));
+    auto& base = building.Add<BuildingBase>();
+    base.AttachToBuildingSlot(slot);
+    EXPECT_EQ(building.Parent(), slotNode);
+    EXPECT_NEAR(Length(building.LocalPosition() - Vec3(0, 2, 0)), 0, 1e-4f);
+    EXPECT_NEAR(Length(building.LocalScale() - Vec3(2)), 0, 1e-4f);
+    EXPECT_NEAR(building.EulerAngles().y, 90, 1e-3f);
+    EXPECT_EQ(base.Slot(), slot);
 }
 
 } // namespace

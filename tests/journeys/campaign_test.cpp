@@ -530,6 +530,7 @@ TEST_F(CampaignJourney, AHeldMineDigsWhileTheGameIsClosedAndIsCollectedAndUpgrad
     const Ref<Node> mine = Mine();
     ASSERT_TRUE(mine);
     EXPECT_EQ(mine->Tag, "MapBuilding");
+    EXPECT_TRUE(ShowsText("120/120")) << "the bar over the mine tells how full it is";
     game->Tap(game->Project(mine->Position() + Vec3(0, 1.5f, 0)));
     game->Step(5);
     ASSERT_TRUE(ShowsText("COLLECT")) << "the mine's window";

@@ -121,7 +121,7 @@ Frame AddFrame(Node& root, BuildingTypes type)
         };
         window.Gold = cost("Gold", 0, "GOLD");
         window.Iron = cost("Iron", 226, "IRON");
-        window.Rebels = cost("Rebels", 452, "MEN");
+        window.Rebels = cost("Rebels", 452, "REB.");
         window.Time = Text(upgradeInfo, "Time", Place::Row(Anchor::Top, -84, 40), 28);
         Node& help = AddWidget(panel, "Description", Place::Row(Anchor::Top, -560, 240, Margin)).Hidden();
         window.Description = help;
@@ -161,8 +161,11 @@ void AddConstructionPanel(Frame frame)
 template <class W>
 Label& StatLine(Frame frame, const char* name)
 {
-    return kit::AddLabel(frame.Panel, name, Place::Row(Anchor::Top, -420, 120, Margin), "", kit::Body(28),
-                         palette::Paper);
+    // From the top down, so that three lines stay clear of the costs below.
+    Label& line =
+        kit::AddLabel(frame.Panel, name, Place::Row(Anchor::Top, -384, 136, Margin), "", kit::Body(28), palette::Paper);
+    line.Vertical = Align::Start;
+    return line;
 }
 
 void BuildWindow(Node& root, BuildingTypes type)

@@ -236,6 +236,21 @@ const Template& NameBar()
     return bar;
 }
 
+/// Over a mine or the village: its name, how full it is and what it holds.
+const Template& MineBar()
+{
+    static const Template bar("MapMineBar", [](Node& root) {
+        root.Add<RectTransform>(Place::Centered({260, 76}));
+        auto& shown = root.Add<ShortInfoForMine>();
+        shown.buildingName =
+            kit::Edged(kit::AddLabel(root, "Name", Place::Row(Anchor::Top, 0, 44), "", kit::Strong(24)));
+        shown.Slider = kit::AddBar(root, "Fill", Place::Row(Anchor::Bottom, 2, 28, 50));
+        shown.Amount =
+            kit::Edged(kit::AddLabel(root, "Amount", Place::Row(Anchor::Bottom, 2, 28, 50), "", kit::Strong(20)));
+    });
+    return bar;
+}
+
 // Map buildings
 
 struct MineDesign {
@@ -523,7 +538,7 @@ void AddMapUi(Node& scene, Node& map)
     ready._controller = map.Get<MapBuildingsController>();
     auto& bars = canvas.AddChild("Bars").With<RectTransform>(Place::Fill()).Add<BuildingShortInfoBarBuilder>();
     bars.BarTemplate = &NameBar();
-    bars.MineBarTemplate = &NameBar();
+    bars.MineBarTemplate = &MineBar();
     Node& rewards = canvas.AddChild("Rewards").With<RectTransform>(Place::Fill());
     auto& buttons = rewards.Add<RewardsController>();
     buttons.RewardButtonTemplate = [](Node& parent) -> Node& {
