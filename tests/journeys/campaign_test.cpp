@@ -467,9 +467,10 @@ private:
 
 TEST_F(CampaignJourney, APilotWinsEveryShippedBattleInAMinuteOrTwo)
 {
-    // The base builds its fighters and bombers first; then the pilot flies out along the chain from the map.
+    // The base builds the fighters and bombers that all seven battles spend, for what a battle spends stays spent;
+    // then the pilot flies out along the chain from the map.
     Restart("Farm v2");
-    game->StepSeconds(150);
+    game->StepSeconds(400);
     game->Tap("ToMap");
     ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
     struct Leg {
