@@ -178,6 +178,29 @@ TEST_F(RaidTest, TheFingerOrTheMouseSteersAndEitherReachesTheDefeat)
     }
 }
 
+TEST_F(RaidTest, AMouseButtonHeldThroughThePausePageSteersOnceTheRaidGoesOn)
+{
+    options.Mouse = true;
+    Open();
+    Play();
+    game->Type(Key::P);
+    game->Step(10);
+    ASSERT_TRUE(game->Shows("PauseWindow"));
+    Hold({500, 300});
+    game->Step(5);
+    game->Type(Key::Escape);
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().gameScale == 1; }, 600))
+        << "the held button is taken up without a second press";
+    const Ref<Node> plane = Scenes::FindWithTag("Player");
+    ASSERT_TRUE(plane);
+    const float start = plane->Position().x;
+    game->StepSeconds(1);
+    EXPECT_FALSE(game->Shows("SlowMotionUI"));
+    EXPECT_GT(plane->Position().x, start + 5) << "toward the pointer";
+    Lift();
+    EXPECT_TRUE(game->Shows("SlowMotionUI"));
+}
+
 TEST_F(RaidTest, PauseHoldsTheRaidAndLeavingFromItBanksNothing)
 {
     const int before = Stored().Money();

@@ -63,12 +63,13 @@ void PCInputMouse::Start()
 
 void PCInputMouse::ProcessButtons()
 {
-    // A click on a HUD button is that button's, not a turn toward it.
-    if (Input::Pressed(MouseButton::Left) && !IsOverWidget(Input::PointerPosition())) {
+    // A click on a HUD button is that button's, not a turn toward it. A button held down through a page or a
+    // countdown steers as soon as nothing lies under it, as the words on the screen ask.
+    if (Input::Held(MouseButton::Left) && !steering_ && !IsOverWidget(Input::PointerPosition())) {
         steering_ = true;
         Button1.Invoke();
     }
-    if (Input::Released(MouseButton::Left) && steering_) {
+    if (!Input::Held(MouseButton::Left) && steering_) {
         steering_ = false;
         Button1Up.Invoke();
     }
