@@ -182,7 +182,7 @@ void BuildDesktopTutorialScene(Node& scene)
                                  {"item", "1, 2 and 3 use the items you carry."},
                                  {"back", "P or Escape pauses the raid."}});
     lessons.GameTargetsPage = page("Targets", "WHAT TO HIT",
-                                   {{"crack", "Balloons, fighters, boats and tanks: shoot them for pay."},
+                                   {{"target", "Balloons, fighters, boats and tanks: shoot them for pay."},
                                     {"fuel", "Fly through fuel cans before the tank runs dry."},
                                     {"wrench", "Repair kits mend the hull."},
                                     {"coin", "Spend your pay in the hangar on planes and upgrades."},
