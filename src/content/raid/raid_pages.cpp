@@ -50,11 +50,12 @@ void AddSlowMotionPage(UIManager& pages)
 {
     // The pause and defeat pages put it away; the plane brings it back when it slows again.
     Node& content = AddOverlay(pages, "SlowMotionUI", 0.2f, {}).Content;
-    // It lets every press through to the field beneath.
+    // It lets every press through to the field beneath. The hint stands clear of the countdown's figures, which
+    // come up over it after a page.
     kit::AddShade(content, Anchor::Top, 360, palette::Sea.WithAlpha(0.45f));
     kit::AddShade(content, Anchor::Bottom, 360, palette::Sea.WithAlpha(0.45f));
     kit::Edged(
-        kit::AddLabel(content, "Hint", Place::Row(Anchor::Center, 200, 56, Margin), "HOLD TO FLY", kit::Heading(44)));
+        kit::AddLabel(content, "Hint", Place::Row(Anchor::Center, 330, 56, Margin), "HOLD TO FLY", kit::Heading(44)));
 }
 
 Node& AddDialogPanel(Node& content, float height)
