@@ -194,7 +194,8 @@ DefeatUI& AddDefeatWindow(UIManager& pages, const std::string& name, const std::
 
     Node& total = AddWidget(content, "Result");
     defeat.TotalDefeatPanel = total;
-    Node& panel = kit::AddPanel(total, "Panel", Place::Row(Anchor::Center, 40, tally ? 760 : 700, Margin));
+    // The tally's panel keeps a band under its bars for the trophies that fly in and the hint, clear of the buttons.
+    Node& panel = kit::AddPanel(total, "Panel", Place::Row(Anchor::Center, tally ? 0 : 40, tally ? 960 : 700, Margin));
     kit::AddLabel(panel, "Title", Place::Row(Anchor::Top, -40, 72, Margin), title, kit::Heading(tally ? 64 : 60),
                   palette::Alert);
     defeat.ScoreValue =
@@ -217,7 +218,9 @@ DefeatUI& AddDefeatWindow(UIManager& pages, const std::string& name, const std::
         };
         defeat.AchievementsLine = addLine("Achievements", palette::Alert);
         defeat.RaidLine = addLine("Raid", palette::Brass);
-        defeat.HaveMoneyForPlaneTextField = kit::AddLabel(panel, "Hint", Place::Row(Anchor::Top, -384, 72, 48), "",
+        // The trophies' band is 376 to 488 below the panel's top, whose centre is the page's.
+        defeat.VerticalPos = 480 - 432;
+        defeat.HaveMoneyForPlaneTextField = kit::AddLabel(panel, "Hint", Place::Row(Anchor::Top, -496, 72, 48), "",
                                                           kit::Body(26, Align::Center), palette::Repair);
     }
 

@@ -7,6 +7,7 @@
 #include "foundations/pages/ui_manager.h"
 #include "foundations/sound/sfx_manager.h"
 #include "foundations/time_scale_manager.h"
+#include "menus/achievement_manager.h"
 #include "menus/info_pages.h"
 #include "raid/modes/defeat_ui.h"
 #include "raid/modes/game_counter_ui.h"
@@ -150,6 +151,36 @@ TEST_F(RaidPagesTest, TheDefeatTallyAddsTheRaidThenTheAchievements)
     EXPECT_EQ(defeat.MoneyRaidValue->Text, "$120");
     EXPECT_FLOAT_EQ(defeat.AchievementsLine->FillAmount, 1);
     EXPECT_EQ(Save().Money(), 1000) << "only leaving the page banks it";
+}
+
+TEST_F(RaidPagesTest, TheTallysTrophiesAndHintKeepClearOfItsButtons)
+{
+    AchievementManager& tracker = *AchievementManager::Instance();
+    tracker.GotBalloonsAchievement = tracker.GotDistanceAchievement = tracker.GotGoldCollectAchievement = true;
+    Save().SetMoney(1'000'000);
+    Driver().Money = 90;
+    Driver().MoneyAchievements = 30;
+    Driver().Defeat();
+    game->StepSeconds(4);
+    auto& defeat = OnPage<DefeatUI>("DefeatWindow");
+    ASSERT_EQ(defeat.HaveMoneyForPlaneTextField->Text, defeat.HaveMoneyText);
+    const auto overlaps = [](const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); };
+    std::vector<Ref<Node>> shown{defeat.HaveMoneyForPlaneTextField->node};
+    for (const Ref<Node>& icon : {tracker.BalloonsGO, tracker.DistanceGO, tracker.GoldGO}) {
+        ASSERT_TRUE(icon && icon->IsActive());
+        shown.push_back(icon);
+    }
+    for (const Ref<Node>& mark : shown)
+        for (const char* button : {"Continue", "Again", "Exit"}) {
+            SCOPED_TRACE(Concat(mark->Name, " over ", button));
+            const Node& pressed = *defeat.TotalDefeatPanel->Find(Concat("Panel/", button));
+            EXPECT_FALSE(
+                overlaps(mark->Get<RectTransform>()->ScreenRect(), pressed.Get<RectTransform>()->ScreenRect()));
+        }
+    for (size_t i = 1; i < shown.size(); ++i)
+        EXPECT_FALSE(
+            overlaps(shown[0]->Get<RectTransform>()->ScreenRect(), shown[i]->Get<RectTransform>()->ScreenRect()))
+            << shown[i]->Name << " over the hint";
 }
 
 TEST_F(RaidPagesTest, ASecondPressWhileThePageLeavesBanksNothingMore)
