@@ -2,6 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "content/kit/page.h"
+#include "content/raid/boosters/boosters.h"
 #include "content/raid/hud.h"
 #include "content/raid/world/enemies.h"
 #include "data/data_manager.h"
@@ -158,9 +159,27 @@ void AddEnemyInfoPage(UIManager& pages)
     info.EnemyReward = AddInfoBar(card, "Reward", "REWARD", -656);
 }
 
+/// Each booster's emblem and each item's icon under its database name, as `AddPortraits` does for the enemies.
+void AddItemPictures(ItemPageUI& info)
+{
+    const Ref<DataManager> data = DataManager::Instance();
+    if (!data || !data->balanceData)
+        return;
+    const auto add = [&info](const std::string& name, PicturePtr picture) {
+        if (picture && !FindBy(info.Items, &SpriteDictionary::Name, name))
+            info.Items.push_back({name, std::move(picture)});
+    };
+    for (const BoosterData& booster : data->balanceData->Boosters)
+        add(booster.BoosterNameWiki, BoosterPicture(booster.BoosterSystemName));
+    for (const auto& [item, icon] :
+         {std::pair("NuclearBomb", "bomb"), std::pair("AirSupport", "rocket"), std::pair("UltRestoring", "wrench")})
+        if (const Record<ItemData> record = data->GetActiveItemData(item))
+            add(record->ItemNameWiki, Picture::Load(Concat("icons/", icon)));
+}
+
 void AddItemInfoPage(UIManager& pages)
 {
-    Node& card = AddInfoPage<ItemPageUI>(pages, "ItemInfoUI").Card;
+    Node& card = AddInfoPage<ItemPageUI>(pages, "ItemInfoUI", AddItemPictures).Card;
     ItemPageUI& info = *card.Get<ItemPageUI>();
     info.ItemTypeTexter = kit::AddLabel(card, "Kind", Place::Row(Anchor::Top, -32, 40, 40), "",
                                         kit::Strong(28, Align::Start), palette::Booster);

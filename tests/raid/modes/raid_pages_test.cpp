@@ -273,5 +273,26 @@ TEST_F(RaidPagesTest, InfoPagesPauseTheRaidAndPreferABooster)
     }
 }
 
+TEST_F(RaidPagesTest, InfoPagesShowEachShippedBoosterAndItemWithItsPicture)
+{
+    const BalanceData& balance = *DataManager::Instance()->balanceData;
+    std::vector<std::string> names;
+    for (const BoosterData& booster : balance.Boosters)
+        names.push_back(booster.BoosterSystemName);
+    for (const ItemData& item : balance.Items)
+        names.push_back(item.ItemSystemName);
+    ASSERT_GE(names.size(), 10u);
+    auto& info = *Scenes::FindByName("Core")->Find("Pages/ItemInfoUI")->GetInChildren<ItemPageUI>(Inactive::Include);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        Save().ShowEnemyWiki = name;
+        Pages().ShowPage("ItemInfoUI");
+        game->Step(20);
+        EXPECT_TRUE(info.ItemIcon->Sprite);
+        info.HideInfo();
+        game->StepSeconds(3.2f);
+    }
+}
+
 } // namespace
 } // namespace larkwing
