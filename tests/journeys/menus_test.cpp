@@ -13,6 +13,7 @@
 #include "menus/tutorial_manager.h"
 #include "raid/modes/game_manager.h"
 #include "raid/modes/game_ui.h"
+#include "raid/plane/player_controller.h"
 
 namespace larkwing {
 namespace {
@@ -525,6 +526,22 @@ TEST_F(MenusJourney, OptionsTakeEffectAndOutliveARestart)
     EXPECT_FALSE(Save().UIQuality);
     EXPECT_EQ(Quality::Level(), QualityLevel::Low);
     EXPECT_NEAR(Save().SoundVolume, 0.5f, 0.02f);
+}
+
+TEST_F(LessonsJourney, ARamThatKillsTheLessonsPlaneAtOnceBringsItBackInsteadOfEndingTheRaid)
+{
+    Restart("TutorialScene");
+    ASSERT_TRUE(game->StepUntil([] { return TutorialManager::Runs(); }));
+    game->StepSeconds(2);
+    PlayerController& plane = *Scenes::Find<PlayerController>();
+    plane.model.HpCurrent = 0;
+    ASSERT_TRUE(plane.CheckForDeath());
+    game->StepSeconds(5);
+    EXPECT_FALSE(game->Shows("DefeatWindow"));
+    ASSERT_TRUE(game->State().raid);
+    EXPECT_EQ(game->State().raid->state, "Playing");
+    EXPECT_TRUE(plane.IsAlive());
+    EXPECT_TRUE(TutorialManager::Runs());
 }
 
 TEST_F(LessonsJourney, TheLessonsCanBeSkippedFromTheRaidAndReplayedFromTheOptions)

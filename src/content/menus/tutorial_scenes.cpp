@@ -16,6 +16,7 @@
 #include "menus/desktop_tutorial.h"
 #include "menus/first_flight_gate.h"
 #include "menus/tutorial_manager.h"
+#include "raid/modes/game_manager.h"
 #include "raid/plane/player_controller.h"
 
 namespace larkwing::content {
@@ -137,6 +138,10 @@ void BuildTutorialScene(Node& scene)
     if (const Ref<PlayerController> plane = scene.GetInChildren<PlayerController>(Inactive::Include);
         plane && data && data->balanceData && !data->balanceData->Planes.empty())
         plane->OverridedPlaneName = data->balanceData->Planes.front().Name;
+    // The lesson mends a worn plane, but a ram kills at once: then a spare life brings it back through the countdown
+    // instead of the shot-down page, which the lessons' cards would cover.
+    if (const Ref<GameManager> driver = scene.GetInChildren<GameManager>(Inactive::Include))
+        driver->CurrentHealth = 99;
     // A tutorial whose scene was left half-way lies among the kept nodes still: this one takes its place.
     if (const Ref<TutorialManager> earlier = TutorialManager::Instance())
         earlier->node.DestroyNow();
