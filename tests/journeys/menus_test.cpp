@@ -544,6 +544,25 @@ TEST_F(LessonsJourney, ARamThatKillsTheLessonsPlaneAtOnceBringsItBackInsteadOfEn
     EXPECT_TRUE(TutorialManager::Runs());
 }
 
+TEST_F(LessonsJourney, APageThatStopsTheLessonHasTheScreenToItselfUntilItCloses)
+{
+    Restart("TutorialScene");
+    ASSERT_TRUE(game->StepUntil([] { return TutorialManager::Runs(); }));
+    game->StepSeconds(2);
+    const auto lessonInView = [] {
+        return std::ranges::any_of(Widgets::Visible(), [](const WidgetReport& report) {
+            return report.Widget->Name == "Skip" || report.Widget->Name == "Steer";
+        });
+    };
+    ASSERT_TRUE(lessonInView());
+    Press("Pause");
+    ASSERT_TRUE(game->Shows("PauseWindow"));
+    EXPECT_FALSE(lessonInView());
+    Press("Resume");
+    game->StepSeconds(4);
+    EXPECT_TRUE(lessonInView());
+}
+
 TEST_F(LessonsJourney, TheLessonsCanBeSkippedFromTheRaidAndReplayedFromTheOptions)
 {
     Restart("TutorialScene");

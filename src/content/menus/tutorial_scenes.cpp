@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/services/services.h"
 #include "engine/ui/canvas.h"
+#include "foundations/pages/ui_manager.h"
 #include "foundations/startup/persistence.h"
 #include "menus/desktop_tutorial.h"
 #include "menus/first_flight_gate.h"
@@ -54,9 +55,28 @@ Ref<Node> AddHelper(Node& canvas, const std::string& name, const Place& place, f
     return helper;
 }
 
+/// The lessons stand over every page, but a page that stops the raid to be read has the screen to itself until it is
+/// closed: its backdrop dims the field, and the lesson's card would stand undimmed beside its own.
+class LessonsGiveWay final : public Component {
+public:
+    Ref<Canvas> Lessons;
+
+private:
+    void LateUpdate() override
+    {
+        const Ref<UIManager> pages = UIManager::Instance();
+        const bool covered =
+            pages && std::ranges::any_of(std::array{"EnemyInfoUI", "ItemInfoUI", "PauseWindow"},
+                                         [&pages](const char* page) { return pages->GetIsPageActive(page); });
+        if (Lessons && Lessons->IsEnabled() == covered)
+            Lessons->SetEnabled(!covered);
+    }
+};
+
 void AddLessons(Node& root, TutorialManager& tutorial)
 {
     Node& canvas = AddWidget(root, "Lessons").With<Canvas>(150);
+    canvas.Add<LessonsGiveWay>().Lessons = canvas.Get<Canvas>();
     const bool touch = Input::HasTouchScreen();
     const std::string hold = touch ? "Hold a finger" : "Hold the left button";
     AddLesson(canvas, tutorial, Step::GameMoveLeftRight, "Steer", "STEER",
