@@ -73,6 +73,20 @@ private:
     }
 };
 
+/// The lesson mends a worn plane, but a ram kills at once: then the spare life, always given back, brings it back
+/// through the countdown instead of the shot-down page. It sits on the lesson's raid, which goes with its scene.
+class SpareLife final : public Component {
+public:
+    Ref<GameManager> Driver;
+
+private:
+    void Update() override
+    {
+        if (Driver && Driver->CurrentHealth < 1)
+            Driver->CurrentHealth = 1;
+    }
+};
+
 void AddLessons(Node& root, TutorialManager& tutorial)
 {
     Node& canvas = AddWidget(root, "Lessons").With<Canvas>(150);
@@ -158,10 +172,8 @@ void BuildTutorialScene(Node& scene)
     if (const Ref<PlayerController> plane = scene.GetInChildren<PlayerController>(Inactive::Include);
         plane && data && data->balanceData && !data->balanceData->Planes.empty())
         plane->OverridedPlaneName = data->balanceData->Planes.front().Name;
-    // The lesson mends a worn plane, but a ram kills at once: then a spare life brings it back through the countdown
-    // instead of the shot-down page, which the lessons' cards would cover.
     if (const Ref<GameManager> driver = scene.GetInChildren<GameManager>(Inactive::Include))
-        driver->CurrentHealth = 99;
+        driver->node.Add<SpareLife>().Driver = driver;
     // A tutorial whose scene was left half-way lies among the kept nodes still: this one takes its place.
     if (const Ref<TutorialManager> earlier = TutorialManager::Instance())
         earlier->node.DestroyNow();
