@@ -563,6 +563,33 @@ TEST_F(LessonsJourney, APageThatStopsTheLessonHasTheScreenToItselfUntilItCloses)
     EXPECT_TRUE(lessonInView());
 }
 
+TEST_F(LessonsJourney, TheLessonsInTheAirLeaveTheGaugesTheyTalkAboutInView)
+{
+    Restart("TutorialScene");
+    ASSERT_TRUE(game->StepUntil([] { return TutorialManager::Runs(); }));
+    const TutorialManager& tutorial = *TutorialManager::Instance();
+    const GameUI& hud = *GameUI::Instance();
+    const auto area = [](const Ref<Node>& node) { return node->Get<RectTransform>()->ScreenRect(); };
+    for (const Int2& shape : Shapes) {
+        Screen::SetSize(shape);
+        game->Step();
+        for (const TutorialDict& lesson : tutorial.Tutorials) {
+            if (static_cast<int>(lesson.StepName) > static_cast<int>(Step::GameHpPick) &&
+                lesson.StepName != Step::GameMoveBarel && lesson.StepName != Step::GameMoveLoop &&
+                lesson.StepName != Step::GameActiveItemUse)
+                continue;
+            for (const Ref<Node>& gauge : {hud.HealthObject, hud.FuelObject, hud.OverheatObject}) {
+                SCOPED_TRACE(Concat(lesson.ObjectToShow->Name, " over ", gauge->Name, " at ", shape.y));
+                EXPECT_TRUE(area(lesson.ObjectToShow).Intersection(area(gauge)).IsEmpty());
+            }
+        }
+        const Rect heat = area(hud.OverheatObject);
+        const Rect hint = area(tutorial.OverheatHelper);
+        EXPECT_LT(hint.Max.y, heat.Min.y + 1) << "the heat hint stands under the gauge";
+        EXPECT_TRUE(hint.Min.x < heat.Center().x && heat.Center().x < hint.Max.x);
+    }
+}
+
 TEST_F(LessonsJourney, TheLessonsCanBeSkippedFromTheRaidAndReplayedFromTheOptions)
 {
     Restart("TutorialScene");

@@ -31,7 +31,8 @@ Node& AddLesson(Node& canvas, TutorialManager& tutorial, Step step, const std::s
                 const std::string& text, const char* action = nullptr, void (TutorialManager::*press)() = nullptr,
                 bool top = false)
 {
-    const Place place = top ? Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, -120}, {-2 * Margin, 208}}
+    // A lesson in the air stands below the HUD's gauges, which it talks about.
+    const Place place = top ? Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, -352}, {-2 * Margin, 208}}
                             : Place{{0, 0}, {1, 0}, {0.5f, 0}, {0, 240}, {-2 * Margin, action ? 296.f : 200.f}};
     Node& card = kit::AddCard(canvas, name, place).Hidden();
     kit::AddLabel(card, "Title", Place::Row(Anchor::Top, -20, 48, 28), title, kit::Heading(40, Align::Start),
@@ -140,9 +141,11 @@ void AddLessons(Node& root, TutorialManager& tutorial)
     tutorial.UpDownHelper = AddHelper(canvas, "UpDown", low, 90, "UP  -  DOWN");
     tutorial.RightLeftBarrelHelper = AddHelper(canvas, "Swerve", low, 180, "HARD OVER");
     tutorial.BotTopLoopHelper = AddHelper(canvas, "Loop", low, -90, "ALL THE WAY");
-    tutorial.FireButtonHelper =
-        AddHelper(canvas, "FireHint", Place::At(Anchor::BottomRight, {-120, 280}, {360, 200}), -45, "FIRE");
-    tutorial.OverheatHelper = AddHelper(canvas, "HeatHint", Place::At(Anchor::Top, {0, -360}, {360, 200}), 90, "HEAT");
+    // The guns have no button of their own: the hint goes where the finger lifts and presses again.
+    tutorial.FireButtonHelper = AddHelper(canvas, "FireHint", low, -90, "LIFT AND PRESS");
+    // Just under the guns' gauge, pointing up at it.
+    tutorial.OverheatHelper =
+        AddHelper(canvas, "HeatHint", Place::At(Anchor::TopRight, {-Margin, -184}, {360, 96}), 90, "HEAT");
     tutorial.MissileBombHelper =
         AddHelper(canvas, "RocketHint", Place::At(Anchor::BottomRight, {-120, 420}, {360, 200}), -45, "ROCKETS");
     tutorial.ActiveItemHelper =
