@@ -176,7 +176,7 @@ void AddPlanePreviewPage(UIManager& pages)
         view.PlaneAvatar = AddWidget(slot, "Avatar", Place::At(Anchor::Left, {16, 0}, {200, 120})).Add<Image>();
         view.PlaneAvatar->PreserveAspect = true;
         view.PlaneName = kit::AddLabel(slot, "Name", Place::Inset(232, 0, 120, 0), "", kit::Heading(40, Align::Start));
-        view.LockedGO = kit::AddIcon(slot, "power", Place::At(Anchor::Right, {-24, 0}, {64, 64}), palette::Alert).node;
+        view.LockedGO = kit::AddIcon(slot, "lock", Place::At(Anchor::Right, {-24, 0}, {64, 64}), palette::Alert).node;
         view.HavePhotoColor = Colors::White;
         view.DontHavePhotoColor = Colors::White.WithAlpha(0.45f);
         view.HaveTextColor = palette::Paper;
@@ -312,7 +312,7 @@ void AddPreRaidPage(UIManager& pages)
         preRaid.ImagesBg.push_back(slot.Get<Image>());
         slot.Get<Image>()->RaycastTarget = true;
         preRaid.SelectedItemIcons.push_back(kit::AddIcon(slot, "item", Place::Fill(16), Colors::White));
-        preRaid.RowsLockedIcon.push_back(kit::AddIcon(slot, "power", Place::Fill(32), palette::Faded).node);
+        preRaid.RowsLockedIcon.push_back(kit::AddIcon(slot, "lock", Place::Fill(32), palette::Faded).node);
         slot.Add<Button>().OnClick.Bind(preRaid, [&preRaid, i] { preRaid.UnequipButton(i); });
     }
     ScrollView& list = kit::AddList(body, "Items", Place::Inset(0, 0, 0, 200), 8);
