@@ -279,6 +279,23 @@ TEST_F(MenusJourney, APlaneAnUpgradeAndAnItemBoughtFlyInTheNextRaid)
     EXPECT_EQ(raid.fuelMax, static_cast<float>(plane.Characteristics.FuelCapacity + effect.FuelCapacity));
 }
 
+TEST_F(MenusJourney, TheHangarMarksTheTabWhosePanelIsOpenFromTheFirstShow)
+{
+    Press("Hangar");
+    Press("Open");
+    const auto marked = [](const char* tab) {
+        return std::ranges::any_of(Widgets::Visible(), [tab](const WidgetReport& report) {
+            const Ref<Node> parent = report.Widget->Parent();
+            return report.Widget->Name == "Caption" && parent && parent->Name == "Selected" && report.Text == tab;
+        });
+    };
+    EXPECT_TRUE(marked("FIGURES"));
+    EXPECT_FALSE(marked("UPGRADES"));
+    Press("Upgrades");
+    EXPECT_FALSE(marked("FIGURES"));
+    EXPECT_TRUE(marked("UPGRADES"));
+}
+
 TEST_F(MenusJourney, TooLittleMoneyOpensThePremiumShopAndChangesNothing)
 {
     Save().SetMoney(10);
