@@ -296,6 +296,23 @@ TEST_F(MenusJourney, TheHangarMarksTheTabWhosePanelIsOpenFromTheFirstShow)
     EXPECT_TRUE(marked("UPGRADES"));
 }
 
+TEST_F(MenusJourney, ALockedMissionsStartButtonCannotBePressedAndAnOpenOnesCan)
+{
+    const auto start = [](const char* name) {
+        return Scenes::FindByName("Core")->Find(Concat("Pages/MainMenu/Content/", name))->Get<Button>();
+    };
+    EXPECT_TRUE(start("Play")->Interactable);
+    Press("Next");
+    ASSERT_TRUE(start("PlayQuest")->node.IsActive());
+    EXPECT_FALSE(start("PlayQuest")->Interactable) << "a new pilot has flown no raid yet";
+    Save().MissionsSaved.push_back(
+        {.MissionSystemName = DataManager::Instance()->balanceData->Missions.at(1).MissionSystemName,
+         .Available = true});
+    Press("Next");
+    Press("Previous");
+    EXPECT_TRUE(start("PlayQuest")->Interactable);
+}
+
 TEST_F(MenusJourney, TooLittleMoneyOpensThePremiumShopAndChangesNothing)
 {
     Save().SetMoney(10);
