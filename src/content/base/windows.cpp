@@ -121,7 +121,7 @@ Frame AddFrame(Node& root, BuildingTypes type)
         };
         window.Gold = cost("Gold", 0, "GOLD");
         window.Iron = cost("Iron", 226, "IRON");
-        window.Rebels = cost("Rebels", 452, "MEN");
+        window.Rebels = cost("Rebels", 452, "REBELS");
         window.Time = Text(upgradeInfo, "Time", Place::Row(Anchor::Top, -84, 40), 28);
         Node& help = AddWidget(panel, "Description", Place::Row(Anchor::Top, -560, 240, Margin)).Hidden();
         window.Description = help;
