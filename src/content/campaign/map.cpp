@@ -529,8 +529,10 @@ void AddMapUi(Node& scene, Node& map)
     buttons.RewardButtonTemplate = [](Node& parent) -> Node& {
         // It floats above its place, which stays pressable.
         Node& holder = parent.AddChild("RewardButton").With<RectTransform>(Place::Centered({120, 120}));
-        kit::AddButton(holder, "Collect", Place::At(Anchor::Center, {0, 90}, {120, 120}),
-                       {"", "coin", kit::Finish::Brass});
+        Button& collect = kit::AddButton(holder, "Collect", Place::At(Anchor::Center, {0, 90}, {120, 120}),
+                                         {"", "coin", kit::Finish::Steel});
+        // The coin keeps its own colours, gold on the dark key as in the purse: tinted, it would be a flat disc.
+        collect.node.Find("Face/Icon")->Get<Image>()->Tint = Colors::White;
         return holder;
     };
     rewards.Add<RewardCameraCentralize>().mapCenter = map;
