@@ -517,7 +517,8 @@ const Template& MapReadyButton()
 
 void AddMapUi(Node& scene, Node& map)
 {
-    Node& canvas = scene.AddChild("MapUI").With<Canvas>(110);
+    // Under the pages, as the base's own markers are, so that the page's buttons cover the places' names.
+    Node& canvas = scene.AddChild("MapUI").With<Canvas>(90);
     auto& ready = canvas.AddChild("ReadyButtons").With<RectTransform>(Place::Fill()).Add<UpgradeButtonsController>();
     ready.ButtonTemplate = &MapReadyButton();
     ready._controller = map.Get<MapBuildingsController>();
