@@ -489,7 +489,10 @@ void AddRewards(MissionNode& node, int place)
                            : payout.Resource == Resources::Iron ? "iron"
                                                                 : "rebels";
         reward.Description = std::to_string(payout.Amount) + " " + name;
-        reward.Sprite = Picture::Load(payout.Resource == Resources::Gold ? "icons/coin" : "icons/star");
+        // The icons of the map's purse: a coin for gold, a wrench for iron, a star for rebels.
+        reward.Sprite = Picture::Load(payout.Resource == Resources::Gold   ? "icons/coin"
+                                      : payout.Resource == Resources::Iron ? "icons/wrench"
+                                                                           : "icons/star");
     }
     // Two of the missions speed up the base's mines for a while.
     if (place == 4 || place == 8)
