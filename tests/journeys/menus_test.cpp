@@ -534,6 +534,29 @@ TEST_F(MenusJourney, TheDailyRewardPaysEightDaysRunningAndStartsItsCycleAgain)
     }
 }
 
+TEST_F(MenusJourney, EachSwitchOfTheOptionsPointsAtTheWordItIsSetTo)
+{
+    Press("Options");
+    const auto leans = [](const char* name) {
+        Node& cell = *UIManager::Instance()->node.Find(
+            Concat("SettingsUI/Content/Body/Sheet/Content/Switches/", name, "Switch"));
+        const float knob = cell.Find(Concat(name, "/Face/Picture"))->Get<RectTransform>()->ScreenRect().Center().x;
+        const float mark = cell.Find(Concat(name, "/Face/Picture/Mark"))->Get<RectTransform>()->ScreenRect().Center().x;
+        const std::string& left = cell.Find("Low")->Get<Label>()->Text;
+        const std::string& right = cell.Find("High")->Get<Label>()->Text;
+        return mark < knob ? left : right;
+    };
+    EXPECT_EQ(leans("Water"), Save().BeautifulWater ? "FINE" : "PLAIN");
+    EXPECT_EQ(leans("Quality"), Save().UIQuality ? "HIGH" : "LOW");
+    EXPECT_EQ(leans("Stick"), Save().ControlPosition == 1 ? "FLOAT" : "FIXED");
+    Press("Water");
+    Press("Quality");
+    Press("Stick");
+    EXPECT_EQ(leans("Water"), Save().BeautifulWater ? "FINE" : "PLAIN");
+    EXPECT_EQ(leans("Quality"), Save().UIQuality ? "HIGH" : "LOW");
+    EXPECT_EQ(leans("Stick"), Save().ControlPosition == 1 ? "FLOAT" : "FIXED");
+}
+
 TEST_F(MenusJourney, OptionsTakeEffectAndOutliveARestart)
 {
     Press("Options");

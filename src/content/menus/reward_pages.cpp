@@ -88,6 +88,9 @@ void AddSwitch(Node& parent, OptionsUI& options, UIPageData& page, const Switch&
     Node& cell = AddWidget(parent, Concat(entry.Name, "Switch"), place);
     Button& press = kit::AddButton(cell, entry.Name, Place::At(Anchor::Top, {0, -40}, {136, 136}), {});
     Node& knob = kit::AddPicture(*press.node.Find("Face"), "kit/knob", Place::Fill(8)).node;
+    // The page turns the knob toward the chosen side: its mark shows which, since a round knob looks alike at any turn.
+    AddWidget(knob, "Mark", Place::At(Anchor::Top, {0, -10}, {14, 50}))
+        .Add<Image>(Picture::Load("kit/rounded"), palette::Ink, 7);
     options.*entry.Knob = knob;
     kit::AddLabel(cell, "Caption", Place::Row(Anchor::Top, 0, 36), entry.Caption, kit::Strong(24), palette::Brass);
     kit::AddLabel(cell, "Low", Place::At(Anchor::Top, {-48, -184}, {96, 32}), entry.High, kit::Body(24, Align::Center),
