@@ -182,7 +182,11 @@ Group AddGroup(Node& parent, const char* name, const char* caption, float y, std
     Button& press = head.Add<Button>();
     head.Get<Image>()->RaycastTarget = true;
     press.OnClick.Bind(press, std::move(click));
-    Image& arrow = kit::AddIcon(head, "arrow", Place::At(Anchor::Left, {16, 0}, {40, 40}), palette::Brass);
+    // The page turns the arrow about its middle: a shut group points right, an open one down.
+    Node& turn = AddWidget(AddWidget(head, "Arrow", Place::At(Anchor::Left, {16, 0}, {40, 40})), "Turn",
+                           Place::Centered({40, 40}));
+    turn.SetLocalEulerAngles({0, 0, 180});
+    Image& arrow = kit::AddIcon(turn, "arrow", Place::Centered({40, 40}), palette::Brass);
     arrow.node.SetLocalEulerAngles({0, 0, 180});
     kit::AddLabel(head, "Caption", Place::Inset(72, 0, 160, 0), caption, kit::Strong(28, Align::Start));
     Label& total = kit::AddLabel(head, "Total", Place::At(Anchor::Right, {-16, 0}, {136, 56}), "0",
