@@ -1,6 +1,8 @@
 #include "support/fixtures.h"
+#include "support/layout_checks.h"
 
 #include "base/controllers.h"
+#include "engine/input/screen.h"
 #include "engine/services/services.h"
 
 namespace larkwing {
@@ -44,6 +46,28 @@ protected:
     static std::map<Resources, int> Purse() { return FarmFacade::ResourcesController()->GetAmount(); }
     static float Soldiers() { return Base().Barracks->ProductsStorage()->GetResourceAmount(T::Soldiers); }
 };
+
+TEST_F(BaseJourneyTest, EveryBuildingsWindowFitsEveryScreen)
+{
+    EnterBase();
+    const std::vector<Ref<Node>> buildings = game->NodesWith("BuildingBase");
+    ASSERT_GE(buildings.size(), 8u);
+    for (const Ref<Node>& building : buildings) {
+        SCOPED_TRACE(building->Name);
+        for (const Int2& shape : {Int2{360, 840}, Int2{360, 640}, Int2{360, 480}}) {
+            Screen::SetSize(shape);
+            game->Step();
+            game->Tap(game->Project(building->Position() + Vec3(0, 1.5f, 0)));
+            game->Step(20);
+            ASSERT_TRUE(std::ranges::any_of(Widgets::Visible(), [](const WidgetReport& widget) {
+                return widget.Widget->Name == "Close";
+            })) << "its window opens";
+            ExpectSoundLayout();
+            game->Tap("Close");
+            game->Step(20);
+        }
+    }
+}
 
 TEST_F(BaseJourneyTest, AnUpgradeBegunBeforeQuittingIsFinishedOnReturn)
 {

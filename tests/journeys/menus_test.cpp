@@ -13,6 +13,7 @@
 #include "menus/tutorial_manager.h"
 #include "raid/modes/game_manager.h"
 #include "raid/modes/game_ui.h"
+#include "raid/plane/player_controller.h"
 
 namespace larkwing {
 namespace {
@@ -278,6 +279,40 @@ TEST_F(MenusJourney, APlaneAnUpgradeAndAnItemBoughtFlyInTheNextRaid)
     EXPECT_EQ(raid.fuelMax, static_cast<float>(plane.Characteristics.FuelCapacity + effect.FuelCapacity));
 }
 
+TEST_F(MenusJourney, TheHangarMarksTheTabWhosePanelIsOpenFromTheFirstShow)
+{
+    Press("Hangar");
+    Press("Open");
+    const auto marked = [](const char* tab) {
+        return std::ranges::any_of(Widgets::Visible(), [tab](const WidgetReport& report) {
+            const Ref<Node> parent = report.Widget->Parent();
+            return report.Widget->Name == "Caption" && parent && parent->Name == "Selected" && report.Text == tab;
+        });
+    };
+    EXPECT_TRUE(marked("FIGURES"));
+    EXPECT_FALSE(marked("UPGRADES"));
+    Press("Upgrades");
+    EXPECT_FALSE(marked("FIGURES"));
+    EXPECT_TRUE(marked("UPGRADES"));
+}
+
+TEST_F(MenusJourney, ALockedMissionsStartButtonCannotBePressedAndAnOpenOnesCan)
+{
+    const auto start = [](const char* name) {
+        return Scenes::FindByName("Core")->Find(Concat("Pages/MainMenu/Content/", name))->Get<Button>();
+    };
+    EXPECT_TRUE(start("Play")->Interactable);
+    Press("Next");
+    ASSERT_TRUE(start("PlayQuest")->node.IsActive());
+    EXPECT_FALSE(start("PlayQuest")->Interactable) << "a new pilot has flown no raid yet";
+    Save().MissionsSaved.push_back(
+        {.MissionSystemName = DataManager::Instance()->balanceData->Missions.at(1).MissionSystemName,
+         .Available = true});
+    Press("Next");
+    Press("Previous");
+    EXPECT_TRUE(start("PlayQuest")->Interactable);
+}
+
 TEST_F(MenusJourney, TooLittleMoneyOpensThePremiumShopAndChangesNothing)
 {
     Save().SetMoney(10);
@@ -499,6 +534,29 @@ TEST_F(MenusJourney, TheDailyRewardPaysEightDaysRunningAndStartsItsCycleAgain)
     }
 }
 
+TEST_F(MenusJourney, EachSwitchOfTheOptionsPointsAtTheWordItIsSetTo)
+{
+    Press("Options");
+    const auto leans = [](const char* name) {
+        Node& cell = *UIManager::Instance()->node.Find(
+            Concat("SettingsUI/Content/Body/Sheet/Content/Switches/", name, "Switch"));
+        const float knob = cell.Find(Concat(name, "/Face/Picture"))->Get<RectTransform>()->ScreenRect().Center().x;
+        const float mark = cell.Find(Concat(name, "/Face/Picture/Mark"))->Get<RectTransform>()->ScreenRect().Center().x;
+        const std::string& left = cell.Find("Low")->Get<Label>()->Text;
+        const std::string& right = cell.Find("High")->Get<Label>()->Text;
+        return mark < knob ? left : right;
+    };
+    EXPECT_EQ(leans("Water"), Save().BeautifulWater ? "FINE" : "PLAIN");
+    EXPECT_EQ(leans("Quality"), Save().UIQuality ? "HIGH" : "LOW");
+    EXPECT_EQ(leans("Stick"), Save().ControlPosition == 1 ? "FLOAT" : "FIXED");
+    Press("Water");
+    Press("Quality");
+    Press("Stick");
+    EXPECT_EQ(leans("Water"), Save().BeautifulWater ? "FINE" : "PLAIN");
+    EXPECT_EQ(leans("Quality"), Save().UIQuality ? "HIGH" : "LOW");
+    EXPECT_EQ(leans("Stick"), Save().ControlPosition == 1 ? "FLOAT" : "FIXED");
+}
+
 TEST_F(MenusJourney, OptionsTakeEffectAndOutliveARestart)
 {
     Press("Options");
@@ -525,6 +583,68 @@ TEST_F(MenusJourney, OptionsTakeEffectAndOutliveARestart)
     EXPECT_FALSE(Save().UIQuality);
     EXPECT_EQ(Quality::Level(), QualityLevel::Low);
     EXPECT_NEAR(Save().SoundVolume, 0.5f, 0.02f);
+}
+
+TEST_F(LessonsJourney, ARamThatKillsTheLessonsPlaneAtOnceBringsItBackInsteadOfEndingTheRaid)
+{
+    Restart("TutorialScene");
+    ASSERT_TRUE(game->StepUntil([] { return TutorialManager::Runs(); }));
+    game->StepSeconds(2);
+    PlayerController& plane = *Scenes::Find<PlayerController>();
+    plane.model.HpCurrent = 0;
+    ASSERT_TRUE(plane.CheckForDeath());
+    game->StepSeconds(5);
+    EXPECT_FALSE(game->Shows("DefeatWindow"));
+    ASSERT_TRUE(game->State().raid);
+    EXPECT_EQ(game->State().raid->state, "Playing");
+    EXPECT_TRUE(plane.IsAlive());
+    EXPECT_TRUE(TutorialManager::Runs());
+}
+
+TEST_F(LessonsJourney, APageThatStopsTheLessonHasTheScreenToItselfUntilItCloses)
+{
+    Restart("TutorialScene");
+    ASSERT_TRUE(game->StepUntil([] { return TutorialManager::Runs(); }));
+    game->StepSeconds(2);
+    const auto lessonInView = [] {
+        return std::ranges::any_of(Widgets::Visible(), [](const WidgetReport& report) {
+            return report.Widget->Name == "Skip" || report.Widget->Name == "Steer";
+        });
+    };
+    ASSERT_TRUE(lessonInView());
+    Press("Pause");
+    ASSERT_TRUE(game->Shows("PauseWindow"));
+    EXPECT_FALSE(lessonInView());
+    Press("Resume");
+    game->StepSeconds(4);
+    EXPECT_TRUE(lessonInView());
+}
+
+TEST_F(LessonsJourney, TheLessonsInTheAirLeaveTheGaugesTheyTalkAboutInView)
+{
+    Restart("TutorialScene");
+    ASSERT_TRUE(game->StepUntil([] { return TutorialManager::Runs(); }));
+    const TutorialManager& tutorial = *TutorialManager::Instance();
+    const GameUI& hud = *GameUI::Instance();
+    const auto area = [](const Ref<Node>& node) { return node->Get<RectTransform>()->ScreenRect(); };
+    for (const Int2& shape : Shapes) {
+        Screen::SetSize(shape);
+        game->Step();
+        for (const TutorialDict& lesson : tutorial.Tutorials) {
+            if (static_cast<int>(lesson.StepName) > static_cast<int>(Step::GameHpPick) &&
+                lesson.StepName != Step::GameMoveBarel && lesson.StepName != Step::GameMoveLoop &&
+                lesson.StepName != Step::GameActiveItemUse)
+                continue;
+            for (const Ref<Node>& gauge : {hud.HealthObject, hud.FuelObject, hud.OverheatObject}) {
+                SCOPED_TRACE(Concat(lesson.ObjectToShow->Name, " over ", gauge->Name, " at ", shape.y));
+                EXPECT_TRUE(area(lesson.ObjectToShow).Intersection(area(gauge)).IsEmpty());
+            }
+        }
+        const Rect heat = area(hud.OverheatObject);
+        const Rect hint = area(tutorial.OverheatHelper);
+        EXPECT_LT(hint.Max.y, heat.Min.y + 1) << "the heat hint stands under the gauge";
+        EXPECT_TRUE(hint.Min.x < heat.Center().x && heat.Center().x < hint.Max.x);
+    }
 }
 
 TEST_F(LessonsJourney, TheLessonsCanBeSkippedFromTheRaidAndReplayedFromTheOptions)

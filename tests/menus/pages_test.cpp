@@ -286,3 +286,34 @@ TEST_F(MenuPagesTest, TheDatabasesSliderFollowsItsListAndEachTabStartsAtTheTop)
 
 } // namespace
 } // namespace larkwing
+
+namespace larkwing {
+namespace {
+
+TEST_F(MenuPagesTest, TheLogbooksGroupArrowsTurnInsideTheirHeadsToPointRightShutAndDownOpen)
+{
+    Open("LogbookUI");
+    LogbookUI& logbook = *LogbookUI::Instance();
+    ASSERT_EQ(logbook.InfoArrows.size(), 3u);
+    const auto check = [&logbook](bool open) {
+        for (const Ref<RectTransform>& arrow : logbook.InfoArrows) {
+            SCOPED_TRACE(arrow->node.Describe());
+            const Rect head = arrow->node.GetInParent<Button>()->Frame().ScreenRect();
+            const Rect area = arrow->ScreenRect();
+            EXPECT_EQ(area.Intersection(head), area) << "the arrow stays on its head";
+            // The icon's own right, where the arrow's tip is drawn, as it stands on screen.
+            const Vec3 tip = arrow->node.Rotation() * Vec3(1, 0, 0);
+            EXPECT_NEAR(tip.x, open ? 0 : 1, 0.01f);
+            EXPECT_NEAR(tip.y, open ? -1 : 0, 0.01f);
+        }
+    };
+    check(false);
+    logbook.ClickedButtonAir();
+    logbook.ClickedButtonNaval();
+    logbook.ClickedButtonLand();
+    game->Step(30);
+    check(true);
+}
+
+} // namespace
+} // namespace larkwing

@@ -19,12 +19,12 @@ void AddResourcesBar(Node& content, Node& page)
     auto& panel = page.Add<ResurcesTopPanel>();
     const auto slot = [&](const char* name, float x, const std::string& caption) {
         Node& place = kit::AddSlot(bar, name, Place::At(Anchor::Left, {x, 0}, {164, 72}));
-        kit::AddLabel(place, "Caption", Place::Inset(8, 0, 90, 0), caption, kit::Strong(20), palette::Faded);
+        kit::AddLabel(place, "Caption", Place::Inset(8, 0, 72, 0), caption, kit::Strong(20), palette::Faded);
         return Ref<Label>(kit::AddLabel(place, "Amount", Place::Inset(60, 0, 12, 0), "", kit::Figures(34, Align::End)));
     };
     panel.Gold = slot("Gold", 0, "GOLD");
     panel.Iron = slot("Iron", 176, "IRON");
-    panel.Rebels = slot("Rebels", 352, "REB.");
+    panel.Rebels = slot("Rebels", 352, "REBELS");
 }
 
 void AddProduction(Node& content, Node& page)

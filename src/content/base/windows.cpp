@@ -114,14 +114,14 @@ Frame AddFrame(Node& root, BuildingTypes type)
         Node& costs = AddWidget(upgradeInfo, "Costs", Place::Row(Anchor::Top, 0, 72));
         const auto cost = [&](const char* name, float x, const std::string& caption) {
             Node& slot = kit::AddSlot(costs, name, Place::At(Anchor::Left, {x, 0}, {200, 72}));
-            kit::AddLabel(slot, "Caption", Place::Inset(10, 0, 100, 0), caption, kit::Strong(22, Align::Start),
+            kit::AddLabel(slot, "Caption", Place::Inset(10, 0, 56, 0), caption, kit::Strong(22, Align::Start),
                           palette::Faded);
             return Ref<Label>(
                 kit::AddLabel(slot, "Amount", Place::Inset(90, 0, 12, 0), "", kit::Figures(32, Align::End)));
         };
         window.Gold = cost("Gold", 0, "GOLD");
         window.Iron = cost("Iron", 226, "IRON");
-        window.Rebels = cost("Rebels", 452, "REB.");
+        window.Rebels = cost("Rebels", 452, "REBELS");
         window.Time = Text(upgradeInfo, "Time", Place::Row(Anchor::Top, -84, 40), 28);
         Node& help = AddWidget(panel, "Description", Place::Row(Anchor::Top, -560, 240, Margin)).Hidden();
         window.Description = help;

@@ -504,7 +504,10 @@ void AddRewards(MissionNode& node, int place)
                            : payout.Resource == Resources::Iron ? "iron"
                                                                 : "rebels";
         reward.Description = std::to_string(payout.Amount) + " " + name;
-        reward.Sprite = Picture::Load(payout.Resource == Resources::Gold ? "icons/coin" : "icons/star");
+        // The icons of the map's purse: a coin for gold, a wrench for iron, a star for rebels.
+        reward.Sprite = Picture::Load(payout.Resource == Resources::Gold   ? "icons/coin"
+                                      : payout.Resource == Resources::Iron ? "icons/wrench"
+                                                                           : "icons/star");
     }
     // Two of the missions speed up the base's mines for a while.
     if (place == 4 || place == 8)
@@ -532,7 +535,8 @@ const Template& MapReadyButton()
 
 void AddMapUi(Node& scene, Node& map)
 {
-    Node& canvas = scene.AddChild("MapUI").With<Canvas>(110);
+    // Under the pages, as the base's own markers are, so that the page's buttons cover the places' names.
+    Node& canvas = scene.AddChild("MapUI").With<Canvas>(90);
     auto& ready = canvas.AddChild("ReadyButtons").With<RectTransform>(Place::Fill()).Add<UpgradeButtonsController>();
     ready.ButtonTemplate = &MapReadyButton();
     ready._controller = map.Get<MapBuildingsController>();
@@ -544,8 +548,10 @@ void AddMapUi(Node& scene, Node& map)
     buttons.RewardButtonTemplate = [](Node& parent) -> Node& {
         // It floats above its place, which stays pressable.
         Node& holder = parent.AddChild("RewardButton").With<RectTransform>(Place::Centered({120, 120}));
-        kit::AddButton(holder, "Collect", Place::At(Anchor::Center, {0, 90}, {120, 120}),
-                       {"", "coin", kit::Finish::Brass});
+        Button& collect = kit::AddButton(holder, "Collect", Place::At(Anchor::Center, {0, 90}, {120, 120}),
+                                         {"", "coin", kit::Finish::Steel});
+        // The coin keeps its own colours, gold on the dark key as in the purse: tinted, it would be a flat disc.
+        collect.node.Find("Face/Icon")->Get<Image>()->Tint = Colors::White;
         return holder;
     };
     rewards.Add<RewardCameraCentralize>().mapCenter = map;

@@ -151,6 +151,20 @@ Label& AddStat(Node& parent, const char* name, const char* caption, int index)
     return kit::AddLabel(cell, "Value", Place::Row(Anchor::Bottom, 8, 56, 12), "0", kit::Figures(52), palette::Brass);
 }
 
+/// Each tab is marked while its panel is the open one, whoever opened it: a press, the page's opening or a lesson.
+class TabMarks final : public Component {
+public:
+    std::vector<std::pair<Ref<Node>, Ref<Node>>> Tabs;
+
+private:
+    void LateUpdate() override
+    {
+        for (const auto& [mark, panel] : Tabs)
+            if (mark && panel && mark->IsActiveSelf() != panel->IsActiveSelf())
+                mark->SetActive(panel->IsActiveSelf());
+    }
+};
+
 } // namespace
 
 void AddPlanePreviewPage(UIManager& pages)
@@ -176,7 +190,7 @@ void AddPlanePreviewPage(UIManager& pages)
         view.PlaneAvatar = AddWidget(slot, "Avatar", Place::At(Anchor::Left, {16, 0}, {200, 120})).Add<Image>();
         view.PlaneAvatar->PreserveAspect = true;
         view.PlaneName = kit::AddLabel(slot, "Name", Place::Inset(232, 0, 120, 0), "", kit::Heading(40, Align::Start));
-        view.LockedGO = kit::AddIcon(slot, "power", Place::At(Anchor::Right, {-24, 0}, {64, 64}), palette::Alert).node;
+        view.LockedGO = kit::AddIcon(slot, "lock", Place::At(Anchor::Right, {-24, 0}, {64, 64}), palette::Alert).node;
         view.HavePhotoColor = Colors::White;
         view.DontHavePhotoColor = Colors::White.WithAlpha(0.45f);
         view.HaveTextColor = palette::Paper;
@@ -232,17 +246,8 @@ void AddHangarPage(UIManager& pages)
     Node& lower = AddWidget(content, "Lower", Place::Inset(Margin, 152, Margin, 600));
     kit::Tab info = kit::AddTab(lower, "Figures", Place::At(Anchor::TopLeft, {}, {360, 88}), "FIGURES");
     kit::Tab upgrades = kit::AddTab(lower, "Upgrades", Place::At(Anchor::TopRight, {}, {360, 88}), "UPGRADES");
-    upgrades.Selected.SetActive(false);
-    WhileShown(info.Press, page, [&shop, info, upgrades] {
-        info.Selected.SetActive(true);
-        upgrades.Selected.SetActive(false);
-        shop.ShowInfo();
-    });
-    WhileShown(upgrades.Press, page, [&shop, info, upgrades] {
-        info.Selected.SetActive(false);
-        upgrades.Selected.SetActive(true);
-        shop.ShowUpgrades();
-    });
+    WhileShown(info.Press, page, [&shop] { shop.ShowInfo(); });
+    WhileShown(upgrades.Press, page, [&shop] { shop.ShowUpgrades(); });
     Node& infoPanel = kit::AddPanel(lower, "Info", Place::Inset(0, 0, 0, 104));
     shop.InfoPanel = infoPanel;
     ScrollView& figureList = kit::AddList(infoPanel, "Figures", Place::Fill(8), 0);
@@ -258,6 +263,8 @@ void AddHangarPage(UIManager& pages)
         shop.*stats[i].second = AddStat(figures, stats[i].first, stats[i].first, i);
     Node& rows = AddWidget(lower, "UpgradeList", Place::Inset(0, 0, 0, 104)).Hidden();
     shop.UpgradePanel = rows;
+    auto& marks = lower.Add<TabMarks>();
+    marks.Tabs = {{info.Selected, infoPanel}, {upgrades.Selected, rows}};
     ScrollView& list = kit::AddList(rows, "Rows", Place::Fill(), 8);
     shop.UpdatesParent = list.Content;
     shop.UpdateTemplate = &UpgradeRow();
@@ -312,7 +319,7 @@ void AddPreRaidPage(UIManager& pages)
         preRaid.ImagesBg.push_back(slot.Get<Image>());
         slot.Get<Image>()->RaycastTarget = true;
         preRaid.SelectedItemIcons.push_back(kit::AddIcon(slot, "item", Place::Fill(16), Colors::White));
-        preRaid.RowsLockedIcon.push_back(kit::AddIcon(slot, "power", Place::Fill(32), palette::Faded).node);
+        preRaid.RowsLockedIcon.push_back(kit::AddIcon(slot, "lock", Place::Fill(32), palette::Faded).node);
         slot.Add<Button>().OnClick.Bind(preRaid, [&preRaid, i] { preRaid.UnequipButton(i); });
     }
     ScrollView& list = kit::AddList(body, "Items", Place::Inset(0, 0, 0, 200), 8);

@@ -21,6 +21,22 @@ namespace {
 
 using kit::Margin;
 
+/// A locked mission cannot be started: its start buttons fade, as the kit's buttons do when they cannot be pressed.
+class StartWhenOpen final : public Component {
+public:
+    Ref<Node> Locked;
+    std::vector<Ref<Button>> Starts;
+
+private:
+    void LateUpdate() override
+    {
+        const bool open = !Locked || !Locked->IsActiveSelf();
+        for (const Ref<Button>& start : Starts)
+            if (start)
+                start->Interactable = open;
+    }
+};
+
 void AddMissionCard(Node& content, MainMenuUILegacy& menu)
 {
     Node& card = kit::AddPanel(content, "Mission", Place::Row(Anchor::Bottom, 368, 232, Margin));
@@ -142,6 +158,9 @@ void AddMainMenuPage(UIManager& pages)
     quest.node.SetActive(false);
     menu.QuestStartButton = quest.node;
     quest.OnClick.Bind(menu, [&menu] { menu.PlayPresssed(); });
+    auto& starts = content.Add<StartWhenOpen>();
+    starts.Locked = menu.LockedObject;
+    starts.Starts = {play, quest};
 
     page.CalledOnStart = true;
     page.OnShowEvent.Bind(money, [&money, &menu] {

@@ -88,6 +88,9 @@ void AddSwitch(Node& parent, OptionsUI& options, UIPageData& page, const Switch&
     Node& cell = AddWidget(parent, Concat(entry.Name, "Switch"), place);
     Button& press = kit::AddButton(cell, entry.Name, Place::At(Anchor::Top, {0, -40}, {136, 136}), {});
     Node& knob = kit::AddPicture(*press.node.Find("Face"), "kit/knob", Place::Fill(8)).node;
+    // The page turns the knob toward the chosen side: its mark shows which, since a round knob looks alike at any turn.
+    AddWidget(knob, "Mark", Place::At(Anchor::Top, {0, -10}, {14, 50}))
+        .Add<Image>(Picture::Load("kit/rounded"), palette::Ink, 7);
     options.*entry.Knob = knob;
     kit::AddLabel(cell, "Caption", Place::Row(Anchor::Top, 0, 36), entry.Caption, kit::Strong(24), palette::Brass);
     kit::AddLabel(cell, "Low", Place::At(Anchor::Top, {-48, -184}, {96, 32}), entry.High, kit::Body(24, Align::Center),
@@ -179,7 +182,11 @@ Group AddGroup(Node& parent, const char* name, const char* caption, float y, std
     Button& press = head.Add<Button>();
     head.Get<Image>()->RaycastTarget = true;
     press.OnClick.Bind(press, std::move(click));
-    Image& arrow = kit::AddIcon(head, "arrow", Place::At(Anchor::Left, {16, 0}, {40, 40}), palette::Brass);
+    // The page turns the arrow about its middle: a shut group points right, an open one down.
+    Node& turn = AddWidget(AddWidget(head, "Arrow", Place::At(Anchor::Left, {16, 0}, {40, 40})), "Turn",
+                           Place::Centered({40, 40}));
+    turn.SetLocalEulerAngles({0, 0, 180});
+    Image& arrow = kit::AddIcon(turn, "arrow", Place::Centered({40, 40}), palette::Brass);
     arrow.node.SetLocalEulerAngles({0, 0, 180});
     kit::AddLabel(head, "Caption", Place::Inset(72, 0, 160, 0), caption, kit::Strong(28, Align::Start));
     Label& total = kit::AddLabel(head, "Total", Place::At(Anchor::Right, {-16, 0}, {136, 56}), "0",

@@ -24,7 +24,7 @@ const Template& MissionButton()
         kit::AddLabel(card, "Name", Place::Inset(144, 48, 24, 24), "", kit::Heading(40, Align::Start), palette::Ink);
         kit::AddLabel(card, "Kind", Place::Inset(144, 16, 24, 88), "", kit::Body(24), palette::Slate);
         Node& locked = AddWidget(card, "Locked").With<Image>(palette::Ink.WithAlpha(0.6f)).Hidden();
-        kit::AddIcon(locked, "power", Place::At(Anchor::Right, {-24, 0}, {72, 72}), palette::Paper);
+        kit::AddIcon(locked, "lock", Place::At(Anchor::Right, {-24, 0}, {72, 72}), palette::Paper);
         view.LockedObj = locked;
         card.Add<Button>().OnClick.Bind(view, [&view] { view.OnClicked(); });
     });

@@ -163,7 +163,7 @@ void LinkMenuPages(Node& core, UIManager& pages)
     };
     const std::vector<SpriteDictionary> emblems = EmblemTable();
     for (const auto& [name, field] : icons) {
-        Node& icon = AddWidget(row, name, Place::At(Anchor::Center, {0, -77}, {88, 112})).Hidden();
+        Node& icon = AddWidget(row, name, Place::At(Anchor::Center, {0, defeat->VerticalPos}, {88, 112})).Hidden();
         auto& view = icon.Add<AchievementDefeatView>();
         view.Rect = icon.Get<RectTransform>();
         view.MainImage = kit::AddIcon(icon, "item", Place::At(Anchor::Top, {}, {80, 80}), palette::Brass);

@@ -12,10 +12,12 @@
 #include "engine/scene/scenes.h"
 #include "engine/services/services.h"
 #include "engine/ui/canvas.h"
+#include "foundations/pages/ui_manager.h"
 #include "foundations/startup/persistence.h"
 #include "menus/desktop_tutorial.h"
 #include "menus/first_flight_gate.h"
 #include "menus/tutorial_manager.h"
+#include "raid/modes/game_manager.h"
 #include "raid/plane/player_controller.h"
 
 namespace larkwing::content {
@@ -29,7 +31,8 @@ Node& AddLesson(Node& canvas, TutorialManager& tutorial, Step step, const std::s
                 const std::string& text, const char* action = nullptr, void (TutorialManager::*press)() = nullptr,
                 bool top = false)
 {
-    const Place place = top ? Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, -120}, {-2 * Margin, 208}}
+    // A lesson in the air stands below the HUD's gauges, which it talks about.
+    const Place place = top ? Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, -352}, {-2 * Margin, 208}}
                             : Place{{0, 0}, {1, 0}, {0.5f, 0}, {0, 240}, {-2 * Margin, action ? 296.f : 200.f}};
     Node& card = kit::AddCard(canvas, name, place).Hidden();
     kit::AddLabel(card, "Title", Place::Row(Anchor::Top, -20, 48, 28), title, kit::Heading(40, Align::Start),
@@ -53,9 +56,42 @@ Ref<Node> AddHelper(Node& canvas, const std::string& name, const Place& place, f
     return helper;
 }
 
+/// The lessons stand over every page, but a page that stops the raid to be read has the screen to itself until it is
+/// closed: its backdrop dims the field, and the lesson's card would stand undimmed beside its own.
+class LessonsGiveWay final : public Component {
+public:
+    Ref<Canvas> Lessons;
+
+private:
+    void LateUpdate() override
+    {
+        const Ref<UIManager> pages = UIManager::Instance();
+        const bool covered =
+            pages && std::ranges::any_of(std::array{"EnemyInfoUI", "ItemInfoUI", "PauseWindow"},
+                                         [&pages](const char* page) { return pages->GetIsPageActive(page); });
+        if (Lessons && Lessons->IsEnabled() == covered)
+            Lessons->SetEnabled(!covered);
+    }
+};
+
+/// The lesson mends a worn plane, but a ram kills at once: then the spare life, always given back, brings it back
+/// through the countdown instead of the shot-down page. It sits on the lesson's raid, which goes with its scene.
+class SpareLife final : public Component {
+public:
+    Ref<GameManager> Driver;
+
+private:
+    void Update() override
+    {
+        if (Driver && Driver->CurrentHealth < 1)
+            Driver->CurrentHealth = 1;
+    }
+};
+
 void AddLessons(Node& root, TutorialManager& tutorial)
 {
     Node& canvas = AddWidget(root, "Lessons").With<Canvas>(150);
+    canvas.Add<LessonsGiveWay>().Lessons = canvas.Get<Canvas>();
     const bool touch = Input::HasTouchScreen();
     const std::string hold = touch ? "Hold a finger" : "Hold the left button";
     AddLesson(canvas, tutorial, Step::GameMoveLeftRight, "Steer", "STEER",
@@ -105,9 +141,11 @@ void AddLessons(Node& root, TutorialManager& tutorial)
     tutorial.UpDownHelper = AddHelper(canvas, "UpDown", low, 90, "UP  -  DOWN");
     tutorial.RightLeftBarrelHelper = AddHelper(canvas, "Swerve", low, 180, "HARD OVER");
     tutorial.BotTopLoopHelper = AddHelper(canvas, "Loop", low, -90, "ALL THE WAY");
-    tutorial.FireButtonHelper =
-        AddHelper(canvas, "FireHint", Place::At(Anchor::BottomRight, {-120, 280}, {360, 200}), -45, "FIRE");
-    tutorial.OverheatHelper = AddHelper(canvas, "HeatHint", Place::At(Anchor::Top, {0, -360}, {360, 200}), 90, "HEAT");
+    // The guns have no button of their own: the hint goes where the finger lifts and presses again.
+    tutorial.FireButtonHelper = AddHelper(canvas, "FireHint", low, -90, "LIFT AND PRESS");
+    // Just under the guns' gauge, pointing up at it.
+    tutorial.OverheatHelper =
+        AddHelper(canvas, "HeatHint", Place::At(Anchor::TopRight, {-Margin, -184}, {360, 96}), 90, "HEAT");
     tutorial.MissileBombHelper =
         AddHelper(canvas, "RocketHint", Place::At(Anchor::BottomRight, {-120, 420}, {360, 200}), -45, "ROCKETS");
     tutorial.ActiveItemHelper =
@@ -137,6 +175,8 @@ void BuildTutorialScene(Node& scene)
     if (const Ref<PlayerController> plane = scene.GetInChildren<PlayerController>(Inactive::Include);
         plane && data && data->balanceData && !data->balanceData->Planes.empty())
         plane->OverridedPlaneName = data->balanceData->Planes.front().Name;
+    if (const Ref<GameManager> driver = scene.GetInChildren<GameManager>(Inactive::Include))
+        driver->node.Add<SpareLife>().Driver = driver;
     // A tutorial whose scene was left half-way lies among the kept nodes still: this one takes its place.
     if (const Ref<TutorialManager> earlier = TutorialManager::Instance())
         earlier->node.DestroyNow();

@@ -2,6 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "content/kit/page.h"
+#include "content/raid/boosters/boosters.h"
 #include "content/raid/hud.h"
 #include "content/raid/world/enemies.h"
 #include "data/data_manager.h"
@@ -159,9 +160,27 @@ void AddEnemyInfoPage(UIManager& pages)
     info.EnemyReward = AddInfoBar(card, "Reward", "REWARD", -656);
 }
 
+/// Each booster's emblem and each item's icon under its database name, as `AddPortraits` does for the enemies.
+void AddItemPictures(ItemPageUI& info)
+{
+    const Ref<DataManager> data = DataManager::Instance();
+    if (!data || !data->balanceData)
+        return;
+    const auto add = [&info](const std::string& name, PicturePtr picture) {
+        if (picture && !FindBy(info.Items, &SpriteDictionary::Name, name))
+            info.Items.push_back({name, std::move(picture)});
+    };
+    for (const BoosterData& booster : data->balanceData->Boosters)
+        add(booster.BoosterNameWiki, BoosterPicture(booster.BoosterSystemName));
+    for (const auto& [item, icon] :
+         {std::pair("NuclearBomb", "bomb"), std::pair("AirSupport", "rocket"), std::pair("UltRestoring", "wrench")})
+        if (const Record<ItemData> record = data->GetActiveItemData(item))
+            add(record->ItemNameWiki, Picture::Load(Concat("icons/", icon)));
+}
+
 void AddItemInfoPage(UIManager& pages)
 {
-    Node& card = AddInfoPage<ItemPageUI>(pages, "ItemInfoUI").Card;
+    Node& card = AddInfoPage<ItemPageUI>(pages, "ItemInfoUI", AddItemPictures).Card;
     ItemPageUI& info = *card.Get<ItemPageUI>();
     info.ItemTypeTexter = kit::AddLabel(card, "Kind", Place::Row(Anchor::Top, -32, 40, 40), "",
                                         kit::Strong(28, Align::Start), palette::Booster);
@@ -195,7 +214,8 @@ DefeatUI& AddDefeatWindow(UIManager& pages, const std::string& name, const std::
 
     Node& total = AddWidget(content, "Result");
     defeat.TotalDefeatPanel = total;
-    Node& panel = kit::AddPanel(total, "Panel", Place::Row(Anchor::Center, 40, tally ? 760 : 700, Margin));
+    // The tally's panel keeps a band under its bars for the trophies that fly in and the hint, clear of the buttons.
+    Node& panel = kit::AddPanel(total, "Panel", Place::Row(Anchor::Center, tally ? 0 : 40, tally ? 960 : 700, Margin));
     kit::AddLabel(panel, "Title", Place::Row(Anchor::Top, -40, 72, Margin), title, kit::Heading(tally ? 64 : 60),
                   palette::Alert);
     defeat.ScoreValue =
@@ -218,7 +238,9 @@ DefeatUI& AddDefeatWindow(UIManager& pages, const std::string& name, const std::
         };
         defeat.AchievementsLine = addLine("Achievements", palette::Alert);
         defeat.RaidLine = addLine("Raid", palette::Brass);
-        defeat.HaveMoneyForPlaneTextField = kit::AddLabel(panel, "Hint", Place::Row(Anchor::Top, -384, 72, 48), "",
+        // The trophies' band is 376 to 488 below the panel's top, whose centre is the page's.
+        defeat.VerticalPos = 480 - 432;
+        defeat.HaveMoneyForPlaneTextField = kit::AddLabel(panel, "Hint", Place::Row(Anchor::Top, -496, 72, 48), "",
                                                           kit::Body(26, Align::Center), palette::Repair);
     }
 

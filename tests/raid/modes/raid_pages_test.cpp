@@ -163,6 +163,36 @@ TEST_F(RaidPagesTest, TheDefeatTallyAddsTheRaidThenTheAchievements)
     }
 }
 
+TEST_F(RaidPagesTest, TheTallysTrophiesAndHintKeepClearOfItsButtons)
+{
+    AchievementManager& tracker = *AchievementManager::Instance();
+    tracker.GotBalloonsAchievement = tracker.GotDistanceAchievement = tracker.GotGoldCollectAchievement = true;
+    Save().SetMoney(1'000'000);
+    Driver().Money = 90;
+    Driver().MoneyAchievements = 30;
+    Driver().Defeat();
+    game->StepSeconds(4);
+    auto& defeat = OnPage<DefeatUI>("DefeatWindow");
+    ASSERT_EQ(defeat.HaveMoneyForPlaneTextField->Text, defeat.HaveMoneyText);
+    const auto overlaps = [](const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); };
+    std::vector<Ref<Node>> shown{defeat.HaveMoneyForPlaneTextField->node};
+    for (const Ref<Node>& icon : {tracker.BalloonsGO, tracker.DistanceGO, tracker.GoldGO}) {
+        ASSERT_TRUE(icon && icon->IsActive());
+        shown.push_back(icon);
+    }
+    for (const Ref<Node>& mark : shown)
+        for (const char* button : {"Continue", "Again", "Exit"}) {
+            SCOPED_TRACE(Concat(mark->Name, " over ", button));
+            const Node& pressed = *defeat.TotalDefeatPanel->Find(Concat("Panel/", button));
+            EXPECT_FALSE(
+                overlaps(mark->Get<RectTransform>()->ScreenRect(), pressed.Get<RectTransform>()->ScreenRect()));
+        }
+    for (size_t i = 1; i < shown.size(); ++i)
+        EXPECT_FALSE(
+            overlaps(shown[0]->Get<RectTransform>()->ScreenRect(), shown[i]->Get<RectTransform>()->ScreenRect()))
+            << shown[i]->Name << " over the hint";
+}
+
 TEST_F(RaidPagesTest, ASecondPressWhileThePageLeavesBanksNothingMore)
 {
     auto& defeat = OnPage<DefeatUI>("DefeatWindow");
@@ -250,6 +280,27 @@ TEST_F(RaidPagesTest, InfoPagesPauseTheRaidAndPreferABooster)
         game->StepSeconds(3.2f);
         EXPECT_EQ(Clock().GetScale(), 1);
         EXPECT_FALSE(game->Shows("ItemInfoUI"));
+    }
+}
+
+TEST_F(RaidPagesTest, InfoPagesShowEachShippedBoosterAndItemWithItsPicture)
+{
+    const BalanceData& balance = *DataManager::Instance()->balanceData;
+    std::vector<std::string> names;
+    for (const BoosterData& booster : balance.Boosters)
+        names.push_back(booster.BoosterSystemName);
+    for (const ItemData& item : balance.Items)
+        names.push_back(item.ItemSystemName);
+    ASSERT_GE(names.size(), 10u);
+    auto& info = *Scenes::FindByName("Core")->Find("Pages/ItemInfoUI")->GetInChildren<ItemPageUI>(Inactive::Include);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        Save().ShowEnemyWiki = name;
+        Pages().ShowPage("ItemInfoUI");
+        game->Step(20);
+        EXPECT_TRUE(info.ItemIcon->Sprite);
+        info.HideInfo();
+        game->StepSeconds(3.2f);
     }
 }
 
