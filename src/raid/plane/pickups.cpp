@@ -44,13 +44,18 @@ void Pickup::Update()
     // One left loose in the world scrolls with the ground; one under a terrain part is carried by it.
     if (InstalledInPool && !node.Parent() && IRaidDriver::Current)
         node.Translate(-Axis::Forward * IRaidDriver::Current->GetSpeed() * GameDelta());
-    if (ObjectToWaterPosition) {
-        Vec3 position = ObjectToWaterPosition->Position();
-        position.y = WaterPosition;
-        ObjectToWaterPosition->SetPosition(position);
-    }
+    HoldAtWaterLevel();
     if (node.Position().z < -400)
         Despawn();
+}
+
+void Pickup::HoldAtWaterLevel()
+{
+    if (!ObjectToWaterPosition)
+        return;
+    Vec3 position = ObjectToWaterPosition->Position();
+    position.y = WaterPosition;
+    ObjectToWaterPosition->SetPosition(position);
 }
 
 void Pickup::Despawn()
@@ -119,6 +124,12 @@ void Pickup::GenerateEffectPick()
     follow->Init(target, spawned);
 }
 
+void LessonPickup::OnEnable()
+{
+    Pickup::OnEnable();
+    tutorial = TutorialManager::Runs();
+}
+
 // Ammunition: the middle of the range, and only when the weapons take any.
 
 bool AmmoController::Apply(PlayerController& plane)
@@ -140,13 +151,8 @@ void AmmoController::CountDeparture()
 
 void FuelController::OnEnable()
 {
-    Pickup::OnEnable();
-    tutorial = TutorialManager::Runs();
-    if (ObjectToWaterPosition) {
-        Vec3 position = ObjectToWaterPosition->Position();
-        position.y = WaterPosition;
-        ObjectToWaterPosition->SetPosition(position);
-    }
+    LessonPickup::OnEnable();
+    HoldAtWaterLevel();
 }
 
 bool FuelController::Apply(PlayerController& plane)
@@ -173,12 +179,6 @@ void FuelController::CountDeparture()
 }
 
 // Repair: a random share of the range, and only for a damaged hull.
-
-void RepairController::OnEnable()
-{
-    Pickup::OnEnable();
-    tutorial = TutorialManager::Runs();
-}
 
 void RepairController::EndLesson()
 {
