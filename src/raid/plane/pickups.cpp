@@ -5,11 +5,11 @@
 #include "engine/scene/scenes.h"
 #include "foundations/log.h"
 #include "foundations/motion/fake_children.h"
-#include "foundations/pages/ui_manager.h"
 #include "foundations/pool/pool_manager.h"
 #include "foundations/raid_driver.h"
 #include "foundations/time_scale_manager.h"
 #include "menus/tutorial_manager.h"
+#include "raid/modes/boosters/booster_controller.h"
 #include "raid/plane/player_controller.h"
 #include "raid/plane/raid_link.h"
 #include "raid/plane/weapons/projectile.h"
@@ -223,26 +223,7 @@ void HealthController::OnEnable()
 
 void HealthController::CheckForShowingInfo()
 {
-    const Ref<DataManager> data = DataManager::Instance();
-    if (!data)
-        return;
-    const ShowEnemy* entry = data->GetShowEnemy(wikiName);
-    if (!entry) {
-        Log::Write("We got NULL show enemy state! FIX IT ! ! !" + wikiName, LogColors::Red, 18);
-        return;
-    }
-    SaveData& save = data->saveData;
-    if (entry->ShowedEnemyInfo || GameTime() <= save.LastEnemyShowTime + 10) {
-        Log::Write("We already saw this enemy!" + wikiName, LogColors::Grey);
-        return;
-    }
-    save.ShowEnemyWiki = wikiName;
-    data->ChangeShowEnemyState(wikiName, true);
-    if (const Ref<UIManager> pages = UIManager::Instance())
-        pages->ShowPage("ItemInfoUI");
-    save.LastEnemyShowTime = GameTime();
-    data->SaveUserData();
-    Log::Write("Showing item info by name:" + wikiName, LogColors::Green, 18);
+    ShowItemInfoOnce(wikiName);
 }
 
 bool HealthController::Apply(PlayerController&)

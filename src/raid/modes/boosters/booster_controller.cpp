@@ -111,6 +111,11 @@ void BoosterController::GenerateEffectPick()
 
 void BoosterController::CheckForShowingInfo()
 {
+    ShowItemInfoOnce(wikiName);
+}
+
+void ShowItemInfoOnce(const std::string& wikiName)
+{
     const Ref<DataManager> data = DataManager::Instance();
     const ShowEnemy* entry = data ? data->GetShowEnemy(wikiName) : nullptr;
     if (!entry) {
