@@ -2,24 +2,11 @@
 
 #include "foundations/log.h"
 #include "foundations/sound/sfx_manager.h"
-#include "raid/modes/pause_ui.h"
+#include "raid/modes/variants/night_alarm.h"
 
 namespace larkwing {
-namespace {
 
-void SwitchMusic(std::string_view theme)
-{
-    if (const Ref<SFXManager> sound = SFXManager::Instance())
-        sound->SwitchMusicTheme(theme);
-}
-
-bool PausePageShown()
-{
-    const Ref<PauseUI> pause = PauseUI::Instance();
-    return pause && pause->node.IsActive();
-}
-
-} // namespace
+using night::SwitchMusic;
 
 void GameManagerMissionNight::Awake()
 {
@@ -55,11 +42,7 @@ void GameManagerMissionNight::Update()
 
 Routine GameManagerMissionNight::SpyMusicWait()
 {
-    if (PausePageShown())
-        co_return;
-    co_await Seconds(0.3f);
-    if (!PausePageShown())
-        SwitchMusic("QuestSpy");
+    return night::SpyMusicWait();
 }
 
 void GameManagerMissionNight::MakeSawPlayer()
@@ -78,10 +61,7 @@ void GameManagerMissionNight::MakeSawPlayer()
 
 Routine GameManagerMissionNight::Syren()
 {
-    if (soundPlayer)
-        soundPlayer->PlaySoundLong(SyrenClip);
-    co_await Seconds(1);
-    SwitchMusic("QuestSpySaw");
+    return night::Syren(soundPlayer, SyrenClip);
 }
 
 void GameManagerMissionNight::MissionEndTrigger()

@@ -6,28 +6,20 @@
 #include "foundations/sound/sfx_manager.h"
 #include "foundations/time_scale_manager.h"
 #include "raid/modes/game_ui.h"
-#include "raid/modes/pause_ui.h"
 #include "raid/modes/raid_partners.h"
 #include "raid/modes/variants/level_glide.h"
+#include "raid/modes/variants/night_alarm.h"
 #include "raid/plane/input/input_manager.h"
 #include "raid/plane/player_controller.h"
 #include "raid/plane/weapons/weapon_manager.h"
 #include "raid/world/terrain/terrain_part_mover_tutorial.h"
 
 namespace larkwing {
+
+using night::PausePageShown;
+using night::SwitchMusic;
+
 namespace {
-
-void SwitchMusic(std::string_view theme)
-{
-    if (const Ref<SFXManager> sound = SFXManager::Instance())
-        sound->SwitchMusicTheme(theme);
-}
-
-bool PausePageShown()
-{
-    const Ref<PauseUI> pause = PauseUI::Instance();
-    return pause && pause->node.IsActive();
-}
 
 /// A page that holds the game still; the flash must not start the clock under it.
 bool HoldingPageShown()
@@ -209,11 +201,7 @@ void GameManagerNight::OnPlaneRebuilt()
 
 Routine GameManagerNight::SpyMusicWait()
 {
-    if (PausePageShown())
-        co_return;
-    co_await Seconds(0.3f);
-    if (!PausePageShown())
-        SwitchMusic("QuestSpy");
+    return night::SpyMusicWait();
 }
 
 void GameManagerNight::ClearPhotos()
@@ -315,10 +303,7 @@ void GameManagerNight::MakeSawPlayer()
 
 Routine GameManagerNight::Syren()
 {
-    if (soundPlayer)
-        soundPlayer->PlaySoundLong(SyrenClip);
-    co_await Seconds(1);
-    SwitchMusic("QuestSpySaw");
+    return night::Syren(soundPlayer, SyrenClip);
 }
 
 void GameManagerNight::Update()
