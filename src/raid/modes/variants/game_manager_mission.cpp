@@ -109,11 +109,7 @@ void GameManagerMission::MissionEndTrigger()
 
 void GameManagerMission::Defeat()
 {
-    CurrentState = GameState::Defeat;
-    SetClock(0);
-    ShowPage("DefeatWindowMission");
-    Log::Write("Got lose on the level");
-    Gained1 = Gained2 = Gained3 = false;
+    glide::Lose(*this);
 }
 
 void MissionEndTrigger::OnContactEnter(Collider& other)

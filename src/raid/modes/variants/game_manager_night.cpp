@@ -353,28 +353,15 @@ void GameManagerNight::Defeat()
 {
     if (soundPlayer)
         soundPlayer->StopPlaying();
-    CurrentState = GameState::Defeat;
-    if (const Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
-        clock->SetScale(0);
-    if (const Ref<UIManager> pages = UIManager::Instance())
-        pages->ShowPage("DefeatWindowMission");
-    Log::Write("Got lose on the level");
-    Gained1 = Gained2 = Gained3 = false;
+    glide::Lose(*this);
 }
 
 void GameManagerNight::MissionEndTrigger()
 {
     if (PassedLevel)
         return;
-    Log::Write("Got end of level");
-    CurrentState = GameState::Starting;
-    if (Skies) {
-        Skies->node.SetActive(true);
-        Skies->Emitting = true;
-    }
     PassedLevel = true;
-    glide::Start(*this);
-    if (!glide::FindMission(glide::ActiveSceneName()))
+    if (!glide::Finish(*this))
         return;
     Gained1 = true;
     Gained2 = !seePlayerFirst;

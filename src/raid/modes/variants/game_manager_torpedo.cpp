@@ -111,14 +111,8 @@ void GameManagerTorpedo::Update()
 
 void GameManagerTorpedo::Defeat()
 {
-    if (CurrentState != GameState::Playing && !initialised_)
-        return;
-    SetClock(0);
-    if (const Ref<UIManager> pages = UIManager::Instance())
-        pages->ShowPage("DefeatWindowMission");
-    Log::Write("Got lose on the level");
-    Gained1 = Gained2 = Gained3 = false;
-    CurrentState = GameState::Defeat;
+    if (CurrentState == GameState::Playing || initialised_)
+        glide::Lose(*this);
 }
 
 void GameManagerTorpedo::LaunchedTorpedo(Node& torpedo, Node& cameraSocket)
