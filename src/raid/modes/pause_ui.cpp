@@ -3,7 +3,6 @@
 #include "data/data_manager.h"
 #include "data/services/analytics_manager.h"
 #include "engine/input/input.h"
-#include "engine/scene/scenes.h"
 #include "foundations/log.h"
 #include "foundations/pages/ui_manager.h"
 #include "foundations/sound/sfx_manager.h"
@@ -70,15 +69,7 @@ void PauseUI::MakeExit()
 
 Routine PauseUI::ToMenu()
 {
-    const Ref<UIManager> pages = UIManager::Instance();
-    if (pages)
-        pages->ShowPage("LoadingUI");
-    co_await Scenes::LoadAsync("MainMenu");
-    SetClock(1);
-    if (pages) {
-        pages->HidePage("LoadingUI");
-        pages->ShowPage("MainMenu");
-    }
+    co_await partners::ToMainMenu();
     leaving_ = false;
 }
 

@@ -171,20 +171,7 @@ void WinUI::MakeExit()
         return;
     leaving_ = true;
     LeaveRaid("exit");
-    StartRoutine(ToMenu());
-}
-
-Routine WinUI::ToMenu()
-{
-    const Ref<UIManager> pages = UIManager::Instance();
-    if (pages)
-        pages->ShowPage("LoadingUI");
-    co_await Scenes::LoadAsync("MainMenu");
-    SetClock(1);
-    if (pages) {
-        pages->HidePage("LoadingUI");
-        pages->ShowPage("MainMenu");
-    }
+    StartRoutine(partners::ToMainMenu());
 }
 
 void WinUI::LoadNextLevel()
