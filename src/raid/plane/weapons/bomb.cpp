@@ -93,10 +93,7 @@ void Bomb::MakeExplosion()
 
 void Bomb::Despawn()
 {
-    if (const Ref<PoolManager> pool = PoolManager::Instance())
-        pool->Despawn(node, Template, false);
-    else
-        node.SetActive(false);
+    ReturnToPool(node, Template);
 }
 
 void Bomb::OnDisable()

@@ -113,10 +113,7 @@ void Rocket::MakeExplosion()
 
 void Rocket::Despawn()
 {
-    if (const Ref<PoolManager> pool = PoolManager::Instance())
-        pool->Despawn(node, Template, false);
-    else
-        node.SetActive(false);
+    ReturnToPool(node, Template);
 }
 
 void Rocket::LateUpdate()

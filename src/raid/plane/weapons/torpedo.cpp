@@ -189,10 +189,7 @@ void Torpedo::MakeExplosion()
 
 void Torpedo::Despawn()
 {
-    if (const Ref<PoolManager> pool = PoolManager::Instance())
-        pool->Despawn(node, Template, false);
-    else
-        node.SetActive(false);
+    ReturnToPool(node, Template);
 }
 
 Routine Torpedo::CheckForPlaybackSpeed()
