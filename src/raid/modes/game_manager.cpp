@@ -18,12 +18,6 @@
 namespace larkwing {
 namespace {
 
-void SetClock(float scale)
-{
-    if (const Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
-        clock->SetScale(scale);
-}
-
 void Analytics(const std::string& name, const std::string& key, const std::string& value)
 {
     if (const Ref<AnalyticsManager> analytics = AnalyticsManager::Instance())
@@ -104,7 +98,7 @@ void GameManager::Awake()
     if (IsDuplicate())
         return;
     Current = this;
-    SetClock(1);
+    SetGameScale(1);
     if (const Ref<SFXManager> sound = SFXManager::Instance())
         sound->ClearAllPlayers();
 
@@ -262,7 +256,7 @@ void GameManager::Reinit()
 void GameManager::Defeat()
 {
     CurrentState = GameState::Defeat;
-    SetClock(0);
+    SetGameScale(0);
     ShowPage("DefeatWindow");
     Services::KeyValues().Flush();
 }
@@ -290,7 +284,7 @@ void GameManager::ProcessContinueResult()
     Services::KeyValues().Flush();
     partners::ContinueTerrain();
     CurrentState = GameState::Playing;
-    SetClock(1);
+    SetGameScale(1);
     ShowPage("IngameUI");
     StartRoutine(MusicWait());
 }

@@ -13,12 +13,6 @@
 namespace larkwing {
 namespace {
 
-void SetClock(float scale)
-{
-    if (const Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
-        clock->SetScale(scale);
-}
-
 void RestoreSoundVolume()
 {
     const Ref<SFXManager> sound = SFXManager::Instance();
@@ -33,7 +27,7 @@ void PauseUI::MakePause()
 {
     if (partners::UsesMouse())
         Input::SetCursorLocked(false);
-    SetClock(0);
+    SetGameScale(0);
     if (const Ref<SFXManager> sound = SFXManager::Instance())
         sound->SoundVolume = 0;
     pausedFrame_ = EngineTime::Frame();
@@ -42,7 +36,7 @@ void PauseUI::MakePause()
 void PauseUI::MakeUnpause()
 {
     RestoreSoundVolume();
-    SetClock(1);
+    SetGameScale(1);
     if (const Ref<UIManager> pages = UIManager::Instance()) {
         pages->HidePage("PauseWindow");
         pages->ShowPage("IngameUI");

@@ -27,8 +27,7 @@ Routine ToMainMenu()
     if (pages)
         pages->ShowPage("LoadingUI");
     co_await Scenes::LoadAsync("MainMenu");
-    if (const Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
-        clock->SetScale(1);
+    SetGameScale(1);
     if (pages) {
         pages->HidePage("LoadingUI");
         pages->ShowPage("MainMenu");

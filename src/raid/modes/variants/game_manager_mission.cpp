@@ -15,12 +15,6 @@
 namespace larkwing {
 namespace {
 
-void SetClock(float scale)
-{
-    if (const Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
-        clock->SetScale(scale);
-}
-
 void ShowPage(std::string_view name)
 {
     if (const Ref<UIManager> pages = UIManager::Instance())
@@ -58,7 +52,7 @@ void GameManagerMission::InitGame()
                 self->DialogueBrifEnd();
         };
         if (dialogues && dialogues->ShowDialogue(BrifDialogueKey, ended)) {
-            SetClock(0);
+            SetGameScale(0);
             briefing_ = true;
             StartRoutine(HoldForBriefing());
         }
@@ -83,13 +77,13 @@ Routine GameManagerMission::HoldForBriefing()
     // The again buttons start the clock once the level is reset, which is after the briefing has begun.
     co_await EndOfFrame();
     if (briefing_)
-        SetClock(0);
+        SetGameScale(0);
 }
 
 void GameManagerMission::DialogueBrifEnd()
 {
     briefing_ = false;
-    SetClock(1);
+    SetGameScale(1);
 }
 
 void GameManagerMission::MissionEndTrigger()
@@ -104,7 +98,7 @@ void GameManagerMission::MissionEndTrigger()
     ShowPage("WinWindow");
     PassedLevel = true;
     CurrentState = GameState::Starting;
-    SetClock(0);
+    SetGameScale(0);
 }
 
 void GameManagerMission::Defeat()

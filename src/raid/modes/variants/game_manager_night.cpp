@@ -262,8 +262,7 @@ Routine GameManagerNight::PhotoFlash()
 {
     partners::SelectCameraEffect(*this, PhotoEffectName);
     ++flashes_;
-    if (const Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
-        clock->SetScale(0);
+    SetGameScale(0);
     co_await Seconds(0.5f);
     if (--flashes_ > 0)
         co_return;

@@ -14,15 +14,6 @@
 #include "raid/world/terrain/terrain_part_mover_tutorial.h"
 
 namespace larkwing {
-namespace {
-
-void SetClock(float scale)
-{
-    if (const Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
-        clock->SetScale(scale);
-}
-
-} // namespace
 
 void GameManagerTorpedo::Start()
 {
@@ -202,7 +193,7 @@ void GameManagerTorpedo::MissionEndTrigger()
     Log::Write("Got end of level");
     PassedLevel = true;
     CurrentState = GameState::Starting;
-    SetClock(0);
+    SetGameScale(0);
     if (!glide::FindMission(glide::ActiveSceneName()))
         return;
     Gained1 = true;

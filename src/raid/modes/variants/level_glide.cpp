@@ -62,8 +62,7 @@ bool Finish(GameManager& driver)
 void Lose(GameManager& driver)
 {
     driver.CurrentState = GameState::Defeat;
-    if (const Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
-        clock->SetScale(0);
+    SetGameScale(0);
     if (const Ref<UIManager> pages = UIManager::Instance())
         pages->ShowPage("DefeatWindowMission");
     Log::Write("Got lose on the level");

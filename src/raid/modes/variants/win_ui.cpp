@@ -18,12 +18,6 @@
 namespace larkwing {
 namespace {
 
-void SetClock(float scale)
-{
-    if (const Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
-        clock->SetScale(scale);
-}
-
 void LeaveRaid(const char* why)
 {
     if (const Ref<SFXManager> sound = SFXManager::Instance())
@@ -190,7 +184,7 @@ Routine WinUI::NextLevel()
     const bool open = NextMissionOpen();
     LeaveRaid("exit");
     co_await Scenes::LoadAsync("MainMenu");
-    SetClock(1);
+    SetGameScale(1);
     const Ref<DataManager> data = DataManager::Instance();
     if (data && open) {
         ++currentMissionIndex;
@@ -232,7 +226,7 @@ void WinUI::ProcessAgainLogic()
         pages->ShowPage("IngameUI");
     if (driver)
         driver->Reinit();
-    SetClock(1);
+    SetGameScale(1);
 }
 
 void WinUI::Update()
