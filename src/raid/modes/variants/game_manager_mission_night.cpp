@@ -28,7 +28,7 @@ void GameManagerMissionNight::InitGame()
 {
     GameManagerMission::InitGame();
     SwitchMusic("QuestSpy");
-    StartRoutine(SpyMusicWait());
+    StartRoutine(night::SpyMusicWait());
     Beams.ClearTopRays(*this);
     seePlayer = false;
     guns_.Hold(Player, true);
@@ -40,28 +40,18 @@ void GameManagerMissionNight::Update()
     guns_.Hold(Player, !seePlayer);
 }
 
-Routine GameManagerMissionNight::SpyMusicWait()
-{
-    return night::SpyMusicWait();
-}
-
 void GameManagerMissionNight::MakeSawPlayer()
 {
     if (!seePlayer) {
         Log::Write("WE SAW PLAYER!", LogColors::Blue, 18);
         if (soundPlayer)
-            StartRoutine(Syren());
+            StartRoutine(night::Syren(soundPlayer, SyrenClip));
         else
             Log::Write("There is no sound player. Fix it!", LogColors::Red, 12);
         Beams.AnimateTo(*this);
     }
     seePlayer = true;
     guns_.Hold(Player, false);
-}
-
-Routine GameManagerMissionNight::Syren()
-{
-    return night::Syren(soundPlayer, SyrenClip);
 }
 
 void GameManagerMissionNight::MissionEndTrigger()

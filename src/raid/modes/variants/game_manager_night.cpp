@@ -167,7 +167,7 @@ void GameManagerNight::InitGame()
         SetTriggers(target->node, true);
     }
     catchedObjects.clear();
-    StartRoutine(SpyMusicWait());
+    StartRoutine(night::SpyMusicWait());
 
     if (Beams.HasRays()) {
         for (size_t i = 0; i < Beams.TopRays.size(); ++i) {
@@ -197,11 +197,6 @@ void GameManagerNight::OnPlaneRebuilt()
             hud->Button3->Sprite = PhotoButtonSprite;
         glide::ShowWeaponButtons(false, true);
     }
-}
-
-Routine GameManagerNight::SpyMusicWait()
-{
-    return night::SpyMusicWait();
 }
 
 void GameManagerNight::ClearPhotos()
@@ -289,7 +284,7 @@ void GameManagerNight::MakeSawPlayer()
 {
     if (!seePlayer) {
         if (soundPlayer)
-            StartRoutine(Syren());
+            StartRoutine(night::Syren(soundPlayer, SyrenClip));
         else
             Log::Write("There is no sound player. Fix it!", LogColors::Red, 12);
         Beams.AnimateTo(*this);
@@ -298,11 +293,6 @@ void GameManagerNight::MakeSawPlayer()
     seePlayer = true;
     seePlayerLeft = SeePlayerReduce;
     guns_.Hold(Player, false);
-}
-
-Routine GameManagerNight::Syren()
-{
-    return night::Syren(soundPlayer, SyrenClip);
 }
 
 void GameManagerNight::Update()

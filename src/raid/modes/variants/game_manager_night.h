@@ -74,8 +74,6 @@ private:
     Routine LateDisarm();
     Routine PhotoFlash();
     Routine UnpauseMusic();
-    Routine Syren();
-    Routine SpyMusicWait();
 
     bool seePlayer = false;
     float seePlayerLeft = 0;
