@@ -52,9 +52,6 @@ public:
     void Defeat() override;
     void UnpausedGame() override;
     void ProcessDefeatAnalytics() override {}
-    bool SeenThisTry() const { return seePlayerFirst; }
-    bool AlarmOn() const { return seePlayer; }
-    int NextSlot() const { return currentPhotoIndex; }
 
 protected:
     void Awake() override;
