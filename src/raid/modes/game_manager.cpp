@@ -26,12 +26,6 @@ void Analytics(const std::string& name, const std::string& key, const std::strin
         Log::Write("There is no analytics manager", LogColors::Yellow, 12);
 }
 
-void ShowPage(std::string_view name)
-{
-    if (const Ref<UIManager> pages = UIManager::Instance())
-        pages->ShowPage(name);
-}
-
 /// 0 to 4 air, 5 to 8 naval, 9 to 14 land.
 int GroupOf(SaveEnemyType type)
 {

@@ -129,8 +129,7 @@ void ShowItemInfoOnce(const std::string& wikiName)
     }
     save.ShowEnemyWiki = wikiName;
     data->ChangeShowEnemyState(wikiName, true);
-    if (const Ref<UIManager> pages = UIManager::Instance())
-        pages->ShowPage("ItemInfoUI");
+    ShowPage("ItemInfoUI");
     save.LastEnemyShowTime = GameTime();
     data->SaveUserData();
     Log::Write("Showing item info by name:" + wikiName, LogColors::Green, 18);

@@ -98,8 +98,7 @@ void GameManagerFuel::MissionEndTrigger()
     Gained2 = leftTime > 0;
     Log::Write(Concat("Picked:", PickedFuels, " generated:", GeneratedFuels), LogColors::Blue, 12);
     Gained3 = PickedFuels > 0 && static_cast<float>(GeneratedFuels) / static_cast<float>(PickedFuels) <= 1;
-    if (const Ref<UIManager> pages = UIManager::Instance())
-        pages->ShowPage("WinWindow");
+    ShowPage("WinWindow");
 }
 
 } // namespace larkwing

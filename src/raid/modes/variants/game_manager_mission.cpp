@@ -13,16 +13,6 @@
 #include "raid/world/terrain/terrain_part_mover_tutorial.h"
 
 namespace larkwing {
-namespace {
-
-void ShowPage(std::string_view name)
-{
-    if (const Ref<UIManager> pages = UIManager::Instance())
-        pages->ShowPage(name);
-}
-
-} // namespace
-
 void GameManagerMission::Start()
 {
     startingLives_ = CurrentHealth;

@@ -355,8 +355,7 @@ void GameManagerNight::MissionEndTrigger()
     Gained1 = true;
     Gained2 = !seePlayerFirst;
     Gained3 = HaveToPhoto <= 0;
-    if (const Ref<UIManager> pages = UIManager::Instance())
-        pages->ShowPage("WinWindow");
+    ShowPage("WinWindow");
 }
 
 } // namespace larkwing

@@ -199,8 +199,7 @@ void GameManagerTorpedo::MissionEndTrigger()
     Gained1 = true;
     Gained2 = leftTime > 0;
     Gained3 = killedBossInAction;
-    if (const Ref<UIManager> pages = UIManager::Instance())
-        pages->ShowPage("WinWindow");
+    ShowPage("WinWindow");
 }
 
 } // namespace larkwing

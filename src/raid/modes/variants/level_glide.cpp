@@ -63,8 +63,7 @@ void Lose(GameManager& driver)
 {
     driver.CurrentState = GameState::Defeat;
     SetGameScale(0);
-    if (const Ref<UIManager> pages = UIManager::Instance())
-        pages->ShowPage("DefeatWindowMission");
+    ShowPage("DefeatWindowMission");
     Log::Write("Got lose on the level");
     driver.Gained1 = driver.Gained2 = driver.Gained3 = false;
 }
