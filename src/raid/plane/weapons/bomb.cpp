@@ -17,10 +17,7 @@ void Bomb::Awake()
 
 void Bomb::SetData(const BulletData& record)
 {
-    data = record;
-    lifeTime = data.LifeTime;
-    creatorTag = CreatorTagOf(data.Owner, creatorTag);
-    BookFired(creatorTag);
+    TakeRecord(*this, record);
 }
 
 void Bomb::Launch()

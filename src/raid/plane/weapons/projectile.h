@@ -49,4 +49,14 @@ void ReturnToPool(Node& projectile, TemplateRef source);
 void BookFired(const std::string& creatorTag);
 void BookHit(const std::string& creatorTag, BulletType kind);
 
+/// A dropped or launched projectile takes its record, and its creator's side from it; the player's shot is counted.
+template <class Projectile>
+void TakeRecord(Projectile& projectile, const BulletData& record)
+{
+    projectile.data = record;
+    projectile.lifeTime = record.LifeTime;
+    projectile.creatorTag = CreatorTagOf(record.Owner, projectile.creatorTag);
+    BookFired(projectile.creatorTag);
+}
+
 } // namespace larkwing::inline WeaponSystem

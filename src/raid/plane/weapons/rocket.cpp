@@ -16,10 +16,7 @@ void Rocket::Awake()
 
 void Rocket::SetData(const BulletData& record)
 {
-    data = record;
-    lifeTime = data.LifeTime;
-    creatorTag = CreatorTagOf(data.Owner, creatorTag);
-    BookFired(creatorTag);
+    TakeRecord(*this, record);
 }
 
 void Rocket::Launch()

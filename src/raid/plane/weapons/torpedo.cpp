@@ -37,10 +37,7 @@ void Torpedo::OnEnable()
 
 void Torpedo::SetData(const BulletData& record)
 {
-    data = record;
-    lifeTime = data.LifeTime;
-    creatorTag = CreatorTagOf(data.Owner, creatorTag);
-    BookFired(creatorTag);
+    TakeRecord(*this, record);
 }
 
 void Torpedo::Launch()
