@@ -11,6 +11,18 @@
 #include "foundations/time_scale_manager.h"
 
 namespace larkwing {
+namespace {
+
+/// What lies under the pointer, seen from the main camera.
+std::optional<RaycastHit> PointerRay(LayerMask mask, float reach = 500)
+{
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return std::nullopt;
+    return Physics::Raycast(camera->ScreenPointToRay(Input::PointerPosition()), reach, mask);
+}
+
+} // namespace
 
 void SwipeWeaponSystem::Start()
 {
@@ -130,13 +142,8 @@ void SwipeWeaponSystem::ProcessLaserFinish()
 void SwipeWeaponSystem::LaunchAirAttack(Vec3 /*position*/)
 {
     SetUp();
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera)
-        return;
-    const auto hit = Physics::Raycast(camera->ScreenPointToRay(Input::PointerPosition()), 300, Mask);
-    if (!hit)
-        return;
-    _artillery->Strike(hit->Point);
+    if (const auto hit = PointerRay(Mask, 300))
+        _artillery->Strike(hit->Point);
 }
 
 void SwipeWeaponSystem::GeneratePlanes(const std::vector<Ref<Node>>& sockets)
@@ -158,14 +165,6 @@ void SwipeController::Update()
 }
 
 namespace {
-
-std::optional<RaycastHit> PointerRay(LayerMask mask)
-{
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera)
-        return std::nullopt;
-    return Physics::Raycast(camera->ScreenPointToRay(Input::PointerPosition()), 500, mask);
-}
 
 const char* DirectionName(SwipeDirection direction)
 {

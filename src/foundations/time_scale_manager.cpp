@@ -22,6 +22,12 @@ float GameScale()
     return clock ? clock->GetScale() : 1;
 }
 
+void SetGameScale(float scale)
+{
+    if (const auto clock = TimeScaleManager::Instance())
+        clock->SetScale(scale);
+}
+
 float GameTime()
 {
     const auto clock = TimeScaleManager::Instance();

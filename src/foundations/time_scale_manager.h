@@ -39,5 +39,7 @@ private:
 float GameDelta();
 float GameScale();
 float GameTime();
+/// Does nothing where a scene has no clock.
+void SetGameScale(float scale);
 
 } // namespace larkwing

@@ -51,75 +51,104 @@ std::string MissionNameOf(const std::string& systemName)
 
 } // namespace
 
+namespace {
+
+void ShowStars(const Ref<Node>& parent, const std::function<bool(int)>& shown)
+{
+    if (!parent)
+        return;
+    int i = 0;
+    for (Node& star : parent->Children())
+        star.SetActive(shown(i++));
+}
+
+void Fill(const CardUI& card, float amount)
+{
+    if (card.FillLine)
+        card.FillLine->FillAmount = amount;
+}
+
+void Say(const CardUI& card, std::string text)
+{
+    if (card.Description)
+        card.Description->Text = std::move(text);
+}
+
+/// A reached achievement: its stars, and what the next level asks and pays.
+void InstallReached(CardUI& card, const AchievementSaveData& saved)
+{
+    if (card.BgImage && !card.BgSprites.empty())
+        card.BgImage->Sprite =
+            card.BgSprites[static_cast<size_t>(CosmeticRandom().Range(0, static_cast<int>(card.BgSprites.size())))];
+    const Ref<AchievementManager> tracker = AchievementManager::Instance();
+    const float fraction = tracker ? tracker->GetDoneAchievement(saved.AchievementName) : 0;
+    ShowStars(card.StarsParent, [&](int i) { return i < saved.AchievementLevel; });
+    if (saved.AchievementLevel >= 4) {
+        Fill(card, 1);
+        Say(card, "Max level");
+        if (card.FillLine)
+            card.FillLine->node.SetActive(false);
+        return;
+    }
+    const int reward = tracker ? tracker->GetAchievementReward(saved.AchievementName) : 0;
+    const int percent = static_cast<int>(fraction * 100);
+    Log::Write(Concat("Reward:", reward, " and other:", percent, "% for ", saved.AchievementName));
+    const Ref<DataManager> data = DataManager::Instance();
+    const Record<AchievementData> record = data ? data->GetAchievement(saved.AchievementName) : nullptr;
+    // A saved achievement that a newer balance dropped has no text; it keeps its stars alone.
+    Say(card, record ? FillPlaces(record->AchievementDescriptionUI, {ToText(percent), Concat(reward, "$")}) : "");
+    Fill(card, fraction);
+}
+
+void InstallUnreached(CardUI& card, const AchievementData& balance)
+{
+    if (card.BgImage && card.NullSprite)
+        card.BgImage->Sprite = card.NullSprite;
+    ShowStars(card.StarsParent, [](int) { return false; });
+    Fill(card, 0);
+    // A blank card would not say what wins its first star.
+    Say(card, balance.ValuesToGain.empty()
+                  ? ""
+                  : FillPlaces(balance.AchievementDescription, {ToText(balance.ValuesToGain.front())}));
+}
+
+void InstallPlayed(CardUI& card, const MissionSaveData& mission)
+{
+    if (card.BgImage && card.MissionBg)
+        card.BgImage->Sprite = card.MissionBg;
+    const Ref<DataManager> data = DataManager::Instance();
+    if (const MissionSaveData* saved = data ? data->GetSaveMissionDataBySystemName(mission.MissionSystemName) : nullptr;
+        saved && card.StarsMissionParent) {
+        const bool gained[] = {saved->Gain1, saved->Gain2, saved->Gain3};
+        for (int i = 0; i < 3; ++i)
+            if (const Ref<Node> star = card.StarsMissionParent->Child(i); star && gained[i])
+                star->SetActive(true);
+    }
+    Say(card, MissionNameOf(mission.MissionSystemName));
+    Fill(card, 0);
+}
+
+void InstallUnplayed(CardUI& card, const MissionData& mission)
+{
+    if (card.BgImage)
+        card.BgImage->Sprite = card.NullSprite;
+    ShowStars(card.StarsMissionParent, [](int) { return false; });
+    Fill(card, 0);
+    Say(card, mission.MissionName);
+}
+
+} // namespace
+
 void CardUI::Install()
 {
-    const auto stars = [](const Ref<Node>& parent, auto shown) {
-        if (!parent)
-            return;
-        int i = 0;
-        for (Node& star : parent->Children())
-            star.SetActive(shown(i++));
-    };
-    const auto fill = [this](float amount) {
-        if (FillLine)
-            FillLine->FillAmount = amount;
-    };
-    const auto text = [this](std::string value) {
-        if (Description)
-            Description->Text = std::move(value);
-    };
-    if (Data) {
-        if (BgImage && !BgSprites.empty())
-            BgImage->Sprite =
-                BgSprites[static_cast<size_t>(CosmeticRandom().Range(0, static_cast<int>(BgSprites.size())))];
-        const Ref<AchievementManager> tracker = AchievementManager::Instance();
-        const float fraction = tracker ? tracker->GetDoneAchievement(Data->AchievementName) : 0;
-        stars(StarsParent, [&](int i) { return i < Data->AchievementLevel; });
-        if (Data->AchievementLevel >= 4) {
-            fill(1);
-            text("Max level");
-            if (FillLine)
-                FillLine->node.SetActive(false);
-            return;
-        }
-        const int reward = tracker ? tracker->GetAchievementReward(Data->AchievementName) : 0;
-        const int percent = static_cast<int>(fraction * 100);
-        Log::Write(Concat("Reward:", reward, " and other:", percent, "% for ", Data->AchievementName));
-        const Ref<DataManager> data = DataManager::Instance();
-        const Record<AchievementData> record = data ? data->GetAchievement(Data->AchievementName) : nullptr;
-        // A saved achievement that a newer balance dropped has no text; it keeps its stars alone.
-        text(record ? FillPlaces(record->AchievementDescriptionUI, {ToText(percent), Concat(reward, "$")}) : "");
-        fill(fraction);
-    } else if (DataBalance) {
-        if (BgImage && NullSprite)
-            BgImage->Sprite = NullSprite;
-        stars(StarsParent, [](int) { return false; });
-        fill(0);
-        // A blank card would not say what wins its first star.
-        text(DataBalance->ValuesToGain.empty()
-                 ? ""
-                 : FillPlaces(DataBalance->AchievementDescription, {ToText(DataBalance->ValuesToGain.front())}));
-    } else if (DataMission) {
-        if (BgImage && MissionBg)
-            BgImage->Sprite = MissionBg;
-        const Ref<DataManager> data = DataManager::Instance();
-        if (const MissionSaveData* saved =
-                data ? data->GetSaveMissionDataBySystemName(DataMission->MissionSystemName) : nullptr;
-            saved && StarsMissionParent) {
-            const bool gained[] = {saved->Gain1, saved->Gain2, saved->Gain3};
-            for (int i = 0; i < 3; ++i)
-                if (const Ref<Node> star = StarsMissionParent->Child(i); star && gained[i])
-                    star->SetActive(true);
-        }
-        text(MissionNameOf(DataMission->MissionSystemName));
-        fill(0);
-    } else if (DataMissionBalance) {
-        if (BgImage)
-            BgImage->Sprite = NullSprite;
-        stars(StarsMissionParent, [](int) { return false; });
-        fill(0);
-        text(DataMissionBalance->MissionName);
-    }
+    if (Data)
+        InstallReached(*this, *Data);
+    else if (DataBalance)
+        InstallUnreached(*this, *DataBalance);
+    else if (DataMission)
+        InstallPlayed(*this, *DataMission);
+    else if (DataMissionBalance)
+        InstallUnplayed(*this, *DataMissionBalance);
 }
 
 void AchievementsUI::OnStarted()

@@ -32,12 +32,6 @@ void SetText(const Ref<Label>& label, const std::string& text)
         label->Text = text;
 }
 
-void ShowPage(std::string_view name)
-{
-    if (const Ref<UIManager> pages = UIManager::Instance())
-        pages->ShowPage(name);
-}
-
 /// The label's rule holds: shown, else hidden. A missing label only warns.
 void SetLabel(const Ref<Node>& label, bool shown, std::string_view missing, std::string_view note)
 {

@@ -9,16 +9,6 @@
 #include "menus/tutorial_manager.h"
 
 namespace larkwing {
-namespace {
-
-void ShowPage(std::string_view name)
-{
-    if (const Ref<UIManager> pages = UIManager::Instance())
-        pages->ShowPage(name);
-}
-
-} // namespace
-
 void ItemList::ShowCount(int count)
 {
     having = count > 0;

@@ -25,12 +25,6 @@ void SetText(const Ref<Label>& label, std::string text)
         label->Text = std::move(text);
 }
 
-void ShowPage(std::string_view name)
-{
-    if (const Ref<UIManager> pages = UIManager::Instance())
-        pages->ShowPage(name);
-}
-
 struct Placement {
     Vec3 Position;
     Quat Rotation;

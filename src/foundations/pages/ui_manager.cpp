@@ -89,4 +89,10 @@ Ref<UIPageData> UIManager::LastPageNamed(std::string_view pageName) const
     return nullptr;
 }
 
+void UISystem::ShowPage(std::string_view name)
+{
+    if (const Ref<UIManager> pages = UIManager::Instance())
+        pages->ShowPage(name);
+}
+
 } // namespace larkwing

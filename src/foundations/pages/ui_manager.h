@@ -40,4 +40,7 @@ private:
     Routine Show(Ref<UIPageData> page);
 };
 
+/// Does nothing where a scene has no page system.
+void ShowPage(std::string_view name);
+
 } // namespace larkwing::inline UISystem

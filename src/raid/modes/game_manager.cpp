@@ -18,24 +18,12 @@
 namespace larkwing {
 namespace {
 
-void SetClock(float scale)
-{
-    if (const Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
-        clock->SetScale(scale);
-}
-
 void Analytics(const std::string& name, const std::string& key, const std::string& value)
 {
     if (const Ref<AnalyticsManager> analytics = AnalyticsManager::Instance())
         analytics->MakeEvent(name, key, value);
     else
         Log::Write("There is no analytics manager", LogColors::Yellow, 12);
-}
-
-void ShowPage(std::string_view name)
-{
-    if (const Ref<UIManager> pages = UIManager::Instance())
-        pages->ShowPage(name);
 }
 
 /// 0 to 4 air, 5 to 8 naval, 9 to 14 land.
@@ -104,7 +92,7 @@ void GameManager::Awake()
     if (IsDuplicate())
         return;
     Current = this;
-    SetClock(1);
+    SetGameScale(1);
     if (const Ref<SFXManager> sound = SFXManager::Instance())
         sound->ClearAllPlayers();
 
@@ -262,7 +250,7 @@ void GameManager::Reinit()
 void GameManager::Defeat()
 {
     CurrentState = GameState::Defeat;
-    SetClock(0);
+    SetGameScale(0);
     ShowPage("DefeatWindow");
     Services::KeyValues().Flush();
 }
@@ -290,7 +278,7 @@ void GameManager::ProcessContinueResult()
     Services::KeyValues().Flush();
     partners::ContinueTerrain();
     CurrentState = GameState::Playing;
-    SetClock(1);
+    SetGameScale(1);
     ShowPage("IngameUI");
     StartRoutine(MusicWait());
 }

@@ -3,7 +3,6 @@
 #include "data/data_manager.h"
 #include "data/services/analytics_manager.h"
 #include "engine/input/input.h"
-#include "engine/scene/scenes.h"
 #include "foundations/log.h"
 #include "foundations/pages/ui_manager.h"
 #include "foundations/sound/sfx_manager.h"
@@ -13,12 +12,6 @@
 
 namespace larkwing {
 namespace {
-
-void SetClock(float scale)
-{
-    if (const Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
-        clock->SetScale(scale);
-}
 
 void RestoreSoundVolume()
 {
@@ -34,7 +27,7 @@ void PauseUI::MakePause()
 {
     if (partners::UsesMouse())
         Input::SetCursorLocked(false);
-    SetClock(0);
+    SetGameScale(0);
     if (const Ref<SFXManager> sound = SFXManager::Instance())
         sound->SoundVolume = 0;
     pausedFrame_ = EngineTime::Frame();
@@ -43,7 +36,7 @@ void PauseUI::MakePause()
 void PauseUI::MakeUnpause()
 {
     RestoreSoundVolume();
-    SetClock(1);
+    SetGameScale(1);
     if (const Ref<UIManager> pages = UIManager::Instance()) {
         pages->HidePage("PauseWindow");
         pages->ShowPage("IngameUI");
@@ -70,15 +63,7 @@ void PauseUI::MakeExit()
 
 Routine PauseUI::ToMenu()
 {
-    const Ref<UIManager> pages = UIManager::Instance();
-    if (pages)
-        pages->ShowPage("LoadingUI");
-    co_await Scenes::LoadAsync("MainMenu");
-    SetClock(1);
-    if (pages) {
-        pages->HidePage("LoadingUI");
-        pages->ShowPage("MainMenu");
-    }
+    co_await partners::ToMainMenu();
     leaving_ = false;
 }
 

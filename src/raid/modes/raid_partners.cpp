@@ -2,6 +2,8 @@
 
 #include "engine/scene/scenes.h"
 #include "foundations/log.h"
+#include "foundations/pages/ui_manager.h"
+#include "foundations/time_scale_manager.h"
 #include "menus/achievement_manager.h"
 #include "menus/achievement_ui.h"
 #include "menus/tutorial_manager.h"
@@ -18,6 +20,19 @@
 #include "raid/world/terrain/terrain_part_mover_tutorial.h"
 
 namespace larkwing::partners {
+
+Routine ToMainMenu()
+{
+    const Ref<UIManager> pages = UIManager::Instance();
+    if (pages)
+        pages->ShowPage("LoadingUI");
+    co_await Scenes::LoadAsync("MainMenu");
+    SetGameScale(1);
+    if (pages) {
+        pages->HidePage("LoadingUI");
+        pages->ShowPage("MainMenu");
+    }
+}
 
 void ClearBoosters()
 {

@@ -35,6 +35,8 @@ bool TutorialRuns();
 /// The running tutorial's help for its step, the stick base and the steering hint, at the end of the intro.
 void ShowTutorialHelp();
 void ClearAchievementsState();
+/// Behind the loading page to the menu's scene; there the clock runs again under the main menu.
+Routine ToMainMenu();
 
 /// An achievement that this raid reached, for the defeat page's row of icons.
 struct ReachedAchievement {

@@ -5,11 +5,11 @@
 #include "engine/scene/scenes.h"
 #include "foundations/log.h"
 #include "foundations/motion/fake_children.h"
-#include "foundations/pages/ui_manager.h"
 #include "foundations/pool/pool_manager.h"
 #include "foundations/raid_driver.h"
 #include "foundations/time_scale_manager.h"
 #include "menus/tutorial_manager.h"
+#include "raid/modes/boosters/booster_controller.h"
 #include "raid/plane/player_controller.h"
 #include "raid/plane/raid_link.h"
 #include "raid/plane/weapons/projectile.h"
@@ -44,13 +44,18 @@ void Pickup::Update()
     // One left loose in the world scrolls with the ground; one under a terrain part is carried by it.
     if (InstalledInPool && !node.Parent() && IRaidDriver::Current)
         node.Translate(-Axis::Forward * IRaidDriver::Current->GetSpeed() * GameDelta());
-    if (ObjectToWaterPosition) {
-        Vec3 position = ObjectToWaterPosition->Position();
-        position.y = WaterPosition;
-        ObjectToWaterPosition->SetPosition(position);
-    }
+    HoldAtWaterLevel();
     if (node.Position().z < -400)
         Despawn();
+}
+
+void Pickup::HoldAtWaterLevel()
+{
+    if (!ObjectToWaterPosition)
+        return;
+    Vec3 position = ObjectToWaterPosition->Position();
+    position.y = WaterPosition;
+    ObjectToWaterPosition->SetPosition(position);
 }
 
 void Pickup::Despawn()
@@ -119,6 +124,12 @@ void Pickup::GenerateEffectPick()
     follow->Init(target, spawned);
 }
 
+void LessonPickup::OnEnable()
+{
+    Pickup::OnEnable();
+    tutorial = TutorialManager::Runs();
+}
+
 // Ammunition: the middle of the range, and only when the weapons take any.
 
 bool AmmoController::Apply(PlayerController& plane)
@@ -140,13 +151,8 @@ void AmmoController::CountDeparture()
 
 void FuelController::OnEnable()
 {
-    Pickup::OnEnable();
-    tutorial = TutorialManager::Runs();
-    if (ObjectToWaterPosition) {
-        Vec3 position = ObjectToWaterPosition->Position();
-        position.y = WaterPosition;
-        ObjectToWaterPosition->SetPosition(position);
-    }
+    LessonPickup::OnEnable();
+    HoldAtWaterLevel();
 }
 
 bool FuelController::Apply(PlayerController& plane)
@@ -173,12 +179,6 @@ void FuelController::CountDeparture()
 }
 
 // Repair: a random share of the range, and only for a damaged hull.
-
-void RepairController::OnEnable()
-{
-    Pickup::OnEnable();
-    tutorial = TutorialManager::Runs();
-}
 
 void RepairController::EndLesson()
 {
@@ -223,26 +223,7 @@ void HealthController::OnEnable()
 
 void HealthController::CheckForShowingInfo()
 {
-    const Ref<DataManager> data = DataManager::Instance();
-    if (!data)
-        return;
-    const ShowEnemy* entry = data->GetShowEnemy(wikiName);
-    if (!entry) {
-        Log::Write("We got NULL show enemy state! FIX IT ! ! !" + wikiName, LogColors::Red, 18);
-        return;
-    }
-    SaveData& save = data->saveData;
-    if (entry->ShowedEnemyInfo || GameTime() <= save.LastEnemyShowTime + 10) {
-        Log::Write("We already saw this enemy!" + wikiName, LogColors::Grey);
-        return;
-    }
-    save.ShowEnemyWiki = wikiName;
-    data->ChangeShowEnemyState(wikiName, true);
-    if (const Ref<UIManager> pages = UIManager::Instance())
-        pages->ShowPage("ItemInfoUI");
-    save.LastEnemyShowTime = GameTime();
-    data->SaveUserData();
-    Log::Write("Showing item info by name:" + wikiName, LogColors::Green, 18);
+    ShowItemInfoOnce(wikiName);
 }
 
 bool HealthController::Apply(PlayerController&)

@@ -28,6 +28,7 @@ protected:
     void OnEnable() override;
     void Update() override;
     void OnContactEnter(Collider& other) override;
+    void HoldAtWaterLevel();
 
     /// True when the contact used the pickup up.
     virtual bool Apply(PlayerController& plane) = 0;
@@ -40,12 +41,25 @@ protected:
     virtual bool FollowsPlane() const { return true; }
 };
 
-/// A share of the weapons' full ammunition.
-class AmmoController final : public Pickup {
+/// A share of a gauge, between the two fractions of it.
+class ChargePickup : public Pickup {
 public:
     float MaxFuelCharge = 1;
     float MinFuelCharge = 0.3f;
+};
 
+/// A kind that the first-play lessons teach; it enters lesson mode on each enable while they run.
+class LessonPickup : public ChargePickup {
+public:
+    bool tutorial = false;
+
+protected:
+    void OnEnable() override;
+    bool InLesson() const override { return tutorial; }
+};
+
+/// A share of the weapons' full ammunition.
+class AmmoController final : public ChargePickup {
 private:
     bool Apply(PlayerController& plane) override;
     void CountPick() override;
@@ -53,32 +67,19 @@ private:
 };
 
 /// A share of the tank.
-class FuelController final : public Pickup {
-public:
-    float MaxFuelCharge = 1;
-    float MinFuelCharge = 0.3f;
-    bool tutorial = false;
-
+class FuelController final : public LessonPickup {
 private:
     void OnEnable() override;
     bool Apply(PlayerController& plane) override;
-    bool InLesson() const override { return tutorial; }
     void EndLesson() override;
     void CountPick() override;
     void CountDeparture() override;
 };
 
 /// A random share of the hull, taken only by a damaged plane.
-class RepairController final : public Pickup {
-public:
-    float MaxFuelCharge = 1;
-    float MinFuelCharge = 0.3f;
-    bool tutorial = false;
-
+class RepairController final : public LessonPickup {
 private:
-    void OnEnable() override;
     bool Apply(PlayerController& plane) override;
-    bool InLesson() const override { return tutorial; }
     void EndLesson() override;
     void CountPick() override;
     void CountDeparture() override;

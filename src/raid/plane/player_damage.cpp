@@ -20,16 +20,6 @@
 
 namespace larkwing::inline PlayerControllerSystem {
 
-namespace {
-
-void SetClockScale(float scale)
-{
-    if (const Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
-        clock->SetScale(scale);
-}
-
-} // namespace
-
 void PlayerController::ProcessFuel()
 {
     model.FuelCurrent(model.FuelCurrent() - GameDelta());
@@ -176,7 +166,7 @@ bool PlayerController::CheckForDeath()
         HidePlane();
         return true;
     }
-    SetClockScale(0);
+    SetGameScale(0);
     raid::SetExtraLives(raid::ExtraLives() - 1);
     SpawnExplosion();
     HidePlane();
@@ -184,7 +174,7 @@ bool PlayerController::CheckForDeath()
     Services::KeyValues().Flush();
     if (const Ref<UIManager> pages = UIManager::Instance())
         pages->ShowPage("GameCounter");
-    SetClockScale(0);
+    SetGameScale(0);
     return true;
 }
 

@@ -77,6 +77,41 @@ void ShowWidget(const Ref<Image>& image, bool visible)
         widget->SetActive(visible);
 }
 
+/// The plane that the view is part of; a view outside any removes itself.
+template <class Plane>
+bool BindPlane(Component& view, Ref<Plane>& controller)
+{
+    if (!controller)
+        controller = view.node.GetInParent<Plane>();
+    if (controller)
+        return true;
+    Log::Write("There is no controller attached to this gameObject:" + view.node.Name, LogColors::Yellow);
+    view.Remove();
+    return false;
+}
+
+/// The overheat bar eases toward the weapons' heat.
+void EaseOverheat(float& shown, const WeaponManager& weapons)
+{
+    shown += (weapons.GetPrimaryOverheating() - shown) * std::min(1.0f, 5 * GameDelta());
+}
+
+void SpinPropellers(const std::vector<Ref<Node>>& propellers, float degreesPerSecond)
+{
+    const float turn = degreesPerSecond * GameDelta();
+    for (const Ref<Node>& propeller : propellers)
+        if (propeller)
+            propeller->RotateLocal({0, 0, turn});
+}
+
+/// Each renderer takes the material of its index.
+void SetMaterials(const std::vector<Ref<MeshRenderer>>& renderers, const std::vector<MaterialPtr>& materials)
+{
+    for (size_t i = 0; i < renderers.size() && i < materials.size(); ++i)
+        if (renderers[i])
+            renderers[i]->SetMaterial(materials[i]);
+}
+
 void Fill(const Ref<Image>& image, float amount)
 {
     if (image && image->FillAmount != amount)
@@ -97,13 +132,8 @@ Routine PlayerView::InstallComponents()
     installed = true;
     if (Rend)
         mat = Rend->OwnMaterial();
-    if (!controller)
-        controller = node.GetInParent<PlayerController>();
-    if (!controller) {
-        Log::Write("There is no controller attached to this gameObject:" + node.Name, LogColors::Yellow);
-        Remove();
+    if (!BindPlane(*this, controller))
         co_return;
-    }
     const Ref<GameUI> hud = GameUI::Instance();
     if (!hud)
         co_return;
@@ -184,7 +214,7 @@ void PlayerView::UpdateUI()
         Show(additionalCount, shownAdditional_, ToText(additional));
         ShowWidget(additionalImg, additional > 0);
 
-        currentOverheat += (weapons->GetPrimaryOverheating() - currentOverheat) * std::min(1.0f, 5 * GameDelta());
+        EaseOverheat(currentOverheat, *weapons);
         Fill(overheatImg, currentOverheat);
     }
 
@@ -225,10 +255,7 @@ void PlayerView::UpdateScratches(float coef)
 
 void PlayerView::UpdateVisual()
 {
-    const float turn = RotsSpeed * GameDelta();
-    for (const Ref<Node>& propeller : Rots)
-        if (propeller)
-            propeller->RotateLocal({0, 0, turn});
+    SpinPropellers(Rots, RotsSpeed);
 }
 
 void PlayerView::FixedUpdate()
@@ -255,18 +282,14 @@ void PlayerView::EmptyBarIfDead()
 void PlayerView::SetInvizable()
 {
     Log::Write("Seting INVIZABLE materials for plane!", LogColors::Green);
-    for (size_t i = 0; i < Rends.size() && i < InivzableMaterials.size(); ++i)
-        if (Rends[i])
-            Rends[i]->SetMaterial(InivzableMaterials[i]);
+    SetMaterials(Rends, InivzableMaterials);
     InvizableMode = true;
 }
 
 void PlayerView::SetUsual()
 {
     Log::Write("Seting usual materials for plane!", LogColors::Green);
-    for (size_t i = 0; i < Rends.size() && i < UsualMaterials.size(); ++i)
-        if (Rends[i])
-            Rends[i]->SetMaterial(UsualMaterials[i]);
+    SetMaterials(Rends, UsualMaterials);
     InvizableMode = false;
 }
 
@@ -295,13 +318,8 @@ Routine PlayerViewTutorial::Install()
 {
     co_await EndOfFrame();
     installed = true;
-    if (!controller)
-        controller = node.GetInParent<PlayerControllerTutorial>();
-    if (!controller) {
-        Log::Write("There is no controller attached to this gameObject:" + node.Name, LogColors::Yellow);
-        Remove();
+    if (!BindPlane(*this, controller))
         co_return;
-    }
     const Ref<GameUI> hud = GameUI::Instance();
     if (!hud)
         co_return;
@@ -318,7 +336,7 @@ void PlayerViewTutorial::Update()
     if (fuelImg)
         fuelImg->FillAmount = model.FuelCurrent() / model.FuelMax;
     if (const Ref<WeaponManager> weapons = controller->WeaponManager) {
-        currentOverheat += (weapons->GetPrimaryOverheating() - currentOverheat) * std::min(1.0f, 5 * GameDelta());
+        EaseOverheat(currentOverheat, *weapons);
         if (overheatImg)
             overheatImg->FillAmount = currentOverheat;
         if (secondaryCount)
@@ -334,9 +352,7 @@ void PlayerViewTutorial::Update()
         if (moneyCount)
             moneyCount->Text = ToText(raid::Money());
     }
-    for (const Ref<Node>& propeller : Rots)
-        if (propeller)
-            propeller->RotateLocal({0, 0, RotsSpeed * GameDelta()});
+    SpinPropellers(Rots, RotsSpeed);
 }
 
 void PlayerViewTutorial::OnDisable()

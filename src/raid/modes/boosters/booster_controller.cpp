@@ -111,6 +111,11 @@ void BoosterController::GenerateEffectPick()
 
 void BoosterController::CheckForShowingInfo()
 {
+    ShowItemInfoOnce(wikiName);
+}
+
+void ShowItemInfoOnce(const std::string& wikiName)
+{
     const Ref<DataManager> data = DataManager::Instance();
     const ShowEnemy* entry = data ? data->GetShowEnemy(wikiName) : nullptr;
     if (!entry) {
@@ -124,8 +129,7 @@ void BoosterController::CheckForShowingInfo()
     }
     save.ShowEnemyWiki = wikiName;
     data->ChangeShowEnemyState(wikiName, true);
-    if (const Ref<UIManager> pages = UIManager::Instance())
-        pages->ShowPage("ItemInfoUI");
+    ShowPage("ItemInfoUI");
     save.LastEnemyShowTime = GameTime();
     data->SaveUserData();
     Log::Write("Showing item info by name:" + wikiName, LogColors::Green, 18);

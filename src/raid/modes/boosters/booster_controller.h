@@ -37,6 +37,9 @@ private:
     int* Counter(bool picked) const;
 };
 
+/// The item's page in the database, the first time the player meets the item and not within moments of another page.
+void ShowItemInfoOnce(const std::string& wikiName);
+
 /// On a further collider of the pickup: passes its contacts on.
 class TriggerEnterRelay final : public Component {
 public:

@@ -3,7 +3,6 @@
 #include "engine/graphics/particle_system.h"
 #include "foundations/log.h"
 #include "foundations/pages/ui_manager.h"
-#include "foundations/time_scale_manager.h"
 #include "raid/modes/game_ui.h"
 #include "raid/modes/variants/level_glide.h"
 #include "raid/plane/player_controller.h"
@@ -84,37 +83,22 @@ void GameManagerFuel::Update()
 
 void GameManagerFuel::Defeat()
 {
-    if (CurrentState != GameState::Playing)
-        return;
-    if (const Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
-        clock->SetScale(0);
-    if (const Ref<UIManager> pages = UIManager::Instance())
-        pages->ShowPage("DefeatWindowMission");
-    Log::Write("Got lose on the level");
-    Gained1 = Gained2 = Gained3 = false;
-    CurrentState = GameState::Defeat;
+    if (CurrentState == GameState::Playing)
+        glide::Lose(*this);
 }
 
 void GameManagerFuel::MissionEndTrigger()
 {
     if (PassedLevel)
         return;
-    Log::Write("Got end of level");
-    CurrentState = GameState::Starting;
-    if (Skies) {
-        Skies->node.SetActive(true);
-        Skies->Emitting = true;
-    }
     PassedLevel = true;
-    glide::Start(*this);
-    if (!glide::FindMission(glide::ActiveSceneName()))
+    if (!glide::Finish(*this))
         return;
     Gained1 = true;
     Gained2 = leftTime > 0;
     Log::Write(Concat("Picked:", PickedFuels, " generated:", GeneratedFuels), LogColors::Blue, 12);
     Gained3 = PickedFuels > 0 && static_cast<float>(GeneratedFuels) / static_cast<float>(PickedFuels) <= 1;
-    if (const Ref<UIManager> pages = UIManager::Instance())
-        pages->ShowPage("WinWindow");
+    ShowPage("WinWindow");
 }
 
 } // namespace larkwing

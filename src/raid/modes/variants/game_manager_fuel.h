@@ -16,7 +16,6 @@ public:
     float TimeToPass = 50;
     bool PassedLevel = false;
 
-    float LeftTime() const { return leftTime; }
     void MissionEndTrigger() override;
     void Defeat() override;
     void ProcessDefeatAnalytics() override {}

@@ -13,22 +13,6 @@
 #include "raid/world/terrain/terrain_part_mover_tutorial.h"
 
 namespace larkwing {
-namespace {
-
-void SetClock(float scale)
-{
-    if (const Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
-        clock->SetScale(scale);
-}
-
-void ShowPage(std::string_view name)
-{
-    if (const Ref<UIManager> pages = UIManager::Instance())
-        pages->ShowPage(name);
-}
-
-} // namespace
-
 void GameManagerMission::Start()
 {
     startingLives_ = CurrentHealth;
@@ -58,7 +42,7 @@ void GameManagerMission::InitGame()
                 self->DialogueBrifEnd();
         };
         if (dialogues && dialogues->ShowDialogue(BrifDialogueKey, ended)) {
-            SetClock(0);
+            SetGameScale(0);
             briefing_ = true;
             StartRoutine(HoldForBriefing());
         }
@@ -83,13 +67,13 @@ Routine GameManagerMission::HoldForBriefing()
     // The again buttons start the clock once the level is reset, which is after the briefing has begun.
     co_await EndOfFrame();
     if (briefing_)
-        SetClock(0);
+        SetGameScale(0);
 }
 
 void GameManagerMission::DialogueBrifEnd()
 {
     briefing_ = false;
-    SetClock(1);
+    SetGameScale(1);
 }
 
 void GameManagerMission::MissionEndTrigger()
@@ -104,16 +88,12 @@ void GameManagerMission::MissionEndTrigger()
     ShowPage("WinWindow");
     PassedLevel = true;
     CurrentState = GameState::Starting;
-    SetClock(0);
+    SetGameScale(0);
 }
 
 void GameManagerMission::Defeat()
 {
-    CurrentState = GameState::Defeat;
-    SetClock(0);
-    ShowPage("DefeatWindowMission");
-    Log::Write("Got lose on the level");
-    Gained1 = Gained2 = Gained3 = false;
+    glide::Lose(*this);
 }
 
 void MissionEndTrigger::OnContactEnter(Collider& other)

@@ -21,7 +21,6 @@ public:
     void Defeat() override;
     virtual void DialogueBrifEnd();
     void Reinit() override;
-    bool HasPassedLevel() const { return PassedLevel; }
 
 protected:
     void Start() override;

@@ -2,24 +2,11 @@
 
 #include "foundations/log.h"
 #include "foundations/sound/sfx_manager.h"
-#include "raid/modes/pause_ui.h"
+#include "raid/modes/variants/night_alarm.h"
 
 namespace larkwing {
-namespace {
 
-void SwitchMusic(std::string_view theme)
-{
-    if (const Ref<SFXManager> sound = SFXManager::Instance())
-        sound->SwitchMusicTheme(theme);
-}
-
-bool PausePageShown()
-{
-    const Ref<PauseUI> pause = PauseUI::Instance();
-    return pause && pause->node.IsActive();
-}
-
-} // namespace
+using night::SwitchMusic;
 
 void GameManagerMissionNight::Awake()
 {
@@ -41,7 +28,7 @@ void GameManagerMissionNight::InitGame()
 {
     GameManagerMission::InitGame();
     SwitchMusic("QuestSpy");
-    StartRoutine(SpyMusicWait());
+    StartRoutine(night::SpyMusicWait());
     Beams.ClearTopRays(*this);
     seePlayer = false;
     guns_.Hold(Player, true);
@@ -53,35 +40,18 @@ void GameManagerMissionNight::Update()
     guns_.Hold(Player, !seePlayer);
 }
 
-Routine GameManagerMissionNight::SpyMusicWait()
-{
-    if (PausePageShown())
-        co_return;
-    co_await Seconds(0.3f);
-    if (!PausePageShown())
-        SwitchMusic("QuestSpy");
-}
-
 void GameManagerMissionNight::MakeSawPlayer()
 {
     if (!seePlayer) {
         Log::Write("WE SAW PLAYER!", LogColors::Blue, 18);
         if (soundPlayer)
-            StartRoutine(Syren());
+            StartRoutine(night::Syren(soundPlayer, SyrenClip));
         else
             Log::Write("There is no sound player. Fix it!", LogColors::Red, 12);
         Beams.AnimateTo(*this);
     }
     seePlayer = true;
     guns_.Hold(Player, false);
-}
-
-Routine GameManagerMissionNight::Syren()
-{
-    if (soundPlayer)
-        soundPlayer->PlaySoundLong(SyrenClip);
-    co_await Seconds(1);
-    SwitchMusic("QuestSpySaw");
 }
 
 void GameManagerMissionNight::MissionEndTrigger()

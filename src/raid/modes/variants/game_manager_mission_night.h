@@ -25,9 +25,6 @@ protected:
     void Update() override;
 
 private:
-    Routine Syren();
-    Routine SpyMusicWait();
-
     /// The alarm; the driver's own flag stays the boosters'.
     bool seePlayer = false;
     Ref<SFXManagerModule::SFXPlayer> soundPlayer;

@@ -6,28 +6,20 @@
 #include "foundations/sound/sfx_manager.h"
 #include "foundations/time_scale_manager.h"
 #include "raid/modes/game_ui.h"
-#include "raid/modes/pause_ui.h"
 #include "raid/modes/raid_partners.h"
 #include "raid/modes/variants/level_glide.h"
+#include "raid/modes/variants/night_alarm.h"
 #include "raid/plane/input/input_manager.h"
 #include "raid/plane/player_controller.h"
 #include "raid/plane/weapons/weapon_manager.h"
 #include "raid/world/terrain/terrain_part_mover_tutorial.h"
 
 namespace larkwing {
+
+using night::PausePageShown;
+using night::SwitchMusic;
+
 namespace {
-
-void SwitchMusic(std::string_view theme)
-{
-    if (const Ref<SFXManager> sound = SFXManager::Instance())
-        sound->SwitchMusicTheme(theme);
-}
-
-bool PausePageShown()
-{
-    const Ref<PauseUI> pause = PauseUI::Instance();
-    return pause && pause->node.IsActive();
-}
 
 /// A page that holds the game still; the flash must not start the clock under it.
 bool HoldingPageShown()
@@ -175,7 +167,7 @@ void GameManagerNight::InitGame()
         SetTriggers(target->node, true);
     }
     catchedObjects.clear();
-    StartRoutine(SpyMusicWait());
+    StartRoutine(night::SpyMusicWait());
 
     if (Beams.HasRays()) {
         for (size_t i = 0; i < Beams.TopRays.size(); ++i) {
@@ -205,15 +197,6 @@ void GameManagerNight::OnPlaneRebuilt()
             hud->Button3->Sprite = PhotoButtonSprite;
         glide::ShowWeaponButtons(false, true);
     }
-}
-
-Routine GameManagerNight::SpyMusicWait()
-{
-    if (PausePageShown())
-        co_return;
-    co_await Seconds(0.3f);
-    if (!PausePageShown())
-        SwitchMusic("QuestSpy");
 }
 
 void GameManagerNight::ClearPhotos()
@@ -274,8 +257,7 @@ Routine GameManagerNight::PhotoFlash()
 {
     partners::SelectCameraEffect(*this, PhotoEffectName);
     ++flashes_;
-    if (const Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
-        clock->SetScale(0);
+    SetGameScale(0);
     co_await Seconds(0.5f);
     if (--flashes_ > 0)
         co_return;
@@ -302,7 +284,7 @@ void GameManagerNight::MakeSawPlayer()
 {
     if (!seePlayer) {
         if (soundPlayer)
-            StartRoutine(Syren());
+            StartRoutine(night::Syren(soundPlayer, SyrenClip));
         else
             Log::Write("There is no sound player. Fix it!", LogColors::Red, 12);
         Beams.AnimateTo(*this);
@@ -311,14 +293,6 @@ void GameManagerNight::MakeSawPlayer()
     seePlayer = true;
     seePlayerLeft = SeePlayerReduce;
     guns_.Hold(Player, false);
-}
-
-Routine GameManagerNight::Syren()
-{
-    if (soundPlayer)
-        soundPlayer->PlaySoundLong(SyrenClip);
-    co_await Seconds(1);
-    SwitchMusic("QuestSpySaw");
 }
 
 void GameManagerNight::Update()
@@ -368,34 +342,20 @@ void GameManagerNight::Defeat()
 {
     if (soundPlayer)
         soundPlayer->StopPlaying();
-    CurrentState = GameState::Defeat;
-    if (const Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
-        clock->SetScale(0);
-    if (const Ref<UIManager> pages = UIManager::Instance())
-        pages->ShowPage("DefeatWindowMission");
-    Log::Write("Got lose on the level");
-    Gained1 = Gained2 = Gained3 = false;
+    glide::Lose(*this);
 }
 
 void GameManagerNight::MissionEndTrigger()
 {
     if (PassedLevel)
         return;
-    Log::Write("Got end of level");
-    CurrentState = GameState::Starting;
-    if (Skies) {
-        Skies->node.SetActive(true);
-        Skies->Emitting = true;
-    }
     PassedLevel = true;
-    glide::Start(*this);
-    if (!glide::FindMission(glide::ActiveSceneName()))
+    if (!glide::Finish(*this))
         return;
     Gained1 = true;
     Gained2 = !seePlayerFirst;
     Gained3 = HaveToPhoto <= 0;
-    if (const Ref<UIManager> pages = UIManager::Instance())
-        pages->ShowPage("WinWindow");
+    ShowPage("WinWindow");
 }
 
 } // namespace larkwing

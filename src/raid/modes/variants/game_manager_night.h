@@ -52,9 +52,6 @@ public:
     void Defeat() override;
     void UnpausedGame() override;
     void ProcessDefeatAnalytics() override {}
-    bool SeenThisTry() const { return seePlayerFirst; }
-    bool AlarmOn() const { return seePlayer; }
-    int NextSlot() const { return currentPhotoIndex; }
 
 protected:
     void Awake() override;
@@ -74,8 +71,6 @@ private:
     Routine LateDisarm();
     Routine PhotoFlash();
     Routine UnpauseMusic();
-    Routine Syren();
-    Routine SpyMusicWait();
 
     bool seePlayer = false;
     float seePlayerLeft = 0;

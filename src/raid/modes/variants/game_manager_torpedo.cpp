@@ -14,15 +14,6 @@
 #include "raid/world/terrain/terrain_part_mover_tutorial.h"
 
 namespace larkwing {
-namespace {
-
-void SetClock(float scale)
-{
-    if (const Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
-        clock->SetScale(scale);
-}
-
-} // namespace
 
 void GameManagerTorpedo::Start()
 {
@@ -111,14 +102,8 @@ void GameManagerTorpedo::Update()
 
 void GameManagerTorpedo::Defeat()
 {
-    if (CurrentState != GameState::Playing && !initialised_)
-        return;
-    SetClock(0);
-    if (const Ref<UIManager> pages = UIManager::Instance())
-        pages->ShowPage("DefeatWindowMission");
-    Log::Write("Got lose on the level");
-    Gained1 = Gained2 = Gained3 = false;
-    CurrentState = GameState::Defeat;
+    if (CurrentState == GameState::Playing || initialised_)
+        glide::Lose(*this);
 }
 
 void GameManagerTorpedo::LaunchedTorpedo(Node& torpedo, Node& cameraSocket)
@@ -208,14 +193,13 @@ void GameManagerTorpedo::MissionEndTrigger()
     Log::Write("Got end of level");
     PassedLevel = true;
     CurrentState = GameState::Starting;
-    SetClock(0);
+    SetGameScale(0);
     if (!glide::FindMission(glide::ActiveSceneName()))
         return;
     Gained1 = true;
     Gained2 = leftTime > 0;
     Gained3 = killedBossInAction;
-    if (const Ref<UIManager> pages = UIManager::Instance())
-        pages->ShowPage("WinWindow");
+    ShowPage("WinWindow");
 }
 
 } // namespace larkwing

@@ -24,8 +24,6 @@ public:
     /// Also: a cut happens only while its node is active.
     Ref<Node> CameraSocketTo;
 
-    float LeftTime() const { return leftTime; }
-    bool KilledBossInAction() const { return killedBossInAction; }
     int GetEnemiesCount() const override { return 1; }
     void MissionEndTrigger() override;
     void Defeat() override;

@@ -18,7 +18,6 @@ class GunHolder {
 public:
     /// Takes the guns off the plane's trigger, or gives them back. A new plane (after a continue) is held anew.
     void Hold(const Ref<PlayerController>& plane, bool hold);
-    bool Holding() const { return !held_.empty(); }
 
 private:
     Ref<WeaponSystem::WeaponManager> manager_;

@@ -1,9 +1,11 @@
 #include "raid/modes/variants/level_glide.h"
 
 #include "data/data_manager.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "foundations/log.h"
+#include "foundations/pages/ui_manager.h"
 #include "foundations/time_scale_manager.h"
 #include "raid/modes/game_manager.h"
 #include "raid/modes/game_ui.h"
@@ -43,6 +45,27 @@ void Start(GameManager& driver)
 {
     driver.StartRoutine(MoveToCentre(driver));
     driver.StartRoutine(LevelOut(driver));
+}
+
+bool Finish(GameManager& driver)
+{
+    Log::Write("Got end of level");
+    driver.CurrentState = GameState::Starting;
+    if (driver.Skies) {
+        driver.Skies->node.SetActive(true);
+        driver.Skies->Emitting = true;
+    }
+    Start(driver);
+    return FindMission(ActiveSceneName());
+}
+
+void Lose(GameManager& driver)
+{
+    driver.CurrentState = GameState::Defeat;
+    SetGameScale(0);
+    ShowPage("DefeatWindowMission");
+    Log::Write("Got lose on the level");
+    driver.Gained1 = driver.Gained2 = driver.Gained3 = false;
 }
 
 void HideMultiplierAndItems()

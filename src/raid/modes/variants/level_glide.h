@@ -18,6 +18,11 @@ Routine MoveToCentre(GameManager& driver);
 Routine LevelOut(GameManager& driver);
 /// Starts both on the driver.
 void Start(GameManager& driver);
+/// The end reached: the plane glides to rest under the skies. False when the scene has no mission record to earn
+/// stars in.
+bool Finish(GameManager& driver);
+/// The level lost: its defeat page over the stopped clock, and no star earned.
+void Lose(GameManager& driver);
 
 /// The HUD's multiplier badge and item bar, which the designed levels do without.
 void HideMultiplierAndItems();

@@ -18,12 +18,6 @@
 namespace larkwing {
 namespace {
 
-void SetClock(float scale)
-{
-    if (const Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
-        clock->SetScale(scale);
-}
-
 void LeaveRaid(const char* why)
 {
     if (const Ref<SFXManager> sound = SFXManager::Instance())
@@ -171,20 +165,7 @@ void WinUI::MakeExit()
         return;
     leaving_ = true;
     LeaveRaid("exit");
-    StartRoutine(ToMenu());
-}
-
-Routine WinUI::ToMenu()
-{
-    const Ref<UIManager> pages = UIManager::Instance();
-    if (pages)
-        pages->ShowPage("LoadingUI");
-    co_await Scenes::LoadAsync("MainMenu");
-    SetClock(1);
-    if (pages) {
-        pages->HidePage("LoadingUI");
-        pages->ShowPage("MainMenu");
-    }
+    StartRoutine(partners::ToMainMenu());
 }
 
 void WinUI::LoadNextLevel()
@@ -203,7 +184,7 @@ Routine WinUI::NextLevel()
     const bool open = NextMissionOpen();
     LeaveRaid("exit");
     co_await Scenes::LoadAsync("MainMenu");
-    SetClock(1);
+    SetGameScale(1);
     const Ref<DataManager> data = DataManager::Instance();
     if (data && open) {
         ++currentMissionIndex;
@@ -245,7 +226,7 @@ void WinUI::ProcessAgainLogic()
         pages->ShowPage("IngameUI");
     if (driver)
         driver->Reinit();
-    SetClock(1);
+    SetGameScale(1);
 }
 
 void WinUI::Update()

@@ -32,7 +32,6 @@ private:
     Routine StarSequence();
     Routine StarAnimation(Ref<Label> price);
     Routine NextLevel();
-    Routine ToMenu();
     bool NextMissionOpen() const;
 
     /// Each button acts once until the page is shown anew.

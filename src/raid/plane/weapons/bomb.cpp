@@ -17,10 +17,7 @@ void Bomb::Awake()
 
 void Bomb::SetData(const BulletData& record)
 {
-    data = record;
-    lifeTime = data.LifeTime;
-    creatorTag = CreatorTagOf(data.Owner, creatorTag);
-    BookFired(creatorTag);
+    TakeRecord(*this, record);
 }
 
 void Bomb::Launch()
@@ -93,10 +90,7 @@ void Bomb::MakeExplosion()
 
 void Bomb::Despawn()
 {
-    if (const Ref<PoolManager> pool = PoolManager::Instance())
-        pool->Despawn(node, Template, false);
-    else
-        node.SetActive(false);
+    ReturnToPool(node, Template);
 }
 
 void Bomb::OnDisable()

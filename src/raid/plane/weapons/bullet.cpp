@@ -106,10 +106,7 @@ void Bullet::Remove(bool withEffects)
         if (const TemplateRef effect = CosmeticRandom().Pick(hitFx); effect && pool)
             pool->Spawn(effect, node.Position(), node.Rotation());
     }
-    if (const Ref<PoolManager> pool = PoolManager::Instance())
-        pool->Despawn(node, Template, false);
-    else
-        node.SetActive(false);
+    ReturnToPool(node, Template);
 }
 
 void Bullet::OnDisable()

@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "foundations/pool/active_object.h"
+#include "foundations/pool/pool_manager.h"
 #include "raid/plane/weapons/raid_link.h"
 
 namespace larkwing::inline WeaponSystem {
@@ -18,6 +19,14 @@ std::string CreatorTagOf(Ref<Node> owner, const std::string& current)
         if (const Ref<ActiveObject> creator = owner->GetInParent<ActiveObject>())
             return creator->node.Tag;
     return current;
+}
+
+void ReturnToPool(Node& projectile, TemplateRef source)
+{
+    if (const Ref<PoolManager> pool = PoolManager::Instance())
+        pool->Despawn(projectile, source, false);
+    else
+        projectile.SetActive(false);
 }
 
 void BookFired(const std::string& creatorTag)

@@ -41,9 +41,22 @@ enum class ProjectileState { Idle, Flying, Hited };
 /// everything that carries its creator's tag.
 std::string CreatorTagOf(Ref<Node> owner, const std::string& current);
 
+/// Back to the pool it came from, or only hidden where the scene has none.
+void ReturnToPool(Node& projectile, TemplateRef source);
+
 /// The player's shots and hits go to the save's statistics and to the raid's counters. `kind` says which counter;
 /// both do nothing unless the creator is the player.
 void BookFired(const std::string& creatorTag);
 void BookHit(const std::string& creatorTag, BulletType kind);
+
+/// A dropped or launched projectile takes its record, and its creator's side from it; the player's shot is counted.
+template <class Projectile>
+void TakeRecord(Projectile& projectile, const BulletData& record)
+{
+    projectile.data = record;
+    projectile.lifeTime = record.LifeTime;
+    projectile.creatorTag = CreatorTagOf(record.Owner, projectile.creatorTag);
+    BookFired(projectile.creatorTag);
+}
 
 } // namespace larkwing::inline WeaponSystem

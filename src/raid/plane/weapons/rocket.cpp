@@ -16,10 +16,7 @@ void Rocket::Awake()
 
 void Rocket::SetData(const BulletData& record)
 {
-    data = record;
-    lifeTime = data.LifeTime;
-    creatorTag = CreatorTagOf(data.Owner, creatorTag);
-    BookFired(creatorTag);
+    TakeRecord(*this, record);
 }
 
 void Rocket::Launch()
@@ -113,10 +110,7 @@ void Rocket::MakeExplosion()
 
 void Rocket::Despawn()
 {
-    if (const Ref<PoolManager> pool = PoolManager::Instance())
-        pool->Despawn(node, Template, false);
-    else
-        node.SetActive(false);
+    ReturnToPool(node, Template);
 }
 
 void Rocket::LateUpdate()

@@ -37,10 +37,7 @@ void Torpedo::OnEnable()
 
 void Torpedo::SetData(const BulletData& record)
 {
-    data = record;
-    lifeTime = data.LifeTime;
-    creatorTag = CreatorTagOf(data.Owner, creatorTag);
-    BookFired(creatorTag);
+    TakeRecord(*this, record);
 }
 
 void Torpedo::Launch()
@@ -189,10 +186,7 @@ void Torpedo::MakeExplosion()
 
 void Torpedo::Despawn()
 {
-    if (const Ref<PoolManager> pool = PoolManager::Instance())
-        pool->Despawn(node, Template, false);
-    else
-        node.SetActive(false);
+    ReturnToPool(node, Template);
 }
 
 Routine Torpedo::CheckForPlaybackSpeed()

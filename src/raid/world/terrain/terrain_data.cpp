@@ -24,6 +24,31 @@ bool PoolHasOne(const EnemyGenerator& registry, std::string_view typeName)
     return !pool || !entry || !entry->Template || !pool->Lists(entry->Template) || pool->HasFree(entry->Template);
 }
 
+struct Candidate {
+    const ClassEnemyData* Slot;
+    const EnemyType* Window;
+};
+
+/// Each slot with its difficulty window that holds this difficulty; of several, the one that starts latest.
+std::vector<Candidate> SlotsFor(const std::vector<ClassEnemyData>& slots, float difficulty)
+{
+    std::vector<Candidate> candidates;
+    for (const ClassEnemyData& slot : slots) {
+        const EnemyType* best = nullptr;
+        float bestMin = -999;
+        for (const EnemyType& window : slot.Types) {
+            if (window.MinDifficultyCoef <= difficulty && difficulty <= window.MaxDifficultyCoef &&
+                !window.AvailableTypes.empty() && window.MinDifficultyCoef >= bestMin) {
+                best = &window;
+                bestMin = window.MinDifficultyCoef;
+            }
+        }
+        if (best)
+            candidates.push_back({&slot, best});
+    }
+    return candidates;
+}
+
 float RaidMinutes()
 {
     return links::Raid() ? links::Raid()->GetPassedTime() / 60 : 0;
@@ -70,78 +95,61 @@ void TerrainData::GenerateEnemies()
     const int need = static_cast<int>(EnemyCountByDifficulty.Evaluate(Clamp01(difficulty)));
     if (need < 1)
         return;
-
-    struct Candidate {
-        const ClassEnemyData* Slot;
-        const EnemyType* Window;
-    };
-    std::vector<Candidate> candidates;
-    for (const ClassEnemyData& slot : AwailableEnemyDatas) {
-        const EnemyType* best = nullptr;
-        float bestMin = -999;
-        for (const EnemyType& window : slot.Types) {
-            if (window.MinDifficultyCoef <= difficulty && difficulty <= window.MaxDifficultyCoef &&
-                !window.AvailableTypes.empty() && window.MinDifficultyCoef >= bestMin) {
-                best = &window;
-                bestMin = window.MinDifficultyCoef;
-            }
-        }
-        if (best)
-            candidates.push_back({&slot, best});
-    }
+    std::vector<Candidate> candidates = SlotsFor(AwailableEnemyDatas, difficulty);
     const int found = static_cast<int>(candidates.size());
-
     int attempts = 0;
     for (int n = std::min(need, found); n > 0; --n) {
         const int index = Random().Range(0, static_cast<int>(candidates.size()));
         const Candidate chosen = candidates[index];
         candidates.erase(candidates.begin() + index);
-        std::string typeName = Random().Pick(chosen.Window->AvailableTypes);
+        if (SpawnEnemy(*chosen.Slot, *chosen.Window, Random().Pick(chosen.Window->AvailableTypes)))
+            ++attempts;
+    }
+    Log::Write(Concat("Generated enmies. Need:", need, " Found:", found, " Spawned:", attempts), LogColors::Green, 18);
+}
 
-        const Ref<EnemyGenerator> registry = EnemyGenerator::Instance();
-        if (!registry) {
-            Log::Write("Instance is null", LogColors::Red);
-            continue;
-        }
-        // A kind whose every instance is out, such as a fortress still on station, gives way to another of the
-        // window's, or the slot stays empty.
-        if (!PoolHasOne(*registry, typeName)) {
-            const auto other = std::ranges::find_if(
-                chosen.Window->AvailableTypes, [&](const std::string& kind) { return PoolHasOne(*registry, kind); });
-            if (other == chosen.Window->AvailableTypes.end())
-                continue;
-            typeName = *other;
-        }
-        const EnemyGeneratorSystem::EnemyData* entry = registry->GetTemplate(typeName);
-        if (!entry) {
-            Log::Write(Concat("On terrain :", node.Name, " Template is null with name:", typeName), LogColors::Yellow);
-            continue;
-        }
-        if (!entry->Template) {
-            Log::Write("Selected template is null with name:" + typeName, LogColors::Yellow);
-            continue;
-        }
-        const ClassEnemyData& slot = *chosen.Slot;
-        if (!slot.SpawnSocket) {
-            Log::Write(Concat("There is no spawn socket in data:", slot.Name, " check it out..terrain:", node.Name),
-                       LogColors::Red, 20);
-            continue;
-        }
-        ++attempts;
-        const Ref<Node> spawned = SpawnAt(entry->Template, *slot.SpawnSocket);
-        if (!spawned) {
-            Log::Write(Concat("Spawned object with name:", entry->Template->Name(), " is null!"), LogColors::Yellow);
-            continue;
-        }
-        // From the template's name, so that a reused enemy's name does not grow with each life.
-        spawned->Name = entry->Template->Name() + ToText(Random().Range(0, 9999999));
-        const Ref<EnemyController> enemy = spawned->Get<EnemyController>();
-        if (!enemy)
-            continue;
+bool TerrainData::SpawnEnemy(const ClassEnemyData& slot, const EnemyType& window, std::string typeName)
+{
+    const Ref<EnemyGenerator> registry = EnemyGenerator::Instance();
+    if (!registry) {
+        Log::Write("Instance is null", LogColors::Red);
+        return false;
+    }
+    // A kind whose every instance is out, such as a fortress still on station, gives way to another of the
+    // window's, or the slot stays empty.
+    if (!PoolHasOne(*registry, typeName)) {
+        const auto other = std::ranges::find_if(window.AvailableTypes,
+                                                [&](const std::string& kind) { return PoolHasOne(*registry, kind); });
+        if (other == window.AvailableTypes.end())
+            return false;
+        typeName = *other;
+    }
+    const EnemyGeneratorSystem::EnemyData* entry = registry->GetTemplate(typeName);
+    if (!entry) {
+        Log::Write(Concat("On terrain :", node.Name, " Template is null with name:", typeName), LogColors::Yellow);
+        return false;
+    }
+    if (!entry->Template) {
+        Log::Write("Selected template is null with name:" + typeName, LogColors::Yellow);
+        return false;
+    }
+    if (!slot.SpawnSocket) {
+        Log::Write(Concat("There is no spawn socket in data:", slot.Name, " check it out..terrain:", node.Name),
+                   LogColors::Red, 20);
+        return false;
+    }
+    const Ref<Node> spawned = SpawnAt(entry->Template, *slot.SpawnSocket);
+    if (!spawned) {
+        Log::Write(Concat("Spawned object with name:", entry->Template->Name(), " is null!"), LogColors::Yellow);
+        return true;
+    }
+    // From the template's name, so that a reused enemy's name does not grow with each life.
+    spawned->Name = entry->Template->Name() + ToText(Random().Range(0, 9999999));
+    if (const Ref<EnemyController> enemy = spawned->Get<EnemyController>()) {
         SetUpEnemy(*enemy, slot, entry->YPosition, entry->ZPosition);
         enemy->Init();
     }
-    Log::Write(Concat("Generated enmies. Need:", need, " Found:", found, " Spawned:", attempts), LogColors::Green, 18);
+    return true;
 }
 
 void TerrainData::SetUpEnemy(EnemyController& enemy, const ClassEnemyData& slot, float yPosition, float zPosition)

@@ -101,6 +101,8 @@ protected:
 
 private:
     Routine FillAtEndOfFrame();
+    /// One enemy of that kind, or of another of the window's, at the slot's socket. False when none was tried.
+    bool SpawnEnemy(const ClassEnemyData& slot, const EnemyType& window, std::string typeName);
     void SetUpEnemy(EnemyController& enemy, const ClassEnemyData& slot, float yPosition, float zPosition);
 };
 
