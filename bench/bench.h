@@ -19,6 +19,8 @@ public:
 /// The CPU time that this process has used, all its threads together. Unlike the wall clock it does not count the
 /// time that other programs on a busy machine take from it, so repeated runs agree.
 double CpuSeconds();
+/// The calling thread's alone: the sound mixer and the rasteriser's idle threads stay out of it.
+double ThreadCpuSeconds();
 
 /// Runs `work` for each iteration, and counts as "allocating" those in which this thread used `new`.
 /// Among drawn frames that includes the few in which a software driver compiles a shader.

@@ -32,11 +32,25 @@ ScratchData::ScratchData()
     Options.Data = std::filesystem::temp_directory_path() / Concat("larkwing-bench-", getpid());
 }
 
-double CpuSeconds()
+namespace {
+
+double Seconds(clockid_t clock)
 {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+} // namespace
+
+double CpuSeconds()
+{
+    return Seconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+double ThreadCpuSeconds()
+{
+    return Seconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
 void Measure(benchmark::State& state, std::string_view budget, const std::function<void()>& work)

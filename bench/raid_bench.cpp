@@ -191,9 +191,9 @@ void HeavyRaid(benchmark::State& state)
         const HeavyLoad::Counts counts = HeavyLoad::Count();
         least = {std::min(least.enemies, counts.enemies), std::min(least.rounds, counts.rounds),
                  std::min(least.particles, counts.particles)};
-        const double start = CpuSeconds();
+        const double start = ThreadCpuSeconds();
         raid.game.Step();
-        const double seconds = CpuSeconds() - start;
+        const double seconds = ThreadCpuSeconds() - start;
         state.SetIterationTime(seconds);
         times.push_back(seconds * 1000);
     }
@@ -208,7 +208,7 @@ void HeavyRaid(benchmark::State& state)
     state.counters["enemies"] = least.enemies;
     state.counters["rounds"] = least.rounds;
     state.counters["particles"] = least.particles;
-    // CPU time, so that a busy machine does not blur the comparison.
+    // The main thread's CPU time, so that a busy machine and the engine's idle threads do not blur the comparison.
     state.SetLabel(scale == 1 ? "budget: median 1 ms, p99 2.5 ms of CPU (60 enemies, 400 rounds, 3000 particles)"
                    : spread   ? "budget: vs_one at most 5 (four times the load over four times the stretch)"
                               : "budget: vs_one at most 5 (four times the load, four times as thick)");
