@@ -85,6 +85,21 @@ AchivementGroupAdapter& AddGroupTab(Node& parent, const char* name, const char* 
     return group;
 }
 
+/// The paymaster goes on listening for the shop after it has said that there is no connection, but out of sight:
+/// a turning wheel beside that card would say the opposite, and its words lie under the card.
+class WaitGivesWay final : public Component {
+public:
+    Ref<CanvasGroup> Group;
+    Ref<Node> Offline;
+
+private:
+    void LateUpdate() override
+    {
+        if (Group && Offline)
+            Group->Alpha = Offline->IsActiveSelf() ? 0 : 1;
+    }
+};
+
 /// The tab of the list on show is marked, in the order of the database's states.
 class DatabaseTabMarks final : public Component {
 public:
@@ -259,6 +274,9 @@ void AddPremiumShopPages(UIManager& pages)
                   "The shop cannot be reached. Try again when you are online.", kit::Body(26, Align::Center),
                   palette::Ink);
     shop.ThereIsNoInternet = offline;
+    auto& giveWay = waiting.Add<WaitGivesWay>();
+    giveWay.Group = waiting.GetOrAdd<CanvasGroup>();
+    giveWay.Offline = offline;
     Button& restore =
         kit::AddButton(content, "Restore", Place::At(Anchor::Bottom, {0, 24}, {400, 88}), {"RESTORE", "arrow"});
     restore.node.SetActive(false);
