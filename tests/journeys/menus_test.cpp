@@ -333,8 +333,10 @@ TEST_F(MenusJourney, ThePaymasterSellsInTheSandboxAndSaysWhenItHasNoConnection)
         return std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& widget) { return widget.Text == text; });
     };
     Press("Purse");
+    EXPECT_TRUE(shows("Calling the paymaster"));
     game->StepSeconds(11);
     EXPECT_TRUE(shows("NO CONNECTION"));
+    EXPECT_FALSE(shows("Calling the paymaster")) << "the wait goes on out of sight";
     EXPECT_FALSE(shows("$0.99"));
 
     options.Dev = true;

@@ -7,6 +7,7 @@
 #include "foundations/pages/ui_manager.h"
 #include "menus/daily_reward_ui.h"
 #include "menus/database_ui.h"
+#include "menus/info_pages.h"
 #include "menus/logbook_ui.h"
 #include "menus/pre_raid_ui.h"
 #include "menus/shop_ui.h"
@@ -313,6 +314,39 @@ TEST_F(MenuPagesTest, TheLogbooksGroupArrowsTurnInsideTheirHeadsToPointRightShut
     logbook.ClickedButtonLand();
     game->Step(30);
     check(true);
+}
+
+} // namespace
+} // namespace larkwing
+
+namespace larkwing {
+namespace {
+
+TEST_F(MenuPagesTest, TheDatabaseMarksItsOpenTabAndShowsEachBoosterWithItsEmblem)
+{
+    Open("DatabasePopup");
+    DatabasePopupUI& database = *DatabasePopupUI::Instance();
+    const auto markedTab = [] {
+        std::string marked;
+        for (const WidgetReport& report : Widgets::Visible())
+            if (const Ref<Node> parent = report.Widget->Parent(); parent && parent->Name == "Selected")
+                marked += report.Text;
+        return marked;
+    };
+    EXPECT_EQ(markedTab(), "ENEMIES");
+    game->Tap("BOOSTERS");
+    game->Step(10);
+    EXPECT_EQ(markedTab(), "BOOSTERS");
+    ASSERT_FALSE(database.BoosterControllers.empty());
+    for (const Ref<DatabaseItemController>& entry : database.BoosterControllers) {
+        SCOPED_TRACE(entry->ItemKey);
+        database.ShowPage(entry->ItemKey);
+        game->Step(2);
+        EXPECT_TRUE(database.ItemPanel->ItemIcon->Sprite);
+    }
+    game->Tap("ITEMS");
+    game->Step(10);
+    EXPECT_EQ(markedTab(), "ITEMS");
 }
 
 } // namespace

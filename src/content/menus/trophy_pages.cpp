@@ -1,6 +1,7 @@
 // The achievements, their banner in the raid, the premium shop and the database.
 #include "content/menus/menu_kit.h"
 #include "content/menus/menu_pages.h"
+#include "content/raid/boosters/boosters.h"
 #include "content/raid/world/enemies.h"
 #include "data/data_manager.h"
 #include "data/services/in_app_manager.h"
@@ -83,6 +84,54 @@ AchivementGroupAdapter& AddGroupTab(Node& parent, const char* name, const char* 
     tab.Add<Button>().OnClick.Bind(group, [&group] { group.Clicked(); });
     return group;
 }
+
+/// The paymaster goes on listening for the shop after it has said that there is no connection, but out of sight:
+/// a turning wheel beside that card would say the opposite, and its words lie under the card.
+class WaitGivesWay final : public Component {
+public:
+    Ref<CanvasGroup> Group;
+    Ref<Node> Offline;
+
+private:
+    void LateUpdate() override
+    {
+        if (Group && Offline)
+            Group->Alpha = Offline->IsActiveSelf() ? 0 : 1;
+    }
+};
+
+/// The tab of the list on show is marked, in the order of the database's states.
+class DatabaseTabMarks final : public Component {
+public:
+    Ref<DatabasePopupUI> Database;
+    std::array<Ref<Node>, 3> Marks;
+
+private:
+    void LateUpdate() override
+    {
+        if (!Database)
+            return;
+        for (size_t i = 0; i < Marks.size(); ++i)
+            if (const bool shown = static_cast<size_t>(Database->CurrentState) == i;
+                Marks[i] && Marks[i]->IsActiveSelf() != shown)
+                Marks[i]->SetActive(shown);
+    }
+};
+
+/// An item's icon is drawn in ink on the card; a booster's emblem is a coloured portrait and keeps its colours.
+class BoosterInColour final : public Component {
+public:
+    Ref<ItemPageUI> Page;
+
+private:
+    void LateUpdate() override
+    {
+        if (!Page || !Page->ItemIcon)
+            return;
+        const bool booster = Page->ItemTypeTexter && Page->ItemTypeTexter->Text == "Booster:";
+        Page->ItemIcon->Tint = booster ? Colors::White : palette::Ink;
+    }
+};
 
 } // namespace
 
@@ -225,6 +274,9 @@ void AddPremiumShopPages(UIManager& pages)
                   "The shop cannot be reached. Try again when you are online.", kit::Body(26, Align::Center),
                   palette::Ink);
     shop.ThereIsNoInternet = offline;
+    auto& giveWay = waiting.Add<WaitGivesWay>();
+    giveWay.Group = waiting.GetOrAdd<CanvasGroup>();
+    giveWay.Offline = offline;
     Button& restore =
         kit::AddButton(content, "Restore", Place::At(Anchor::Bottom, {0, 24}, {400, 88}), {"RESTORE", "arrow"});
     restore.node.SetActive(false);
@@ -262,9 +314,12 @@ void AddDatabasePage(UIManager& pages)
     const std::array<void (DatabasePopupUI::*)(), 3> clicks = {
         &DatabasePopupUI::ClickedEnemies, &DatabasePopupUI::ClickedActiveItems, &DatabasePopupUI::ClickedBoosters};
     Ref<Node>* alarms[] = {&database.EnemiesButtonAlarm, &database.ActiveItemsAlarm, &database.BoostersAlarm};
+    auto& marks = body.Add<DatabaseTabMarks>();
+    marks.Database = database;
     for (int i = 0; i < 3; ++i) {
         kit::Tab tab = kit::AddTab(body, tabs[i],
                                    Place::At(Anchor::Top, {(static_cast<float>(i) - 1) * 240, 0}, {232, 88}), tabs[i]);
+        marks.Marks[static_cast<size_t>(i)] = tab.Selected;
         *alarms[i] = kit::AddBadge(tab.Press.node, "New", Place::At(Anchor::TopRight, {4, 12}, {72, 32}), "NEW");
         WhileShown(tab.Press, page, [&database, click = clicks[static_cast<size_t>(i)]] { (database.*click)(); });
     }
@@ -339,7 +394,8 @@ void AddDatabasePage(UIManager& pages)
     database.ItemPanel = item;
     page.CalledOnStart = true;
     page.OnShowEvent.Bind(database, [&database] { database.OnLoaded(); });
-    database.Prepare = [&enemy] {
+    item.node.Add<BoosterInColour>().Page = item;
+    database.Prepare = [&enemy, &item] {
         // Portraits go by database name, which the balance gives and may change.
         const Ref<DataManager> data = DataManager::Instance();
         for (const Template* look :
@@ -349,6 +405,11 @@ void AddDatabasePage(UIManager& pages)
             if (record && !FindBy(enemy.Enemies, &SpriteDictionary::Name, record->WikiName))
                 enemy.Enemies.push_back({record->WikiName, Portrait(*look, {.Size = {512, 256}, .Zoom = 0.9f})});
         }
+        if (data && data->balanceData)
+            for (const BoosterData& booster : data->balanceData->Boosters)
+                if (!FindBy(item.Items, &SpriteDictionary::Name, booster.BoosterNameWiki))
+                    if (PicturePtr picture = BoosterPicture(booster.BoosterSystemName))
+                        item.Items.push_back({booster.BoosterNameWiki, std::move(picture)});
     };
 }
 

@@ -47,16 +47,30 @@ void AddCounterPage(UIManager& pages)
     page.OnShowEvent.Bind(counter, [&counter] { counter.CountForStart(); });
 }
 
+/// The countdown's figures stand where the slowed raid's hint does: while they count, the hint waits.
+class HintAfterCount final : public Component {
+public:
+    Ref<CanvasGroup> Group;
+
+private:
+    void LateUpdate() override
+    {
+        const Ref<UIManager> pages = UIManager::Instance();
+        if (Group)
+            Group->Alpha = pages && pages->GetIsPageActive("GameCounter") ? 0 : 1;
+    }
+};
+
 void AddSlowMotionPage(UIManager& pages)
 {
     // The pause and defeat pages put it away; the plane brings it back when it slows again.
     Node& content = AddOverlay(pages, "SlowMotionUI", 0.2f, {}).Content;
-    // It lets every press through to the field beneath. The hint stands clear of the countdown's figures, which
-    // come up over it after a page.
+    // It lets every press through to the field beneath.
     kit::AddShade(content, Anchor::Top, 360, palette::Sea.WithAlpha(0.45f));
     kit::AddShade(content, Anchor::Bottom, 360, palette::Sea.WithAlpha(0.45f));
-    kit::Edged(
-        kit::AddLabel(content, "Hint", Place::Row(Anchor::Center, 330, 56, Margin), "HOLD TO FLY", kit::Heading(44)));
+    Label& hint = kit::Edged(
+        kit::AddLabel(content, "Hint", Place::Row(Anchor::Center, 200, 56, Margin), "HOLD TO FLY", kit::Heading(44)));
+    hint.node.Add<HintAfterCount>().Group = hint.node.GetOrAdd<CanvasGroup>();
 }
 
 Node& AddDialogPanel(Node& content, float height)

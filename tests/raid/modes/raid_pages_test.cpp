@@ -123,6 +123,25 @@ TEST_F(RaidPagesTest, ThePauseCountdownRestoresTheClockAndTheSavedVolume)
     EXPECT_FLOAT_EQ(SFXManager::Instance()->SoundVolume, 0.6f);
 }
 
+TEST_F(RaidPagesTest, TheSlowedRaidsHintWaitsWhileTheCountdownsFiguresStandInItsPlace)
+{
+    const auto hintInView = [] {
+        return std::ranges::any_of(Widgets::Visible(),
+                                   [](const WidgetReport& report) { return report.Text == "HOLD TO FLY"; });
+    };
+    game->Up(0);
+    game->Step(20);
+    ASSERT_TRUE(game->Shows("SlowMotionUI"));
+    EXPECT_TRUE(hintInView());
+    CountFrom("pause");
+    game->Step(10);
+    EXPECT_FALSE(hintInView());
+    game->StepSeconds(3.5f);
+    ASSERT_FALSE(game->Shows("GameCounter"));
+    game->Step(20);
+    EXPECT_EQ(hintInView(), game->Shows("SlowMotionUI"));
+}
+
 TEST_F(RaidPagesTest, ACountdownForNoKnownReasonOnlyHidesItself)
 {
     Clock().SetScale(0);
