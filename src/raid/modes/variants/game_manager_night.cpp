@@ -283,10 +283,7 @@ void GameManagerNight::PassedObjectKey(const std::string& key)
 void GameManagerNight::MakeSawPlayer()
 {
     if (!seePlayer) {
-        if (soundPlayer)
-            StartRoutine(night::Syren(soundPlayer, SyrenClip));
-        else
-            Log::Write("There is no sound player. Fix it!", LogColors::Red, 12);
+        night::SoundSyren(*this, soundPlayer, SyrenClip);
         Beams.AnimateTo(*this);
     }
     seePlayerFirst = true;
