@@ -160,6 +160,14 @@ void GameManagerNight::InitGame()
     seePlayerLeft = 0;
     SwitchMusic("QuestSpy");
 
+    ReleaseTargets();
+    StartRoutine(night::SpyMusicWait());
+    Beams.ShowAtRest();
+    initialised_ = true;
+}
+
+void GameManagerNight::ReleaseTargets()
+{
     for (const Ref<ActiveObject>& target : catchedObjects) {
         if (!target)
             continue;
@@ -167,20 +175,6 @@ void GameManagerNight::InitGame()
         SetTriggers(target->node, true);
     }
     catchedObjects.clear();
-    StartRoutine(night::SpyMusicWait());
-
-    if (Beams.HasRays()) {
-        for (size_t i = 0; i < Beams.TopRays.size(); ++i) {
-            if (!Beams.TopRays[i])
-                continue;
-            Beams.TopRays[i]->SetActive(true);
-            if (i < Beams.RaysFrom.size() && Beams.RaysFrom[i])
-                Beams.TopRays[i]->SetRotation(Beams.RaysFrom[i]->Rotation());
-        }
-    } else {
-        Log::Write("Dont forget to set up rays!", LogColors::Yellow, 12);
-    }
-    initialised_ = true;
 }
 
 void GameManagerNight::OnPlaneRebuilt()

@@ -64,6 +64,8 @@ protected:
 
 private:
     void ClearPhotos();
+    /// The photographed targets can be taken again.
+    void ReleaseTargets();
     void HookPhotoButton();
     void Disarm();
     void OnPlaneRebuilt();
