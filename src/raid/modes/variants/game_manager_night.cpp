@@ -63,12 +63,7 @@ void GameManagerNight::Start()
     GameManager::Start();
     glide::HideMultiplierAndItems();
     StartRoutine(HookAtEndOfFrame());
-    if (const Ref<GameUI> hud = GameUI::Instance()) {
-        if (hud->Button2)
-            hud->Button2->Sprite = nullptr;
-        if (hud->Button3)
-            hud->Button3->Sprite = PhotoButtonSprite;
-    }
+    ShowCameraButton();
     PhotoTries = PhotoTriesMax;
     SwitchMusic("QuestSpy");
     if (const Ref<SFXManager> sound = SFXManager::Instance())
@@ -87,6 +82,16 @@ void GameManagerNight::OnDestroy()
 {
     glide::ShowWeaponButtons(true, true);
     GameManager::OnDestroy();
+}
+
+void GameManagerNight::ShowCameraButton()
+{
+    if (const Ref<GameUI> hud = GameUI::Instance()) {
+        if (hud->Button2)
+            hud->Button2->Sprite = nullptr;
+        if (hud->Button3)
+            hud->Button3->Sprite = PhotoButtonSprite;
+    }
 }
 
 void GameManagerNight::HookPhotoButton()
@@ -145,12 +150,7 @@ void GameManagerNight::InitGame()
     StartRoutine(LateDisarm());
     guns_.Hold(Player, true);
 
-    if (const Ref<GameUI> hud = GameUI::Instance()) {
-        if (hud->Button2)
-            hud->Button2->Sprite = nullptr;
-        if (hud->Button3)
-            hud->Button3->Sprite = PhotoButtonSprite;
-    }
+    ShowCameraButton();
     HookPhotoButton();
 
     Gained1 = Gained2 = Gained3 = false;

@@ -66,6 +66,8 @@ private:
     void ClearPhotos();
     /// The photographed targets can be taken again.
     void ReleaseTargets();
+    /// The second button bare, the third the camera.
+    void ShowCameraButton();
     void HookPhotoButton();
     void Disarm();
     void OnPlaneRebuilt();
