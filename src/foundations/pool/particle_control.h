@@ -3,6 +3,7 @@
 
 #include "engine/graphics/particle_system.h"
 #include "foundations/prelude.h"
+#include "foundations/time_scale_manager.h"
 
 namespace larkwing {
 
@@ -22,6 +23,15 @@ inline void SetPlaybackSpeed(const ParticleSystems& systems, float speed)
             system->SimulationSpeed = speed;
         }
     }
+}
+
+/// The game clock's speed, applied when it differs from the one last applied.
+inline void FollowGameClock(float& applied, const ParticleSystems& systems)
+{
+    if (GameScale() == applied)
+        return;
+    applied = GameScale();
+    SetPlaybackSpeed(systems, applied);
 }
 
 /// Moves each particle by its own velocity and by the ground's scroll, on top of the system's simulation.

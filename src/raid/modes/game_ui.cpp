@@ -36,6 +36,17 @@ bool HudShown()
     return pages && pages->GetIsPageActive("IngameUI");
 }
 
+/// The stick, its place and its base.
+void TintMoveStick(const GameUI& hud, Color tint)
+{
+    for (Image* image : {hud.StickPlaceImg.Get(), hud.StickImg.Get()})
+        if (image)
+            image->Tint = tint;
+    if (hud.StickBaseTransform)
+        if (const Ref<Image> base = hud.StickBaseTransform->node.Get<Image>())
+            base->Tint = tint;
+}
+
 } // namespace
 
 void GameUI::ShowFirePanel()
@@ -52,22 +63,12 @@ void GameUI::HideFirePanel()
 
 void GameUI::FadeMoveStick()
 {
-    for (Image* image : {StickPlaceImg.Get(), StickImg.Get()})
-        if (image)
-            image->Tint = MoveStickFaded;
-    if (StickBaseTransform)
-        if (const Ref<Image> base = StickBaseTransform->node.Get<Image>())
-            base->Tint = MoveStickFaded;
+    TintMoveStick(*this, MoveStickFaded);
 }
 
 void GameUI::UnfadeMoveStick()
 {
-    for (Image* image : {StickPlaceImg.Get(), StickImg.Get()})
-        if (image)
-            image->Tint = MoveStickUsual;
-    if (StickBaseTransform)
-        if (const Ref<Image> base = StickBaseTransform->node.Get<Image>())
-            base->Tint = MoveStickUsual;
+    TintMoveStick(*this, MoveStickUsual);
 }
 
 void GameUI::ClearStickOffset()

@@ -44,10 +44,7 @@ void GameManagerMissionNight::MakeSawPlayer()
 {
     if (!seePlayer) {
         Log::Write("WE SAW PLAYER!", LogColors::Blue, 18);
-        if (soundPlayer)
-            StartRoutine(night::Syren(soundPlayer, SyrenClip));
-        else
-            Log::Write("There is no sound player. Fix it!", LogColors::Red, 12);
+        night::SoundSyren(*this, soundPlayer, SyrenClip);
         Beams.AnimateTo(*this);
     }
     seePlayer = true;

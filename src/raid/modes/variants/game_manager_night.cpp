@@ -63,12 +63,7 @@ void GameManagerNight::Start()
     GameManager::Start();
     glide::HideMultiplierAndItems();
     StartRoutine(HookAtEndOfFrame());
-    if (const Ref<GameUI> hud = GameUI::Instance()) {
-        if (hud->Button2)
-            hud->Button2->Sprite = nullptr;
-        if (hud->Button3)
-            hud->Button3->Sprite = PhotoButtonSprite;
-    }
+    ShowCameraButton();
     PhotoTries = PhotoTriesMax;
     SwitchMusic("QuestSpy");
     if (const Ref<SFXManager> sound = SFXManager::Instance())
@@ -87,6 +82,16 @@ void GameManagerNight::OnDestroy()
 {
     glide::ShowWeaponButtons(true, true);
     GameManager::OnDestroy();
+}
+
+void GameManagerNight::ShowCameraButton()
+{
+    if (const Ref<GameUI> hud = GameUI::Instance()) {
+        if (hud->Button2)
+            hud->Button2->Sprite = nullptr;
+        if (hud->Button3)
+            hud->Button3->Sprite = PhotoButtonSprite;
+    }
 }
 
 void GameManagerNight::HookPhotoButton()
@@ -145,12 +150,7 @@ void GameManagerNight::InitGame()
     StartRoutine(LateDisarm());
     guns_.Hold(Player, true);
 
-    if (const Ref<GameUI> hud = GameUI::Instance()) {
-        if (hud->Button2)
-            hud->Button2->Sprite = nullptr;
-        if (hud->Button3)
-            hud->Button3->Sprite = PhotoButtonSprite;
-    }
+    ShowCameraButton();
     HookPhotoButton();
 
     Gained1 = Gained2 = Gained3 = false;
@@ -160,6 +160,14 @@ void GameManagerNight::InitGame()
     seePlayerLeft = 0;
     SwitchMusic("QuestSpy");
 
+    ReleaseTargets();
+    StartRoutine(night::SpyMusicWait());
+    Beams.ShowAtRest();
+    initialised_ = true;
+}
+
+void GameManagerNight::ReleaseTargets()
+{
     for (const Ref<ActiveObject>& target : catchedObjects) {
         if (!target)
             continue;
@@ -167,20 +175,6 @@ void GameManagerNight::InitGame()
         SetTriggers(target->node, true);
     }
     catchedObjects.clear();
-    StartRoutine(night::SpyMusicWait());
-
-    if (Beams.HasRays()) {
-        for (size_t i = 0; i < Beams.TopRays.size(); ++i) {
-            if (!Beams.TopRays[i])
-                continue;
-            Beams.TopRays[i]->SetActive(true);
-            if (i < Beams.RaysFrom.size() && Beams.RaysFrom[i])
-                Beams.TopRays[i]->SetRotation(Beams.RaysFrom[i]->Rotation());
-        }
-    } else {
-        Log::Write("Dont forget to set up rays!", LogColors::Yellow, 12);
-    }
-    initialised_ = true;
 }
 
 void GameManagerNight::OnPlaneRebuilt()
@@ -283,10 +277,7 @@ void GameManagerNight::PassedObjectKey(const std::string& key)
 void GameManagerNight::MakeSawPlayer()
 {
     if (!seePlayer) {
-        if (soundPlayer)
-            StartRoutine(night::Syren(soundPlayer, SyrenClip));
-        else
-            Log::Write("There is no sound player. Fix it!", LogColors::Red, 12);
+        night::SoundSyren(*this, soundPlayer, SyrenClip);
         Beams.AnimateTo(*this);
     }
     seePlayerFirst = true;

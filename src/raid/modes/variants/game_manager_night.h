@@ -64,6 +64,10 @@ protected:
 
 private:
     void ClearPhotos();
+    /// The photographed targets can be taken again.
+    void ReleaseTargets();
+    /// The second button bare, the third the camera.
+    void ShowCameraButton();
     void HookPhotoButton();
     void Disarm();
     void OnPlaneRebuilt();

@@ -1,5 +1,6 @@
 #include "raid/modes/variants/night_alarm.h"
 
+#include "foundations/log.h"
 #include "foundations/sound/sfx_manager.h"
 #include "raid/modes/pause_ui.h"
 
@@ -26,12 +27,24 @@ Routine SpyMusicWait()
         SwitchMusic("QuestSpy");
 }
 
+namespace {
+
 Routine Syren(Ref<SFXManagerModule::SFXPlayer> player, AudioClipPtr clip)
 {
     if (player)
         player->PlaySoundLong(clip);
     co_await Seconds(1);
     SwitchMusic("QuestSpySaw");
+}
+
+} // namespace
+
+void SoundSyren(Component& owner, Ref<SFXManagerModule::SFXPlayer> player, AudioClipPtr clip)
+{
+    if (player)
+        owner.StartRoutine(Syren(player, clip));
+    else
+        Log::Write("There is no sound player. Fix it!", LogColors::Red, 12);
 }
 
 } // namespace larkwing::night

@@ -11,7 +11,7 @@ void SwitchMusic(std::string_view theme);
 bool PausePageShown();
 /// The spy theme again after a moment, unless the pause page is up at either end of it.
 Routine SpyMusicWait();
-/// The siren, then the alarm theme.
-Routine Syren(Ref<SFXManagerModule::SFXPlayer> player, AudioClipPtr clip);
+/// The siren, then the alarm theme, on the owner's routines; a level without a sound player only says so.
+void SoundSyren(Component& owner, Ref<SFXManagerModule::SFXPlayer> player, AudioClipPtr clip);
 
 } // namespace larkwing::night

@@ -28,6 +28,21 @@ void SearchlightBeams::ClearTopRays(Component& owner)
             TopRays[i]->SetRotation(RaysFrom[i]->Rotation());
 }
 
+void SearchlightBeams::ShowAtRest()
+{
+    if (!HasRays()) {
+        Log::Write("Dont forget to set up rays!", LogColors::Yellow, 12);
+        return;
+    }
+    for (size_t i = 0; i < TopRays.size(); ++i) {
+        if (!TopRays[i])
+            continue;
+        TopRays[i]->SetActive(true);
+        if (i < RaysFrom.size() && RaysFrom[i])
+            TopRays[i]->SetRotation(RaysFrom[i]->Rotation());
+    }
+}
+
 void SearchlightBeams::AnimateTo(Component& owner)
 {
     if (TopRays.empty()) {

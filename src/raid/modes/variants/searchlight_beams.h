@@ -14,6 +14,8 @@ public:
 
     /// To rest at once.
     void ClearTopRays(Component& owner);
+    /// Each beam shown, in its rest orientation.
+    void ShowAtRest();
     void AnimateTo(Component& owner);
     void AnimateFrom(Component& owner);
     bool HasRays() const { return !TopRays.empty(); }

@@ -30,6 +30,35 @@ void LeaveRaid(const char* why)
         driver->ProcessGameEnd();
 }
 
+const QuestTaskData* TaskOf(const MissionData& mission, size_t k)
+{
+    return k < mission.Tasks.size() ? &mission.Tasks[k] : nullptr;
+}
+
+/// Each task done now and never before pays its reward, which its price label shows; a task paid before shows none.
+void PayFirstTimes(DataManager& data, const MissionData& mission, MissionSaveData& saved,
+                   const std::array<bool, 3>& gained, const std::vector<Ref<Label>>& prices)
+{
+    bool* paid[3] = {&saved.Gain1, &saved.Gain2, &saved.Gain3};
+    for (size_t k = 0; k < 3; ++k) {
+        if (!gained[k])
+            continue;
+        const QuestTaskData* task = TaskOf(mission, k);
+        const Ref<Label> price = k < prices.size() ? prices[k] : nullptr;
+        if (*paid[k] || !task) {
+            if (price)
+                price->Text.clear();
+            continue;
+        }
+        *paid[k] = true;
+        if (price)
+            price->Text = ToText(task->TaskReward);
+        data.saveData.AddMoney(task->TaskReward);
+        Log::Write(Concat("Adding $:", task->TaskReward, "  for:", task->TaskDescription));
+    }
+    data.SaveUserData();
+}
+
 } // namespace
 
 void WinUI::OnLoaded()
@@ -107,35 +136,16 @@ Routine WinUI::StarSequence()
         Log::Write("There is no GameManagerNight. Cant process reward logic - fix it!", LogColors::Red, 12);
         co_return;
     }
-    const bool gained[3] = {driver->Gained1, driver->Gained2, driver->Gained3};
-    bool* paid[3] = {&saved->Gain1, &saved->Gain2, &saved->Gain3};
-    const auto task = [&](size_t k) -> const QuestTaskData* {
-        return k < mission->Tasks.size() ? &mission->Tasks[k] : nullptr;
-    };
+    const std::array<bool, 3> gained = {driver->Gained1, driver->Gained2, driver->Gained3};
+    PayFirstTimes(*data, *mission, *saved, gained, Prices);
     for (size_t k = 0; k < 3; ++k) {
         if (!gained[k])
             continue;
-        const Ref<Label> price = k < Prices.size() ? Prices[k] : nullptr;
-        if (*paid[k] || !task(k)) {
-            if (price)
-                price->Text.clear();
-            continue;
-        }
-        *paid[k] = true;
-        if (price)
-            price->Text = ToText(task(k)->TaskReward);
-        data->saveData.AddMoney(task(k)->TaskReward);
-        Log::Write(Concat("Adding $:", task(k)->TaskReward, "  for:", task(k)->TaskDescription));
-    }
-    data->SaveUserData();
-
-    for (size_t k = 0; k < 3; ++k) {
-        if (!gained[k])
-            continue;
+        const QuestTaskData* task = TaskOf(*mission, k);
         if (k < Stars.size() && Stars[k])
             Stars[k]->SetActive(true);
-        if (TaskTextField && task(k))
-            TaskTextField->Text = task(k)->TaskDescription;
+        if (TaskTextField && task)
+            TaskTextField->Text = task->TaskDescription;
         if (k < Prices.size() && Prices[k])
             StartRoutine(StarAnimation(Prices[k]));
         if (k == 2)

@@ -126,10 +126,7 @@ void Rocket::LateUpdate()
 Routine Rocket::CheckForPlaybackSpeed()
 {
     while (node.IsActive() && InstalledInPool) {
-        if (GameScale() != currentPlaybackSpeed) {
-            currentPlaybackSpeed = GameScale();
-            SetPlaybackSpeed(pss, currentPlaybackSpeed);
-        }
+        FollowGameClock(currentPlaybackSpeed, pss);
         co_await Seconds(0.1f);
     }
 }

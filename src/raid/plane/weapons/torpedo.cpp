@@ -192,10 +192,7 @@ void Torpedo::Despawn()
 Routine Torpedo::CheckForPlaybackSpeed()
 {
     while (node.IsActive() && InstalledInPool) {
-        if (GameScale() != currentPlaybackSpeed) {
-            currentPlaybackSpeed = GameScale();
-            SetPlaybackSpeed(PssSpeed, currentPlaybackSpeed);
-        }
+        FollowGameClock(currentPlaybackSpeed, PssSpeed);
         co_await Seconds(0.1f);
     }
 }
