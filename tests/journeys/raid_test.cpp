@@ -217,6 +217,8 @@ TEST_F(RaidTest, PauseHoldsTheRaidAndLeavingFromItBanksNothing)
 
     game->Tap("Resume");
     game->Step(10);
+    EXPECT_TRUE(game->Shows("SlowMotionUI")) << "the world slows again with its hint, until a press";
+    EXPECT_NEAR(game->State().gameScale, 0.1f, 1e-4f);
     Hold();
     game->Step(20);
     EXPECT_THAT(game->State().pages, ElementsAre("IngameUI"));

@@ -64,6 +64,11 @@ void PlayerController::CheckForSlowMotion()
         clock->SetScale(SlowMotionSpeed);
         if (pages)
             pages->ShowPage(SlowMotionUIKey);
+    } else if (!PressedScreen && clock->GetScale() == SlowMotionSpeed && pages && raid::IsPlaying() &&
+               !pages->GetIsPageActive(SlowMotionUIKey)) {
+        // A show asked for while another page's show held the lock, as the HUD's does on leaving the pause page, is
+        // dropped: the hint is asked for again until it is up.
+        pages->ShowPage(SlowMotionUIKey);
     }
 }
 
