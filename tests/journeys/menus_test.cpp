@@ -207,6 +207,8 @@ TEST_F(LessonsJourney, ANewPlayerWithAMouseReadsTheControlsAndGoesOnToTheMenu)
     EXPECT_EQ(Services::KeyValues().GetInt("TutorialPassed"), 1);
     game->StepSeconds(1);
     EXPECT_EQ(Save().HavingPlanes().size(), 1u) << "the menu grants the first plane";
+    EXPECT_THAT(Widgets::Visible(), Contains(testing::Field(&WidgetReport::Text, ToText(Save().Money()))))
+        << "the purse shows what is left once the plane is paid for";
     Press("Play");
     EXPECT_TRUE(game->StepUntil([&] { return game->State().raid && game->State().raid->state == "Playing"; }));
 }

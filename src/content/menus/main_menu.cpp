@@ -37,6 +37,23 @@ private:
     }
 };
 
+/// The purse shows what the save holds while the menu is up, so that the first plane's price, taken a moment after the
+/// menu comes up, and any pay that comes in on the menu show at once.
+class PurseFollowsTheSave final : public Component {
+public:
+    Ref<Label> Money;
+
+private:
+    void LateUpdate() override
+    {
+        const Ref<DataManager> data = DataManager::Instance();
+        if (!data || !Money)
+            return;
+        if (std::string text = ToText(data->saveData.Money()); Money->Text != text)
+            Money->Text = std::move(text);
+    }
+};
+
 void AddMissionCard(Node& content, MainMenuUILegacy& menu)
 {
     Node& card = kit::AddPanel(content, "Mission", Place::Row(Anchor::Bottom, 368, 232, Margin));
@@ -163,10 +180,8 @@ void AddMainMenuPage(UIManager& pages)
     starts.Starts = {play, quest};
 
     page.CalledOnStart = true;
-    page.OnShowEvent.Bind(money, [&money, &menu] {
-        money.Text = ToText(DataManager::Instance()->saveData.Money());
-        menu.OnStarted();
-    });
+    purse.Add<PurseFollowsTheSave>().Money = money;
+    page.OnShowEvent.Bind(menu, [&menu] { menu.OnStarted(); });
 }
 
 void BuildMainMenuScene(Node& scene)
