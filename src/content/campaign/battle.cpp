@@ -433,16 +433,20 @@ void AddProduct(Node& bar, SwipeUIController& ui, RaidProductType type, const ch
 class ResultButtons final : public Component {
 public:
     Ref<Node> Restart;
-    Ref<RectTransform> ToMap;
+    /// Beside the restart after a loss; alone after a win, in brass, as a page's one main action is.
+    Ref<Node> ToMap;
+    Ref<Node> ToMapAlone;
 
 private:
     void Update() override
     {
-        if (!Restart || !ToMap)
+        if (!Restart || !ToMap || !ToMapAlone)
             return;
-        const float x = Restart->IsActiveSelf() ? 150.0f : 0.0f;
-        if (ToMap->AnchoredPosition().x != x)
-            ToMap->SetAnchoredPosition({x, ToMap->AnchoredPosition().y});
+        const bool both = Restart->IsActiveSelf();
+        if (ToMap->IsActiveSelf() != both)
+            ToMap->SetActive(both);
+        if (ToMapAlone->IsActiveSelf() == both)
+            ToMapAlone->SetActive(!both);
     }
 };
 
@@ -470,9 +474,13 @@ Node& WinWindow(Node& parent)
     Button& toMap = kit::AddButton(panel, "ToMap", Place::At(Anchor::Bottom, {150, 84}, {280, 104}),
                                    {"MAP", "back", kit::Finish::Steel, 36});
     toMap.OnClick.Bind(shown, [&shown] { shown.Hide(); });
+    Button& toMapAlone = kit::AddButton(panel, "ToMap", Place::At(Anchor::Bottom, {0, 84}, {280, 104}),
+                                        {"MAP", "back", kit::Finish::Brass, 36});
+    toMapAlone.OnClick.Bind(shown, [&shown] { shown.Hide(); });
     auto& layout = window.Add<ResultButtons>();
     layout.Restart = restart.node;
-    layout.ToMap = toMap.node.Get<RectTransform>();
+    layout.ToMap = toMap.node;
+    layout.ToMapAlone = toMapAlone.node;
     return window;
 }
 
