@@ -28,13 +28,8 @@ void BaseCamera::Place()
 
 std::optional<Vec3> BaseCamera::GroundUnder(Vec2 screen) const
 {
-    Ref<Camera> camera = node.Get<Camera>();
-    if (!camera)
-        return std::nullopt;
-    const Ray ray = camera->ScreenPointToRay(screen);
-    if (ray.Direction.y >= -1e-4f)
-        return std::nullopt;
-    return ray.Origin + ray.Direction * (-ray.Origin.y / ray.Direction.y);
+    const Ref<Camera> camera = node.Get<Camera>();
+    return camera ? camera->ScreenPointToGround(screen) : std::nullopt;
 }
 
 void BaseCamera::Zoom(float factor)

@@ -64,6 +64,12 @@ protected:
     void Win(std::string_view place, std::string_view scene)
     {
         EnterBattle(place, scene);
+        BackToTheMap();
+    }
+
+    /// From a won battle: through its last moments, to the map, and the reward collected there.
+    void BackToTheMap()
+    {
         FlyToTheEnd();
         game->Tap("ToMap");
         ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
@@ -505,12 +511,7 @@ TEST_F(CampaignJourney, APilotWinsEveryShippedBattleInAMinuteOrTwo)
         ++wins;
         withTreasure += game->NodesWith("RaidStuffManager").front()->Get<RaidStuffManager>()->GetAllTreasures() > 0;
         flown.insert(leg.Scene);
-        FlyToTheEnd();
-        game->Tap("ToMap");
-        ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
-        if (game->StepUntil([&] { return Showing("Collect"); }, 100))
-            game->Tap("Collect");
-        game->Step(5);
+        ASSERT_NO_FATAL_FAILURE(BackToTheMap());
         EXPECT_EQ(Place(leg.Place)->Status, Statuses::Passed);
     }
     std::set<std::string> shipped;

@@ -429,12 +429,7 @@ private:
     std::optional<Vec3> GroundUnder(Vec2 screen) const
     {
         const Ref<Camera> camera = node.Get<Camera>();
-        if (!camera)
-            return std::nullopt;
-        const Ray ray = camera->ScreenPointToRay(screen);
-        if (ray.Direction.y >= -1e-4f)
-            return std::nullopt;
-        return ray.Origin + ray.Direction * (-ray.Origin.y / ray.Direction.y);
+        return camera ? camera->ScreenPointToGround(screen) : std::nullopt;
     }
 
     Vec3 _home{};

@@ -40,6 +40,14 @@ Ray Camera::ScreenPointToRay(Vec2 point) const
     return {node.Position(), Normalized(node.Rotation() * Vec3(across, 1))};
 }
 
+std::optional<Vec3> Camera::ScreenPointToGround(Vec2 point) const
+{
+    const Ray ray = ScreenPointToRay(point);
+    if (ray.Direction.y >= -1e-4f)
+        return std::nullopt;
+    return ray.Origin + ray.Direction * (-ray.Origin.y / ray.Direction.y);
+}
+
 Vec3 Camera::WorldToScreenPoint(Vec3 point) const
 {
     const Vec3 seen = Inverse(node.Rotation()) * (point - node.Position());

@@ -3,6 +3,8 @@
 #include "engine/graphics/draw_list.h"
 #include "engine/scene/node.h"
 
+#include <optional>
+
 namespace engine {
 
 /// Looks along its node's forward axis and fills the screen. Only the main camera draws.
@@ -21,6 +23,8 @@ public:
     float Far = 2000;
 
     Ray ScreenPointToRay(Vec2 point) const;
+    /// Where the ray through a screen point meets the level ground y = 0; none when it looks level or up.
+    std::optional<Vec3> ScreenPointToGround(Vec2 point) const;
     /// In z, how far the point lies in front of the camera.
     Vec3 WorldToScreenPoint(Vec3 point) const;
     View GetView() const;
