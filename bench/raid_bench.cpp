@@ -78,8 +78,8 @@ public:
         for (int i = 0; i < 30 * scale_; ++i) {
             Node& plume = Scenes::CreateNode("Plume").At(
                 {Random().Range(-40.f, 40.f), 2, Random().Range(-60.f, -60 + 310 * length_)});
-            plume.Add<ParticleSystem>(ParticleStyle{
-                .Rate = 100, .Prewarm = true, .MaxParticles = 100, .Lifetime = 1, .Speed = {1, 3}, .Drag = 0.5f});
+            plumes_.push_back(plume.Add<ParticleSystem>(ParticleStyle{
+                .Rate = 100, .Prewarm = true, .MaxParticles = 100, .Lifetime = 1, .Speed = {1, 3}, .Drag = 0.5f}));
         }
     }
 
@@ -89,18 +89,20 @@ public:
         int particles = 0;
     };
 
-    static Counts Count()
+    /// From the pool's books and the plumes held here: a walk over every component would bring the whole scene into
+    /// the caches just before the timed frame, which no frame of the game does.
+    Counts Count() const
     {
         Counts counts;
-        Scenes::Search([&](Component& component) {
-            if (dynamic_cast<EnemyController*>(&component))
-                ++counts.enemies;
-            else if (dynamic_cast<Rocket*>(&component))
-                ++counts.rounds;
-            else if (auto* smoke = dynamic_cast<ParticleSystem*>(&component))
-                counts.particles += static_cast<int>(smoke->Particles().size());
-            return false;
-        });
+        for (const SerializedDictionary& inUse : pool_.UnawailableObjects) {
+            const Node& prototype = inUse.Key->Prototype();
+            if (prototype.GetInChildren<EnemyController>(Inactive::Include))
+                counts.enemies += inUse.GetCount();
+            else if (prototype.GetInChildren<Rocket>(Inactive::Include))
+                counts.rounds += inUse.GetCount();
+        }
+        for (const Ref<ParticleSystem>& plume : plumes_)
+            counts.particles += static_cast<int>(plume->Particles().size());
         return counts;
     }
 
@@ -162,6 +164,7 @@ private:
     int scale_;
     float length_;
     PoolManager& pool_;
+    std::vector<Ref<ParticleSystem>> plumes_;
 };
 
 float Percentile(std::vector<double> values, double share)
@@ -188,7 +191,7 @@ void HeavyRaid(benchmark::State& state)
     for (auto _ : state) {
         raid.KeepFlying();
         load.TopUp();
-        const HeavyLoad::Counts counts = HeavyLoad::Count();
+        const HeavyLoad::Counts counts = load.Count();
         least = {std::min(least.enemies, counts.enemies), std::min(least.rounds, counts.rounds),
                  std::min(least.particles, counts.particles)};
         const double start = ThreadCpuSeconds();
@@ -204,7 +207,7 @@ void HeavyRaid(benchmark::State& state)
     state.counters["p99_ms"] = Percentile(times, 0.99);
     if (scale > 1 && oneMedian > 0)
         state.counters["vs_one"] = median / oneMedian;
-    // The fewest at the start of a frame, the rest of the raid's own included.
+    // The fewest at the start of a frame: the raid's own enemies and rounds included, its own smoke not.
     state.counters["enemies"] = least.enemies;
     state.counters["rounds"] = least.rounds;
     state.counters["particles"] = least.particles;
