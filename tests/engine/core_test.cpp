@@ -33,6 +33,16 @@ TEST(Math, EulerAnglesGoThereAndBack)
     }
 }
 
+TEST(Math, LookAnglesAreThoseOfTheLookRotation)
+{
+    for (const Vec3& direction : {Vec3(0, 0, 1), Vec3(3, -1, -2), Vec3(-0.2f, 5, 0.1f), Vec3(1e-7f, -1, 0), Axis::Up,
+                                  -Axis::Up, Vec3(), Vec3(-4, 0, 0)}) {
+        const Vec3 angles = LookAngles(direction);
+        EXPECT_LT(Angle(Euler(angles), LookRotation(direction)), 0.01f) << Concat(direction);
+        EXPECT_TRUE(all(greaterThanEqual(angles, Vec3(0))) && all(lessThan(angles, Vec3(360)))) << Concat(direction);
+    }
+}
+
 TEST(Math, DegenerateInputsGiveSaneResults)
 {
     EXPECT_EQ(Normalized(Vec3()), Vec3());

@@ -63,13 +63,32 @@ Quat Euler(Vec3 degrees)
 
 Vec3 ToEuler(Quat rotation)
 {
-    const glm::dmat3 m = glm::mat3_cast(glm::normalize(glm::dquat(rotation)));
-    const double level = std::hypot(m[2].x, m[2].z);
-    const double pitch = std::atan2(-m[2].y, level);
+    // Only the five entries of the rotation matrix that the angles read, in double for rotations near straight up.
+    const glm::dquat q = glm::normalize(glm::dquat(rotation));
+    const double forwardX = 2 * (q.x * q.z + q.w * q.y);
+    const double forwardY = 2 * (q.y * q.z - q.w * q.x);
+    const double forwardZ = 1 - 2 * (q.x * q.x + q.y * q.y);
+    const double level = std::sqrt(forwardX * forwardX + forwardZ * forwardZ);
+    const double pitch = std::atan2(-forwardY, level);
     // Pointing straight up or down, yaw and roll are one turn; it is all reported as yaw.
-    if (level < 1e-5)
-        return {ReadableAngle(pitch), ReadableAngle(std::atan2(-m[0].z, m[0].x)), 0};
-    return {ReadableAngle(pitch), ReadableAngle(std::atan2(m[2].x, m[2].z)), ReadableAngle(std::atan2(m[0].y, m[1].y))};
+    if (level < 1e-5) {
+        const double rightX = 1 - 2 * (q.y * q.y + q.z * q.z);
+        const double rightZ = 2 * (q.x * q.z - q.w * q.y);
+        return {ReadableAngle(pitch), ReadableAngle(std::atan2(-rightZ, rightX)), 0};
+    }
+    const double rightY = 2 * (q.x * q.y + q.w * q.z);
+    const double upY = 1 - 2 * (q.x * q.x + q.z * q.z);
+    return {ReadableAngle(pitch), ReadableAngle(std::atan2(forwardX, forwardZ)),
+            ReadableAngle(std::atan2(rightY, upY))};
+}
+
+Vec3 LookAngles(Vec3 direction)
+{
+    const double x = direction.x, y = direction.y, z = direction.z;
+    const double level = std::sqrt(x * x + z * z);
+    if (level <= 1e-5 * std::sqrt(x * x + y * y + z * z))
+        return ToEuler(LookRotation(direction));
+    return {ReadableAngle(std::atan2(-y, level)), ReadableAngle(std::atan2(x, z)), 0};
 }
 
 Quat AngleAxis(float degrees, Vec3 axis)

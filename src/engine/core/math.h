@@ -148,6 +148,8 @@ inline Quat Euler(float x, float y, float z)
 }
 /// Each angle in [0, 360).
 Vec3 ToEuler(Quat rotation);
+/// ToEuler(LookRotation(direction)), without the rotation between.
+Vec3 LookAngles(Vec3 direction);
 Quat AngleAxis(float degrees, Vec3 axis);
 /// The identity when `forward` is zero.
 Quat LookRotation(Vec3 forward, Vec3 up = Axis::Up);

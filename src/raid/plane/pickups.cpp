@@ -1,6 +1,7 @@
 #include "raid/plane/pickups.h"
 
 #include "data/data_manager.h"
+#include "engine/core/engine_local.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "foundations/log.h"
@@ -21,6 +22,8 @@ using raid::Counter;
 
 namespace {
 
+EngineLocal<IntrusiveList<Pickup>> inPlay;
+
 /// The lesson is learnt: every pickup of its kind leaves, this one too.
 template <class Kind>
 void EndLessonOf()
@@ -32,10 +35,22 @@ void EndLessonOf()
 
 } // namespace
 
+const IntrusiveList<Pickup>& Pickup::InPlay()
+{
+    return *inPlay;
+}
+
 void Pickup::OnEnable()
 {
     ActiveObject::OnEnable();
     Used = false;
+    inPlay->PushBack(*this);
+}
+
+void Pickup::OnDisable()
+{
+    ActiveObject::OnDisable();
+    ListHook<Pickup>::Unlink();
 }
 
 void Pickup::Update()

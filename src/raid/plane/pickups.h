@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/intrusive_list.h"
 #include "foundations/pool/active_object.h"
 
 namespace larkwing::inline PlayerControllerSystem {
@@ -8,8 +9,11 @@ class PlayerController;
 
 /// What the plane picks up by flying over it: it floats at the water's level, leaves the raid behind the plane, can be
 /// shot down by the player, and acts once on the first contact that it has an effect on.
-class Pickup : public ActiveObject {
+class Pickup : public ActiveObject, public ListHook<Pickup> {
 public:
+    /// The enabled ones, so that the world can tend them without a walk over the scene.
+    static const IntrusiveList<Pickup>& InPlay();
+
     bool Used = false;
     /// Held at the water's level.
     Ref<Node> ObjectToWaterPosition;
@@ -26,6 +30,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnContactEnter(Collider& other) override;
     void HoldAtWaterLevel();

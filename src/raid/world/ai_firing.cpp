@@ -12,11 +12,12 @@ namespace {
 /// Turns by a fixed angle a step toward the point; it dithers about it rather than settling. Returns the change.
 Vec3 TurnStep(Node& turned, Vec3 origin, Vec3 point, float speed, float factor = 1)
 {
-    Vec3 change = ToEuler(LookRotation(point - origin)) - turned.EulerAngles();
+    const Vec3 current = turned.EulerAngles();
+    Vec3 change = LookAngles(point - origin) - current;
     if (change.x > 180)
         change.x -= 360;
     const Vec3 step = Normalized(change) * speed * links::EnemyFixedDelta() * factor;
-    turned.SetEulerAngles(turned.EulerAngles() + step);
+    turned.SetEulerAngles(current + step);
     return step;
 }
 
@@ -142,15 +143,14 @@ void AIShootAuto::DoubleAim()
     if (!yaw || !pitch || !transf)
         return;
     const Vec3 target = AimPoint();
+    // Each turns about its own axis alone, within its limits.
     TurnStep(*yaw, yaw->Position(), target, weapInfo.TurnMaxSpeed);
-    yaw->SetLocalEulerAngles({0, yaw->LocalEulerAngles().y, 0});
+    const Vec3 yawTurn{0, yaw->LocalEulerAngles().y, 0};
+    yaw->SetLocalEulerAngles(weapInfo.LimitAngle ? LimitYaw(yawTurn, weapInfo.WaveAngleMax) : yawTurn);
     const Vec3 origin = weapInfo.Prediction ? pitch->Position() : yaw->Position();
     TurnStep(*pitch, origin, target, weapInfo.TurnMaxSpeed, 0.5f);
-    pitch->SetLocalEulerAngles({pitch->LocalEulerAngles().x, 0, 0});
-    if (weapInfo.LimitAngle) {
-        yaw->SetLocalEulerAngles(LimitYaw(yaw->LocalEulerAngles(), weapInfo.WaveAngleMax));
-        pitch->SetLocalEulerAngles(LimitPitch(pitch->LocalEulerAngles(), weapInfo.AngleUpMax));
-    }
+    const Vec3 pitchTurn{pitch->LocalEulerAngles().x, 0, 0};
+    pitch->SetLocalEulerAngles(weapInfo.LimitAngle ? LimitPitch(pitchTurn, weapInfo.AngleUpMax) : pitchTurn);
 }
 
 // Sweeping gun

@@ -36,14 +36,14 @@ class PickupGrounding final : public Component {
     {
         if (++frame_ % Every != 0)
             return;
-        for (const Ref<Pickup>& pickup : Scenes::FindAll<Pickup>()) {
-            const Vec3 at = pickup->node.Position();
+        for (Pickup& pickup : Pickup::InPlay()) {
+            const Vec3 at = pickup.node.Position();
             if (at.z > stage::FarthestSeenZ + 200)
                 continue;
             const auto below = Physics::Raycast({Vec3(at.x, stage::FlightLevel + 30, at.z), -Axis::Up}, 80,
                                                 LayerMask::Of({stage::layer::Terrain}));
             // The crates stand a little proud of the ground, as they float half out of the water.
-            pickup->WaterPosition = below ? std::max(stage::SeaLevel, below->Point.y + 0.7f) : stage::SeaLevel;
+            pickup.WaterPosition = below ? std::max(stage::SeaLevel, below->Point.y + 0.7f) : stage::SeaLevel;
         }
     }
 
