@@ -173,58 +173,95 @@ float Percentile(std::vector<double> values, double share)
     return static_cast<float>(values[std::min(values.size() - 1, static_cast<size_t>(share * values.size()))]);
 }
 
-float oneMedian = 0;
+/// Frames of a heavy raid at `scale` times the load, timed on the main thread's own CPU clock, so that a busy machine
+/// and the engine's idle threads do not blur them.
+struct HeavyRun {
+    std::vector<double> times;
+    HeavyLoad::Counts least{1 << 30, 1 << 30, 1 << 30};
+    std::string error;
+
+    HeavyRun(int scale, bool spread, int frames)
+    {
+        LiveRaid raid;
+        HeavyLoad load(scale, spread);
+        for (int i = 0; i < 100; ++i) {
+            raid.KeepFlying();
+            load.TopUp();
+            raid.game.Step();
+        }
+        for (int i = 0; i < frames; ++i) {
+            raid.KeepFlying();
+            load.TopUp();
+            const HeavyLoad::Counts counts = load.Count();
+            least = {std::min(least.enemies, counts.enemies), std::min(least.rounds, counts.rounds),
+                     std::min(least.particles, counts.particles)};
+            const double start = ThreadCpuSeconds();
+            raid.game.Step();
+            times.push_back((ThreadCpuSeconds() - start) * 1000);
+        }
+        if (Console::ErrorCount() > 0)
+            error = Console::Errors().front();
+    }
+
+    float Median() const { return Percentile(times, 0.5); }
+};
+
+void Report(benchmark::State& state, const HeavyRun& run)
+{
+    state.counters["median_ms"] = run.Median();
+    state.counters["p99_ms"] = Percentile(run.times, 0.99);
+    // The fewest at the start of a frame: the raid's own enemies and rounds included, its own smoke not.
+    state.counters["enemies"] = run.least.enemies;
+    state.counters["rounds"] = run.least.rounds;
+    state.counters["particles"] = run.least.particles;
+    if (!run.error.empty())
+        state.SkipWithError(run.error.c_str());
+}
 
 void HeavyRaid(benchmark::State& state)
 {
-    LiveRaid raid;
-    const int scale = static_cast<int>(state.range(0));
-    const bool spread = state.range(1) != 0;
-    HeavyLoad load(scale, spread);
-    for (int i = 0; i < 100; ++i) {
-        raid.KeepFlying();
-        load.TopUp();
-        raid.game.Step();
-    }
-    std::vector<double> times;
-    HeavyLoad::Counts least{1 << 30, 1 << 30, 1 << 30};
     for (auto _ : state) {
-        raid.KeepFlying();
-        load.TopUp();
-        const HeavyLoad::Counts counts = load.Count();
-        least = {std::min(least.enemies, counts.enemies), std::min(least.rounds, counts.rounds),
-                 std::min(least.particles, counts.particles)};
-        const double start = ThreadCpuSeconds();
-        raid.game.Step();
-        const double seconds = ThreadCpuSeconds() - start;
-        state.SetIterationTime(seconds);
-        times.push_back(seconds * 1000);
+        const HeavyRun run(1, false, 500);
+        state.SetIterationTime(run.Median() / 1000);
+        Report(state, run);
     }
-    const float median = Percentile(times, 0.5);
-    if (scale == 1)
-        oneMedian = median;
-    state.counters["median_ms"] = median;
-    state.counters["p99_ms"] = Percentile(times, 0.99);
-    if (scale > 1 && oneMedian > 0)
-        state.counters["vs_one"] = median / oneMedian;
-    // The fewest at the start of a frame: the raid's own enemies and rounds included, its own smoke not.
-    state.counters["enemies"] = least.enemies;
-    state.counters["rounds"] = least.rounds;
-    state.counters["particles"] = least.particles;
-    // The main thread's CPU time, so that a busy machine and the engine's idle threads do not blur the comparison.
-    state.SetLabel(scale == 1 ? "budget: median 1 ms, p99 2.5 ms of CPU (60 enemies, 400 rounds, 3000 particles)"
-                   : spread   ? "budget: vs_one at most 5 (four times the load over four times the stretch)"
-                              : "budget: vs_one at most 5 (four times the load, four times as thick)");
-    if (Console::ErrorCount() > 0)
-        state.SkipWithError(Console::Errors().front().c_str());
+    state.SetLabel("budget: median 1 ms, p99 2.5 ms of CPU (60 enemies, 400 rounds, 3000 particles)");
 }
-BENCHMARK(HeavyRaid)
-    ->Args({1, 0})
-    ->Args({4, 1})
-    ->Args({4, 0})
+BENCHMARK(HeavyRaid)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// Each four-times run is set beside a one-times run made just before it, so that both meet the same machine: this
+/// one shares its host, and its speed drifts by half from one minute to the next. The figure is the median of pairs.
+void HeavyRaidFourTimes(benchmark::State& state)
+{
+    const bool spread = state.range(0) != 0;
+    constexpr int Pairs = 7;
+    for (auto _ : state) {
+        std::vector<double> ratios;
+        std::vector<double> medians;
+        for (int pair = 0; pair < Pairs && !state.error_occurred(); ++pair) {
+            const float one = HeavyRun(1, false, 300).Median();
+            const HeavyRun four(4, spread, 300);
+            ratios.push_back(four.Median() / one);
+            medians.push_back(four.Median());
+            Report(state, four);
+        }
+        if (state.error_occurred())
+            break;
+        state.SetIterationTime(Percentile(medians, 0.5) / 1000);
+        state.counters["median_ms"] = Percentile(medians, 0.5);
+        state.counters["vs_one"] = Percentile(ratios, 0.5);
+        state.counters["vs_one_worst"] = *std::ranges::max_element(ratios);
+    }
+    state.SetLabel(spread ? "budget: vs_one at most 5 (four times the load over four times the stretch)"
+                          : "budget: vs_one at most 5 (four times the load, four times as thick)");
+}
+BENCHMARK(HeavyRaidFourTimes)
+    ->ArgName("spread")
+    ->Arg(1)
+    ->Arg(0)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(500);
+    ->Iterations(1);
 
 void DrawnRaid(benchmark::State& state, QualityLevel level)
 {
