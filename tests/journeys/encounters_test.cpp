@@ -3,10 +3,13 @@
 #include "content/raid/stage.h"
 #include "data/data_manager.h"
 #include "data/documents/document_text.h"
+#include "engine/physics/physics.h"
 #include "engine/services/key_value_store.h"
 #include "engine/services/services.h"
 #include "raid/modes/boosters/booster_controller.h"
 #include "raid/modes/game_manager.h"
+#include "raid/plane/pickups.h"
+#include "raid/plane/player_controller.h"
 
 namespace larkwing {
 namespace {
@@ -276,6 +279,38 @@ TEST_F(EncountersTest, ItemsInTheSlotsAreSpentAndDoTheirWork)
     game->Tap("Item1");
     game->Step();
     EXPECT_EQ(count("NuclearBomb"), 1);
+}
+
+TEST_F(EncountersTest, PickupsOverLandRestOnTheGround)
+{
+    Open(5);
+    Play();
+    // Counted once it has been over land for longer than the world takes to tend its pickups.
+    std::map<const Pickup*, int> overLand;
+    std::set<const Pickup*> grounded;
+    const auto check = [&] {
+        // The flight lasts until the raid reaches land.
+        Driver().Player->Untouchable = true;
+        Driver().Player->model.CanSpendFuel = false;
+        std::map<const Pickup*, int> still;
+        for (const Pickup& pickup : Pickup::InPlay()) {
+            const Vec3 at = pickup.node.Position();
+            const auto ground = Physics::Raycast({Vec3(at.x, stage::FlightLevel + 30, at.z), -Axis::Up}, 80,
+                                                 LayerMask::Of({stage::layer::Terrain}));
+            if (!ground || ground->Point.y < stage::SeaLevel + 1 || at.z > stage::FarthestSeenZ)
+                continue;
+            const int frames = still[&pickup] = overLand[&pickup] + 1;
+            if (frames > 10) {
+                EXPECT_GE(pickup.WaterPosition, ground->Point.y) << "buried at " << at.x << ", " << at.z;
+                grounded.insert(&pickup);
+            }
+        }
+        overLand = std::move(still);
+        return grounded.size() >= 3;
+    };
+    EXPECT_TRUE(FlyUntil(
+        check, [] { return std::nullopt; }, 4 * Minute))
+        << grounded.size() << " seen over land";
 }
 
 TEST_F(EncountersTest, EnemiesGoDownToTheGunsAndARamCostsHull)
