@@ -446,10 +446,11 @@ void MineBuildingInfoWindow::OnUnloadClick()
 void ManufactureWindow::Update()
 {
     if ((!FarmBuildingsController || !Manuacture) && EngineTime::Now() >= nextLookUp_) {
-        // Outside the base there is nothing to find; a search of the whole scene every frame would cost the raid.
+        // Outside the base there is nothing to find, and a search of the whole scene would cost the raid.
         nextLookUp_ = EngineTime::Now() + 1;
         FarmBuildingsController = larkwing::Farm::FarmBuildingsController::Instance();
-        Manuacture = Scenes::Find<FarmManufacture>();
+        if (FarmBuildingsController)
+            Manuacture = Scenes::Find<FarmManufacture>();
     }
     if (!FarmBuildingsController || !Manuacture)
         return;
