@@ -675,7 +675,7 @@ void AddBattle(Node& scene, const BattleDesign& design)
     Node& land = scene.AddChild("Islands");
     for (int i = 0; i < 14; ++i) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
-        models::AddIsland(land, models::MakeIsland(static_cast<uint32_t>(300 + i * 13), 18, 3))
+        models::AddIsland(land, models::MakeIsland(static_cast<uint32_t>(300 + i * 13), 18, 3, models::Shallows::None))
             .SetLocalPosition({side * (46 + 8 * static_cast<float>(i % 3)), -1.5f, 80.0f * static_cast<float>(i)});
     }
 

@@ -450,7 +450,8 @@ void AddStage(Node& scene)
     Node& islands = scene.AddChild("Islands");
     for (size_t i = 0; i < Places.size(); ++i) {
         const Vec3 at = Places[i].Position;
-        models::AddIsland(islands, models::MakeIsland(static_cast<uint32_t>(31 + i * 7), 11, 1.2f))
+        models::AddIsland(islands,
+                          models::MakeIsland(static_cast<uint32_t>(31 + i * 7), 11, 1.2f, models::Shallows::None))
             .SetLocalPosition(at + Vec3(0, -1.6f, 0));
     }
     Node& eye = scene.AddChild("MapCamera").At({0, 134, -96});

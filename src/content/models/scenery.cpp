@@ -97,7 +97,7 @@ Node& AddSea(Node& parent)
     return node;
 }
 
-Island MakeIsland(uint32_t seed, float radius, float height)
+Island MakeIsland(uint32_t seed, float radius, float height, Shallows shallows)
 {
     constexpr int sides = 32;
     const IslandForm form(seed, radius, height);
@@ -105,20 +105,24 @@ Island MakeIsland(uint32_t seed, float radius, float height)
                                std::bind_front(&IslandForm::Ground, form))
                              .PaintedByFace(std::bind_front(&IslandForm::ColorAt, form));
 
+    const MeshPtr land = (ground + Woods(form, seed, ToInt(radius * 1.1f))).Build();
+    if (shallows == Shallows::None)
+        return {land, nullptr};
     const float reach = 10 + radius * 0.35f;
-    const Shape shallows = Rings({1, 0.75f, 0.5f, 0.25f, 0}, sides, [&](float degrees, float offshore) {
-                               const Vec2 at = form.Coast(degrees, offshore * reach - 0.8f);
-                               return Vec3(at.x, 0.15f, at.y);
-                           }).PaintedByCorner([](Vec3, Vec2 uv) {
+    const Shape water = Rings({1, 0.75f, 0.5f, 0.25f, 0}, sides, [&](float degrees, float offshore) {
+                            const Vec2 at = form.Coast(degrees, offshore * reach - 0.8f);
+                            return Vec3(at.x, 0.15f, at.y);
+                        }).PaintedByCorner([](Vec3, Vec2 uv) {
         return Lerp(palette::Shallows, palette::Sand, uv.x * uv.x * uv.x * 0.45f).WithAlpha(SmoothStep(uv.x * 1.25f));
     });
-    return {(ground + Woods(form, seed, ToInt(radius * 1.1f))).Build(), shallows.Build()};
+    return {land, water.Build()};
 }
 
 Node& AddIsland(Node& parent, const Island& island)
 {
     Node& node = parent.AddChild("Island").With<MeshRenderer>(island.Land, LandMaterial());
-    node.AddChild("Shallows").Add<MeshRenderer>(island.Shallows, ShoreMaterial());
+    if (island.Shallows)
+        node.AddChild("Shallows").Add<MeshRenderer>(island.Shallows, ShoreMaterial());
     return node;
 }
 

@@ -14,13 +14,16 @@ const MaterialPtr& ShoreMaterial();
 Node& AddSea(Node& parent);
 
 struct Island {
-    /// For LandMaterial and for ShoreMaterial.
+    /// For LandMaterial and for ShoreMaterial; there may be no shallows.
     MeshPtr Land;
     MeshPtr Shallows;
 };
 
-/// A wooded hill with a beach. Each seed gives another.
-Island MakeIsland(uint32_t seed, float radius, float height);
+enum class Shallows : bool { None, Around };
+
+/// A wooded hill with a beach. Each seed gives another. One set lower than the sea has its shallows under the water,
+/// where they would be hidden and yet cost the drawing of every pixel they cover.
+Island MakeIsland(uint32_t seed, float radius, float height, Shallows shallows = Shallows::Around);
 Node& AddIsland(Node& parent, const Island& island);
 
 /// A heap of cloud about 2 units wide, with a flat base at y 0.
