@@ -15,8 +15,15 @@ void DrawnFrame(benchmark::State& state, const char* scene, QualityLevel level)
     game.Step();
     Quality::SetLevel(level);
     game.Draw(60);
-    Measure(state, level == QualityLevel::Low ? "10 ms, 150 calls, 250 MB" : "20 ms, 150 calls, 250 MB",
-            [&] { game.Draw(); });
+    std::vector<double> times;
+    Measure(state, level == QualityLevel::Low ? "10 ms, 150 calls, 250 MB" : "20 ms, 150 calls, 250 MB", [&] {
+        const auto start = std::chrono::steady_clock::now();
+        game.Draw();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    });
+    // The median, as for the raid: on a shared machine a few frames are stretched by others.
+    std::ranges::sort(times);
+    state.counters["median_ms"] = times[times.size() / 2];
     state.counters["calls"] = game.Stats().drawCalls;
     state.counters["MB"] = game.Stats().rssMb;
 }
