@@ -201,6 +201,37 @@ TEST_F(RaidTest, AMouseButtonHeldThroughThePausePageSteersOnceTheRaidGoesOn)
     EXPECT_TRUE(game->Shows("SlowMotionUI"));
 }
 
+TEST_F(RaidTest, AFingerPutDownAsTheHudFadesInOrHeldThroughThePausePageSteers)
+{
+    Open();
+    const auto steersToward = [&](float screenX) {
+        const Ref<Node> plane = Scenes::FindWithTag("Player");
+        ASSERT_TRUE(plane);
+        EXPECT_FALSE(game->Shows("SlowMotionUI")) << "the held finger is taken up without a second touch";
+        const float start = plane->Position().x;
+        game->Move(0, {screenX, 300});
+        game->StepSeconds(1);
+        EXPECT_GT((plane->Position().x - start) * (screenX - 270), 5 * 150) << "toward the finger";
+        Lift();
+        EXPECT_TRUE(game->Shows("SlowMotionUI"));
+    };
+
+    game->Tap("Play");
+    ASSERT_TRUE(game->StepUntil([&] { return Raid().state == "Playing"; }));
+    Hold();
+    game->Step(30);
+    steersToward(420);
+
+    game->Type(Key::P);
+    game->Step(10);
+    ASSERT_TRUE(game->Shows("PauseWindow"));
+    Hold();
+    game->Step(5);
+    game->Type(Key::Escape);
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().gameScale == 1; }, 600));
+    steersToward(120);
+}
+
 TEST_F(RaidTest, PauseHoldsTheRaidAndLeavingFromItBanksNothing)
 {
     const int before = Stored().Money();

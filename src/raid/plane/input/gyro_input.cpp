@@ -44,6 +44,7 @@ void MobileGyroInput::Tick()
     if (!installed)
         return;
     CheckForSwipe();
+    heldFinger_.Tick(*this);
     rotationMultiplier = Screen::GetOrientation() == Screen::Orientation::LandscapeLeft ? 1 : -1;
     MovingAxisX.Invoke(currentDirection.x * static_cast<float>(rotationMultiplier));
     MovingAxisY.Invoke(currentDirection.y * static_cast<float>(rotationMultiplier));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "raid/plane/input/base_input.h"
+#include "raid/plane/input/hud_wiring.h"
 
 namespace larkwing::inline InputManagerModule {
 
@@ -29,6 +30,7 @@ public:
 private:
     Routine Install();
     float Axis(float acceleration, float rest) const;
+    HeldFingerOnField heldFinger_;
 };
 
 } // namespace larkwing::inline InputManagerModule

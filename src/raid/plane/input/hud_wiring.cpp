@@ -1,5 +1,6 @@
 #include "raid/plane/input/hud_wiring.h"
 
+#include "engine/input/input.h"
 #include "engine/ui/pressable.h"
 #include "engine/ui/widgets.h"
 #include "foundations/log.h"
@@ -76,6 +77,33 @@ void WireHudButtons(BaseInput& source, bool firstMissingIsRed, bool field)
             Log::Write(Concat("Calling for i#:", i), LogColors::Green, 18);
             source.Activeitems[i].Invoke();
         });
+    }
+}
+
+void HeldFingerOnField::Tick(BaseInput& source)
+{
+    if (finger_) {
+        if (std::ranges::none_of(Input::Touches(),
+                                 [&](const Touch& touch) { return touch.FingerId == *finger_ && !touch.IsLifted(); })) {
+            finger_.reset();
+            source.Button1Up.Invoke();
+        }
+        return;
+    }
+    const Ref<GameUI> hud = GameUI::Instance();
+    const Ref<PointerEvents> presses = hud && hud->Button1 ? hud->Button1->node.Get<PointerEvents>() : nullptr;
+    if (!presses || presses->IsHeld())
+        return;
+    for (const Touch& touch : Input::Touches()) {
+        // A finger that lands this frame is the field's own to take.
+        if (touch.Phase == TouchPhase::Began || touch.IsLifted())
+            continue;
+        const std::vector<Ref<Graphic>> under = Widgets::RaycastAll(touch.Position);
+        if (!under.empty() && under.front().Get() == hud->Button1.Get()) {
+            finger_ = touch.FingerId;
+            source.Button1.Invoke();
+            return;
+        }
     }
 }
 

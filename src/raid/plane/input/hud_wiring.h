@@ -3,6 +3,8 @@
 
 #include "raid/plane/input/base_input.h"
 
+#include <optional>
+
 namespace larkwing::inline InputManagerModule {
 
 /// The three fire buttons and the item slots raise the source's events. A missing first button writes a red line when
@@ -10,5 +12,16 @@ namespace larkwing::inline InputManagerModule {
 void WireHudButtons(BaseInput& source, bool firstMissingIsRed, bool field = true);
 /// The field of the first button does not count as a widget that a swipe could start on.
 bool IsOverWidget(Vec2 point);
+
+/// A finger put down before the field could take it, as the HUD fades in or under a page, presses the field once the
+/// field is the first thing under it, as the words on the screen ask, and lets go as it lifts. One held on a button
+/// stays that button's. For the touch sources, each frame.
+class HeldFingerOnField {
+public:
+    void Tick(BaseInput& source);
+
+private:
+    std::optional<int> finger_;
+};
 
 } // namespace larkwing::inline InputManagerModule

@@ -176,6 +176,7 @@ void MobileInput::Tick()
     if (!installed)
         return;
     CheckForSwipe();
+    heldFinger_.Tick(*this);
     if (currentlyMoving) {
         moveCurrentPosition = GetTouchPositionWithID();
         const Vec2 offset = moveCurrentPosition - moveStartPosition;

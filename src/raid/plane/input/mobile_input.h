@@ -1,6 +1,7 @@
 #pragma once
 
 #include "raid/plane/input/base_input.h"
+#include "raid/plane/input/hud_wiring.h"
 
 namespace engine {
 class Image;
@@ -52,6 +53,7 @@ public:
 
 private:
     Routine Install();
+    HeldFingerOnField heldFinger_;
 };
 
 } // namespace larkwing::inline InputManagerModule
