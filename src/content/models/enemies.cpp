@@ -177,7 +177,11 @@ MeshPtr BomberBody()
     Shape plane = EnemyFuselage(15, 1.9f, Glass.Shaded(0.75f));
     plane += Cockpit(4.2f, 0.8f, 2, 1);
     const auto wing = Wing({{0.6f, 0, 2.2f, 3.6f, 0.5f}, {4.5f, 0.2f, 1.9f, 3, 0.42f}, {10, 0.55f, 1.1f, 1.5f, 0.18f}})
-                          .PaintedByFace([](Vec3 at, Vec3 normal) { return at.x > 9.2f ? Red : Belly(normal, Slate); });
+                          .PaintedByFace([](Vec3 at, Vec3 normal) {
+                              // Paler on top than the others: from the raid's height a slate bomber was lost against
+                              // the sea.
+                              return at.x > 9.2f ? Red : Belly(normal, Color::Hex(0x7D8591));
+                          });
     plane += wing.Mirrored();
     // Two engine nacelles on the wings.
     const Shape nacelle =
