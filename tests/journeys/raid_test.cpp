@@ -4,6 +4,7 @@
 #include "data/documents/document_text.h"
 #include "engine/services/services.h"
 #include "raid/modes/game_manager.h"
+#include "raid/plane/player_controller.h"
 
 namespace larkwing {
 namespace {
@@ -230,6 +231,16 @@ TEST_F(RaidTest, AFingerPutDownAsTheHudFadesInOrHeldThroughThePausePageSteers)
     game->Type(Key::Escape);
     ASSERT_TRUE(game->StepUntil([&] { return game->State().gameScale == 1; }, 600));
     steersToward(120);
+}
+
+TEST_F(RaidTest, ARaidOpenedBeforeAnyPlaneIsOwnedFliesTheFirstOne)
+{
+    StartAsNewPlayer("Origin");
+    ASSERT_TRUE(game->StepUntil([&] { return Raid().state == "Playing"; }));
+    const Ref<PlayerController> plane = Scenes::Find<PlayerController>();
+    ASSERT_TRUE(plane);
+    ASSERT_TRUE(plane->data) << "a plane to be seen";
+    EXPECT_EQ(plane->data->Name, DataManager::Instance()->balanceData->Planes.front().Name);
 }
 
 TEST_F(RaidTest, PauseHoldsTheRaidAndLeavingFromItBanksNothing)

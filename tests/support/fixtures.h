@@ -81,13 +81,14 @@ protected:
 
     /// Starts again on data of its own, as for someone who has never played: the first-flight lessons come first,
     /// and from then on the game keeps whatever they store.
-    void StartAsNewPlayer()
+    template <class... Args>
+    void StartAsNewPlayer(Args... args)
     {
         lessonsFlown_ = false;
         Quit();
         ForgetLog();
         options.Data = directory.Path / Concat("new player ", ++newPlayers_);
-        Begin();
+        Begin(args...);
     }
 
     std::optional<Game> game;

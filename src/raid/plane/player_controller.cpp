@@ -135,6 +135,9 @@ void PlayerController::LoadPlaneStats()
     if (name.empty())
         if (const HavingPlane* selected = dataManager->GetSavedPlaneData(dataManager->GetSelectedPlane()))
             name = selected->PlaneName;
+    // A raid opened before any plane is owned, as straight from the command line, flies the first one.
+    if (name.empty() && dataManager->balanceData && !dataManager->balanceData->Planes.empty())
+        name = dataManager->balanceData->Planes.front().Name;
     data = dataManager->GetPlaneData(name);
     if (!data)
         return;
