@@ -234,13 +234,13 @@ BENCHMARK(HeavyRaid)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations
 void HeavyRaidFourTimes(benchmark::State& state)
 {
     const bool spread = state.range(0) != 0;
-    constexpr int Pairs = 7;
+    constexpr int Pairs = 11;
     for (auto _ : state) {
         std::vector<double> ratios;
         std::vector<double> medians;
         for (int pair = 0; pair < Pairs && !state.error_occurred(); ++pair) {
-            const float one = HeavyRun(1, false, 300).Median();
-            const HeavyRun four(4, spread, 300);
+            const float one = HeavyRun(1, false, 200).Median();
+            const HeavyRun four(4, spread, 200);
             ratios.push_back(four.Median() / one);
             medians.push_back(four.Median());
             Report(state, four);
