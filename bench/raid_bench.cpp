@@ -239,9 +239,13 @@ void HeavyRaidFourTimes(benchmark::State& state)
         std::vector<double> ratios;
         std::vector<double> medians;
         for (int pair = 0; pair < Pairs && !state.error_occurred(); ++pair) {
-            const float one = HeavyRun(1, false, 200).Median();
+            const HeavyRun one(1, false, 200);
+            if (!one.error.empty()) {
+                state.SkipWithError(one.error.c_str());
+                break;
+            }
             const HeavyRun four(4, spread, 200);
-            ratios.push_back(four.Median() / one);
+            ratios.push_back(four.Median() / one.Median());
             medians.push_back(four.Median());
             Report(state, four);
         }
