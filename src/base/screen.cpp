@@ -125,7 +125,10 @@ void BuildingShortInfoBar::LateUpdate()
             // The bar is centred on its point; its last laid-out place may lag a frame behind.
             const Vec2 half = area ? area->ScreenRect().Size() / 2.f : Vec2();
             Rect rect{Vec2(screen) - half, Vec2(screen) + half};
-            const float shift = std::max(0.f, whole.Min.x - rect.Min.x) - std::max(0.f, rect.Max.x - whole.Max.x);
+            // It stops a little short of the edge, as the screen's buttons do.
+            const float margin = std::min(Screen::Size().x * 0.015f, (whole.Size().x - rect.Size().x) / 2);
+            const float shift =
+                std::max(0.f, whole.Min.x + margin - rect.Min.x) - std::max(0.f, rect.Max.x - (whole.Max.x - margin));
             if (shift != 0 && rect.Size().x <= whole.Size().x) {
                 node.SetPosition(Vec3(screen.x + shift, screen.y, 0));
                 rect.Min.x += shift;
