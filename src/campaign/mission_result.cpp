@@ -14,6 +14,25 @@
 
 namespace larkwing {
 
+void MissionProgress::Awake()
+{
+    *_current = this;
+}
+
+bool BattleOver()
+{
+    const Ref<MissionProgress>& progress = *MissionProgress::_current;
+    return progress && progress->Ended();
+}
+
+void SetBattleScale(float scale)
+{
+    if (BattleOver())
+        return;
+    if (Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
+        clock->SetScale(scale);
+}
+
 void MissionProgress::Init(MissionInfoContainer& info)
 {
     Log::Write("MissionName " + info.Info->MissionName);

@@ -116,6 +116,8 @@ public:
     int GetResourceCost() override { return 1; }
     bool CanStartLogic() override { return true; }
     void AimAt(Vec3 point);
+    /// Drops an aim that will not be flown, as when the battle ends under the finger.
+    void CancelAim();
 
 protected:
     void Awake() override;
@@ -182,6 +184,8 @@ public:
     int GetResourceCost() override { return 1; }
     bool CanStartLogic() override { return true; }
     void AimAt(Vec3 point);
+    /// Drops an aim that will not be fired.
+    void CancelAim();
     /// One frame of damage: each object crossed takes it once.
     void BurnOnce(float damage);
 

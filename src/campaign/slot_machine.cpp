@@ -65,11 +65,12 @@ void SlotMachineController::SetTreasuresCount(int count)
 
 void SlotMachineController::Update()
 {
-    if (Input::Pressed(MouseButton::Left))
+    pointer_.Read();
+    if (pointer_.Pressed())
         ClickStart();
-    if (Input::Held(MouseButton::Left))
+    if (pointer_.Held())
         ClickProcess();
-    if (Input::Released(MouseButton::Left))
+    if (pointer_.Released())
         ClickEnd();
 }
 

@@ -1,6 +1,7 @@
 #include "campaign/swipe_controls.h"
 
 #include "campaign/actors.h"
+#include "campaign/mission_result.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderers.h"
 #include "engine/input/input.h"
@@ -103,8 +104,7 @@ void SwipeWeaponSystem::ProcessPlaneBack()
 {
     if (EvadeButtons)
         EvadeButtons->SetActive(false);
-    if (Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
-        clock->SetScale(1);
+    SetBattleScale(1);
 }
 
 void SwipeWeaponSystem::MakeEMP()
@@ -139,6 +139,13 @@ void SwipeWeaponSystem::ProcessLaserFinish()
     _laser->EndLogic();
 }
 
+void SwipeWeaponSystem::CancelAims()
+{
+    SetUp();
+    _evade->CancelAim();
+    _laser->CancelAim();
+}
+
 void SwipeWeaponSystem::LaunchAirAttack(Vec3 /*position*/)
 {
     SetUp();
@@ -154,14 +161,19 @@ void SwipeWeaponSystem::GeneratePlanes(const std::vector<Ref<Node>>& sockets)
 
 void SwipeController::Update()
 {
+    pointer_.Read();
     if (!Sws)
         return;
-    if (Input::Pressed(MouseButton::Left))
+    if (pointer_.Pressed())
         SwipeStarted();
-    if (Input::Held(MouseButton::Left) && (processingEvade || processingLaser))
+    if (pointer_.Held() && (processingEvade || processingLaser))
         SwipeProcessing();
-    if (Input::Released(MouseButton::Left))
+    if (pointer_.Released())
         SwipeEnd();
+    if (pointer_.CutOff()) {
+        Sws->CancelAims();
+        processingEvade = processingLaser = processingEvadeChoosing = false;
+    }
 }
 
 namespace {

@@ -717,6 +717,112 @@ TEST_F(CampaignJourney, EveryBattleUsesEveryBehaviourGroundEnemiesAndBothShields
     }
 }
 
+/// A press, held and dragged on an ended battle's field, and a tap and a swipe there, all of which it must ignore.
+void PressTheEndedField(Harness& game, Node& plane)
+{
+    const Vec2 wreck = game.Project(plane.Position());
+    game.Down(0, wreck);
+    game.Step(3);
+    game.Move(0, wreck + Vec2(40, 150));
+    game.Step(3);
+    game.Up(0);
+    game.Step(60);
+    game.Tap(Vec2(120, 820));
+    game.Step(5);
+    game.Down(0, {270, 750});
+    game.Step();
+    game.Move(0, {270, 400});
+    game.Step();
+    game.Up(0);
+    game.Step(5);
+}
+
+TEST_F(CampaignJourney, NoButtonOrChoiceOfABattleReachesItsFieldNorSendsABomber)
+{
+    Restart("Farm v2");
+    game->StepSeconds(150);
+    game->Tap("ToMap");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
+    const auto strikes = [&] {
+        return Logged("we have enough raid product of artillery points to launch this skill!");
+    };
+    // What the skills say of a press that met neither the plane nor a choice.
+    const auto misses = [&] { return Logged("Raycasted to nowhere!"); };
+
+    // The choice after an evade, held on its button until the plane is back at rest.
+    EnterBattle("Harbour", "BattleShoals");
+    Ref<Node> plane = Plane();
+    ASSERT_TRUE(plane);
+    const Vec2 at = game->Project(plane->Position());
+    Drag(at, at + Vec2(60, 200), 4);
+    const Ref<EvadeController> evade = game->NodesWith("EvadeController").front()->Get<EvadeController>();
+    const Ref<Node> buttons = game->NodesWith("SkillManager").front()->Get<SkillManager>()->SkillButtons;
+    ASSERT_TRUE(game->StepUntil([&] { return buttons->IsActive(); }, 300));
+    for (const Ref<Node>& each : game->NodesWith("EvadeButtonData"))
+        if (each->Get<EvadeButtonData>()->currentSkill == EvadeSkillType::EMP)
+            game->Down(0, game->Project(each->Position()));
+    ASSERT_TRUE(game->StepUntil([&] { return !evade->makingEvade; }, 1200));
+    game->Up(0);
+    game->Step(3);
+    EXPECT_EQ(strikes(), 0) << "the chooser";
+
+    // The HUD's way out.
+    int missed = misses();
+    game->Tap("Exit");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
+    EXPECT_EQ(misses(), missed) << "the HUD's exit";
+    EXPECT_EQ(strikes(), 0) << "the HUD's exit";
+
+    // A won battle stands still behind its window, and its way to the map is only a button.
+    EnterBattle("Harbour", "BattleShoals");
+    plane = Plane();
+    ASSERT_TRUE(plane);
+    FlyToTheEnd();
+    missed = misses();
+    ASSERT_NO_FATAL_FAILURE(PressTheEndedField(*game, *plane));
+    EXPECT_FLOAT_EQ(game->State().gameScale, 0);
+    EXPECT_FALSE(game->NodesWith("EvadeController").front()->Get<EvadeController>()->makingEvade);
+    EXPECT_TRUE(game->NodesWith("SwipeHelpController").empty());
+    game->Tap("ToMap");
+    EXPECT_EQ(Bombers(), 2);
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
+    EXPECT_EQ(misses(), missed) << "the window's way to the map";
+    EXPECT_EQ(strikes(), 0);
+}
+
+TEST_F(CampaignJourney, ALostBattleStandsStillBehindItsWindowUntilItsRestart)
+{
+    Restart("BattleCitadel");
+    game->StepSeconds(1.5f);
+    const Ref<Node> plane = Plane();
+    ASSERT_TRUE(plane);
+    const Ref<SwipePlayerController> player = plane->Get<SwipePlayerController>();
+    ASSERT_TRUE(game->StepUntil(
+        [&] {
+            Ram(*game, *plane);
+            return player->IsDead();
+        },
+        3000));
+    ASSERT_TRUE(game->StepUntil([&] { return Showing("Restart"); }, 300));
+    const int missed = Logged("Raycasted to nowhere!");
+    ASSERT_NO_FATAL_FAILURE(PressTheEndedField(*game, *plane));
+    EXPECT_FLOAT_EQ(game->State().gameScale, 0);
+    const Ref<EvadeController> evade = game->NodesWith("EvadeController").front()->Get<EvadeController>();
+    EXPECT_FALSE(evade->makingEvade);
+
+    game->Tap("Restart");
+    game->Step(5);
+    EXPECT_EQ(Logged("Raycasted to nowhere!"), missed) << "the window's restart";
+    EXPECT_FLOAT_EQ(game->State().gameScale, 1);
+    // The restarted battle takes presses again.
+    game->Down(0, game->Project(plane->Position()));
+    game->Step(2);
+    EXPECT_TRUE(evade->makingEvade);
+    EXPECT_FLOAT_EQ(game->State().gameScale, 0.1f);
+    game->Up(0);
+    game->Step();
+}
+
 TEST_F(CampaignJourney, ABattleLeftByItsExitButtonTakesItsCarrierAway)
 {
     EnterBattle("Harbour", "BattleShoals");
