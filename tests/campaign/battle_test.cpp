@@ -177,6 +177,39 @@ TEST_F(BattleTest, TheOneComponentEvadeTakesRoundsAgainFromTheEndOfItsMove)
     EXPECT_NEAR(Length(planeNode.LocalPosition() - Vec3(0, 0, -10)), 0, 0.01f);
 }
 
+TEST_F(BattleTest, AnEvadeUnderWayWhenTheBattleEndsNeitherArrivesNorMovesTheClock)
+{
+    auto& progress = Make<MissionProgress>();
+    Node& cage = Scenes::CreateNode("Cage");
+    Node& planeNode = cage.AddChild("Plane").At({0, 0, -10});
+    planeNode.Add<SwipePlayerController>();
+    Node& buttons = cage.AddChild("Buttons").Hidden();
+    auto& weapons = Make<SwipeWeaponSystem>();
+    weapons.Plane = planeNode;
+    weapons.PlaneCage = cage;
+    weapons.EvadeButtons = buttons;
+    weapons.LRend = cage.AddChild("Aim").Add<LineRenderer>();
+    game->Step();
+    weapons.ClickedPlane();
+    weapons.ClickedPlaneProcessing({8, 0, 30});
+    weapons.ClickedPlaneResult();
+    game->Step(3);
+    const Vec3 on = planeNode.Position();
+    // The finish line is crossed mid-move, which ends the battle and freezes it.
+    progress.CompleteMissionWithResult(true);
+    TimeScaleManager::Instance()->SetScale(0);
+    game->Step(100);
+    EXPECT_FLOAT_EQ(TimeScaleManager::Instance()->GetScale(), 0);
+    EXPECT_FALSE(buttons.IsActiveSelf());
+    EXPECT_THAT(planeNode.Position(), IsAt(on));
+
+    // Restarted, the move flies on to its end.
+    TimeScaleManager::Instance()->SetScale(1);
+    progress.Restarted();
+    ASSERT_TRUE(game->StepUntil([&] { return buttons.IsActiveSelf(); }, 500));
+    EXPECT_FLOAT_EQ(TimeScaleManager::Instance()->GetScale(), 0.1f);
+}
+
 TEST_F(BattleTest, EnemyGroupsStartOnceAsThePlayerComesNearOrPassesTheirMark)
 {
     static const Template enemy("TestGroupEnemy", [](Node& root) {
