@@ -11,6 +11,7 @@
 #include "campaign/swipe_controls.h"
 #include "campaign/treasures.h"
 #include "content/campaign/campaign.h"
+#include "engine/graphics/renderers.h"
 #include "engine/services/services.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widgets.h"
@@ -821,6 +822,72 @@ TEST_F(CampaignJourney, ALostBattleStandsStillBehindItsWindowUntilItsRestart)
     EXPECT_FLOAT_EQ(game->State().gameScale, 0.1f);
     game->Up(0);
     game->Step();
+}
+
+TEST_F(CampaignJourney, BattleEnemiesFlashWhenHitAndPaleUnderTheBurst)
+{
+    // Every part of an enemy's look is in its view, its shield plates apart; no battle lacks one.
+    for (const content::BattleScene& battle : content::BattleScenes()) {
+        SCOPED_TRACE(battle.Name);
+        Restart(battle.Name);
+        game->StepSeconds(4);
+        EXPECT_EQ(Logged("There is no mesh renderer"), 0);
+    }
+    Restart("BattleShoals");
+    game->StepSeconds(1.5f);
+    const auto looks = [](const Node& enemy) {
+        std::vector<Ref<MeshRenderer>> found;
+        for (const Ref<MeshRenderer>& each : enemy.GetAllInChildren<MeshRenderer>(Inactive::Include))
+            if (!each->node.GetInParent<HitShieldObject>())
+                found.push_back(each);
+        return found;
+    };
+    // The plane's gun meets the first enemies.
+    Ref<SwipeEnemyController> hit;
+    ASSERT_TRUE(game->StepUntil(
+        [&] {
+            for (const Ref<Node>& each : game->NodesWith("SwipeEnemyController"))
+                if (const Ref<EnemyView> view = each->Get<SwipeEnemyController>()->View; view && view->IsFlashing())
+                    hit = each->Get<SwipeEnemyController>();
+            return bool(hit);
+        },
+        1500));
+    game->Step(4);
+    const Ref<EnemyView> view = hit->View;
+    ASSERT_FALSE(view->Rends.empty());
+    EXPECT_EQ(view->Rends, looks(hit->node));
+    for (size_t i = 0; i < view->Rends.size(); ++i) {
+        const Color tint = view->Rends[i]->OwnMaterial()->Tint;
+        const Color usual = view->ColorUsual[i];
+        EXPECT_GT(tint.r - tint.g, usual.r - usual.g) << "toward the red of a full hit";
+    }
+
+    // An evade, and the burst from its choice.
+    const Ref<Node> plane = Plane();
+    const Vec2 at = game->Project(plane->Position());
+    Drag(at, at + Vec2(0, 120), 4);
+    const Ref<Node> buttons = game->NodesWith("SkillManager").front()->Get<SkillManager>()->SkillButtons;
+    ASSERT_TRUE(game->StepUntil([&] { return buttons->IsActive(); }, 300));
+    for (const Ref<Node>& each : game->NodesWith("EvadeButtonData"))
+        if (each->Get<EvadeButtonData>()->currentSkill == EvadeSkillType::EMP)
+            game->Tap(game->Project(each->Position()));
+    Ref<EnemyView> stilled;
+    ASSERT_TRUE(game->StepUntil(
+        [&] {
+            for (const Ref<Node>& each : game->NodesWith("SwipeEnemyController"))
+                if (const Ref<EnemyView> seen = each->Get<SwipeEnemyController>()->View; seen && seen->paralyzed)
+                    stilled = seen;
+            return bool(stilled);
+        },
+        200));
+    game->Step(30);
+    ASSERT_TRUE(stilled->paralyzed);
+    ASSERT_FALSE(stilled->IsFlashing()) << "a hit's flash would hide the paleness";
+    for (size_t i = 0; i < stilled->Rends.size(); ++i) {
+        const Color tint = stilled->Rends[i]->OwnMaterial()->Tint;
+        const Color usual = stilled->ColorUsual[i];
+        EXPECT_GT(tint.b - tint.r, usual.b - usual.r) << "toward the blue of paralysis";
+    }
 }
 
 TEST_F(CampaignJourney, ABattleLeftByItsExitButtonTakesItsCarrierAway)
