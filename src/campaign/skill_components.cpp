@@ -146,9 +146,9 @@ Routine ArtillerySupportController::AnimateAirAttack(Ref<Node> shadow, Ref<Node>
             if (d <= 1 || d > closest) {
                 if (debugMode)
                     Log::Write("Making bomb launching! " + std::to_string(d), LogColors::Blue, 12);
-                StartRoutine(AnimateBombs(target->Position()));
+                DropBombs(target->Position());
                 fired = true;
-                StartRoutine(WaitForDisableShadow(shadow));
+                RetireShadow(shadow);
             } else {
                 closest = d;
             }
@@ -571,9 +571,10 @@ void LaserController::BurnOnce(float damage)
             if (Ref<ISwipeHitObject> target = hit.Target->node.GetInParent<ISwipeHitObject>();
                 target && std::ranges::find(hits, target) == hits.end()) {
                 hits.push_back(target);
-                hited = true;
+                hited = !throughEveryHit;
             }
-            break;
+            if (!throughEveryHit)
+                break;
         }
     }
     for (const Ref<ISwipeHitObject>& target : hits)

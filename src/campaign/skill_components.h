@@ -56,6 +56,10 @@ public:
     bool CanStartLogic() override { return true; }
     /// A run toward a point of the field.
     void Strike(Vec3 target);
+    /// The string of bombs of a run, round a point.
+    void DropBombs(Vec3 center) { StartRoutine(AnimateBombs(center)); }
+    /// Back to the pool a while after its drop.
+    void RetireShadow(Ref<Node> shadow) { StartRoutine(WaitForDisableShadow(shadow)); }
 
 protected:
     void Awake() override;
@@ -177,6 +181,8 @@ public:
     LayerMask LaserMask = LayerMask::All();
     bool hited = false;
     Ref<Node> LaserHitter;
+    /// As the single-component controls burn: each ray through all that it crosses, the beams at their full length.
+    bool throughEveryHit = false;
 
     void StartLogic(int /*value*/) override {}
     void TickLogic() override;

@@ -77,6 +77,7 @@ protected:
 
 private:
     void SetUp();
+    Routine AnimateAirAttack(Ref<Node> shadow, Vec3 target);
     Ref<AirSupportController> _air;
     Ref<ArtillerySupportController> _artillery;
     Ref<EvadeController> _evade;

@@ -12,6 +12,7 @@
 #include "content/campaign/campaign.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderers.h"
+#include "engine/input/screen.h"
 #include "engine/physics/collider.h"
 #include "foundations/pool/pool_manager.h"
 #include "foundations/time_scale_manager.h"
@@ -208,6 +209,78 @@ TEST_F(BattleTest, AnEvadeUnderWayWhenTheBattleEndsNeitherArrivesNorMovesTheCloc
     progress.Restarted();
     ASSERT_TRUE(game->StepUntil([&] { return buttons.IsActiveSelf(); }, 500));
     EXPECT_FLOAT_EQ(TimeScaleManager::Instance()->GetScale(), 0.1f);
+}
+
+TEST_F(BattleTest, TheOneComponentStrikeKeepsToTheWorldAndItsLaserBurnsThroughAllAtFullLength)
+{
+    static const Template shadow("TestStrikeShadow", [](Node& root) { root.Add<SpawnableObject>(); });
+    static const Template bomb("TestStrikeBomb", [](Node& root) { root.Add<SpawnableObject>(); });
+    auto& pool = Make<PoolManager>();
+    pool.AddToPool(shadow, 2);
+    pool.AddToPool(bomb, 4);
+    // Off to the side of the laser's targets.
+    Scenes::CreateNode("Eye").At({50, 0, 0}).Add<Camera>();
+    Scenes::CreateNode("Ground").At({0, 0, 50}).Add<BoxCollider>(Vec3(400, 400, 1));
+    Node& cage = Scenes::CreateNode("Cage");
+    Node& planeNode = cage.AddChild("Plane").At({0, 0, -10});
+    planeNode.Tag = "Player";
+    const auto target = [](float z) -> SwipeEnemyController& {
+        Node& made = Scenes::CreateNode("Target").At({0, 0, z});
+        made.Tag = "Enemy";
+        made.Add<SphereCollider>(1.0f);
+        auto& enemy = made.Add<SwipeEnemyController>();
+        enemy.HP = 1000;
+        return enemy;
+    };
+    SwipeEnemyController& near = target(10);
+    SwipeEnemyController& far = target(25);
+    auto& weapons = MakeWith<SwipeWeaponSystem>([&](SwipeWeaponSystem& made) {
+        made.Plane = planeNode;
+        made.PlaneCage = cage;
+        made.AirAttackShadow = shadow;
+        made.AirAttackObject = bomb;
+        made.AirAttackSocket = cage.AddChild("Socket").At({-70, 5, 20}).Turned({0, 90, 0});
+        made.AirAttackRadiusMultiple = {3};
+        made.YPositionExplosion = 0;
+        made.LaserLRendEnd = cage.AddChild("AimEnd");
+        made.LaserLRends = {cage.AddChild("Beam").Add<LineRenderer>()};
+        made.LaserRaycasters = {planeNode.AddChild("Ray")};
+    });
+    game->Step();
+
+    // The strike: at the ground under the pointer, from the world's circle at the socket's height.
+    const Vec2 middle(Screen::Width() / 2, Screen::Height() / 2);
+    game->Down(0, middle);
+    game->Step();
+    weapons.LaunchAirAttack({});
+    game->Up(0);
+    const auto spawned = [&](const Template& source) {
+        std::vector<Ref<Node>> found;
+        for (const Ref<SpawnableObject>& each : Scenes::FindAll<SpawnableObject>())
+            if (each->node.IsActive() && each->GetTemplate().operator->() == &source)
+                found.push_back(each->node);
+        return found;
+    };
+    ASSERT_EQ(spawned(shadow).size(), 1u);
+    const Vec3 start = spawned(shadow).front()->Position();
+    EXPECT_FLOAT_EQ(start.y, 5);
+    EXPECT_NEAR(Length(Vec2(start.x - 1, start.z + 10)), 60, 1) << "less its first step";
+    // The room flies on; the strike keeps to the point it was given.
+    cage.SetPosition({0, 0, 100});
+    ASSERT_TRUE(game->StepUntil([&] { return spawned(bomb).size() == 3; }, 500));
+    for (const Ref<Node>& each : spawned(bomb))
+        EXPECT_NEAR(Length(Vec2(each->Position().x - 50, each->Position().z - 49.5f)), 3, 0.01f);
+
+    // The laser: every object along each ray, and the beam at its full length.
+    cage.SetPosition({});
+    weapons.ProcessLaser({0, 0, 60});
+    weapons.ProcessLaserFinish();
+    game->Step(5);
+    EXPECT_LT(near.curHp, near.HP);
+    EXPECT_LT(far.curHp, far.HP) << "behind the first object hit";
+    const std::vector<Vec3>& beam = weapons.LaserLRends.front()->Points;
+    ASSERT_EQ(beam.size(), 2u);
+    EXPECT_NEAR(Length(beam[1] - beam[0]), 300, 0.01f);
 }
 
 TEST_F(BattleTest, EnemyGroupsStartOnceAsThePlayerComesNearOrPassesTheirMark)

@@ -862,6 +862,9 @@ void AddBattle(Node& scene, const BattleDesign& design)
         weapons.AirAttackShadow = BomberShadow();
         weapons.AirAttackObject = AirBomb();
         weapons.AirAttackSocket = room.Cage->AddChild("AirAttackSocket").At({-70, FlightY, 20}).Turned({0, 90, 0});
+        // Its bombers set out from near the field's start however far the room has come, so they fly fast enough
+        // to reach the far end of the field in a few seconds.
+        weapons.FlightSpeed = 160;
         weapons.Mask = LayerMask::Of({layer::Steering});
         weapons.AirAttackRadiusMultiple = {5, 9};
         weapons.YPositionExplosion = FlightY;
