@@ -82,6 +82,8 @@ private:
     void ShowCount();
     float PullCoef() const;
 
+    /// Per barrel, the angle of the stop it eases to, once its spin has chosen one.
+    std::vector<std::optional<float>> _stops;
     /// The machine is the battle's end, so it goes on after it.
     FieldPointer pointer_{false};
 };

@@ -395,6 +395,49 @@ TEST_F(BattleTest, EachTreasureBuysAPullOfAQuarterScreenAndTheLastPayoutEndsTheB
     EXPECT_EQ(Logged("Showing result window!"), 1);
 }
 
+TEST_F(BattleTest, ASpinPaysWhenItsWaitIsOverAndForTheSymbolsItsBarrelsComeTo)
+{
+    std::vector<SlotReward> paid;
+    auto& machine = MakeWith<SlotMachineController>([&](SlotMachineController& made) {
+        for (int i = 0; i < 3; ++i)
+            made.SlotBarrel.emplace_back(Scenes::CreateNode("Barrel"));
+        made.AnglePerItem = 24;
+        for (int i = 0; i <= 15; ++i)
+            made.BarrelItemTypes.push_back(i % 3 == 0 ? "gold" : i % 3 == 1 ? "iron" : "rebels");
+        made.BarrelItemTypes.back() = made.BarrelItemTypes.front();
+        made.RotationSpeed = 540;
+        made.RollTime = {0.6f, 0.9f, 1.2f};
+        made.RollRandoming = {0.3f, 0.3f, 0.3f};
+        made.GoldCount = {0, 1, 2, 3};
+        made.IronCount = {0, 10, 20, 30};
+        made.RebelCount = {0, 100, 200, 300};
+        made.TimePerPoints = {0.1f, 0.1f, 0.1f};
+    });
+    machine.OnRewardEvent.AddListener(&machine, [&](const SlotReward& reward) { paid.push_back(reward); });
+    machine.SetTreasuresCount(4);
+    game->Step();
+    ASSERT_FLOAT_EQ(machine.maxWaitTime, 1.5f);
+    for (int spin = 0; spin < 4; ++spin) {
+        SCOPED_TRACE(spin);
+        const double pulled = EngineTime::Now();
+        machine.RollSlot();
+        ASSERT_TRUE(game->StepUntil([&] { return !machine.rolling; }, 500));
+        EXPECT_NEAR(EngineTime::Now() - pulled, machine.maxWaitTime, 0.05);
+        ASSERT_TRUE(game->StepUntil([&] { return paid.size() == static_cast<size_t>(spin + 1); }, 500));
+        game->StepSeconds(1.5f);
+        // Each barrel has come to rest on a stop; what it shows there is what was paid.
+        int shown[3] = {0, 0, 0};
+        for (const Ref<Node>& barrel : machine.SlotBarrel) {
+            const std::string& symbol =
+                machine.BarrelItemTypes[SlotMachineController::StopIndex(barrel->LocalEulerAngles().y, 24)];
+            ++shown[symbol == "gold" ? 0 : symbol == "iron" ? 1 : 2];
+        }
+        EXPECT_EQ(paid.back().GoldReward, machine.GoldCount[shown[0]]);
+        EXPECT_EQ(paid.back().IronReward, machine.IronCount[shown[1]]);
+        EXPECT_EQ(paid.back().RebelsReward, machine.RebelCount[shown[2]]);
+    }
+}
+
 TEST_F(BattleTest, ShieldsBlockOrShareTheHits)
 {
     auto& enemy = MakeWith<SwipeEnemyController>([](SwipeEnemyController& made) { made.HP = 100; });
