@@ -1,6 +1,7 @@
 #include "support/fixtures.h"
 
 #include "base/buildings.h"
+#include "base/farm_loader.h"
 #include "base/manufacture.h"
 #include "base/resources.h"
 #include "campaign/actors.h"
@@ -11,6 +12,7 @@
 #include "campaign/swipe_controls.h"
 #include "campaign/treasures.h"
 #include "content/campaign/campaign.h"
+#include "engine/core/json.h"
 #include "engine/graphics/renderers.h"
 #include "engine/services/services.h"
 #include "engine/ui/image.h"
@@ -888,6 +890,36 @@ TEST_F(CampaignJourney, BattleEnemiesFlashWhenHitAndPaleUnderTheBurst)
         const Color usual = stilled->ColorUsual[i];
         EXPECT_GT(tint.b - tint.r, usual.b - usual.r) << "toward the blue of paralysis";
     }
+}
+
+TEST_F(CampaignJourney, TheBaseReadsTheMapsBuildingsOnlyWhenTheyChange)
+{
+    // The map holds a village, which gives the base its room for rebels.
+    const auto villageOf = [](float room) {
+        FarmSaver::BuildingSave village;
+        village.Name = "Village";
+        village.Type = BuildingTypes::Village;
+        village.Production = FarmSaver::ProducerSave{.Max = room};
+        return Json::Write(FarmSaver::FarmBuildingControllerSave{std::vector{village}}, Json::Form::Nullable);
+    };
+    Restart("Farm v2");
+    Services::KeyValues().SetString("MissionBuildings", villageOf(25));
+    Services::KeyValues().Flush();
+    Restart("Farm v2");
+    game->Step(60);
+    game->Tap("ProductionButton");
+    game->Step(5);
+    const auto rebels = [&] { return std::to_string(FarmFacade::FarmManufacture().Rebels); };
+    EXPECT_TRUE(ShowsText(rebels() + "/25"));
+
+    const int reads = SavedDataProvider::DocumentReads();
+    game->Step(100);
+    EXPECT_EQ(SavedDataProvider::DocumentReads(), reads) << "nothing changed";
+
+    Services::KeyValues().SetString("MissionBuildings", villageOf(40));
+    game->Step(3);
+    EXPECT_TRUE(ShowsText(rebels() + "/40"));
+    EXPECT_EQ(SavedDataProvider::DocumentReads(), reads + 1) << "once for the change";
 }
 
 TEST_F(CampaignJourney, ABattleLeftByItsExitButtonTakesItsCarrierAway)
