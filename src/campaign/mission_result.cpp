@@ -33,6 +33,16 @@ void SetBattleScale(float scale)
         clock->SetScale(scale);
 }
 
+Routine BattleSeconds(float seconds)
+{
+    // A little slack, so that a sum of frame times that should meet the wait does not need one frame more.
+    for (float left = seconds; left > 1e-4f;) {
+        co_await NextFrame();
+        if (!BattleOver())
+            left -= EngineTime::Delta();
+    }
+}
+
 void MissionProgress::Init(MissionInfoContainer& info)
 {
     Log::Write("MissionName " + info.Info->MissionName);

@@ -36,6 +36,8 @@ private:
 bool BattleOver();
 /// The clock as the battle's skills set it: once the battle has ended it stays as the end left it.
 void SetBattleScale(float scale);
+/// Engine time, which slow motion does not slow, but which stands still while the battle is over.
+Routine BattleSeconds(float seconds);
 
 /// The finish line: the plane reaching it wins the battle.
 class FinishTrigger final : public Component {

@@ -162,7 +162,7 @@ Routine ArtillerySupportController::AnimateAirAttack(Ref<Node> shadow, Ref<Node>
 
 Routine ArtillerySupportController::WaitForDisableShadow(Ref<Node> shadow)
 {
-    co_await Seconds(7);
+    co_await BattleSeconds(7);
     if (shadow)
         if (Ref<PoolManager> pool = PoolManager::Instance())
             pool->Despawn(shadow);
@@ -181,7 +181,7 @@ Routine ArtillerySupportController::AnimateBombs(Vec3 center)
             if (Ref<Node> bomb =
                     pool->Spawn(airAttackObject, Vec3(center.x, model.YPositionExplosion, center.z) + offset))
                 bomb->SetPosition(Vec3(center.x, model.YPositionExplosion, center.z) + offset);
-        co_await Seconds(pause);
+        co_await BattleSeconds(pause);
     }
 }
 
@@ -193,7 +193,7 @@ void SwipeBombController::OnEnable()
 
 Routine SwipeBombController::Fuse()
 {
-    co_await Seconds(ExplosionDelay);
+    co_await BattleSeconds(ExplosionDelay);
     MakeExplosion();
 }
 
@@ -438,9 +438,9 @@ void EMPController::StartLogic(int /*value*/)
 
 Routine EMPController::TurnOffEmp()
 {
-    co_await Seconds(0.7f);
+    co_await BattleSeconds(0.7f);
     EMPLogic();
-    co_await Seconds(3);
+    co_await BattleSeconds(3);
     if (EmpObject)
         EmpObject->SetActive(false);
 }

@@ -211,6 +211,29 @@ TEST_F(BattleTest, AnEvadeUnderWayWhenTheBattleEndsNeitherArrivesNorMovesTheCloc
     EXPECT_FLOAT_EQ(TimeScaleManager::Instance()->GetScale(), 0.1f);
 }
 
+TEST_F(BattleTest, ABombDroppedAsTheBattleEndsWaitsWithItUntilARestart)
+{
+    auto& progress = Make<MissionProgress>();
+    auto& enemy = MakeWith<SwipeEnemyController>([](SwipeEnemyController& made) {
+        made.HP = 100;
+        made.node.Add<SphereCollider>(1.0f);
+    });
+    auto& bomb = MakeWith<SwipeBombController>([](SwipeBombController& made) {
+        made.ExplosionDamage = 10;
+        made.ExplosionDelay = 2;
+    });
+    bomb.node.SetPosition({2, 0, 0});
+    game->Step();
+    progress.CompleteMissionWithResult(true);
+    game->StepSeconds(3);
+    EXPECT_FLOAT_EQ(enemy.curHp, 100) << "nothing of an ended battle goes off behind its window";
+    progress.Restarted();
+    game->StepSeconds(1.9f);
+    EXPECT_FLOAT_EQ(enemy.curHp, 100);
+    game->StepSeconds(0.2f);
+    EXPECT_FLOAT_EQ(enemy.curHp, 90);
+}
+
 TEST_F(BattleTest, TheOneComponentStrikeKeepsToTheWorldAndItsLaserBurnsThroughAllAtFullLength)
 {
     static const Template shadow("TestStrikeShadow", [](Node& root) { root.Add<SpawnableObject>(); });
