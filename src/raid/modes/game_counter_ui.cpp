@@ -77,7 +77,10 @@ void GameCounterUI::ProcessLevelTurnOn()
 {
     const std::string from = CounterFrom();
     const Ref<UIManager> pages = UIManager::Instance();
-    if (from == "pause") {
+    const Ref<GameManager> ended = GameManager::Instance();
+    if (from == "pause" && ended && ended->ReturnToResult()) {
+        // The raid ended while the numbers ran, as a plane already going down does: its result stays.
+    } else if (from == "pause") {
         const Ref<SFXManager> sound = SFXManager::Instance();
         const Ref<DataManager> data = DataManager::Instance();
         if (sound && data)

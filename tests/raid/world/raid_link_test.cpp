@@ -69,7 +69,8 @@ TEST_F(RaidLinkTest, AnEnemyReportsItsLifeAndDeathToTheRaidDriver)
 
 TEST_F(RaidLinkTest, AnEnemyWithADeathDialogueHoldsTheRaidUntilItIsTalkedThrough)
 {
-    data.UpdateBalance(R"({"Planes":[{"Name":"Moth"}],"Missions":[{"MissionSystemName":"Origin"}],"Dialogues":[{"DialogueKey":"Down","PhrasesQueue":[
+    data.UpdateBalance(
+        R"({"Planes":[{"Name":"Moth"}],"Missions":[{"MissionSystemName":"Origin"}],"Dialogues":[{"DialogueKey":"Down","PhrasesQueue":[
         {"AuthorName":"Pilot","AuthorPhrase":"Got her!"},{"AuthorName":"Commander","AuthorPhrase":"Well flown."}]}]})");
     DialogueManager& dialogues = Make<DialogueManager>();
     game->Step(3);

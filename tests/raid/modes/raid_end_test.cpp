@@ -1,0 +1,141 @@
+#include "support/fixtures.h"
+
+#include "data/data_manager.h"
+#include "engine/input/key.h"
+#include "engine/physics/collider.h"
+#include "engine/services/services.h"
+#include "engine/ui/widgets.h"
+#include "foundations/pages/ui_manager.h"
+#include "foundations/sound/sfx_manager.h"
+#include "raid/modes/game_manager.h"
+#include "raid/modes/variants/game_manager_mission.h"
+#include "raid/plane/player_controller.h"
+
+namespace larkwing {
+namespace {
+
+/// The end of a raid against the pages that can open over it, the plane downed from the rules' side and the pages
+/// worked through the screen.
+class RaidEndTest : public JourneyTest {
+protected:
+    void Open(const std::string& scene)
+    {
+        Restart(scene);
+        ASSERT_TRUE(game->StepUntil([&] { return Raid().state == "Playing"; }, 200));
+        game->StepSeconds(0.5f);
+        game->Down(0, {270, 600});
+        game->Step();
+    }
+
+    RaidReport Raid() const { return game->State().raid.value_or(RaidReport{}); }
+    static GameManager& Driver() { return *GameManager::Instance(); }
+
+    /// Shot down with no life to spare; the defeat comes 0.6 s later.
+    static void ShootDown()
+    {
+        Driver().CurrentHealth = 0;
+        Driver().Player->TouchedEnemy();
+    }
+
+    static bool Reachable(std::string_view name)
+    {
+        return std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& widget) {
+            return widget.IsReachable && widget.Widget->Name == name;
+        });
+    }
+
+    /// Taps through the dialogue on the screen.
+    void TalkThrough()
+    {
+        for (int i = 0; i < 8 && game->Shows("DialogueUI"); ++i) {
+            game->StepSeconds(1.6f);
+            game->Tap("Click");
+            game->StepSeconds(0.3f);
+        }
+    }
+
+    /// The raid stands on that page, still, and only its own buttons lead on.
+    void ExpectStandingOn(const std::string& page)
+    {
+        game->StepSeconds(0.5f);
+        EXPECT_TRUE(game->Shows(page)) << testing::PrintToString(game->State().pages);
+        EXPECT_FALSE(game->Shows("IngameUI"));
+        EXPECT_FALSE(game->Shows("GameCounter"));
+        EXPECT_TRUE(Reachable("Again"));
+        const float distance = Raid().distance;
+        game->StepSeconds(1);
+        EXPECT_EQ(Raid().distance, distance) << "the raid flies on under its end";
+    }
+};
+
+TEST_F(RaidEndTest, ACardOverTheDefeatClosesOntoTheDefeatAndTheRaidIsBankedAsAnyOther)
+{
+    struct Case {
+        const char* when;
+        float closedAfter;
+    };
+    for (const Case c : {Case{"left open: the defeat puts it away", 1.5f}, Case{"closed before the defeat", 0.2f}}) {
+        SCOPED_TRACE(c.when);
+        Open("Origin");
+        const int raids = DataManager::Instance()->saveData.Statistic.RaidCount;
+        ShootDown();
+        // A new enemy comes into sight in the same moment.
+        DataManager::Instance()->saveData.ShowEnemyWiki = DataManager::Instance()->balanceData->Enemies.front().Name;
+        UIManager::Instance()->ShowPage("EnemyInfoUI");
+        game->StepSeconds(c.closedAfter);
+        if (Reachable("Resume"))
+            game->Tap("Resume");
+        game->StepSeconds(4);
+        EXPECT_FALSE(game->Shows("EnemyInfoUI"));
+
+        ExpectStandingOn("DefeatWindow");
+        EXPECT_EQ(Raid().state, "Defeat");
+        EXPECT_EQ(Raid().hull, 0);
+        EXPECT_EQ(SFXManager::Instance()->SoundVolume, DataManager::Instance()->saveData.SoundVolume)
+            << "the card's silence ends with it";
+        game->Type(Key::Escape);
+        ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }, 400));
+        EXPECT_EQ(DataManager::Instance()->saveData.Statistic.RaidCount, raids + 1) << "the raid is banked";
+    }
+}
+
+TEST_F(RaidEndTest, AScriptedLevelCrossedAsItsPlaneGoesDownIsWonAndStaysWon)
+{
+    Open("ScriptedMission");
+    TalkThrough();
+    ShootDown();
+    // The wreck's body, tagged as the plane, meets the line.
+    Ref<MissionEndTrigger> finish;
+    for (const Ref<Node>& root : Scenes::Roots())
+        if (!finish)
+            finish = root->GetInChildren<MissionEndTrigger>(Inactive::Include);
+    const Ref<Collider> body = Driver().Player->PlaneParent->Get<Collider>();
+    ASSERT_TRUE(finish && body && body->node.Tag == "Player");
+    static_cast<Component&>(*finish).OnContactEnter(*body);
+    game->StepSeconds(2);
+
+    ExpectStandingOn("WinWindow");
+    EXPECT_FALSE(game->Shows("DefeatWindowMission")) << "the defeat that the crash asked for comes too late";
+    EXPECT_EQ(Raid().state, "Starting");
+    EXPECT_FALSE(Driver().Gained1 || Driver().Gained2 || Driver().Gained3) << "the level has no task to earn";
+    game->Tap("Again");
+    game->StepSeconds(0.5f);
+    EXPECT_EQ(Raid().state, "Playing");
+    EXPECT_EQ(Raid().hull, Raid().hullMax);
+}
+
+TEST_F(RaidEndTest, ADialogueTalkedThroughOverALostLevelLeavesItLost)
+{
+    Open("ScriptedMission");
+    ASSERT_TRUE(game->Shows("DialogueUI")) << "the briefing holds the raid";
+    ShootDown();
+    game->StepSeconds(1);
+    ASSERT_TRUE(game->Shows("DefeatWindowMission"));
+    TalkThrough();
+    ExpectStandingOn("DefeatWindowMission");
+    EXPECT_EQ(game->State().gameScale, 0);
+    EXPECT_EQ(Raid().state, "Defeat");
+}
+
+} // namespace
+} // namespace larkwing
