@@ -10,9 +10,21 @@
 #include "raid/modes/game_manager.h"
 #include "raid/modes/variants/game_manager_mission.h"
 #include "raid/plane/player_controller.h"
+#include "raid/plane/weapons/projectile.h"
+#include "raid/world/enemy_controller.h"
 
 namespace larkwing {
 namespace {
+
+class HeavyShot final : public Component, public IBullet {
+public:
+    WeaponSystem::BulletData Data{.BulletDamage = 1e6f};
+
+    void Launch() override {}
+    void SetData(const WeaponSystem::BulletData& data) override { Data = data; }
+    Ref<Node> GetTransform() const override { return node; }
+    const WeaponSystem::BulletData* GetData() const override { return &Data; }
+};
 
 /// The end of a raid against the pages that can open over it, the plane downed from the rules' side and the pages
 /// worked through the screen.
@@ -135,6 +147,38 @@ TEST_F(RaidEndTest, ADialogueTalkedThroughOverALostLevelLeavesItLost)
     ExpectStandingOn("DefeatWindowMission");
     EXPECT_EQ(game->State().gameScale, 0);
     EXPECT_EQ(Raid().state, "Defeat");
+}
+
+TEST_F(RaidEndTest, TheFortressFallsWithItsOwnDialogueAndTheLevelEndsAfterIt)
+{
+    Open("ScriptedMission");
+    const auto fortress = [] {
+        for (const Ref<EnemyController>& enemy : Scenes::FindAll<EnemyController>())
+            if (enemy->node.Name.starts_with("AirCastle") && enemy->HasDialogueAfterDeath)
+                return enemy;
+        return Ref<EnemyController>();
+    };
+    // Untouched and with fuel to spare, past whatever holds the raid on the way.
+    Driver().Player->Untouchable = true;
+    for (int frame = 0; frame < 150 * 50 && !(fortress() && fortress()->node.Position().z < 200); ++frame) {
+        TalkThrough();
+        if (Reachable("Resume")) {
+            game->Tap("Resume");
+            game->StepSeconds(3.5f);
+        }
+        Driver().Player->model.FuelCurrent(Driver().Player->model.FuelMax);
+        game->Step();
+    }
+    const Ref<EnemyController> castle = fortress();
+    ASSERT_TRUE(castle) << Raid().distance;
+    castle->OnHit(Ref<IBullet>(&Make<HeavyShot>()), true);
+    game->StepSeconds(0.5f);
+    ASSERT_TRUE(game->Shows("DialogueUI"));
+    EXPECT_TRUE(std::ranges::any_of(
+        Widgets::Visible(), [](const WidgetReport& widget) { return widget.Text.starts_with("She's breaking up"); }));
+    EXPECT_EQ(game->State().gameScale, 0) << "the fall holds the raid while it is told";
+    TalkThrough();
+    EXPECT_TRUE(game->StepUntil([&] { return game->Shows("WinWindow"); }, 8 * 50)) << "the level ends after its boss";
 }
 
 } // namespace
