@@ -111,6 +111,24 @@ TEST_F(RaidEndTest, ACardOverTheDefeatClosesOntoTheDefeatAndTheRaidIsBankedAsAny
     }
 }
 
+TEST_F(RaidEndTest, NoCardComesUpOverTheFuelRunsWinWhileThePlaneGlidesOn)
+{
+    Open("FuelRun");
+    Driver().MissionEndTrigger();
+    const float distance = Raid().distance;
+    bool carded = false;
+    // The glide passes the balloons on the course, which the pilot has never met.
+    for (int frame = 0; frame < 30 * 50; ++frame) {
+        carded = carded || game->Shows("EnemyInfoUI") || game->Shows("ItemInfoUI");
+        game->Step();
+    }
+    EXPECT_GT(Raid().distance, distance + 800);
+    EXPECT_FALSE(carded);
+    EXPECT_TRUE(game->Shows("WinWindow"));
+    EXPECT_EQ(game->State().gameScale, 1) << "the plane glides on under the win page";
+    EXPECT_EQ(SFXManager::Instance()->SoundVolume, DataManager::Instance()->saveData.SoundVolume);
+}
+
 TEST_F(RaidEndTest, AScriptedLevelCrossedAsItsPlaneGoesDownIsWonAndStaysWon)
 {
     Open("ScriptedMission");
