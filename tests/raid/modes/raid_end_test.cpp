@@ -1,7 +1,9 @@
 #include "support/fixtures.h"
+#include "support/layout_checks.h"
 
 #include "data/data_manager.h"
 #include "engine/input/key.h"
+#include "engine/input/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/services/services.h"
 #include "engine/ui/widgets.h"
@@ -148,6 +150,14 @@ TEST_F(RaidEndTest, AScriptedLevelCrossedAsItsPlaneGoesDownIsWonAndStaysWon)
     EXPECT_FALSE(game->Shows("DefeatWindowMission")) << "the defeat that the crash asked for comes too late";
     EXPECT_EQ(Raid().state, "Starting");
     EXPECT_FALSE(Driver().Gained1 || Driver().Gained2 || Driver().Gained3) << "the level has no task to earn";
+    EXPECT_TRUE(std::ranges::any_of(Widgets::Visible(), [](const WidgetReport& widget) {
+        return widget.Widget->Name == "Name" && widget.Text == "The Iron Fortress";
+    })) << "in the stars' place the level tells about itself";
+    for (const Int2& shape : {Int2{540, 960}, Int2{768, 1024}}) {
+        Screen::SetSize(shape);
+        game->Step(2);
+        ExpectSoundLayout();
+    }
     game->Tap("Again");
     game->StepSeconds(0.5f);
     EXPECT_EQ(Raid().state, "Playing");
