@@ -178,8 +178,9 @@ void FarmLoader::SetLoadingObjects(BuildingBase& item, const FarmSaver::Building
             if (info.BuildingName.find("Gold") != std::string::npos)
                 Log::Write(Concat("save.Production.Value.Leftovers; ", save.Production->Leftovers, "; "));
             producer.StartProductionTime = save.Production->SaveTime;
+            producer.Boosters.clear();
             // What a mine held carries over; the rates stay the level's own.
-            producer.Leftovers = std::min(save.Production->Leftovers, producer.Max);
+            producer.Leftovers = std::clamp(save.Production->Leftovers, 0.f, std::max(0.f, producer.Max));
             producer.CurrentAmount = producer.Leftovers;
             // One saved while stopped (its place held by the enemy, or full) has made nothing since.
             if (save.Production->Status == static_cast<int>(TimeBasedResourceProducer::Statuses::Stopped))
@@ -192,8 +193,8 @@ void FarmLoader::SetLoadingObjects(BuildingBase& item, const FarmSaver::Building
                 const std::scoped_lock lock(StoreLock());
                 for (const ProductSet& row : save.Storage->Products) {
                     const ProductPtr product = (*store)[row.Type];
-                    // Saved capacities are not applied, so a larger saved stock is cut to the level's room.
-                    product->SetAmount(std::min(row.Amount, store->GetCapacity(*product)));
+                    // Saved capacities are not applied, so a saved stock is held to the level's room.
+                    product->SetAmount(std::clamp(row.Amount, 0.f, std::max(0.f, store->GetCapacity(*product))));
                 }
             }
 }
@@ -215,7 +216,7 @@ float SumMax(BuildingTypes type)
     float sum = 0;
     for (const FarmSaver::BuildingSave& record : GetMapControllerSave())
         if (record.Type == type && record.Production)
-            sum += std::trunc(record.Production->Max);
+            sum += std::max(0.f, std::trunc(record.Production->Max));
     return sum;
 }
 
@@ -246,8 +247,8 @@ float GetMineGenerationSpeed(BuildingTypes type)
 {
     float sum = 0;
     for (const FarmSaver::BuildingSave& record : GetMapControllerSave())
-        if (record.Type == type && record.Production && record.Production->Interval != 0)
-            sum += record.Production->Amount / record.Production->Interval;
+        if (record.Type == type && record.Production && record.Production->Interval > 0)
+            sum += std::max(0.f, record.Production->Amount) / record.Production->Interval;
     return sum;
 }
 
@@ -258,7 +259,7 @@ int StorageCapacity(BuildingTypes storage, ProductTypes row)
         if (record.Type == storage && record.Storage) {
             for (const ProductSet& set : record.Storage->Products)
                 if (set.Type == row)
-                    return static_cast<int>(set.Capacity);
+                    return static_cast<int>(std::max(0.f, set.Capacity));
             return 0;
         }
     return 0;

@@ -244,6 +244,31 @@ TEST_F(BaseTest, TheFirstVillagePaysANewBaseAndTheRebelsLineShowsItsRoom)
     EXPECT_EQ(production->RebelsAmount->Text, held + "/60");
 }
 
+TEST_F(BaseTest, StoredAmountsBelowZeroOrAboveTheRoomAreReadWithinIt)
+{
+    (*Base().Hangar->ProductsStorage())[T::Fighters]->SetAmount(1);
+    (*Base().Hangar->ProductsStorage())[T::Machines]->SetAmount(2);
+    game->Step();
+    SaveAllLoaders();
+    std::string buildings = Stored("FarmBuildings");
+    for (const auto& [from, to] :
+         {std::pair{R"("Type":7,"Capacity":4.0,"Amount":1.0)", R"("Type":7,"Capacity":4.0,"Amount":-1e9)"},
+          std::pair{R"("Type":2,"Capacity":8.0,"Amount":2.0)", R"("Type":2,"Capacity":8.0,"Amount":1e9)"}}) {
+        const size_t at = buildings.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        buildings.replace(at, std::string_view(from).size(), to);
+    }
+    Services::KeyValues().SetString("FarmBuildings", buildings);
+    Services::KeyValues().SetString("ResourcesController", R"({"Resources":[-1090,-5,30]})");
+    Open();
+    EXPECT_EQ(Purse().GetAmount(),
+              (std::map<Resources, int>{{Resources::Gold, 0}, {Resources::Iron, 0}, {Resources::Rebels, 30}}));
+    EXPECT_EQ(Scenes::Find<ResurcesTopPanel>()->Gold->Text, "0");
+    EXPECT_EQ(Base().Hangar->ProductsStorage()->GetResourceAmount(T::Fighters), 0);
+    EXPECT_NEAR(Base().Hangar->ProductsStorage()->GetResourceAmount(T::Machines), 8, 1)
+        << "its room, less a craft begun";
+}
+
 class ResourcesTest : public EngineTest {
 protected:
     ResourcesTest() { content::LoadFarmAssets(); }
@@ -342,6 +367,17 @@ TEST_F(MineTest, WhatAMineHoldsSurvivesASaveAndItsCapFeedsTheWindow)
     Restart();
     content::LoadFarmAssets();
     EXPECT_NEAR(Build().ResourceProducer().CurrentAmount, 90, 0.2f);
+
+    // What a mine held is read within its room.
+    for (const auto& [stored, held] : {std::pair{"-500.0", 0.f}, std::pair{"5000.0", 100.f}}) {
+        std::string text = Stored("FarmBuildings");
+        const size_t at = text.find(R"("Leftovers":)");
+        text.replace(at, text.find(',', at) - at, Concat(R"("Leftovers":)", stored));
+        Services::KeyValues().SetString("FarmBuildings", text);
+        Restart();
+        content::LoadFarmAssets();
+        EXPECT_NEAR(Build().ResourceProducer().CurrentAmount, held, 0.2f) << stored;
+    }
 }
 
 TEST_F(MineTest, AccrualStopsAtTheCapAndCollectionKeepsTheFraction)
