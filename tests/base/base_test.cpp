@@ -139,6 +139,14 @@ TEST_F(BaseTest, ADamagedDocumentIsKeptAsideAndTheBaseOpens)
     EXPECT_EQ(Stored("FarmBuildings.unreadable"), R"({"Buildings":[{"Name":)");
     EXPECT_EQ(Base().Buildings().size(), 9u);
     EXPECT_EQ(Purse().GetAmount().at(Resources::Gold), 600);
+
+    // A number too wide for an int is kept aside whole, through a flush and a new start.
+    const KeyValueStore::Value wide = int64_t{1} << 40 | 7;
+    Services::KeyValues().Set("Boosters", wide);
+    Services::KeyValues().Flush();
+    Open();
+    ASSERT_TRUE(Services::KeyValues().Has("Boosters.unreadable"));
+    EXPECT_EQ(*Services::KeyValues().Find("Boosters.unreadable"), wide);
 }
 
 TEST_F(BaseTest, AClockSetBackBreaksNothing)
