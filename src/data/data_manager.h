@@ -42,6 +42,11 @@ public:
     /// The save goes to that file instead of the store.
     bool SaveByFile = false;
 
+    /// What a balance lacks for a raid to start from it, empty when nothing. Content knows the scenes and planes; a
+    /// stored or downloaded balance that lacks anything is refused as an unreadable one is.
+    using BalanceCheck = std::function<std::string(const BalanceData&)>;
+    BalanceCheck WhatRaidsLack;
+
     // Loading and saving (data_manager.cpp)
 
     void ReadBalanceData() { balanceLoad_ = StartRoutine(LoadBalanceAndroid()); }
