@@ -17,7 +17,7 @@ std::string WriteDocument(const Document& document)
     return Json::Write(document, Json::Form::Nullable);
 }
 
-FarmSaver::BuildingSave RecordOf(BuildingBase& building, LoaderBase& loader)
+FarmSaver::BuildingSave RecordOf(BuildingBase& building)
 {
     BuildingInfo& info = building.GetInfo();
     FarmSaver::BuildingSave record;
@@ -48,9 +48,9 @@ FarmSaver::BuildingSave RecordOf(BuildingBase& building, LoaderBase& loader)
             record.Storage = FarmSaver::StorageSave{properties->_products};
         }
     if (const ConstructionPtr& construction = info.ConstructionInfo) {
-        record.Construction = FarmSaver::ConstructionSave{
-            static_cast<int>(construction->Status), construction->StartTime, construction->FinishTime,
-            std::any_cast<DateTime>(loader.GetLoadedObject(construction.get(), "PausedTime"))};
+        record.Construction =
+            FarmSaver::ConstructionSave{static_cast<int>(construction->Status), construction->StartTime,
+                                        construction->FinishTime, construction->PausedTime()};
         Log::Write("Construction " + Json::Write(*record.Construction, Json::Form::Nullable));
     }
     return record;
@@ -80,7 +80,7 @@ std::string FarmLoader::SerializeItem(BuildingsControllerBase& item)
     std::erase_if(item.Buildings(), [](const Ref<BuildingBase>& building) { return !building; });
     Document document{std::vector<FarmSaver::BuildingSave>()};
     for (const Ref<BuildingBase>& building : item.Buildings())
-        document.Buildings->push_back(RecordOf(*building, *this));
+        document.Buildings->push_back(RecordOf(*building));
     std::string text = WriteDocument(document);
     Log::Write(text);
     return text;

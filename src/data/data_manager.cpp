@@ -220,6 +220,7 @@ void DataManager::SaveUserData()
     if (!ParsedSaves)
         return;
     Log::Write("Saving user data..");
+    Saving->Invoke();
     saveData.DataSaveTime = DateTime::Now().ToString();
     ReportFailureOf([&] {
         if (SaveByFile)

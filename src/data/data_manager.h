@@ -32,6 +32,8 @@ public:
     SaveData saveData;
     /// The save has been chosen.
     bool ParsedSaves = false;
+    /// Raised by every save before the store is flushed, so that what lives outside the save goes with it.
+    static inline EngineLocal<Event<>> Saving;
 
     bool AutoSave = true;
     float SaveRepeat = 30;
