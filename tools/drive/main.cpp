@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "drive/commands.h"
 #include "engine/core/text.h"
+#include "engine/services/application.h"
 
 #include <iostream>
 
@@ -44,7 +45,8 @@ int main(int argc, char** argv)
 
     return larkwing::RunProgram(app, argc, argv, [&] {
         larkwing::Harness game(options, scene);
-        for (std::string line; std::getline(std::cin, line);)
+        // After `close` the game ends as a closed window ends it.
+        for (std::string line; !Application::IsQuitting() && std::getline(std::cin, line);)
             std::cout << larkwing::Answer(game, line) << std::endl;
     });
 }
