@@ -1,7 +1,6 @@
 #include "app/command_line.h"
 #include "drive/commands.h"
 #include "engine/core/text.h"
-#include "engine/services/application.h"
 
 #include <iostream>
 
@@ -45,8 +44,11 @@ int main(int argc, char** argv)
 
     return larkwing::RunProgram(app, argc, argv, [&] {
         larkwing::Harness game(options, scene);
-        // After `close` the game ends as a closed window ends it.
-        for (std::string line; !Application::IsQuitting() && std::getline(std::cin, line);)
+        for (std::string line; std::getline(std::cin, line);) {
             std::cout << larkwing::Answer(game, line) << std::endl;
+            // The game then ends as it does when its window is closed.
+            if (Trim(line) == "close")
+                break;
+        }
     });
 }
