@@ -30,9 +30,12 @@ float Construction::ReadyPercentage()
     const DateTime now = DateTime::Now();
     if (Status != Statuses::Paused) {
         const int64_t span = FinishTime.Ticks() - StartTime.Ticks();
-        _readyPercentage = span <= 0 ? 100.f
-                                     : static_cast<float>(static_cast<double>(now.Ticks() - StartTime.Ticks()) /
-                                                          static_cast<double>(span) * 100);
+        // A clock set back before the start reads as no progress, not as a negative one.
+        _readyPercentage = span <= 0
+                               ? 100.f
+                               : static_cast<float>(std::clamp(static_cast<double>(now.Ticks() - StartTime.Ticks()) /
+                                                                   static_cast<double>(span) * 100,
+                                                               0.0, 100.0));
     }
     if (now > FinishTime) {
         _readyPercentage = 100;
@@ -54,7 +57,8 @@ void Construction::Pause()
 
 void Construction::Continue()
 {
-    FinishTime = FinishTime.AddSeconds(DateTime::Now() - _pausedTime);
+    // A clock set back while paused must not bring the finish forward.
+    FinishTime = FinishTime.AddSeconds(std::max(0.0, DateTime::Now() - _pausedTime));
     Status = Statuses::UnderConstruction;
 }
 

@@ -2,10 +2,12 @@
 
 #include "base/farm_loader.h"
 #include "base/upgrades.h"
+#include "data/data_manager.h"
 #include "engine/graphics/renderers.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
+#include "engine/services/services.h"
 #include "foundations/log.h"
 
 namespace larkwing {
@@ -136,6 +138,11 @@ void FarmBuildingsController::OnAwake()
     }
     *_instance = this;
     FarmLoader::Init->AddListener(this, [this](ILoader& loader) { OnLoaderInit(loader); });
+    // What the base makes between visits of its own loader is lost to a kill unless it goes with the game's saves.
+    DataManager::Saving->AddListener(this, [this] {
+        if (_loaded)
+            Services::KeyValues().SetString(SaveKey(), FarmLoader::SerializeItem(*this));
+    });
 }
 
 void FarmBuildingsController::OnStart()
@@ -171,6 +178,7 @@ void FarmBuildingsController::OnLoaderInit(ILoader& loader)
 void FarmBuildingsController::OnDestroed()
 {
     FarmLoader::Init->RemoveListener(this);
+    DataManager::Saving->RemoveListener(this);
     Scenes::Loaded().RemoveListener(this);
 }
 

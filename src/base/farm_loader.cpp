@@ -17,7 +17,7 @@ std::string WriteDocument(const Document& document)
     return Json::Write(document, Json::Form::Nullable);
 }
 
-FarmSaver::BuildingSave RecordOf(BuildingBase& building, LoaderBase& loader)
+FarmSaver::BuildingSave RecordOf(BuildingBase& building)
 {
     BuildingInfo& info = building.GetInfo();
     FarmSaver::BuildingSave record;
@@ -48,9 +48,9 @@ FarmSaver::BuildingSave RecordOf(BuildingBase& building, LoaderBase& loader)
             record.Storage = FarmSaver::StorageSave{properties->_products};
         }
     if (const ConstructionPtr& construction = info.ConstructionInfo) {
-        record.Construction = FarmSaver::ConstructionSave{
-            static_cast<int>(construction->Status), construction->StartTime, construction->FinishTime,
-            std::any_cast<DateTime>(loader.GetLoadedObject(construction.get(), "PausedTime"))};
+        record.Construction =
+            FarmSaver::ConstructionSave{static_cast<int>(construction->Status), construction->StartTime,
+                                        construction->FinishTime, construction->PausedTime()};
         Log::Write("Construction " + Json::Write(*record.Construction, Json::Form::Nullable));
     }
     return record;
@@ -80,7 +80,7 @@ std::string FarmLoader::SerializeItem(BuildingsControllerBase& item)
     std::erase_if(item.Buildings(), [](const Ref<BuildingBase>& building) { return !building; });
     Document document{std::vector<FarmSaver::BuildingSave>()};
     for (const Ref<BuildingBase>& building : item.Buildings())
-        document.Buildings->push_back(RecordOf(*building, *this));
+        document.Buildings->push_back(RecordOf(*building));
     std::string text = WriteDocument(document);
     Log::Write(text);
     return text;
@@ -178,8 +178,9 @@ void FarmLoader::SetLoadingObjects(BuildingBase& item, const FarmSaver::Building
             if (info.BuildingName.find("Gold") != std::string::npos)
                 Log::Write(Concat("save.Production.Value.Leftovers; ", save.Production->Leftovers, "; "));
             producer.StartProductionTime = save.Production->SaveTime;
+            producer.Boosters.clear();
             // What a mine held carries over; the rates stay the level's own.
-            producer.Leftovers = std::min(save.Production->Leftovers, producer.Max);
+            producer.Leftovers = std::clamp(save.Production->Leftovers, 0.f, std::max(0.f, producer.Max));
             producer.CurrentAmount = producer.Leftovers;
             // One saved while stopped (its place held by the enemy, or full) has made nothing since.
             if (save.Production->Status == static_cast<int>(TimeBasedResourceProducer::Statuses::Stopped))
@@ -192,8 +193,8 @@ void FarmLoader::SetLoadingObjects(BuildingBase& item, const FarmSaver::Building
                 const std::scoped_lock lock(StoreLock());
                 for (const ProductSet& row : save.Storage->Products) {
                     const ProductPtr product = (*store)[row.Type];
-                    // Saved capacities are not applied, so a larger saved stock is cut to the level's room.
-                    product->SetAmount(std::min(row.Amount, store->GetCapacity(*product)));
+                    // Saved capacities are not applied, so a saved stock is held to the level's room.
+                    product->SetAmount(std::clamp(row.Amount, 0.f, std::max(0.f, store->GetCapacity(*product))));
                 }
             }
 }
@@ -248,7 +249,7 @@ float SumMax(BuildingTypes type)
     float sum = 0;
     for (const FarmSaver::BuildingSave& record : GetMapControllerSave())
         if (record.Type == type && record.Production)
-            sum += std::trunc(record.Production->Max);
+            sum += std::max(0.f, std::trunc(record.Production->Max));
     return sum;
 }
 
@@ -281,8 +282,8 @@ float GetMineGenerationSpeed(BuildingTypes type)
 {
     float sum = 0;
     for (const FarmSaver::BuildingSave& record : GetMapControllerSave())
-        if (record.Type == type && record.Production && record.Production->Interval != 0)
-            sum += record.Production->Amount / record.Production->Interval;
+        if (record.Type == type && record.Production && record.Production->Interval > 0)
+            sum += std::max(0.f, record.Production->Amount) / record.Production->Interval;
     return sum;
 }
 
@@ -293,7 +294,7 @@ int StorageCapacity(BuildingTypes storage, ProductTypes row)
         if (record.Type == storage && record.Storage) {
             for (const ProductSet& set : record.Storage->Products)
                 if (set.Type == row)
-                    return static_cast<int>(set.Capacity);
+                    return static_cast<int>(std::max(0.f, set.Capacity));
             return 0;
         }
     return 0;

@@ -64,7 +64,8 @@ public:
     using LoaderBase::Load;
     using LoaderBase::Save;
 
-    std::string SerializeItem(BuildingsControllerBase& item);
+    /// Needs no loader: the base writes itself with every save of the game, wherever it is.
+    static std::string SerializeItem(BuildingsControllerBase& item);
     void SetLoadingObjects(BuildingBase& item, const FarmSaver::BuildingSave& save);
 
 protected:

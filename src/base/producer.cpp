@@ -25,7 +25,8 @@ float ProductionBooster::Calculate() const
             return -1;
         return static_cast<float>((FinishTime - StartTime) / _speed * Value);
     }
-    return static_cast<float>((now - StartTime) / _speed * Value);
+    // A clock set back before the start has earned nothing yet.
+    return static_cast<float>(std::max(0.0, now - StartTime) / _speed * Value);
 }
 
 int ProductionBooster::Unload(int amount)
@@ -192,21 +193,9 @@ void BoostersController::Awake()
     BoostersLoader::Init->AddListener(this, [this](ILoader& loader) { OnLoaderInit(loader); });
 }
 
-void BoostersController::Start()
-{
-    // A new level starts with no boosters; the running ones go on with it.
-    if (Ref<FarmBuildingsController> controller = FarmBuildingsController::Instance())
-        controller->Built.AddListener(this, [this](BuildingBase&) {
-            auto list = BoostersLoader::Stored();
-            ImplementBoosters(list);
-        });
-}
-
 void BoostersController::OnDestroy()
 {
     BoostersLoader::Init->RemoveListener(this);
-    if (Ref<FarmBuildingsController> controller = FarmBuildingsController::Instance())
-        controller->Built.RemoveListener(this);
 }
 
 void BoostersController::OnLoaderInit(ILoader& loader)
@@ -217,22 +206,16 @@ void BoostersController::OnLoaderInit(ILoader& loader)
 
 void BoostersController::ImplementBoosters(std::vector<BoostersLoader::GenerationBoosterSave>& list)
 {
+    // Only prunes: no saved booster is handed to a producer. One whose type no producing building here has stays.
     const DateTime now = DateTime::Now();
-    std::erase_if(list, [now](const BoostersLoader::GenerationBoosterSave& saved) { return saved.FinishTime < now; });
-    // A running booster goes to every producer of its building type, mines included.
-    const auto hand = [&](BuildingBase& building, TimeBasedResourceProducer& producer) {
-        for (const auto& saved : list) {
-            if (saved.BuildingType != building.Type)
-                continue;
+    for (const Ref<ProductingBuilding>& building : Scenes::FindAll<ProductingBuilding>()) {
+        const std::vector<ProductionBooster>& carried = building->ResourceProducer().Boosters;
+        std::erase_if(list, [&](const BoostersLoader::GenerationBoosterSave& saved) {
             const std::string id = saved.Id.value_or("");
-            if (std::ranges::any_of(producer.Boosters, [&](const ProductionBooster& b) { return b.Id == id; }))
-                continue;
-            producer.Boosters.emplace_back(saved.StartTime, saved.FinishTime, saved.SpeedUpValue, 1.f, id);
-        }
-    };
-    for (const Ref<BuildingBase>& building : Scenes::FindAll<BuildingBase>())
-        if (auto* producer = dynamic_cast<IProduceTimeBasedResource*>(building.Get()))
-            hand(*building, producer->ResourceProducer());
+            return saved.BuildingType == building->Type && saved.FinishTime < now &&
+                   std::ranges::none_of(carried, [&](const ProductionBooster& b) { return b.Id == id; });
+        });
+    }
 }
 
 } // namespace Farm

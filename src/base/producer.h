@@ -99,7 +99,8 @@ protected:
     void CheckDocument(const std::string& text) const override;
 };
 
-/// Hands the map's running boosters to the producers of their building type, and prunes the finished ones.
+/// Prunes the map's finished boosters of the producing buildings' types as the base opens. The running ones stay
+/// stored.
 class BoostersController final : public Component, public ILoadable {
 public:
     void OnLoaderInit(ILoader& loader) override;
@@ -107,7 +108,6 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
 };
 

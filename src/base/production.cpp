@@ -92,15 +92,8 @@ bool ProductingBuilding::Deliver(ProductTypes product, IProductStorage* destinat
     if (now <= nextUnloadTime)
         return false;
     productionProperties = node.Get<ProductionProperties>();
-    if (productionProperties) {
-        // A running booster adds its bonus per second to every delivery.
-        float bonus = 0;
-        for (const ProductionBooster& booster : ResourceProducer().Boosters)
-            if (booster.FinishTime > DateTime::Now())
-                bonus += booster.Value;
-        ProductsTransporter::TransportProduct(productionProperties->Amount + bonus * productionProperties->Interval,
-                                              product, destination);
-    }
+    if (productionProperties)
+        ProductsTransporter::TransportProduct(productionProperties->Amount, product, destination);
     nextUnloadTime = now + (productionProperties ? productionProperties->Interval : 0);
     return true;
 }

@@ -98,12 +98,12 @@ void ResourcesController::Restore(const std::vector<int>& amounts)
 {
     if (_resources.empty())
         Build();
-    // A short list leaves the resources it does not cover as they are.
+    // A short list leaves the resources it does not cover as they are. A stored amount below zero was never earned.
     size_t index = 0;
     for (auto& [type, resource] : _resources) {
         if (index >= amounts.size())
             break;
-        resource->Set(resource->FilterIncrease(amounts[index++]));
+        resource->Set(std::max(0, resource->FilterIncrease(amounts[index++])));
     }
     _caughtUp = true;
 }

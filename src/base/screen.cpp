@@ -223,9 +223,12 @@ void FarmInfoUIController::OnToTheMenuClick()
 
 void FarmInfoUIController::Update()
 {
-    // A window takes the key for itself first.
-    if (Input::Pressed(Key::Escape) && !IsWindowShown)
-        OnToTheMenuClick();
+    // A window takes the key for itself first, and the production panel closes before the base is left.
+    if (!Input::Pressed(Key::Escape) || IsWindowShown)
+        return;
+    if (const Ref<ManufactureWindow> production = Scenes::Find<ManufactureWindow>(); production && production->IsOpen())
+        return production->OnClose();
+    OnToTheMenuClick();
 }
 
 void FarmInfoUIController::OnToTheFarmClick()

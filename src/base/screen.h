@@ -97,7 +97,7 @@ public:
     void OnBuildingsInited();
     void OnToTheMapClick();
     void OnToTheFarmClick();
-    /// Back to the main menu; Escape does the same while no window is open.
+    /// Back to the main menu; Escape does the same while no window or panel is open.
     void OnToTheMenuClick();
 
 protected:

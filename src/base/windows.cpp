@@ -481,9 +481,7 @@ void ManufactureWindow::Update()
     fill(GoldGeneration, GoldAmount, m.GoldGenerationSpeed, m.Gold, capacity(c.GoldStorage.Get(), ProductTypes::Gold));
     fill(IronGeneration, IronAmount, m.IronGenerationSpeed, m.Iron, capacity(c.IronStorage.Get(), ProductTypes::Iron));
     SetText(RebelsGeneration, Concat(m.RebelsGenerationSpeed, "/sec"));
-    // Before the map has a village there is no room to speak of, and "/0" reads as a fault.
-    const int villages = SavedDataProvider::GetRebelsCapacity();
-    SetText(RebelsAmount, villages > 0 ? Concat(m.Rebels, "/", villages) : ToText(m.Rebels));
+    SetText(RebelsAmount, Concat(m.Rebels, "/", SavedDataProvider::GetRebelsCapacity()));
 }
 
 void ManufactureWindow::OnInfoButtonClick()

@@ -211,6 +211,7 @@ public:
 
     void OnInfoButtonClick();
     void OnClose();
+    bool IsOpen() const { return (Panel ? *Panel : node).IsActiveSelf(); }
 
 protected:
     void Update() override;

@@ -54,7 +54,16 @@ void ReportFailureOf(Write write)
     }
 }
 
-Routine ReadCopy(BalanceCopy& copy)
+/// A balance that no raid could start from is refused as if it could not be read; the log says why.
+bool Refuses(const DataManager::BalanceCheck& check, const BalanceData& balance)
+{
+    const std::string lack = check ? check(balance) : "";
+    if (!lack.empty())
+        Log::Write(Concat("The balance cannot start a raid: ", lack), LogColors::Yellow);
+    return !lack.empty();
+}
+
+Routine ReadCopy(BalanceCopy& copy, DataManager::BalanceCheck check)
 {
     FileRead read(copy.Path);
     co_await AwaitRead(read);
@@ -64,6 +73,8 @@ Routine ReadCopy(BalanceCopy& copy)
     Log::Write(Concat("The balance file of the ", copy.Place, " directory is there: ", copy.Path), LogColors::Blue, 16);
     const std::string text = read.TakeText().value_or("");
     copy.Document = ParseBalance(text);
+    if (copy.Document && Refuses(check, *copy.Document))
+        copy.Document.reset();
     if (copy.Document)
         co_return;
     Log::Write(copy.UnreadableLine, LogColors::Yellow);
@@ -99,8 +110,8 @@ Routine DataManager::LoadBalanceAndroid()
                          "didnt loaded file from persistent!", true};
     BalanceCopy installed{InAssets(balanceDataPath), "installation", "We haven't parse data from JSON! streaming",
                           "didnt loaded file from streaming!"};
-    co_await ReadCopy(writable);
-    co_await ReadCopy(installed);
+    co_await ReadCopy(writable, WhatRaidsLack);
+    co_await ReadCopy(installed, WhatRaidsLack);
 
     if (writable.Document || installed.Document)
         ChooseBalance(std::move(writable.Document), std::move(installed.Document));
@@ -209,6 +220,7 @@ void DataManager::SaveUserData()
     if (!ParsedSaves)
         return;
     Log::Write("Saving user data..");
+    Saving->Invoke();
     saveData.DataSaveTime = DateTime::Now().ToString();
     ReportFailureOf([&] {
         if (SaveByFile)
@@ -231,7 +243,7 @@ void DataManager::UpdateBalance(std::string_view text)
     Log::Write("Updating to new balance", LogColors::Grey);
     try {
         std::optional<BalanceData> balance = ParseBalance(text);
-        if (!balance)
+        if (!balance || Refuses(WhatRaidsLack, *balance))
             return Log::Write("Cant convert balance data from file!", LogColors::Yellow);
         balanceData = std::make_shared<BalanceData>(std::move(*balance));
         SaveBalanceData();

@@ -32,6 +32,8 @@ public:
     SaveData saveData;
     /// The save has been chosen.
     bool ParsedSaves = false;
+    /// Raised by every save before the store is flushed, so that what lives outside the save goes with it.
+    static inline EngineLocal<Event<>> Saving;
 
     bool AutoSave = true;
     float SaveRepeat = 30;
@@ -41,6 +43,11 @@ public:
     std::string saveDataPath = "/DataStorage/SaveData.json";
     /// The save goes to that file instead of the store.
     bool SaveByFile = false;
+
+    /// What a balance lacks for a raid to start from it, empty when nothing. Content knows the scenes and planes; a
+    /// stored or downloaded balance that lacks anything is refused as an unreadable one is.
+    using BalanceCheck = std::function<std::string(const BalanceData&)>;
+    BalanceCheck WhatRaidsLack;
 
     // Loading and saving (data_manager.cpp)
 

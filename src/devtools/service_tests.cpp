@@ -66,8 +66,7 @@ void SFXTest::Update()
             playerLoop = sound.PlayFollowingSound(testClip, node, 1, 1, -1, "none");
             hasPlayer = true;
         } else {
-            if (playerLoop)
-                playerLoop->EndPlaying();
+            ReturnPlayer();
             hasPlayer = false;
         }
     }
@@ -79,8 +78,14 @@ void SFXTest::Update()
 
 void SFXTest::OnDisable()
 {
-    if (playerLoop)
-        playerLoop->EndPlaying();
+    ReturnPlayer();
+}
+
+void SFXTest::ReturnPlayer()
+{
+    // Handed back to the manager, which may lend it again: this test must not touch it after that.
+    if (const Ref<SFXPlayer> player = std::exchange(playerLoop, nullptr))
+        player->Disable();
 }
 
 void TestSceneController::Start()

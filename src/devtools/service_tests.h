@@ -36,6 +36,7 @@ public:
 private:
     void Update() override;
     void OnDisable() override;
+    void ReturnPlayer();
 };
 
 /// Sliders for the four volumes and pitches, and a sound that follows a moving object.

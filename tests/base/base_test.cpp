@@ -5,8 +5,10 @@
 #include "base/screen.h"
 #include "base/upgrades.h"
 #include "base/windows.h"
+#include "campaign/map_buildings.h"
 #include "content/base/base.h"
 #include "content/base/windows.h"
+#include "content/campaign/campaign.h"
 #include "engine/core/json.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
@@ -62,7 +64,7 @@ TEST_F(BaseTest, TheDocumentsKeepTheirForm)
                           R"("Objects":{}})"));
 }
 
-TEST_F(BaseTest, FinishedBoostersArePrunedAndRunningOnesRaiseTheirBuildings)
+TEST_F(BaseTest, FinishedBoostersArePrunedAndNoneReachesAProducerOrADelivery)
 {
     const DateTime now = DateTime::Now();
     const auto booster = [](DateTime start, DateTime finish, int type, const char* id) {
@@ -70,23 +72,21 @@ TEST_F(BaseTest, FinishedBoostersArePrunedAndRunningOnesRaiseTheirBuildings)
                       type, R"(,"SpeedUpValue":0.5,"Id":")", id, R"("})");
     };
     const std::string running = booster(now, now.AddDays(1), 5, "1b4e28ba-2fa1-11d2-883f-0016d3cca427");
+    // No producing building of the base is a gold mine, so its finished booster is not for the base to prune.
+    const std::string mine = booster(now.AddDays(-2), now.AddDays(-1), 12, "7c9e6679-7425-40de-944b-e07fc1f90ae7");
     Services::KeyValues().SetString(
         "Boosters", Concat("[", booster(now.AddDays(-2), now.AddDays(-1), 5, "0f8fad5b-d9cb-469f-a165-70867728950e"),
-                           ",", running, "]"));
+                           ",", running, ",", mine, "]"));
     Open();
-    EXPECT_EQ(Stored("Boosters"), "[" + running + "]");
-    ASSERT_EQ(Base().Factory->ResourceProducer().Boosters.size(), 1u);
+    EXPECT_EQ(Stored("Boosters"), "[" + running + "," + mine + "]");
+    EXPECT_THAT(Base().Factory->ResourceProducer().Boosters, IsEmpty());
 
+    // A full fighters row: no craft takes machines, so only deliveries change them.
+    (*Base().Hangar->ProductsStorage())[T::Fighters]->SetAmount(4);
     const float machines = Base().Hangar->ProductsStorage()->GetResourceAmount(T::Machines);
     game->StepSeconds(10.5f);
-    // 1 machine per 10 s, plus 0.5 a second.
-    EXPECT_NEAR(Base().Hangar->ProductsStorage()->GetResourceAmount(T::Machines) - machines, 6, 1.01f);
-
-    FarmFacade::UpgradeController()->Upgrade(*Base().Factory);
-    game->Clock().Skip(30);
-    game->Step(2);
-    Base().FinishConstruction(Base().ReadyConstructions.front());
-    EXPECT_EQ(Base().Factory->ResourceProducer().Boosters.size(), 1u) << "the new level keeps the booster";
+    EXPECT_EQ(Base().Hangar->ProductsStorage()->GetResourceAmount(T::Machines) - machines, 1)
+        << "a delivery is the factory's Amount alone";
 }
 
 TEST_F(BaseTest, AnUpgradePaysOnceKeepsTheStockAndCraftingGoesOn)
@@ -139,6 +139,14 @@ TEST_F(BaseTest, ADamagedDocumentIsKeptAsideAndTheBaseOpens)
     EXPECT_EQ(Stored("FarmBuildings.unreadable"), R"({"Buildings":[{"Name":)");
     EXPECT_EQ(Base().Buildings().size(), 9u);
     EXPECT_EQ(Purse().GetAmount().at(Resources::Gold), 600);
+
+    // A number too wide for an int is kept aside whole, through a flush and a new start.
+    const KeyValueStore::Value wide = int64_t{1} << 40 | 7;
+    Services::KeyValues().Set("Boosters", wide);
+    Services::KeyValues().Flush();
+    Open();
+    ASSERT_TRUE(Services::KeyValues().Has("Boosters.unreadable"));
+    EXPECT_EQ(*Services::KeyValues().Find("Boosters.unreadable"), wide);
 }
 
 TEST_F(BaseTest, AClockSetBackBreaksNothing)
@@ -220,6 +228,53 @@ TEST_F(BaseTest, WhatTheBaseHoldsIsWrittenWhenTheGameLosesFocusOrCloses)
     Quit();
     game.emplace(options, "Farm v2");
     EXPECT_THAT(Stored("FarmBuildings"), HasSubstr(R"({"Type":7,"Capacity":4.0,"Amount":2.0})"));
+}
+
+TEST_F(BaseTest, TheFirstVillagePaysANewBaseAndTheRebelsLineShowsItsRoom)
+{
+    Node& site = content::MapBuildingLevel(static_cast<int>(BuildingTypes::Village), 1).Instantiate();
+    game->Step();
+    auto& village = *site.Get<Village>();
+    TimeBasedResourceProducer& producer = village.ResourceProducer();
+    producer.CurrentAmount = producer.Max;
+    const int rebels = Purse().GetAmount().at(Resources::Rebels);
+    village.Unload(Purse(), std::numeric_limits<int>::max());
+    EXPECT_GT(Purse().GetAmount().at(Resources::Rebels), rebels) << "a new base is not already full";
+
+    const Ref<ManufactureWindow> production = Scenes::Find<ManufactureWindow>();
+    game->Step(2);
+    const std::string held = ToText(Purse().GetAmount().at(Resources::Rebels));
+    EXPECT_EQ(production->RebelsAmount->Text, held + "/0") << "no village held yet";
+    Services::KeyValues().SetString("MissionBuildings",
+                                    R"({"Buildings":[{"Name":"Fishing Village","Type":13,)"
+                                    R"("Production":{"Max":60.0,"Amount":1.0,"Interval":300.0}}]})");
+    game->Step(2);
+    EXPECT_EQ(production->RebelsAmount->Text, held + "/60");
+}
+
+TEST_F(BaseTest, StoredAmountsBelowZeroOrAboveTheRoomAreReadWithinIt)
+{
+    (*Base().Hangar->ProductsStorage())[T::Fighters]->SetAmount(1);
+    (*Base().Hangar->ProductsStorage())[T::Machines]->SetAmount(2);
+    game->Step();
+    SaveAllLoaders();
+    std::string buildings = Stored("FarmBuildings");
+    for (const auto& [from, to] :
+         {std::pair{R"("Type":7,"Capacity":4.0,"Amount":1.0)", R"("Type":7,"Capacity":4.0,"Amount":-1e9)"},
+          std::pair{R"("Type":2,"Capacity":8.0,"Amount":2.0)", R"("Type":2,"Capacity":8.0,"Amount":1e9)"}}) {
+        const size_t at = buildings.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        buildings.replace(at, std::string_view(from).size(), to);
+    }
+    Services::KeyValues().SetString("FarmBuildings", buildings);
+    Services::KeyValues().SetString("ResourcesController", R"({"Resources":[-1090,-5,30]})");
+    Open();
+    EXPECT_EQ(Purse().GetAmount(),
+              (std::map<Resources, int>{{Resources::Gold, 0}, {Resources::Iron, 0}, {Resources::Rebels, 30}}));
+    EXPECT_EQ(Scenes::Find<ResurcesTopPanel>()->Gold->Text, "0");
+    EXPECT_EQ(Base().Hangar->ProductsStorage()->GetResourceAmount(T::Fighters), 0);
+    EXPECT_NEAR(Base().Hangar->ProductsStorage()->GetResourceAmount(T::Machines), 8, 1)
+        << "its room, less a craft begun";
 }
 
 class ResourcesTest : public EngineTest {
@@ -320,6 +375,17 @@ TEST_F(MineTest, WhatAMineHoldsSurvivesASaveAndItsCapFeedsTheWindow)
     Restart();
     content::LoadFarmAssets();
     EXPECT_NEAR(Build().ResourceProducer().CurrentAmount, 90, 0.2f);
+
+    // What a mine held is read within its room.
+    for (const auto& [stored, held] : {std::pair{"-500.0", 0.f}, std::pair{"5000.0", 100.f}}) {
+        std::string text = Stored("FarmBuildings");
+        const size_t at = text.find(R"("Leftovers":)");
+        text.replace(at, text.find(',', at) - at, Concat(R"("Leftovers":)", stored));
+        Services::KeyValues().SetString("FarmBuildings", text);
+        Restart();
+        content::LoadFarmAssets();
+        EXPECT_NEAR(Build().ResourceProducer().CurrentAmount, held, 0.2f) << stored;
+    }
 }
 
 TEST_F(MineTest, AccrualStopsAtTheCapAndCollectionKeepsTheFraction)

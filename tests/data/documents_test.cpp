@@ -106,6 +106,8 @@ TEST(Documents, ASaveIsReadIntoAStateThatTheGameCanUse)
         R"({"money":-5,"HavingItems":3,"havingPlanes":[{"HavingUpgrades":["a","b"],"TurnedUpgrades":[false]}]})");
     EXPECT_TRUE(damaged);
     EXPECT_EQ(save->Money(), 0);
+    EXPECT_EQ(ParseSave(R"({"HavingItems":[{"ItemName":"Shield","ItemCount":-3}]})").Document->HavingItems[0].ItemCount,
+              0);
     EXPECT_THAT(save->HavingPlanes()[0].TurnedUpgrades, ElementsAre(false, true));
 
     save->AddMoney(INT_MAX);

@@ -4,9 +4,12 @@
 #include "devtools/service_tests.h"
 #include "devtools/test_menu.h"
 #include "devtools/weapon_tests.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/services/services.h"
 #include "foundations/pool/pool_manager.h"
+#include "foundations/sound/sfx_manager.h"
+#include "foundations/sound/sfx_player.h"
 #include "foundations/time_scale_manager.h"
 #include "raid/plane/weapons/projectile.h"
 
@@ -125,6 +128,33 @@ TEST_F(BulletTestTest, TheGunKeepsItsRateOnTheGameClockAndTheOtherKeysFireAlways
     game->Type(Key::Space);
     game->Type(Key::LeftAlt);
     EXPECT_EQ(CountedShot::Launches - before, 2);
+}
+
+TEST_F(DevComponentsTest, TheSoundTestGivesItsFollowingPlayerBack)
+{
+    const Template player{"Player", [](Node& root) { root.Add<SFXPlayer>().source = root.Add<AudioSource>(); }};
+    auto& sound = MakeWith<SFXManager>([&](SFXManager& manager) {
+        manager.SoundSource = manager.node.Add<AudioSource>();
+        manager.AwailableSources = {{"none", 0, player, 1}};
+    });
+    auto& test = MakeWith<SFXTest>([](SFXTest& t) { t.testClip = AudioClip::Load("sounds/click"); });
+    game->Step();
+    const auto free = [&] { return sound.AwailableSources[0].Value.size(); };
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "Space again" : "the test switched off");
+        game->Type(Key::Space);
+        ASSERT_EQ(free(), 0u) << "lent out";
+        if (byKey) {
+            game->Type(Key::Space);
+        } else {
+            test.SetEnabled(false);
+            game->Step();
+        }
+        EXPECT_EQ(free(), 1u);
+        EXPECT_FALSE(test.playerLoop);
+        test.SetEnabled(true);
+        test.hasPlayer = false;
+    }
 }
 
 TEST_F(DevComponentsTest, ThePoolTestPlacesEachFurtherOutAndADestroyedHeadBlocksTheReturns)

@@ -27,6 +27,7 @@ TEST(KeyValueStore, KeepsWhatWasFlushedAndNothingElse)
         store.SetString(awkward, awkward);
         store.SetString("digits", "12");
         store.SetInt("number", -12);
+        store.Set("wide", int64_t{-5'000'000'001});
         store.Flush();
         store.SetInt("late", 1);
     }
@@ -34,6 +35,8 @@ TEST(KeyValueStore, KeepsWhatWasFlushedAndNothingElse)
     EXPECT_EQ(store.GetString(awkward), awkward);
     EXPECT_EQ(store.GetInt("digits", 7), 7);
     EXPECT_EQ(store.GetInt("number"), -12);
+    EXPECT_EQ(*store.Find("wide"), KeyValueStore::Value(int64_t{-5'000'000'001})) << "kept whole";
+    EXPECT_EQ(store.GetInt("wide", 7), 7) << "no int holds it";
     EXPECT_FALSE(store.Has("wiped") || store.Has("late"));
 }
 

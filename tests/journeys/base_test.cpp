@@ -117,6 +117,28 @@ TEST_F(BaseJourneyTest, AnUpgradeBegunBeforeQuittingIsFinishedOnReturn)
     EXPECT_NEAR(Soldiers(), kept, 2);
 }
 
+TEST_F(BaseJourneyTest, AClockSetBackDuringAConstructionShowsNoProgressBelowNothing)
+{
+    EnterBase();
+    TapBuilding("BarracksBase");
+    game->Tap("Upgrade");
+    game->Step(3);
+    const auto shown = [] {
+        std::vector<double> percentages;
+        constexpr std::string_view head = "Under Costruction ";
+        for (const WidgetReport& widget : Widgets::Visible())
+            if (widget.Text.starts_with(head))
+                percentages.push_back(std::stod(widget.Text.substr(head.size())));
+        return percentages;
+    };
+    game->Clock().Skip(-3000);
+    game->Step(3);
+    EXPECT_THAT(shown(), ElementsAre(0.0));
+    game->Clock().Skip(3000 + 10);
+    game->Step(3);
+    EXPECT_THAT(shown(), ElementsAre(testing::DoubleNear(50, 2))) << "10 s of its 20";
+}
+
 TEST_F(BaseJourneyTest, SoldiersAndMachinesBecomeFightersAndTheBombChainMakesBombers)
 {
     EnterBase();
@@ -164,6 +186,22 @@ TEST_F(BaseJourneyTest, TheBaseStaysOneAndLeavesNothingOverOtherScenes)
     EXPECT_THAT(game->State().pages, ElementsAre("FarmUI"));
     TapBuilding("HangarBase");
     EXPECT_TRUE(ShowsText("Hangar I"));
+}
+
+TEST_F(BaseJourneyTest, EscapeClosesTheProductionPanelBeforeItLeavesTheBase)
+{
+    EnterBase();
+    game->Tap("ProductionButton");
+    game->Step(2);
+    ASSERT_TRUE(ShowsText("Rebels")) << "the panel is open";
+    game->Type(Key::Escape);
+    game->Step(5);
+    EXPECT_FALSE(ShowsText("Rebels"));
+    EXPECT_EQ(game->State().scene, "Farm v2");
+    EXPECT_TRUE(game->Shows("FarmUI"));
+
+    game->Type(Key::Escape);
+    ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
 }
 
 } // namespace

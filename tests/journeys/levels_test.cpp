@@ -4,6 +4,7 @@
 #include "data/data_manager.h"
 #include "data/documents/document_text.h"
 #include "engine/input/screen.h"
+#include "engine/services/application.h"
 #include "engine/services/services.h"
 #include "engine/ui/widgets.h"
 #include "raid/modes/game_manager.h"
@@ -388,6 +389,15 @@ TEST_F(LevelsJourney, TheFuelRunIsWonWithEveryCanisterAndLostOnAnEmptyTank)
     ASSERT_EQ(FlyUntilEnd(slalom), "WinWindow");
     EXPECT_EQ(LastStar(), "Take every canister");
     EXPECT_EQ(Stored().Money() - before - banked, paid) << "each task pays once, across restarts too";
+
+    // Closing the game on the page banks the raid as its Exit would.
+    const int raids = Stored().Statistic.RaidCount;
+    banked += GameManager::Instance()->Money + GameManager::Instance()->MoneyAchievements;
+    Application::Quit();
+    Restart("MainMenu");
+    game->Step();
+    EXPECT_EQ(Stored().Statistic.RaidCount, raids + 1);
+    EXPECT_EQ(Stored().Money() - before - banked, paid);
 }
 
 TEST_F(LevelsJourney, TheTorpedoRunSinksAGunboatAndIsLostWithoutOne)

@@ -73,12 +73,14 @@ TEST_F(ProgramsTest, TheDriverAnswersEveryLineAndTheSameEachTime)
         {"shot a picture.png", R"({"ok":true})"},
         {"tap Exit", R"({"ok":true})"},
         {"state", R"("errors":0,"quit":true,"music":"Menu","raid":null})"},
+        {"close", R"({"ok":true})"},
     };
     std::string script = "larkwing-drive --data $(mktemp -dp .) --scene MainMenu --size 180x320 <<END\n";
     for (const auto& [command, answer] : dialogue)
         script += command + "\n";
 
-    const Outcome outcome = Run(script + "END\n");
+    // Nothing is answered after the close.
+    const Outcome outcome = Run(script + "state\nEND\n");
     EXPECT_EQ(outcome.Status, 0);
     ASSERT_EQ(outcome.Lines.size(), std::size(dialogue));
     for (size_t i = 0; i < outcome.Lines.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "support/fixtures.h"
 #include "support/loopback_server.h"
 
+#include "content/raid/raid_needs.h"
 #include "data/data_manager.h"
 #include "data/documents/document_text.h"
 #include "engine/services/files.h"
@@ -108,6 +109,7 @@ TEST_F(RemoteBalanceTest, EveryFailureLeavesTheGameRunningOnTheOldOne)
         {{newer + std::string(MaxDocumentBytes, ' ')}, "We got balance data error:The response is too large"},
         {{newer.substr(0, newer.size() / 2)}, "Cant convert balance data from file!"},
         {{"{}"}, "Cant convert balance data from file!"},
+        {{R"({"BalanceVersion":99,"Planes":[{}],"Missions":[{}]})"}, "Cant convert balance data from file!"},
     };
     for (const auto& [answer, line] : failures) {
         server.Serve("/balance", answer);
@@ -127,6 +129,50 @@ TEST_F(RemoteBalanceTest, EveryFailureLeavesTheGameRunningOnTheOldOne)
     Restart();
     game->Step();
     EXPECT_EQ(LiveVersion(), shipped);
+}
+
+using StoredBalanceTest = JourneyTest;
+
+TEST_F(StoredBalanceTest, ABalanceThatCannotStartARaidIsKeptAsideAndTheShippedOnePlays)
+{
+    game->Step();
+    const BalanceData shipped = *DataManager::Instance()->balanceData;
+    EXPECT_EQ(content::WhatRaidsLack(shipped), "");
+    const auto broken = [&](const std::function<void(BalanceData&)>& spoil) {
+        BalanceData balance = shipped;
+        balance.BalanceVersion = 99;
+        spoil(balance);
+        return ToJson(balance);
+    };
+    const std::string cases[] = {
+        R"({"BalanceVersion":99,"Planes":[{}],"Missions":[{}]})",
+        broken([](BalanceData& b) { b.Planes[0].Name.clear(); }),
+        broken([](BalanceData& b) { b.Planes[0].PrefabName.clear(); }),
+        broken([](BalanceData& b) { b.Planes.back().PrefabName = "Spitfire"; }),
+        broken([](BalanceData& b) { b.Missions[0].MissionSystemName.clear(); }),
+        broken([](BalanceData& b) { b.Missions[0].MissionSceneName.clear(); }),
+        broken([](BalanceData& b) { b.Missions.back().MissionSceneName = "Nowhere"; }),
+        broken([](BalanceData& b) { b.Missions.clear(); }),
+    };
+    const std::filesystem::path writable = options.Data / "DataStorage/BalanceData.json";
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 80));
+        std::filesystem::remove(writable.string() + ".unreadable");
+        Files::Replace(writable, text);
+        Restart();
+        game->Step();
+        EXPECT_EQ(DataManager::Instance()->balanceData->BalanceVersion, shipped.BalanceVersion);
+        EXPECT_EQ(Files::Read(writable.string() + ".unreadable"), text);
+        EXPECT_NE(Files::Read(writable), text) << "the shipped one is written over it";
+    }
+
+    // And a raid starts from the menu, as it never did on the first of them.
+    Files::Replace(writable, cases[0]);
+    Restart("MainMenu");
+    ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
+    game->Step(10);
+    game->Tap("Play");
+    EXPECT_TRUE(game->StepUntil([&] { return game->State().scene == "Origin"; }));
 }
 
 } // namespace

@@ -13,11 +13,11 @@ protected:
         Restart("MainMenu");
         game->StepUntil([&] { return game->Shows("MainMenu"); });
         DataManager& data = *DataManager::Instance();
-        data.UpdateBalance(R"({"Planes":[{"Name":"Moth"}],"Missions":[
+        data.UpdateBalance(R"({"Planes":[{"Name":"Moth","PrefabName":"Kestrel"}],"Missions":[
             {"MissionSystemName":"Origin","MissionName":"First","MissionSceneName":"Origin"},
             {"MissionSystemName":"Night","MissionName":"Second","LockedMissionReason":"Fly the coast first","Type":1,
-             "Tasks":[{"TaskDescription":"Stay unseen"}]},
-            {"MissionSystemName":"Last","MissionName":"Third"}]})");
+             "Tasks":[{"TaskDescription":"Stay unseen"}],"MissionSceneName":"NightMission"},
+            {"MissionSystemName":"Last","MissionName":"Third","MissionSceneName":"FuelRun"}]})");
         game->Step();
     }
 

@@ -1,5 +1,6 @@
 #include "support/fixtures.h"
 
+#include "data/documents/document_text.h"
 #include "engine/core/json_value.h"
 #include "engine/core/random.h"
 #include "engine/services/application.h"
@@ -143,6 +144,96 @@ TEST(KillTest, EveryStartAfterAKillHasTheLastFlushedSaveAndNothingKeptAside)
             driver.Kill();
         }
     }
+}
+
+/// Plays on, a few frames at a time, until the state's answer holds the text; false when it never does.
+bool StepUntil(Driver& driver, const std::string& text, int frames, const std::function<void()>& meanwhile = {})
+{
+    for (int stepped = 0; stepped < frames; stepped += 25) {
+        if (driver.Ask("state").find(text) != std::string::npos)
+            return true;
+        if (meanwhile)
+            meanwhile();
+        driver.Ask("step 25");
+    }
+    return false;
+}
+
+/// A new player past the lessons, at the main menu.
+bool ToTheMenu(Driver& driver)
+{
+    return StepUntil(driver, R"("pages":["MainMenu"])", 3000, [&] { driver.Ask("tap Skip"); });
+}
+
+TEST(KillTest, WhatTheBaseMakesOutlivesAKillAfterTheNextSave)
+{
+    signal(SIGPIPE, SIG_IGN);
+    const TempDirectory directory;
+    const std::filesystem::path data = directory.Path / "data";
+    std::string saved;
+    {
+        Driver driver(data, 1);
+        ASSERT_TRUE(ToTheMenu(driver));
+        driver.Ask("tap Base");
+        ASSERT_TRUE(StepUntil(driver, R"("scene":"Farm v2")", 500));
+        driver.Ask("step 100");
+        driver.Ask("log");
+        // The stay goes on past an auto-save, and the kill comes right after it.
+        for (int second = 0; second < 40 && saved.empty(); ++second) {
+            driver.Ask("step 50");
+            if (driver.Ask("log").find("Saving user data..") != std::string::npos)
+                saved = driver.Ask("stored FarmBuildings");
+        }
+        ASSERT_THAT(saved, HasSubstr("Barracks I")) << "the base went with the save";
+        driver.Kill();
+    }
+    Driver again(data, 2);
+    EXPECT_EQ(again.Ask("stored FarmBuildings"), saved);
+}
+
+/// The raids counted in the stored save.
+int RaidsBanked(Driver& driver)
+{
+    const std::string answer = driver.Ask("stored /DataStorage/SaveData.json");
+    const Json::Value value = Json::Parse(answer);
+    const std::string* text = value.Find("value") ? value.Find("value")->As<std::string>() : nullptr;
+    return text ? ParseSave(*text).Document->Statistic.RaidCount : -1;
+}
+
+TEST(KillTest, ARaidClosedOnItsResultPageIsBankedAsItsExitBanksIt)
+{
+    signal(SIGPIPE, SIG_IGN);
+    const TempDirectory directory;
+    const std::filesystem::path data = directory.Path / "data";
+    int banked = 0;
+    {
+        Driver driver(data, 3);
+        ASSERT_TRUE(ToTheMenu(driver));
+        banked = RaidsBanked(driver);
+        driver.Ask("tap Play");
+        ASSERT_TRUE(StepUntil(driver, R"("state":"Playing")", 500));
+        driver.Ask("step 30");
+        driver.Ask("down 0 270 400");
+        // Held on until the plane is down, past the pages on new enemies and the countdown after them.
+        const bool defeated = StepUntil(driver, R"("state":"Defeat")", 50 * 60 * 10, [&] {
+            if (driver.Ask("tap Resume") == R"({"ok":true})") {
+                driver.Ask("step 200");
+                driver.Ask("up 0");
+                driver.Ask("step 1");
+                driver.Ask("down 0 270 400");
+            }
+        });
+        ASSERT_TRUE(defeated);
+        driver.Ask("up 0");
+        driver.Ask("step 25");
+        ASSERT_THAT(driver.Ask("state"), HasSubstr("DefeatWindow"));
+        EXPECT_EQ(RaidsBanked(driver), banked) << "not before the page is left";
+        driver.Ask("close");
+        EXPECT_EQ(driver.Answer(), "") << "the driver ends with the game";
+        driver.Kill();
+    }
+    Driver again(data, 4);
+    EXPECT_EQ(RaidsBanked(again), banked + 1);
 }
 
 } // namespace

@@ -181,6 +181,7 @@ const std::map<std::string, Command> Commands = {
     {"key", PressKey},
     {"tilt", [](Harness&, Arguments& a) { return InputFeed::SetAcceleration(a.Vector()), Nothing; }},
     {"focus", [](Harness&, Arguments& a) { return InputFeed::SetFocus(a.Count() != 0), Nothing; }},
+    {"close", [](Harness&, Arguments&) { return Application::Quit(), Nothing; }},
     {"skip", [](Harness& game, Arguments& a) { return game.Clock().Skip(a.Number<double>()), Nothing; }},
     {"store", Store<std::string>},
     {"storeint", Store<int>},

@@ -44,7 +44,11 @@ int main(int argc, char** argv)
 
     return larkwing::RunProgram(app, argc, argv, [&] {
         larkwing::Harness game(options, scene);
-        for (std::string line; std::getline(std::cin, line);)
+        for (std::string line; std::getline(std::cin, line);) {
             std::cout << larkwing::Answer(game, line) << std::endl;
+            // The game then ends as it does when its window is closed.
+            if (Trim(line) == "close")
+                break;
+        }
     });
 }

@@ -270,9 +270,10 @@ const MineDesign& DesignOf(BuildingTypes type, int level)
     static const MineDesign iron[3] = {{"Iron Mine", 60, 2, 100, 0, 0, 0, 0},
                                        {"Iron Mine II", 60, 4, 220, 200, 150, 5, 30},
                                        {"Iron Mine III", 60, 6, 400, 500, 350, 12, 120}};
-    static const MineDesign village[3] = {{"Fishing Village", 300, 1, 20, 0, 0, 0, 0},
-                                          {"Fishing Village II", 240, 1, 40, 180, 120, 0, 30},
-                                          {"Fishing Village III", 180, 1, 70, 450, 300, 0, 120}};
+    // A village gives rebels only up to its room, so even the first has room above what a new base holds.
+    static const MineDesign village[3] = {{"Fishing Village", 300, 1, 60, 0, 0, 0, 0},
+                                          {"Fishing Village II", 240, 1, 100, 180, 120, 0, 30},
+                                          {"Fishing Village III", 180, 1, 160, 450, 300, 0, 120}};
     const int i = std::clamp(level, 1, 3) - 1;
     return type == BuildingTypes::GoldMine ? gold[i] : type == BuildingTypes::IronMine ? iron[i] : village[i];
 }

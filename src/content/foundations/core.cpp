@@ -11,6 +11,7 @@
 #include "content/menus/main_menu.h"
 #include "content/menus/menu_pages.h"
 #include "content/raid/levels/level_pages.h"
+#include "content/raid/raid_needs.h"
 #include "content/raid/raid_pages.h"
 #include "content/raid/stage.h"
 #include "data/data_manager.h"
@@ -35,6 +36,7 @@ namespace {
 void AddData(Node& core)
 {
     Node& data = core.AddChild("Data").With<DataManager>().With<TurboWWWManager>().With<ResourcesLoadManager>();
+    data.Get<DataManager>()->WhatRaidsLack = WhatRaidsLack;
     auto& storage = data.Add<DataStorageManager>();
     storage.BalanceVersionLink = Services::Setting("BalanceVersionLink");
     storage.BalanceDataLink = Services::Setting("BalanceDataLink");

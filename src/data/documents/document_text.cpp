@@ -31,6 +31,8 @@ ParsedSave ParseSave(std::string_view text)
     auto [save, whole] = Json::Salvage<SaveData>(text);
     if (save) {
         save->SetMoney(save->Money());
+        for (HavingItem& item : save->HavingItems)
+            item.ItemCount = std::max(0, item.ItemCount);
         for (HavingPlane& plane : save->HavingPlanes())
             plane.TurnedUpgrades.resize(plane.HavingUpgrades.size(), true);
     }

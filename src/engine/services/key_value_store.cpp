@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -37,7 +39,7 @@ public:
     {
         sqlite3_bind_text64(statement_, place, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
     }
-    void Bind(int place, int number) { sqlite3_bind_int(statement_, place, number); }
+    void Bind(int place, int64_t number) { sqlite3_bind_int64(statement_, place, number); }
 
     /// True while there is a row.
     bool Step()
@@ -57,7 +59,7 @@ public:
     KeyValueStore::Value Value(int column) const
     {
         if (sqlite3_column_type(statement_, column) == SQLITE_INTEGER)
-            return sqlite3_column_int(statement_, column);
+            return static_cast<int64_t>(sqlite3_column_int64(statement_, column));
         return Text(column);
     }
 
@@ -146,8 +148,8 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view fall
 
 int KeyValueStore::GetInt(std::string_view key, int fallback) const
 {
-    const int* number = std::get_if<int>(Find(key));
-    return number ? *number : fallback;
+    const int64_t* number = std::get_if<int64_t>(Find(key));
+    return number && std::in_range<int>(*number) ? static_cast<int>(*number) : fallback;
 }
 
 std::uint64_t KeyValueStore::Revision(std::string_view key) const

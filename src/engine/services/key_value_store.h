@@ -18,7 +18,8 @@ namespace engine {
 /// killed at any moment leaves the store as it was at its last flush. Main thread only.
 class KeyValueStore {
 public:
-    using Value = std::variant<std::string, int>;
+    /// Integers are held whole, as a stored one may be wider than `int`.
+    using Value = std::variant<std::string, int64_t>;
 
     /// A damaged file is set aside under another name, and the store starts empty. Throws StartupError.
     explicit KeyValueStore(const std::filesystem::path& file);
@@ -27,14 +28,14 @@ public:
     const Value* Find(std::string_view key) const;
     bool Has(std::string_view key) const { return Find(key); }
     std::vector<std::string> Keys() const;
-    /// The fallback also stands for a value of the other type.
+    /// The fallback also stands for a value of the other type, and for an integer that `int` cannot hold.
     std::string GetString(std::string_view key, std::string_view fallback = "") const;
     int GetInt(std::string_view key, int fallback = 0) const;
     /// Changes whenever the key's value may have, so that what was read from it can be kept until then.
     std::uint64_t Revision(std::string_view key) const;
 
     void SetString(std::string_view key, std::string text) { Set(key, std::move(text)); }
-    void SetInt(std::string_view key, int number) { Set(key, number); }
+    void SetInt(std::string_view key, int number) { Set(key, int64_t{number}); }
     void Set(std::string_view key, Value value);
     void Delete(std::string_view key);
     void DeleteAll();

@@ -6,6 +6,7 @@
 #include "engine/graphics/animation.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/scene/node.h"
+#include "engine/services/application.h"
 #include "engine/services/services.h"
 #include "foundations/log.h"
 #include "foundations/pages/ui_manager.h"
@@ -129,6 +130,11 @@ void GameManager::OnEnable()
 
 void GameManager::OnDestroy()
 {
+    // Closing the game on the raid's result page banks the raid, as the page's Exit does.
+    const Ref<UIManager> pages = UIManager::Instance();
+    const bool won = pages && pages->GetIsPageActive("WinWindow");
+    if (Application::IsQuitting() && (CurrentState == GameState::Defeat || won))
+        ProcessGameEnd();
     if (Current.Get() == this)
         Current = nullptr;
 }

@@ -256,7 +256,9 @@ TEST_F(RaidPagesTest, TheHintComesWhenTheNextPlaneIsWithinReach)
     auto& defeat = OnPage<DefeatUI>("DefeatWindow");
     DataManager& data = *DataManager::Instance();
     data.UpdateBalance(
-        R"({"BalanceVersion":99,"Planes":[{"Name":"A"},{"Name":"B","Price":500},{"Name":"C","Price":900},{"Name":"D","Price":2000}],"Missions":[{"MissionSystemName":"Origin","MissionSceneName":"Origin"}]})");
+        R"({"BalanceVersion":99,"Planes":[{"Name":"A","PrefabName":"Nakajima"},{"Name":"B","Price":500,"PrefabName":"Kestrel"},
+        {"Name":"C","Price":900,"PrefabName":"Shrike"},{"Name":"D","Price":2000,"PrefabName":"Condor"}],
+        "Missions":[{"MissionSystemName":"Origin","MissionSceneName":"Origin"}]})");
     Save().HavingPlanes().clear();
     data.AddHavingPlane({"A"});
     data.AddHavingPlane({"C"});
@@ -280,7 +282,7 @@ TEST_F(RaidPagesTest, InfoPagesPauseTheRaidAndPreferABooster)
 {
     DataManager& data = *DataManager::Instance();
     data.UpdateBalance(
-        R"({"BalanceVersion":99,"Planes":[{"Name":"A"}],"Missions":[{"MissionSystemName":"Origin","MissionSceneName":"Origin"}],
+        R"({"BalanceVersion":99,"Planes":[{"Name":"A","PrefabName":"Nakajima"}],"Missions":[{"MissionSystemName":"Origin","MissionSceneName":"Origin"}],
         "Boosters":[{"BoosterSystemName":"Shield","BoosterNameWiki":"Twin"}],
         "Items":[{"ItemSystemName":"Twin","ItemNameWiki":"Item twin"},{"ItemSystemName":"NuclearBomb","ItemNameWiki":"Heavy bomb"}]})");
     auto& info = *Scenes::FindByName("Core")->Find("Pages/ItemInfoUI")->GetInChildren<ItemPageUI>(Inactive::Include);

@@ -77,6 +77,11 @@ const Template& RigOf(const PlaneRig& rig)
 
 } // namespace
 
+bool IsPlaneRig(std::string_view prefabName)
+{
+    return std::ranges::any_of(Rigs, [&](const PlaneRig& rig) { return rig.Name == prefabName; });
+}
+
 void RegisterPlanes(ResourcesLoadManager& registry)
 {
     for (const PlaneRig& rig : Rigs)
