@@ -582,6 +582,39 @@ TEST_F(LevelsJourney, TheNightMissionIsLostAtTheEndOnceTheLightsHaveFoundThePlan
     EXPECT_TRUE(Seen("The searchlights found you"));
 }
 
+TEST_F(LevelsJourney, TheNightHudSaysTheGunsAreSilentAndHoldsBackItsEmptyCountersUntilTheLightsFindThePlane)
+{
+    // The score and the purse, as the player sees them at the top.
+    const auto counters = [] {
+        std::vector<std::string> shown;
+        for (const WidgetReport& widget : Widgets::Visible())
+            if (widget.Widget->Name == "Count" &&
+                (widget.Widget->Parent()->Name == "Score" || widget.Widget->Parent()->Name == "Gold"))
+                shown.push_back(widget.Text);
+        return shown;
+    };
+    Fly("Cross the harbour unseen", "NightMission");
+    for (int frame = 0; frame < 500 && TalkThrough(); ++frame)
+        game->Step();
+    SteerTo(16);
+    game->StepSeconds(2);
+    ASSERT_FALSE(IsAlarmed());
+    EXPECT_TRUE(Seen("SILENT"));
+    EXPECT_THAT(counters(), IsEmpty()) << "nothing to count while the guns hold their fire";
+
+    // Into the lights: the harbour wakes, and the guns with it.
+    for (int frame = 0; frame < 60 * 50 && !IsAlarmed(); ++frame) {
+        if (!TalkThrough() && !Dismiss())
+            SteerTo(-16);
+        game->Step();
+    }
+    ASSERT_TRUE(IsAlarmed()) << Where();
+    game->StepSeconds(0.5f);
+    EXPECT_FALSE(Seen("SILENT"));
+    EXPECT_THAT(counters(), ElementsAre("0", "0"));
+    Lift();
+}
+
 TEST_F(LevelsJourney, ThePhotoRaidIsWonWithEveryDepotOnFilm)
 {
     const int before = Stored().Money();

@@ -11,6 +11,8 @@
 #include "raid/modes/pause_ui.h"
 #include "raid/plane/input/input_manager.h"
 #include "raid/plane/input/mobile_input.h"
+#include "raid/plane/player_controller.h"
+#include "raid/plane/weapons/weapon_manager.h"
 
 namespace larkwing::content {
 namespace {
@@ -148,6 +150,44 @@ void AddTopBar(Node& content, GameUI& hud, KeyHints& hints, PauseControl& pauseC
     hud.MoneyCount = kit::AddLabel(gold, "Count", Place::Inset(68, 0, 16, 0), "0", kit::Figures(48, Align::End));
 }
 
+/// The fuel run's plane has no guns, and the night's and the invisible plane's hold their fire.
+bool GunsSilent()
+{
+    const Ref<GameManager> driver = GameManager::Instance();
+    const Ref<PlayerController> plane = driver ? driver->Player : nullptr;
+    return plane && plane->WeaponManager && plane->WeaponManager->PrimaryWeapons.empty();
+}
+
+/// While the guns are silent the heat gauge gives way to a word that says so, and a score and a purse that nothing
+/// has filled yet fade out rather than stand at 0. Faded, not hidden, so that the lessons' own hiding is left alone.
+class SilentGuns final : public Component {
+public:
+    Ref<Node> Heat;
+    Ref<Node> Silent;
+    Ref<Label> Score;
+    Ref<Label> Gold;
+
+private:
+    void LateUpdate() override
+    {
+        const bool silent = GunsSilent();
+        if (Silent && Silent->IsActiveSelf() != silent)
+            Silent->SetActive(silent);
+        Fade(Heat, !silent);
+        Fade(Score ? Score->node.Parent() : nullptr, !silent || (Score && Score->Text != "0"));
+        Fade(Gold ? Gold->node.Parent() : nullptr, !silent || (Gold && Gold->Text != "0"));
+    }
+
+    static void Fade(const Ref<Node>& group, bool shown)
+    {
+        if (!group)
+            return;
+        CanvasGroup& fade = group->GetOrAdd<CanvasGroup>();
+        const float step = EngineTime::Delta() * 6;
+        fade.Alpha = shown ? std::min(1.f, fade.Alpha + step) : std::max(0.f, fade.Alpha - step);
+    }
+};
+
 Image& AddGauge(Node& parent, const char* name, const char* icon, Color color, float top, Ref<Node>& object)
 {
     Node& row = AddWidget(parent, name, Place::Row(Anchor::Top, top, 48));
@@ -180,6 +220,16 @@ void AddCorners(Node& content, GameUI& hud)
                              kit::Strong(24, Align::Start)));
     Image& bar = kit::AddBar(heat, "Bar", Place::Inset(80, 10, 0, 10), palette::Ammunition);
     bar.FillAmount = 0;
+
+    Node& silent = AddWidget(right, "GunsSilent", Place::Fill()).Hidden();
+    kit::Edged(kit::AddLabel(silent, "Caption", Place::At(Anchor::Left, {0, 0}, {72, 40}), "GUNS",
+                             kit::Strong(24, Align::Start)));
+    kit::AddBadge(silent, "Silent", Place::Inset(80, 4, 0, 4), "SILENT", palette::Slate);
+    auto& quiet = right.Add<SilentGuns>();
+    quiet.Heat = heat;
+    quiet.Silent = silent;
+    quiet.Score = hud.ScoreCount;
+    quiet.Gold = hud.MoneyCount;
 }
 
 Button& AddWeaponButton(Node& parent, const char* name, const char* icon, const Place& place, Ref<Image>& image,
