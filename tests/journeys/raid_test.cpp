@@ -284,7 +284,7 @@ TEST_F(RaidTest, PauseHoldsTheRaidAndLeavingFromItBanksNothing)
     EXPECT_EQ(Stored().Statistic.RaidCount, 0);
 }
 
-TEST_F(RaidTest, TheRedFrameTellsOfHitsOnlyOnceTheHullIsInDanger)
+TEST_F(RaidTest, AHitIsMarkedAboutThePlaneAndTheRedFrameTellsOfItOnlyOnceTheHullIsInDanger)
 {
     Play();
     ASSERT_TRUE(game->StepUntil([&] { return Reachable("Field").has_value(); }));
@@ -306,13 +306,17 @@ TEST_F(RaidTest, TheRedFrameTellsOfHitsOnlyOnceTheHullIsInDanger)
         }
         EXPECT_LT(Raid().hull, before) << "no hit came";
         float shown = 0;
-        bool arrow = false;
         for (int frame = 0; frame < 5; ++frame) {
             game->Step();
             shown = std::max(shown, hud.DamageCirleImage->Tint.a);
-            arrow = arrow || hud.DamageArrowParent->ChildCount() > 0;
         }
-        EXPECT_TRUE(arrow) << "each hit has its arrow";
+        // Its mark rings the plane, wherever the plane has gone since.
+        EXPECT_GT(hud.DamageArrowParent->ChildCount(), 0) << "each hit has its mark";
+        if (hud.DamageArrowParent->ChildCount() > 0) {
+            const Ref<Node> mark = hud.DamageArrowParent->Child(hud.DamageArrowParent->ChildCount() - 1);
+            const Vec2 plane = game->Project(GameManager::Instance()->Player->PlaneParent->Position());
+            EXPECT_LT(glm::distance(Vec2(mark->Position()), plane), 2) << "the mark about the plane";
+        }
         return shown;
     };
 
