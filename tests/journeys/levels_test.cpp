@@ -3,11 +3,13 @@
 
 #include "data/data_manager.h"
 #include "data/documents/document_text.h"
+#include "engine/graphics/renderers.h"
 #include "engine/input/screen.h"
 #include "engine/services/services.h"
 #include "engine/ui/widgets.h"
 #include "raid/modes/game_manager.h"
 #include "raid/plane/player_controller.h"
+#include "raid/plane/player_view.h"
 
 namespace larkwing {
 namespace {
@@ -467,9 +469,18 @@ TEST_F(LevelsJourney, AContinueGivesTheTorpedoRunItsLauncherBack)
     EXPECT_EQ(TextOf("Count"), "2");
 }
 
-TEST_F(LevelsJourney, AContinueGivesThePhotoRaidItsCameraBack)
+TEST_F(LevelsJourney, AContinueGivesThePhotoRaidItsCameraBackAndItsPlaneStillCatchesTheMoon)
 {
+    // Every opaque part of the plane flown now is lifted well above its own colours, so that it reads on the night sea.
+    const auto moonlit = [] {
+        const PlayerView& view = *GameManager::Instance()->Player->View;
+        return std::ranges::all_of(view.Rends, [](const Ref<MeshRenderer>& part) {
+            const Material& look = *part->SharedMaterial();
+            return look.Blending != Blend::Opaque || look.Tint.r > 2;
+        });
+    };
     Fly("Reach the end of the coast", "NightQuest");
+    EXPECT_TRUE(moonlit());
     ASSERT_TRUE(Reachable("Additional"));
     EXPECT_EQ(TextOf("Count"), "5");
     ASSERT_EQ(FlyUntilEnd([&] {
@@ -485,6 +496,7 @@ TEST_F(LevelsJourney, AContinueGivesThePhotoRaidItsCameraBack)
     game->Tap("Additional");
     game->Step(2);
     EXPECT_EQ(TextOf("Count"), "4") << "and it takes pictures";
+    EXPECT_TRUE(moonlit()) << "the rebuilt plane too";
 }
 
 TEST_F(LevelsJourney, APhotoFlashThatEndsUnderThePausePageLeavesTheGameStill)
