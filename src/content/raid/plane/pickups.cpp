@@ -72,19 +72,20 @@ float Polygon(Vec2 p, std::span<const Vec2> points)
     return side * std::sqrt(nearest);
 }
 
-/// Fuel: a drop, its round foot drawn up to a point.
-float Drop(Vec2 p)
+/// Fuel: a can, taller than wide, its corner cut for the spout and a handle on top, as the fuel gauge shows it.
+float Can(Vec2 p)
 {
-    constexpr float foot = 0.27f, tip = 0.02f, height = 0.56f;
-    p = {std::abs(p.x), p.y + 0.17f};
-    const float b = (foot - tip) / height;
-    const float a = std::sqrt(1 - b * b);
-    const float k = glm::dot(p, Vec2(-b, a));
-    if (k < 0)
-        return glm::length(p) - foot;
-    if (k > a * height)
-        return glm::length(p - Vec2(0, height)) - tip;
-    return glm::dot(p, Vec2(a, b)) - foot;
+    const float body = std::max(Box(p, {0, -0.07f}, {0.27f, 0.36f}, 0.05f), p.x + p.y - 0.42f);
+    const float handle = Box(p, {-0.1f, 0.33f}, {0.14f, 0.06f}, 0.03f);
+    const float spout = Segment(p, {0.17f, 0.2f}, {0.3f, 0.38f}, 0.045f);
+    return std::min({body, handle, spout});
+}
+
+/// The cross pressed into the can's face, in ink.
+float CanCross(Vec2 p)
+{
+    return std::min(Segment(p, {-0.14f, -0.3f}, {0.14f, 0.1f}, 0.035f),
+                    Segment(p, {0.14f, -0.3f}, {-0.14f, 0.1f}, 0.035f));
 }
 
 /// Repair: a spanner across the badge, its open jaw up to the right.
@@ -133,7 +134,7 @@ float Outline(Emblem emblem, Vec2 p)
 {
     switch (emblem) {
     case Emblem::Fuel:
-        return Drop(p);
+        return Can(p);
     case Emblem::Repair:
         return Spanner(p);
     case Emblem::Ammunition:
@@ -158,6 +159,8 @@ PicturePtr Badge(Emblem emblem)
             const float edged = Clamp01(0.5f - (shape - rim) / edge);
             const float shadow = 0.45f * Clamp01(1 - Outline(emblem, p + Vec2(-0.025f, 0.04f)) / 0.08f);
             float white = inside;
+            if (emblem == Emblem::Fuel)
+                white *= Clamp01(0.5f + CanCross(p) / edge);
             if (emblem == Emblem::Ammunition)
                 white *= Clamp01(0.5f + CrateBands(p) / edge);
             const float alpha = std::max(edged, shadow);
