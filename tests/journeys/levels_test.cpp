@@ -3,12 +3,14 @@
 
 #include "data/data_manager.h"
 #include "data/documents/document_text.h"
+#include "engine/graphics/renderers.h"
 #include "engine/input/screen.h"
 #include "engine/services/application.h"
 #include "engine/services/services.h"
 #include "engine/ui/widgets.h"
 #include "raid/modes/game_manager.h"
 #include "raid/plane/player_controller.h"
+#include "raid/plane/player_view.h"
 
 namespace larkwing {
 namespace {
@@ -477,9 +479,18 @@ TEST_F(LevelsJourney, AContinueGivesTheTorpedoRunItsLauncherBack)
     EXPECT_EQ(TextOf("Count"), "2");
 }
 
-TEST_F(LevelsJourney, AContinueGivesThePhotoRaidItsCameraBack)
+TEST_F(LevelsJourney, AContinueGivesThePhotoRaidItsCameraBackAndItsPlaneStillCatchesTheMoon)
 {
+    // Every opaque part of the plane flown now is lifted well above its own colours, so that it reads on the night sea.
+    const auto moonlit = [] {
+        const PlayerView& view = *GameManager::Instance()->Player->View;
+        return std::ranges::all_of(view.Rends, [](const Ref<MeshRenderer>& part) {
+            const Material& look = *part->SharedMaterial();
+            return look.Blending != Blend::Opaque || look.Tint.r > 2;
+        });
+    };
     Fly("Reach the end of the coast", "NightQuest");
+    EXPECT_TRUE(moonlit());
     ASSERT_TRUE(Reachable("Additional"));
     EXPECT_EQ(TextOf("Count"), "5");
     ASSERT_EQ(FlyUntilEnd([&] {
@@ -495,6 +506,7 @@ TEST_F(LevelsJourney, AContinueGivesThePhotoRaidItsCameraBack)
     game->Tap("Additional");
     game->Step(2);
     EXPECT_EQ(TextOf("Count"), "4") << "and it takes pictures";
+    EXPECT_TRUE(moonlit()) << "the rebuilt plane too";
 }
 
 TEST_F(LevelsJourney, APhotoFlashThatEndsUnderThePausePageLeavesTheGameStill)
@@ -594,6 +606,39 @@ TEST_F(LevelsJourney, TheNightMissionIsLostAtTheEndOnceTheLightsHaveFoundThePlan
     EXPECT_GT(Raid().hull, 0) << "lost at the end, not shot down";
     EXPECT_GT(Raid().fuel, 0);
     EXPECT_TRUE(Seen("The searchlights found you"));
+}
+
+TEST_F(LevelsJourney, TheNightHudSaysTheGunsAreSilentAndHoldsBackItsEmptyCountersUntilTheLightsFindThePlane)
+{
+    // The score and the purse, as the player sees them at the top.
+    const auto counters = [] {
+        std::vector<std::string> shown;
+        for (const WidgetReport& widget : Widgets::Visible())
+            if (widget.Widget->Name == "Count" &&
+                (widget.Widget->Parent()->Name == "Score" || widget.Widget->Parent()->Name == "Gold"))
+                shown.push_back(widget.Text);
+        return shown;
+    };
+    Fly("Cross the harbour unseen", "NightMission");
+    for (int frame = 0; frame < 500 && TalkThrough(); ++frame)
+        game->Step();
+    SteerTo(16);
+    game->StepSeconds(2);
+    ASSERT_FALSE(IsAlarmed());
+    EXPECT_TRUE(Seen("SILENT"));
+    EXPECT_THAT(counters(), IsEmpty()) << "nothing to count while the guns hold their fire";
+
+    // Into the lights: the harbour wakes, and the guns with it.
+    for (int frame = 0; frame < 60 * 50 && !IsAlarmed(); ++frame) {
+        if (!TalkThrough() && !Dismiss())
+            SteerTo(-16);
+        game->Step();
+    }
+    ASSERT_TRUE(IsAlarmed()) << Where();
+    game->StepSeconds(0.5f);
+    EXPECT_FALSE(Seen("SILENT"));
+    EXPECT_THAT(counters(), ElementsAre("0", "0"));
+    Lift();
 }
 
 TEST_F(LevelsJourney, ThePhotoRaidIsWonWithEveryDepotOnFilm)

@@ -4,6 +4,7 @@
 #include "data/documents/document_text.h"
 #include "engine/services/services.h"
 #include "raid/modes/game_manager.h"
+#include "raid/modes/game_ui.h"
 #include "raid/plane/player_controller.h"
 
 namespace larkwing {
@@ -282,6 +283,49 @@ TEST_F(RaidTest, PauseHoldsTheRaidAndLeavingFromItBanksNothing)
     ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
     EXPECT_EQ(Stored().Money(), before);
     EXPECT_EQ(Stored().Statistic.RaidCount, 0);
+}
+
+TEST_F(RaidTest, AHitIsMarkedAboutThePlaneAndTheRedFrameTellsOfItOnlyOnceTheHullIsInDanger)
+{
+    Play();
+    ASSERT_TRUE(game->StepUntil([&] { return Reachable("Field").has_value(); }));
+    game->Step(15);
+    Hold();
+    const GameUI& hud = *GameUI::Instance();
+    // Flies on to the next hit, and how strongly the frame then shows over the next few frames.
+    const auto nextHit = [&] {
+        const int before = Raid().hull;
+        for (int frame = 0; frame < 2 * Minute && Raid().hull >= before; ++frame) {
+            if ((game->Shows("EnemyInfoUI") || game->Shows("ItemInfoUI")) && Reachable("Resume")) {
+                game->Tap("Resume");
+                game->StepUntil([&] { return !game->Shows("GameCounter"); });
+                game->Step(15);
+                Lift();
+                Hold();
+            }
+            game->Step();
+        }
+        EXPECT_LT(Raid().hull, before) << "no hit came";
+        float shown = 0;
+        for (int frame = 0; frame < 5; ++frame) {
+            game->Step();
+            shown = std::max(shown, hud.DamageCirleImage->Tint.a);
+        }
+        // Its mark rings the plane, wherever the plane has gone since.
+        EXPECT_GT(hud.DamageArrowParent->ChildCount(), 0) << "each hit has its mark";
+        if (hud.DamageArrowParent->ChildCount() > 0) {
+            const Ref<Node> mark = hud.DamageArrowParent->Child(hud.DamageArrowParent->ChildCount() - 1);
+            const Vec2 plane = game->Project(GameManager::Instance()->Player->PlaneParent->Position());
+            EXPECT_LT(glm::distance(Vec2(mark->Position()), plane), 2) << "the mark about the plane";
+        }
+        return shown;
+    };
+
+    EXPECT_EQ(nextHit(), 0) << "a sound hull, at " << Raid().hull;
+    // Worn down to a quarter, as a long fight would leave it.
+    PlayerController& plane = *GameManager::Instance()->Player;
+    plane.model.HpCurrent = plane.model.HpMax / 4;
+    EXPECT_GT(nextHit(), 0.5f) << "a hull in danger, at " << Raid().hull;
 }
 
 TEST_F(RaidTest, TheSameSeedAndInputFlyTheSameRaid)

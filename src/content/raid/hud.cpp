@@ -2,6 +2,7 @@
 
 #include "content/kit/kit.h"
 #include "content/kit/page.h"
+#include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "foundations/motion/fake_children.h"
 #include "foundations/time_scale_manager.h"
@@ -11,6 +12,8 @@
 #include "raid/modes/pause_ui.h"
 #include "raid/plane/input/input_manager.h"
 #include "raid/plane/input/mobile_input.h"
+#include "raid/plane/player_controller.h"
+#include "raid/plane/weapons/weapon_manager.h"
 
 namespace larkwing::content {
 namespace {
@@ -107,15 +110,51 @@ PicturePtr Ring(Color color)
     });
 }
 
+/// A hit's mark: a faint ring about the plane, and on it a bold arc with a point toward the side the fire came from.
+/// Drawn to the right; the HUD turns it.
+PicturePtr HitMark()
+{
+    static const PicturePtr mark = Picture::Paint("HitMark", {192, 192}, [](Vec2 at) {
+        const Vec2 p = at - Vec2(0.5f);
+        const float r = glm::length(p);
+        const float degrees = glm::degrees(std::atan2(p.y, p.x));
+        const float edge = 1.5f / 192;
+        const float ring = std::abs(r - 0.36f) - 0.008f;
+        const float arc = std::max(std::abs(r - 0.36f) - 0.022f, std::abs(degrees) - 30);
+        // The point stands on the arc's middle: its sides close in from the arc to the tip.
+        const float along = (p.x - 0.36f) / 0.13f;
+        const float point = std::max({std::abs(p.y) - 0.085f * (1 - along), -along, along - 1});
+        const float bold = std::min(arc, point);
+        const float alpha = std::max(0.35f * Clamp01(0.5f - ring / edge), Clamp01(0.5f - bold / edge));
+        return Colors::White.WithAlpha(alpha);
+    });
+    return mark;
+}
+
 const Template& DamageArrow()
 {
     static const Template arrow("DamageArrow", [](Node& root) {
-        // It turns about its pivot, which lies on the socket, well inside of the arrow.
-        root.With<RectTransform>(Place{Anchor::Center, Anchor::Center, {-168.f / 72, 0.5f}, {}, {72, 72}})
-            .Add<Image>(Picture::Load("icons/arrow"), palette::Alert.WithAlpha(0.8f));
+        // Centred on its socket, which keeps to the plane, so that it turns about the plane.
+        root.With<RectTransform>(Place::Centered({240, 240})).Add<Image>(HitMark(), palette::Alert.WithAlpha(0.8f));
     });
     return arrow;
 }
+
+/// Keeps the hit marks on the plane as it moves across the screen.
+class OnThePlane final : public Component {
+private:
+    void LateUpdate() override
+    {
+        const Ref<GameManager> driver = GameManager::Instance();
+        const Ref<PlayerController> plane = driver ? driver->Player : nullptr;
+        const Ref<Camera> camera = Camera::Main();
+        if (!plane || !camera)
+            return;
+        const Ref<Node> body = plane->PlaneParent ? plane->PlaneParent : Ref<Node>(plane->node);
+        const Vec3 screen = camera->WorldToScreenPoint(body->Position());
+        node.SetPosition({screen.x, screen.y, 0});
+    }
+};
 
 void AddTopBar(Node& content, GameUI& hud, KeyHints& hints, PauseControl& pauseControl)
 {
@@ -147,6 +186,44 @@ void AddTopBar(Node& content, GameUI& hud, KeyHints& hints, PauseControl& pauseC
     kit::AddIcon(gold, "coin", Place::At(Anchor::Left, {12, 0}, {48, 48}), Colors::White);
     hud.MoneyCount = kit::AddLabel(gold, "Count", Place::Inset(68, 0, 16, 0), "0", kit::Figures(48, Align::End));
 }
+
+/// The fuel run's plane has no guns, and the night's and the invisible plane's hold their fire.
+bool GunsSilent()
+{
+    const Ref<GameManager> driver = GameManager::Instance();
+    const Ref<PlayerController> plane = driver ? driver->Player : nullptr;
+    return plane && plane->WeaponManager && plane->WeaponManager->PrimaryWeapons.empty();
+}
+
+/// While the guns are silent the heat gauge gives way to a word that says so, and a score and a purse that nothing
+/// has filled yet fade out rather than stand at 0. Faded, not hidden, so that the lessons' own hiding is left alone.
+class SilentGuns final : public Component {
+public:
+    Ref<Node> Heat;
+    Ref<Node> Silent;
+    Ref<Label> Score;
+    Ref<Label> Gold;
+
+private:
+    void LateUpdate() override
+    {
+        const bool silent = GunsSilent();
+        if (Silent && Silent->IsActiveSelf() != silent)
+            Silent->SetActive(silent);
+        Fade(Heat, !silent);
+        Fade(Score ? Score->node.Parent() : nullptr, !silent || (Score && Score->Text != "0"));
+        Fade(Gold ? Gold->node.Parent() : nullptr, !silent || (Gold && Gold->Text != "0"));
+    }
+
+    static void Fade(const Ref<Node>& group, bool shown)
+    {
+        if (!group)
+            return;
+        CanvasGroup& fade = group->GetOrAdd<CanvasGroup>();
+        const float step = EngineTime::Delta() * 6;
+        fade.Alpha = shown ? std::min(1.f, fade.Alpha + step) : std::max(0.f, fade.Alpha - step);
+    }
+};
 
 Image& AddGauge(Node& parent, const char* name, const char* icon, Color color, float top, Ref<Node>& object)
 {
@@ -180,6 +257,16 @@ void AddCorners(Node& content, GameUI& hud)
                              kit::Strong(24, Align::Start)));
     Image& bar = kit::AddBar(heat, "Bar", Place::Inset(80, 10, 0, 10), palette::Ammunition);
     bar.FillAmount = 0;
+
+    Node& silent = AddWidget(right, "GunsSilent", Place::Fill()).Hidden();
+    kit::Edged(kit::AddLabel(silent, "Caption", Place::At(Anchor::Left, {0, 0}, {72, 40}), "GUNS",
+                             kit::Strong(24, Align::Start)));
+    kit::AddBadge(silent, "Silent", Place::Inset(80, 4, 0, 4), "SILENT", palette::Slate);
+    auto& quiet = right.Add<SilentGuns>();
+    quiet.Heat = heat;
+    quiet.Silent = silent;
+    quiet.Score = hud.ScoreCount;
+    quiet.Gold = hud.MoneyCount;
 }
 
 Button& AddWeaponButton(Node& parent, const char* name, const char* icon, const Place& place, Ref<Image>& image,
@@ -312,8 +399,9 @@ void AddDamage(Node& content, GameUI& hud)
         hud.Scratches.emplace_back(scratch.node);
     }
     hud.FreezePanel = AddWidget(content, "Freeze").With<Image>(Vignette(palette::Booster.WithAlpha(0.8f))).Hidden();
-    hud.DamageArrowParent = AddWidget(content, "DamageArrows");
-    hud.DamageArrowSocket = AddWidget(content, "DamageSocket", Place::Centered({}, {0, -160}));
+    // Both on the plane: the page's every showing clears the marks' holder of all it holds.
+    hud.DamageArrowParent = AddWidget(content, "DamageArrows", Place::Centered({}, {0, -160})).With<OnThePlane>();
+    hud.DamageArrowSocket = AddWidget(content, "DamageSocket", Place::Centered({}, {0, -160})).With<OnThePlane>();
     hud.DamageArrow = &DamageArrow();
 }
 

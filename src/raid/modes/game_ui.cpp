@@ -12,6 +12,7 @@
 #include "raid/modes/raid_partners.h"
 #include "raid/modes/variants/game_manager_fuel.h"
 #include "raid/modes/variants/level_glide.h"
+#include "raid/plane/player_controller.h"
 
 namespace larkwing {
 namespace {
@@ -34,6 +35,16 @@ bool HudShown()
 {
     const Ref<UIManager> pages = UIManager::Instance();
     return pages && pages->GetIsPageActive("IngameUI");
+}
+
+/// Without a raid plane to read, every hit warns.
+bool HullAtMost(float share)
+{
+    const Ref<GameManager> driver = GameManager::Instance();
+    const Ref<PlayerController> plane = driver ? driver->Player : nullptr;
+    if (!plane || plane->model.HpMax <= 0)
+        return true;
+    return static_cast<float>(plane->model.HpCurrent) <= share * static_cast<float>(plane->model.HpMax);
 }
 
 /// The stick, its place and its base.
@@ -227,7 +238,9 @@ Routine GameUI::CircleFade()
     float c = 0;
     while (c < 1) {
         c += GameDelta() * 1.25f;
-        SetAlpha(*DamageCirleImage, 0.8f * (1 - std::clamp(c, 0.f, 1.f)));
+        // Asked each frame: the hit lands just after its arrow is made, and a repair can end the danger mid-flash.
+        const bool danger = HullAtMost(DangerHull);
+        SetAlpha(*DamageCirleImage, danger ? 0.8f * (1 - std::clamp(c, 0.f, 1.f)) : 0);
         co_await EndOfFrame();
     }
     SetAlpha(*DamageCirleImage, 0);

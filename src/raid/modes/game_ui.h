@@ -34,6 +34,8 @@ public:
     Ref<Node> DamageArrowParent;
     Ref<Image> DamageCirleImage;
     RoutineHandle DamageCircleAnimation;
+    /// The share of the hull at or below which a hit flashes the circle; above it the arrow tells of the hit alone.
+    float DangerHull = 1.f / 3;
 
     Ref<Node> OverheatObject;
     Ref<Node> HealthObject;

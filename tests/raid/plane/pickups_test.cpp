@@ -1,6 +1,8 @@
 #include "raid/plane/plane_fixture.h"
 
 #include "content/raid/plane/pickups.h"
+#include "engine/graphics/bitmap.h"
+#include "engine/graphics/renderers.h"
 #include "foundations/pages/ui_manager.h"
 #include "foundations/pool/pool_manager.h"
 #include "menus/tutorial_manager.h"
@@ -140,6 +142,30 @@ TEST_F(PickupsTest, AnExtraLiveIsAddedAndShownInTheDatabaseOnce)
     EXPECT_FALSE(pages->GetIsPageActive("ItemInfoUI"));
     game->StepSeconds(1.5f);
     EXPECT_EQ(probe::Lives(), 2);
+}
+
+TEST_F(PickupsTest, EachKindOfPickupIsKnownByTheOutlineOfItsBadge)
+{
+    const Template* kinds[] = {&content::FuelPickup(), &content::RepairPickup(), &content::AmmoPickup(),
+                               &content::LifePickup()};
+    // Where each badge stands solid, as its silhouette shows from afar.
+    std::vector<std::vector<bool>> outlines;
+    for (const Template* kind : kinds) {
+        const Ref<Node> pickup = Spawn(*kind, {40, 0, 300});
+        const Ref<SpriteRenderer> badge = pickup->GetInChildren<PowerupArrowController>()->Rends.at(0);
+        const Bitmap pixels = badge->Sprite->Rasterize(Int2(badge->Sprite->Size));
+        std::vector<bool>& solid = outlines.emplace_back();
+        for (const Color32& pixel : pixels.Pixels)
+            solid.push_back(pixel.a > 128);
+    }
+    for (size_t a = 0; a < outlines.size(); ++a)
+        for (size_t b = a + 1; b < outlines.size(); ++b) {
+            size_t differ = 0;
+            for (size_t i = 0; i < outlines[a].size() && i < outlines[b].size(); ++i)
+                differ += outlines[a][i] != outlines[b][i];
+            EXPECT_GT(static_cast<float>(differ) / static_cast<float>(outlines[a].size()), 0.1f)
+                << kinds[a]->Name() << " and " << kinds[b]->Name();
+        }
 }
 
 TEST_F(PickupsTest, TheMarkerStandsBelowThePlaneOverItsPickupAndTurnsOnTheGameClock)

@@ -523,6 +523,7 @@ void BuildNightMissionScene(Node& scene)
 {
     GameManagerMissionNight* driver = nullptr;
     Level level = BuildLevel(scene, driver, Night());
+    LightForNight(level.Plane);
     driver->BrifDialogueKey = "NightBrief";
     driver->SyrenClip = AudioClip::Load("sounds/alarm");
     auto parts = NightCoast("NightPart", 41);
@@ -540,6 +541,7 @@ void BuildNightQuestScene(Node& scene)
 {
     GameManagerNight* driver = nullptr;
     Level level = BuildLevel(scene, driver, Night());
+    LightForNight(level.Plane);
     driver->SyrenClip = AudioClip::Load("sounds/alarm");
     driver->PhotoClip = AudioClip::Load("sounds/click");
     driver->PhotoButtonSprite = Picture::Load("icons/camera");

@@ -33,72 +33,112 @@ private:
     }
 };
 
-// The badges' drawings, white on a dark disc, so that the marker's tint gives them their colour. Each shape is a
-// distance below 0 inside.
+// The badges: each kind's own outline, filled white so that the marker's tint gives it its colour, edged in ink and
+// with a soft shadow so that it reads on bright sand and dark water alike. Each shape is a distance below 0 inside,
+// in a square of side 1 about its middle.
 
 float Circle(Vec2 p, Vec2 centre, float radius)
 {
     return glm::length(p - centre) - radius;
 }
 
-float Box(Vec2 p, Vec2 centre, Vec2 half)
+float Box(Vec2 p, Vec2 centre, Vec2 half, float round = 0)
 {
-    const Vec2 d = glm::abs(p - centre) - half;
-    return glm::length(glm::max(d, Vec2(0))) + std::min(std::max(d.x, d.y), 0.0f);
+    const Vec2 d = glm::abs(p - centre) - (half - Vec2(round));
+    return glm::length(glm::max(d, Vec2(0))) + std::min(std::max(d.x, d.y), 0.0f) - round;
 }
 
-/// A drop of fuel: a round bottom drawn up to a point.
-float Drop(Vec2 p)
+float Segment(Vec2 p, Vec2 a, Vec2 b, float radius)
 {
-    const float body = Circle(p, {0, -0.12f}, 0.3f);
-    const float height = (p.y + 0.12f) / 0.62f;
-    const float cone = std::abs(p.x) - 0.3f * (1 - height) * std::sqrt(std::max(0.0f, 1 - height * 0.2f));
-    return p.y > -0.12f ? std::min(body, std::max(cone, -p.y - 0.12f)) : body;
+    const Vec2 along = b - a;
+    const float t = Clamp01(glm::dot(p - a, along) / glm::dot(along, along));
+    return glm::length(p - a - along * t) - radius;
 }
 
-float Cross(Vec2 p)
+/// Any simple outline.
+float Polygon(Vec2 p, std::span<const Vec2> points)
 {
-    return std::min(Box(p, {}, {0.12f, 0.38f}), Box(p, {}, {0.38f, 0.12f}));
-}
-
-/// Three rounds standing side by side.
-float Rounds(Vec2 p)
-{
-    float d = 1;
-    for (const float x : {-0.24f, 0.0f, 0.24f}) {
-        d = std::min(d, Box(p, {x, -0.1f}, {0.07f, 0.2f}));
-        d = std::min(d, Circle(p, {x, 0.1f}, 0.07f));
-        d = std::min(d, Box(p, {x, 0.06f}, {0.07f, 0.04f}));
+    float nearest = glm::dot(p - points[0], p - points[0]);
+    float side = 1;
+    for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+        const Vec2 edge = points[j] - points[i];
+        const Vec2 w = p - points[i];
+        const Vec2 b = w - edge * Clamp01(glm::dot(w, edge) / glm::dot(edge, edge));
+        nearest = std::min(nearest, glm::dot(b, b));
+        const bool up = p.y >= points[i].y, down = p.y<points[j].y, left = edge.x * w.y> edge.y * w.x;
+        if ((up && down && left) || (!up && !down && !left))
+            side = -side;
     }
-    return d;
+    return side * std::sqrt(nearest);
+}
+
+/// Fuel: a can, taller than wide, its corner cut for the spout and a handle on top, as the fuel gauge shows it.
+float Can(Vec2 p)
+{
+    const float body = std::max(Box(p, {0, -0.07f}, {0.27f, 0.36f}, 0.05f), p.x + p.y - 0.42f);
+    const float handle = Box(p, {-0.1f, 0.33f}, {0.14f, 0.06f}, 0.03f);
+    const float spout = Segment(p, {0.17f, 0.2f}, {0.3f, 0.38f}, 0.045f);
+    return std::min({body, handle, spout});
+}
+
+/// The cross pressed into the can's face, in ink.
+float CanCross(Vec2 p)
+{
+    return std::min(Segment(p, {-0.14f, -0.3f}, {0.14f, 0.1f}, 0.035f),
+                    Segment(p, {0.14f, -0.3f}, {-0.14f, 0.1f}, 0.035f));
+}
+
+/// Repair: a spanner across the badge, its open jaw up to the right.
+float Spanner(Vec2 p)
+{
+    const float handle = Segment(p, {-0.3f, -0.3f}, {0.12f, 0.12f}, 0.075f);
+    const float head = std::max(Circle(p, {0.17f, 0.17f}, 0.19f), -Circle(p, {0.28f, 0.28f}, 0.11f));
+    return std::min(handle, head);
+}
+
+/// Ammunition: a crate, wider than tall, so that it looks like no round.
+float Crate(Vec2 p)
+{
+    return Box(p, {0, -0.02f}, {0.4f, 0.27f}, 0.04f);
+}
+
+/// Its bands, in ink on the crate's face.
+float CrateBands(Vec2 p)
+{
+    return std::min(Box(p, {-0.19f, -0.02f}, {0.03f, 0.27f}), Box(p, {0.19f, -0.02f}, {0.03f, 0.27f}));
 }
 
 float Heart(Vec2 p)
 {
-    p.y -= 0.05f;
-    const float lobes = std::min(Circle(p, {-0.15f, 0.08f}, 0.18f), Circle(p, {0.15f, 0.08f}, 0.18f));
-    const float tip = std::max(std::abs(p.x) * 0.95f + (p.y + 0.35f) * 0.8f - 0.33f, -(p.y + 0.38f));
-    const float point = std::max(std::abs(p.x) - (p.y + 0.38f) * 0.95f, p.y - 0.1f);
-    return std::min(lobes, std::max(point, tip - 0.2f));
+    // Drawn in a frame of its own, its point at the origin and its lobes a unit up.
+    constexpr float scale = 0.78f;
+    p = (p - Vec2(0, -0.39f)) / scale;
+    p.x = std::abs(p.x);
+    const auto squared = [](Vec2 v) { return glm::dot(v, v); };
+    const float d = p.y + p.x > 1
+                        ? std::sqrt(squared(p - Vec2(0.25f, 0.75f))) - std::sqrt(2.f) / 4
+                        : std::sqrt(std::min(squared(p - Vec2(0, 1)), squared(p - 0.5f * std::max(p.x + p.y, 0.f)))) *
+                              (p.x - p.y < 0 ? -1.f : 1.f);
+    return d * scale;
 }
 
 /// A bolt, for boosters.
 float Bolt(Vec2 p)
 {
-    const float upper = std::max(Box(p, {0.04f, 0.17f}, {0.1f, 0.2f}), p.x * 0.8f - p.y * 0.4f - 0.08f);
-    const float lower = std::max(Box(p, {-0.04f, -0.17f}, {0.1f, 0.2f}), -p.x * 0.8f + p.y * 0.4f - 0.08f);
-    return std::min(upper, lower);
+    static const Vec2 points[] = {{0.1f, 0.44f},    {-0.26f, -0.04f}, {-0.02f, -0.04f},
+                                  {-0.12f, -0.44f}, {0.26f, 0.08f},   {0.02f, 0.08f}};
+    return Polygon(p, points);
 }
 
-float IconDistance(Emblem emblem, Vec2 p)
+float Outline(Emblem emblem, Vec2 p)
 {
     switch (emblem) {
     case Emblem::Fuel:
-        return Drop(p);
+        return Can(p);
     case Emblem::Repair:
-        return Cross(p);
+        return Spanner(p);
     case Emblem::Ammunition:
-        return Rounds(p);
+        return Crate(p);
     case Emblem::Life:
         return Heart(p);
     default:
@@ -111,17 +151,22 @@ PicturePtr Badge(Emblem emblem)
     static std::map<Emblem, PicturePtr> painted;
     PicturePtr& badge = painted[emblem];
     if (!badge)
-        badge = Picture::Paint("Badge" + ToText(static_cast<int>(emblem)), {96, 96}, [emblem](Vec2 at) {
-            const Vec2 p = at - Vec2(0.5f);
-            const float edge = 1.5f / 96;
-            const float disc = glm::length(p) - 0.47f;
-            const float ring = std::abs(glm::length(p) - 0.43f) - 0.035f;
-            const float icon = IconDistance(emblem, p * 1.25f) / 1.25f;
-            const float inDisc = Clamp01(0.5f - disc / edge);
-            const float white = std::max(Clamp01(0.5f - ring / edge), Clamp01(0.5f - icon / edge));
-            const Color dark = Color::Hex(0x1B2530);
-            return Color(dark.r + (1 - dark.r) * white, dark.g + (1 - dark.g) * white, dark.b + (1 - dark.b) * white,
-                         inDisc * (0.75f + 0.25f * white));
+        badge = Picture::Paint("Badge" + ToText(static_cast<int>(emblem)), {128, 128}, [emblem](Vec2 at) {
+            const Vec2 p = (at - Vec2(0.5f)) * 1.12f;
+            constexpr float edge = 1.5f / 128, rim = 0.045f;
+            const float shape = Outline(emblem, p);
+            const float inside = Clamp01(0.5f - shape / edge);
+            const float edged = Clamp01(0.5f - (shape - rim) / edge);
+            const float shadow = 0.45f * Clamp01(1 - Outline(emblem, p + Vec2(-0.025f, 0.04f)) / 0.08f);
+            float white = inside;
+            if (emblem == Emblem::Fuel)
+                white *= Clamp01(0.5f + CanCross(p) / edge);
+            if (emblem == Emblem::Ammunition)
+                white *= Clamp01(0.5f + CrateBands(p) / edge);
+            const float alpha = std::max(edged, shadow);
+            const Color ink = palette::Ink;
+            const float w = alpha > 0 ? white / alpha : 0;
+            return Color(ink.r + (1 - ink.r) * w, ink.g + (1 - ink.g) * w, ink.b + (1 - ink.b) * w, alpha);
         });
     return badge;
 }
@@ -135,7 +180,7 @@ Node& AddMarker(Node& parent, Emblem emblem)
     arrow.Alphas = {1};
     Node& spin = marker.AddChild("Spin");
     arrow.ObjectToRotate = spin;
-    auto& badge = spin.AddChild("Badge").Add<SpriteRenderer>(Badge(emblem), Vec2(7));
+    auto& badge = spin.AddChild("Badge").Add<SpriteRenderer>(Badge(emblem), Vec2(9));
     badge.FacesCamera = true;
     badge.Order = 5;
     arrow.Rends = {badge};

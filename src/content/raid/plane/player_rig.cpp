@@ -133,6 +133,38 @@ private:
     Ref<BaseInput> bound_;
 };
 
+/// Lifts the parts of each plane built for the raid, the first and those after a continue. The view's alarm tint
+/// runs from the lifted colour; the invisible look is left faint, and taken again when it ends.
+class Moonlit final : public Component {
+public:
+    static constexpr float Lift = 3.6f;
+
+private:
+    void LateUpdate() override
+    {
+        const Ref<PlayerController> plane = node.Get<PlayerController>();
+        const Ref<PlayerView> view = plane ? plane->View : nullptr;
+        if (!view)
+            return;
+        if (view != lifted_) {
+            lifted_ = view;
+            view->UsualColor = Lit(view->UsualColor);
+            view->AlertColor = Lit(view->AlertColor);
+        }
+        if (view->InvizableMode)
+            return;
+        for (size_t i = 0; i < view->Rends.size() && i < view->UsualMaterials.size(); ++i) {
+            const Ref<MeshRenderer>& part = view->Rends[i];
+            if (part && part->SharedMaterial() == view->UsualMaterials[i])
+                part->OwnMaterial()->Tint = Lit(view->UsualMaterials[i]->Tint);
+        }
+    }
+
+    static Color Lit(Color color) { return Color(color.r * Lift, color.g * Lift, color.b * Lift, color.a); }
+
+    Ref<PlayerView> lifted_;
+};
+
 /// Where the finger's ray lands: a sheet at the flight level, wider than any screen shows.
 void AddSteeringField(Node& scene)
 {
@@ -201,6 +233,11 @@ PlayerController& AddPlayerPlane(Node& scene, bool lessons)
     AddRaidCamera(shake).node.Add<AudioListener>();
     plane.CameraParent = rig;
     return plane;
+}
+
+void LightForNight(PlayerController& plane)
+{
+    plane.node.GetOrAdd<Moonlit>();
 }
 
 } // namespace larkwing::content

@@ -13,5 +13,8 @@ namespace larkwing::content {
 /// Also the input hub. The plane's model and weapons come at its start, from the balance and the save. The first
 /// lessons' plane is the tutorial's own, which their pickups look for.
 PlayerController& AddPlayerPlane(Node& scene, bool lessons = false);
+/// At night the plane's own colours are lifted, as if the moon caught its wings, so that it reads against the dark
+/// sea while the world around it stays dark.
+void LightForNight(PlayerController& plane);
 
 } // namespace larkwing::content
