@@ -13,6 +13,7 @@
 #include "menus/tutorial_manager.h"
 #include "raid/modes/game_manager.h"
 #include "raid/modes/game_ui.h"
+#include "raid/modes/items/active_items_manager.h"
 #include "raid/plane/player_controller.h"
 
 namespace larkwing {
@@ -120,6 +121,26 @@ protected:
         };
     }
 
+    /// A ram: the plane is lost at once, and the spare life brings it back through the countdown.
+    void LoseALife()
+    {
+        Release();
+        PlayerController& plane = *GameManager::Instance()->Player;
+        plane.model.HpCurrent = 0;
+        ASSERT_TRUE(plane.CheckForDeath());
+        ASSERT_TRUE(game->StepUntil([&] { return game->Shows("GameCounter"); }, 500));
+        ASSERT_TRUE(game->StepUntil([&] { return !game->Shows("GameCounter") && plane.IsAlive(); }, 1000));
+        game->Step(10);
+    }
+
+    /// Flies the lesson, losing a life as it reaches that one.
+    bool Lesson(Step step, const std::function<Vec2(int frame)>& finger, int maxFrames = 3000)
+    {
+        if (step == crashIn_ && Now() == step)
+            LoseALife();
+        return FlyUntilPast(step, finger, maxFrames);
+    }
+
     /// Every lesson of the raid, then the hangar's and the loadout's, into the first real raid.
     void FlyEveryLesson()
     {
@@ -127,25 +148,56 @@ protected:
         game->StepSeconds(2);
         const float w = Screen::Width() * 0.3f;
         const float h = Screen::Height() * 0.12f;
-        ASSERT_TRUE(FlyUntilPast(Step::GameMoveLeftRight, Swing({w, 0})));
-        ASSERT_TRUE(FlyUntilPast(Step::GameMoveForwardBack, Swing({0, h})));
-        ASSERT_TRUE(FlyUntilPast(Step::GameMoveBarel, Swing({w, 0})));
-        ASSERT_TRUE(FlyUntilPast(Step::GameMoveLoop, Swing({0, h})));
-        ASSERT_TRUE(FlyUntilPast(Step::GameFire, Swing({w * 0.3f, 0})));
+        ASSERT_TRUE(Lesson(Step::GameMoveLeftRight, Swing({w, 0})));
+        ASSERT_TRUE(Lesson(Step::GameMoveForwardBack, Swing({0, h})));
+        ASSERT_TRUE(Lesson(Step::GameMoveBarel, Swing({w, 0})));
+        ASSERT_TRUE(Lesson(Step::GameMoveLoop, Swing({0, h})));
+        ASSERT_TRUE(Lesson(Step::GameFire, Swing({w * 0.3f, 0})));
         // Fire until the guns lock, then let them cool.
+        if (crashIn_ == Step::GameOverheat)
+            LoseALife();
         for (int round = 0; round < 6 && Now() == Step::GameOverheat; ++round) {
             FlyUntilPast(Step::GameOverheat, Swing({w * 0.3f, 0}), 400);
             game->StepSeconds(4);
         }
         ASSERT_EQ(Now(), Step::GameBombMissile);
+        if (crashIn_ == Step::GameBombMissile)
+            LoseALife();
         game->Tap("Secondary");
         game->Step(3);
-        ASSERT_TRUE(FlyUntilPast(Step::GameKill, Chase("EnemyController", "Balloon", 40)));
-        ASSERT_TRUE(FlyUntilPast(Step::GameFuelPick, Chase("FuelController")));
-        ASSERT_TRUE(FlyUntilPast(Step::GameHpPick, Chase("RepairController")));
+        ASSERT_TRUE(Lesson(Step::GameKill, Chase("EnemyController", "Balloon", 40)));
+        ASSERT_TRUE(Lesson(Step::GameFuelPick, Chase("FuelController")));
+        if (missRepair_) {
+            // Away from the kit until it has gone by; another comes within the lesson's 8 s.
+            if (crashIn_ == Step::GameHpPick)
+                LoseALife();
+            ASSERT_TRUE(game->StepUntil([&] { return !game->NodesWith("RepairController").empty(); }, 500));
+            const Vec2 aside{Screen::Width() * 0.05f, Screen::Height() * 0.2f};
+            const Vec2 other{Screen::Width() * 0.95f, Screen::Height() * 0.2f};
+            const float kitX = game->Project(game->NodesWith("RepairController").front()->Position()).x;
+            const Vec2 away = kitX > Screen::Width() * 0.5f ? aside : other;
+            for (int frame = 0; frame < 500 && !game->NodesWith("RepairController").empty(); ++frame) {
+                Hold(away);
+                game->Step();
+            }
+            Release();
+            ASSERT_EQ(Now(), Step::GameHpPick);
+            ASSERT_TRUE(FlyUntilPast(Step::GameHpPick, Chase("RepairController"), 12 * 50))
+                << "a new repair kit comes within 8 s";
+        } else {
+            ASSERT_TRUE(Lesson(Step::GameHpPick, Chase("RepairController")));
+        }
         ASSERT_EQ(Now(), Step::GameActiveItemUse);
+        if (crashIn_ == Step::GameActiveItemUse)
+            LoseALife();
+        const ActiveItemsManager& items = *ActiveItemsManager::Instance();
+        ASSERT_FALSE(items.EquippedItems.empty()) << "the lesson's slot holds an item";
+        EXPECT_GT(items.EquippedItems.front().ItemCount, 0);
         game->Tap("Item1");
         ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu") && Now() == Step::UIShopOpen; }));
+        EXPECT_THAT(Save().EquippedItems, IsEmpty()) << "the lesson's item was lent, and used";
+        EXPECT_TRUE(
+            std::ranges::all_of(Save().HavingItems, [](const HavingItem& item) { return item.ItemCount == 0; }));
         const int money = Save().Money();
         Press("Action"); // to the hangar
         ASSERT_TRUE(game->Shows("ShopUI"));
@@ -182,12 +234,28 @@ protected:
     }
 
     std::optional<Vec2> held_;
+    Step crashIn_ = Step::None;
+    bool missRepair_ = false;
 };
 
 TEST_F(LessonsJourney, ANewPlayerByTouchFliesEveryLessonIntoTheFirstRealRaid)
 {
     StartAsNewPlayer();
     FlyEveryLesson();
+}
+
+TEST_F(LessonsJourney, ALifeLostInAnyLessonOfTheAirLeavesEveryLessonToBeFinished)
+{
+    for (const Step step : {Step::GameFire, Step::GameOverheat, Step::GameBombMissile, Step::GameKill, Step::GameHpPick,
+                            Step::GameActiveItemUse}) {
+        SCOPED_TRACE(Concat("a life lost in lesson ", static_cast<int>(step)));
+        crashIn_ = step;
+        missRepair_ = step == Step::GameHpPick;
+        StartAsNewPlayer();
+        FlyEveryLesson();
+        if (HasFatalFailure())
+            return;
+    }
 }
 
 TEST_F(LessonsJourney, ANewPlayerWithAMouseReadsTheControlsAndGoesOnToTheMenu)

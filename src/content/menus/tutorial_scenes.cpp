@@ -185,6 +185,7 @@ void BuildTutorialScene(Node& scene)
     tutorial.BarrelTemplate = FuelPickup();
     tutorial.RepairTemplate = RepairPickup();
     tutorial.LessonUpgrades = {"MissileRail2", "BombRail1-2"};
+    tutorial.LessonItem = "UltRestoring";
     tutorial.FuelBarrelsSocket = root.AddChild("PickupSocket");
     Node& target = world::Balloon().Instantiate(Ref<Node>(root));
     // It waits in the air ahead of the plane, where the guns reach it.
