@@ -349,6 +349,35 @@ TEST_F(MenusJourney, APlaneAnUpgradeAndAnItemBoughtFlyInTheNextRaid)
     EXPECT_EQ(raid.fuelMax, static_cast<float>(plane.Characteristics.FuelCapacity + effect.FuelCapacity));
 }
 
+TEST_F(MenusJourney, NextMissionOpensTheLoadoutOfTheNextMissionOverTheMenu)
+{
+    // The fuel run is open; the mission after it is not yet, and the way on shows all the same.
+    for (MissionSaveData& saved : Save().MissionsSaved)
+        saved.Available = true;
+    Save().MissionsSaved.push_back({.MissionSystemName = "FuelRun", .Available = true});
+    Save().SelectedMissionName = "FuelRun";
+    DataManager::Instance()->SaveUserData();
+    Open();
+    Press("PlayQuest");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().raid && game->State().raid->state == "Playing"; }));
+    ASSERT_EQ(game->State().scene, "FuelRun");
+    UIManager::Instance()->ShowPage("WinWindow"); // as the level's end does
+    ASSERT_TRUE(game->StepUntil([&] { return game->Shows("WinWindow"); }));
+    game->StepSeconds(1);
+
+    Press("Next");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MainMenu" && game->Shows("PreRaidUI"); }));
+    game->StepSeconds(2);
+    EXPECT_TRUE(game->Shows("PreRaidUI")) << testing::PrintToString(game->State().pages);
+    EXPECT_FALSE(game->Shows("LoadingUI"));
+    const MissionData& next = DataManager::Instance()->balanceData->Missions[2];
+    EXPECT_EQ(Save().SelectedMissionName, next.MissionSystemName);
+    Press("Back");
+    ASSERT_TRUE(game->Shows("MainMenu")) << "back from the loadout is the menu";
+    EXPECT_THAT(Widgets::Visible(), Contains(testing::Field(&WidgetReport::Text, next.MissionName)))
+        << "the menu's card shows the mission that START flies";
+}
+
 TEST_F(MenusJourney, TheHangarMarksTheTabWhosePanelIsOpenFromTheFirstShow)
 {
     Press("Hangar");
