@@ -576,6 +576,37 @@ TEST_F(MenusJourney, TheAdvertPaysAfterItsThreeSecondsAndIsRecorded)
     EXPECT_EQ(Save().Money(), money + paid) << "a second press while it ran paid nothing more";
 }
 
+TEST_F(MenusJourney, EachShowOfTheMenuDecidesTheAdvertAndTheDayAnew)
+{
+    const auto advertShown = [] {
+        return std::ranges::any_of(Widgets::Visible(), [](const WidgetReport& widget) {
+            return widget.IsReachable && widget.Widget->Name == "Advert";
+        });
+    };
+    const auto awayAndBack = [&] {
+        Press("Logbook");
+        Press("Back");
+        ASSERT_TRUE(game->Shows("MainMenu"));
+    };
+    for (int watched = 1; watched <= 3; ++watched) {
+        SCOPED_TRACE(Concat("advert ", watched));
+        ASSERT_TRUE(advertShown());
+        game->Tap("Advert");
+        game->StepSeconds(3.5f);
+        ASSERT_EQ(Save().CurrentDayCounter, watched);
+        game->StepSeconds(3);
+        awayAndBack();
+        EXPECT_FALSE(advertShown()) << "not within the hour";
+        game->Clock().Skip(61 * 60);
+        awayAndBack();
+    }
+    EXPECT_FALSE(advertShown()) << "three a day";
+    game->Clock().Skip(24 * 3600);
+    awayAndBack();
+    EXPECT_TRUE(advertShown()) << "a new day";
+    EXPECT_EQ(Save().CurrentDayCounter, 0);
+}
+
 TEST_F(MenusJourney, TheSketchTheDialsAndTheListsFollowAMouse)
 {
     options.Mouse = true;
