@@ -607,6 +607,51 @@ TEST_F(MenusJourney, EachShowOfTheMenuDecidesTheAdvertAndTheDayAnew)
     EXPECT_EQ(Save().CurrentDayCounter, 0);
 }
 
+TEST_F(MenusJourney, TheLeaderboardListsTheBestScoresPostedFromThisDevice)
+{
+    const auto board = [&] {
+        Press("Logbook");
+        Press("Leaderboard");
+        EXPECT_TRUE(game->Shows("LeaderboardUI"));
+        std::vector<std::string> scores;
+        for (const WidgetReport& widget : Widgets::Visible())
+            if (widget.Widget->Name == "Score")
+                scores.push_back(widget.Text);
+        return scores;
+    };
+    EXPECT_THAT(board(), IsEmpty());
+    EXPECT_THAT(Widgets::Visible(), Contains(testing::Field(&WidgetReport::Text, "Fly a raid to post a score.")));
+    Press("Back");
+    Press("Back");
+
+    // Each raid posts the best score as it stands at its end, when the raid is banked.
+    for (const int best : {4200, 5100}) {
+        Save().Statistic.BestScore = best;
+        Press("Play");
+        ASSERT_TRUE(game->StepUntil([&] { return game->State().raid && game->State().raid->state == "Playing"; }));
+        PlayerController& plane = *GameManager::Instance()->Player;
+        plane.model.HpCurrent = 0; // shot down
+        ASSERT_TRUE(plane.CheckForDeath());
+        ASSERT_TRUE(game->StepUntil(
+            [&] {
+                return std::ranges::any_of(Widgets::Visible(), [](const WidgetReport& widget) {
+                    return widget.IsReachable && widget.Widget->Name == "Exit";
+                });
+            },
+            3000));
+        Press("Exit");
+        ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MainMenu" && game->Shows("MainMenu"); }));
+        game->StepSeconds(1);
+    }
+    EXPECT_THAT(board(), ElementsAre("5100", "4200"));
+    Press("Back");
+    EXPECT_TRUE(game->Shows("LogbookUI")) << "back from the board is the logbook";
+
+    // Kept on the device from one run to the next.
+    Open();
+    EXPECT_THAT(board(), ElementsAre("5100", "4200"));
+}
+
 TEST_F(MenusJourney, TheSketchTheDialsAndTheListsFollowAMouse)
 {
     options.Mouse = true;
