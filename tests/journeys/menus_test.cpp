@@ -506,6 +506,73 @@ TEST_F(MenusJourney, AnAchievementOfARaidShowsItsBannerItsIconAndItsCardAndPaysO
     EXPECT_EQ(Save().Money(), money + raid + rewards) << "paid once";
 }
 
+TEST_F(MenusJourney, TheTrophyCardsLieInPilesOnTheirTabsAndAreDealtAsTheTabsSlideAside)
+{
+    // All achievements but the last reached, one mission played; the rest not yet.
+    const std::vector<AchievementData>& achievements = DataManager::Instance()->balanceData->Achievements;
+    for (size_t i = 0; i + 1 < achievements.size(); ++i)
+        Save().AchievementLevels.push_back({.AchievementName = achievements[i].AchievementName, .AchievementLevel = 1});
+    Save().MissionsSaved.push_back({.MissionSystemName = "FuelRun", .Gain1 = true, .Available = true});
+    Press("Logbook");
+    Press("Trophies");
+    const AchievementsUI& page = *AchievementsUI::Instance();
+    const auto centre = [](const Ref<Node>& node) { return node->Get<RectTransform>()->ScreenRect().Center(); };
+    const auto cardsOf = [](const std::vector<Ref<RectTransform>>& group) {
+        std::vector<Ref<Node>> nodes;
+        for (const Ref<RectTransform>& card : group)
+            nodes.emplace_back(card->node);
+        return nodes;
+    };
+    ASSERT_FALSE(page.Achievements.empty());
+    ASSERT_FALSE(page.Quests.empty());
+    for (const auto& [tab, cards] : {std::pair(page.AchievementsGrouper, cardsOf(page.Achievements)),
+                                     std::pair(page.QuestsGrouper, cardsOf(page.Quests))})
+        for (const Ref<Node>& card : cards) {
+            SCOPED_TRACE(tab->GroupName);
+            EXPECT_TRUE(card->IsActive()) << "the pile is in view";
+            EXPECT_LT(glm::length(centre(card) - centre(tab->node)), 2.f) << "on its tab";
+        }
+    for (const Ref<RectTransform>& card : page.Achievements) {
+        const CardUI& ui = *card->node.Get<CardUI>();
+        if (!ui.Data) {
+            EXPECT_EQ(ui.Description->Text, "") << ui.DataBalance->AchievementName << " is not reached yet";
+        }
+    }
+    for (const Ref<RectTransform>& card : page.Quests)
+        EXPECT_EQ(card->node.Get<CardUI>()->Description->Text, "");
+
+    const Vec2 quests = centre(page.QuestsGrouper->node);
+    Press("Achievements");
+    EXPECT_TRUE(page.cardsOpened);
+    EXPECT_LT(centre(page.AchievementsGrouper->node).x, 0) << "the achievements' tab went off to the left";
+    EXPECT_LT(centre(page.QuestsGrouper->node).y, 0) << "the quests' tab went down";
+    for (const Ref<RectTransform>& card : page.Quests)
+        EXPECT_LT(centre(card->node).y, 0) << "its pile went with it";
+    // The dealt row starts on screen, and a reached card's words fit it.
+    EXPECT_GE(page.Achievements.front()->ScreenRect().Min.x, 0);
+    int fitted = 0;
+    for (const Ref<RectTransform>& card : page.Achievements) {
+        const CardUI& ui = *card->node.Get<CardUI>();
+        if (!ui.Data)
+            continue;
+        EXPECT_THAT(ui.Description->Text, HasSubstr("%"));
+        for (const WidgetReport& widget : Widgets::Visible())
+            if (widget.Widget == ui.Description->node) {
+                EXPECT_FALSE(widget.Overflows) << widget.Text;
+                ++fitted;
+            }
+    }
+    EXPECT_GT(fitted, 2) << "the cards in view were measured";
+
+    Press("Back");
+    EXPECT_FALSE(page.cardsOpened);
+    EXPECT_LT(glm::length(centre(page.QuestsGrouper->node) - quests), 2.f) << "back in its place";
+    for (const Ref<RectTransform>& card : page.Achievements)
+        EXPECT_LT(glm::length(centre(card->node) - centre(page.AchievementsGrouper->node)), 2.f) << "piled again";
+    Press("Back");
+    EXPECT_TRUE(game->Shows("LogbookUI"));
+}
+
 TEST_F(MenusJourney, AThirdStarOpensTheNightQuestAndTheTorpedoPlaneItsOwn)
 {
     const auto reachable = [](std::string_view name) {
