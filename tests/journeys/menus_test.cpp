@@ -8,6 +8,7 @@
 #include "engine/services/services.h"
 #include "engine/ui/scroll_view.h"
 #include "foundations/pages/ui_manager.h"
+#include "menus/achievement_manager.h"
 #include "menus/achievements_ui.h"
 #include "menus/shop_ui.h"
 #include "menus/tutorial_manager.h"
@@ -608,21 +609,16 @@ TEST_F(MenusJourney, AThirdStarOpensTheNightQuestAndTheTorpedoPlaneItsOwn)
     ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }, 1000));
     game->StepSeconds(1);
     EXPECT_TRUE(startable("NightQuest"));
-    EXPECT_FALSE(startable("TorpedoQuest"));
 
+    // The torpedo mission is the Nakajima's: its briefing and its lock name the plane that opens it, and a player owns
+    // it from the first plane on.
+    const std::vector<MissionData>& missions = DataManager::Instance()->balanceData->Missions;
+    const MissionData& torpedo = *std::ranges::find(missions, "TorpedoQuest", &MissionData::MissionSystemName);
+    const std::string& plane = AchievementManager::Instance()->TorpedoPlaneMissionName;
+    EXPECT_THAT(torpedo.MissionDescription, HasSubstr(plane));
+    EXPECT_THAT(torpedo.LockedMissionReason, HasSubstr(plane));
+    ASSERT_NE(DataManager::Instance()->GetSavedPlaneData(plane), nullptr);
     Open();
-    Save().SetMoney(20000);
-    Press("Hangar");
-    Press("Open");
-    const auto& planes = DataManager::Instance()->balanceData->Planes;
-    const auto torpedo = std::ranges::find(planes, "Petrel", &PlaneData::Name);
-    ASSERT_NE(torpedo, planes.end());
-    for (auto i = planes.begin(); i != torpedo; ++i)
-        Press("Next");
-    Press("BuyPlane");
-    ASSERT_NE(DataManager::Instance()->GetSavedPlaneData("Petrel"), nullptr);
-    Press("Back");
-    Press("Back");
     EXPECT_TRUE(startable("TorpedoQuest"));
 }
 

@@ -237,9 +237,8 @@ void LinkMenuPages(Node& core, UIManager& pages)
             menu->LittleMoneySprite = Picture::Load("icons/coin");
         }
     }
+    // The torpedo mission opens with the tracker's own plane, the Nakajima that the mission's briefing names and flies.
     auto& tracker = core.AddChild("Achievements").Add<AchievementManager>();
-    // The plane whose purchase opens the torpedo mission: the first of the balance carrying torpedoes.
-    tracker.TorpedoPlaneMissionName = "Petrel";
     if (const Ref<AchievementUI> banner = pages.node.GetInChildren<AchievementUI>(Inactive::Include))
         if (const Ref<AchievementsUI> trophies = pages.node.GetInChildren<AchievementsUI>(Inactive::Include))
             banner->achUI = trophies;
