@@ -351,13 +351,15 @@ void TutorialManager::ReturnLessonItem()
     // An unused loan goes back; a used one was spent by its use.
     if (having && having->ItemCount >= lentCount_)
         having->ItemCount -= 1;
-    if (having && having->ItemCount > 0)
-        return;
-    if (equippedLent_)
-        data->UnequipItem(LessonItem);
-    if (madeHaving_)
-        std::erase_if(data->saveData.HavingItems,
-                      [this](const HavingItem& item) { return item.ItemName == LessonItem; });
+    if (!having || having->ItemCount <= 0) {
+        if (equippedLent_)
+            data->UnequipItem(LessonItem);
+        if (madeHaving_)
+            std::erase_if(data->saveData.HavingItems,
+                          [this](const HavingItem& item) { return item.ItemName == LessonItem; });
+    }
+    // A periodic save may have written the loan.
+    data->SaveUserData();
 }
 
 void TutorialManager::CheckItemUsed()

@@ -194,6 +194,12 @@ protected:
         const ActiveItemsManager& items = *ActiveItemsManager::Instance();
         ASSERT_FALSE(items.EquippedItems.empty()) << "the lesson's slot holds an item";
         EXPECT_GT(items.EquippedItems.front().ItemCount, 0);
+        if (skipAtItems_) {
+            DataManager::Instance()->SaveUserData(); // as the periodic save may, with the loan in the slot
+            Press("Skip");
+            ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MainMenu" && game->Shows("MainMenu"); }));
+            return;
+        }
         game->Tap("Item1");
         ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu") && Now() == Step::UIShopOpen; }));
         EXPECT_THAT(Save().EquippedItems, IsEmpty()) << "the lesson's item was lent, and used";
@@ -237,6 +243,7 @@ protected:
     std::optional<Vec2> held_;
     Step crashIn_ = Step::None;
     bool missRepair_ = false;
+    bool skipAtItems_ = false;
 };
 
 TEST_F(LessonsJourney, ANewPlayerByTouchFliesEveryLessonIntoTheFirstRealRaid)
@@ -257,6 +264,15 @@ TEST_F(LessonsJourney, ALifeLostInAnyLessonOfTheAirLeavesEveryLessonToBeFinished
         if (HasFatalFailure())
             return;
     }
+}
+
+TEST_F(LessonsJourney, TheItemLentForItsLessonGoesBackWhenTheLessonsAreSkipped)
+{
+    skipAtItems_ = true;
+    StartAsNewPlayer();
+    FlyEveryLesson();
+    EXPECT_THAT(Save().EquippedItems, IsEmpty());
+    EXPECT_TRUE(std::ranges::all_of(Save().HavingItems, [](const HavingItem& item) { return item.ItemCount == 0; }));
 }
 
 TEST_F(LessonsJourney, ANewPlayerWithAMouseReadsTheControlsAndGoesOnToTheMenu)
