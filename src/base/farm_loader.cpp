@@ -201,13 +201,46 @@ void FarmLoader::SetLoadingObjects(BuildingBase& item, const FarmSaver::Building
 namespace SavedDataProvider {
 namespace {
 
-std::vector<FarmSaver::BuildingSave> Parse(const std::string& text)
+std::vector<FarmSaver::BuildingSave> Parse(std::string_view text)
 {
     try {
         return Json::Read<Document>(text).Buildings.value_or(std::vector<FarmSaver::BuildingSave>());
     } catch (const Json::Error&) {
         return {};
     }
+}
+
+/// A document's buildings as last parsed, and the store and the revision of the text they came from.
+struct ReadDocument {
+    const KeyValueStore* Store = nullptr;
+    std::optional<std::uint64_t> Revision;
+    std::vector<FarmSaver::BuildingSave> Buildings;
+};
+
+EngineLocal<std::map<std::string, ReadDocument, std::less<>>> readDocuments;
+EngineLocal<int> documentReads;
+
+const std::string* StoredText(const KeyValueStore& store, std::string_view key)
+{
+    return std::get_if<std::string>(store.Find(key));
+}
+
+const std::vector<FarmSaver::BuildingSave>& Buildings(std::string_view key)
+{
+    const KeyValueStore& store = Services::KeyValues();
+    auto found = readDocuments->find(key);
+    if (found == readDocuments->end())
+        found = readDocuments->emplace(std::string(key), ReadDocument()).first;
+    ReadDocument& document = found->second;
+    const std::uint64_t revision = store.Revision(key);
+    if (document.Store != &store || document.Revision != revision) {
+        const std::string* text = StoredText(store, key);
+        document.Buildings = text ? Parse(*text) : std::vector<FarmSaver::BuildingSave>();
+        document.Store = &store;
+        document.Revision = revision;
+        ++*documentReads;
+    }
+    return document.Buildings;
 }
 
 float SumMax(BuildingTypes type)
@@ -221,20 +254,22 @@ float SumMax(BuildingTypes type)
 
 } // namespace
 
-std::vector<FarmSaver::BuildingSave> GetMapControllerSave()
+const std::vector<FarmSaver::BuildingSave>& GetMapControllerSave()
 {
-    const std::string text = Services::KeyValues().GetString("MissionBuildings");
-    if (text.empty()) {
-        Services::KeyValues().SetString("MissionBuildings",
-                                        WriteDocument(Document{std::vector<FarmSaver::BuildingSave>()}));
-        return {};
-    }
-    return Parse(text);
+    KeyValueStore& store = Services::KeyValues();
+    if (const std::string* text = StoredText(store, "MissionBuildings"); !text || text->empty())
+        store.SetString("MissionBuildings", WriteDocument(Document{std::vector<FarmSaver::BuildingSave>()}));
+    return Buildings("MissionBuildings");
 }
 
-std::vector<FarmSaver::BuildingSave> GetFarmControllerSave()
+const std::vector<FarmSaver::BuildingSave>& GetFarmControllerSave()
 {
-    return Parse(Services::KeyValues().GetString("FarmBuildings"));
+    return Buildings("FarmBuildings");
+}
+
+int DocumentReads()
+{
+    return *documentReads;
 }
 
 int GetRebelsCapacity()

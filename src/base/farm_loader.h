@@ -81,9 +81,12 @@ private:
 };
 
 /// Reads the stored documents without a scene.
+/// Each document is parsed once for every change of its stored text, however often it is asked for.
 namespace SavedDataProvider {
-std::vector<FarmSaver::BuildingSave> GetMapControllerSave();
-std::vector<FarmSaver::BuildingSave> GetFarmControllerSave();
+const std::vector<FarmSaver::BuildingSave>& GetMapControllerSave();
+const std::vector<FarmSaver::BuildingSave>& GetFarmControllerSave();
+/// How many times a stored document has been parsed here.
+int DocumentReads();
 int GetRebelsCapacity();
 float GetMineGenerationSpeed(BuildingTypes type);
 int GetIronCapacity();

@@ -308,7 +308,7 @@ void SwipeEnemyController::DisableEnemyLogic()
 
 Routine SwipeEnemyController::WaitForEnable()
 {
-    co_await Seconds(5);
+    co_await BattleSeconds(5);
     disabled = false;
     // Guns that never fired stay silent; those the burst stopped fire again.
     if (!_dead && enemyStruct && enemyStruct->AttackTyper != AttackType::None)

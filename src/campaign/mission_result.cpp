@@ -14,6 +14,35 @@
 
 namespace larkwing {
 
+void MissionProgress::Awake()
+{
+    *_current = this;
+}
+
+bool BattleOver()
+{
+    const Ref<MissionProgress>& progress = *MissionProgress::_current;
+    return progress && progress->Ended();
+}
+
+void SetBattleScale(float scale)
+{
+    if (BattleOver())
+        return;
+    if (Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
+        clock->SetScale(scale);
+}
+
+Routine BattleSeconds(float seconds)
+{
+    // A little slack, so that a sum of frame times that should meet the wait does not need one frame more.
+    for (float left = seconds; left > 1e-4f;) {
+        co_await NextFrame();
+        if (!BattleOver())
+            left -= EngineTime::Delta();
+    }
+}
+
 void MissionProgress::Init(MissionInfoContainer& info)
 {
     Log::Write("MissionName " + info.Info->MissionName);

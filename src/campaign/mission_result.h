@@ -21,11 +21,23 @@ public:
     bool Ended() const { return _ended; }
     void Restarted() { _ended = false; }
 
+protected:
+    void Awake() override;
+
 private:
+    friend bool BattleOver();
+    static inline EngineLocal<Ref<MissionProgress>> _current;
     std::shared_ptr<MissionInfoContainer::Data> _info;
     Ref<Node> _infoObject;
     bool _ended = false;
 };
+
+/// Whether this scene's battle has ended: from then until a restart nothing of it acts.
+bool BattleOver();
+/// The clock as the battle's skills set it: once the battle has ended it stays as the end left it.
+void SetBattleScale(float scale);
+/// Engine time, which slow motion does not slow, but which stands still while the battle is over.
+Routine BattleSeconds(float seconds);
 
 /// The finish line: the plane reaching it wins the battle.
 class FinishTrigger final : public Component {

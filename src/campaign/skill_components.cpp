@@ -1,6 +1,7 @@
 #include "campaign/skill_components.h"
 
 #include "campaign/actors.h"
+#include "campaign/mission_result.h"
 #include "engine/core/text.h"
 #include "engine/graphics/renderers.h"
 #include "engine/graphics/shape.h"
@@ -15,12 +16,6 @@
 
 namespace larkwing {
 namespace {
-
-void SetScale(float scale)
-{
-    if (Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
-        clock->SetScale(scale);
-}
 
 Quat Facing(Vec3 from, Vec3 to)
 {
@@ -151,9 +146,9 @@ Routine ArtillerySupportController::AnimateAirAttack(Ref<Node> shadow, Ref<Node>
             if (d <= 1 || d > closest) {
                 if (debugMode)
                     Log::Write("Making bomb launching! " + std::to_string(d), LogColors::Blue, 12);
-                StartRoutine(AnimateBombs(target->Position()));
+                DropBombs(target->Position());
                 fired = true;
-                StartRoutine(WaitForDisableShadow(shadow));
+                RetireShadow(shadow);
             } else {
                 closest = d;
             }
@@ -167,7 +162,7 @@ Routine ArtillerySupportController::AnimateAirAttack(Ref<Node> shadow, Ref<Node>
 
 Routine ArtillerySupportController::WaitForDisableShadow(Ref<Node> shadow)
 {
-    co_await Seconds(7);
+    co_await BattleSeconds(7);
     if (shadow)
         if (Ref<PoolManager> pool = PoolManager::Instance())
             pool->Despawn(shadow);
@@ -186,7 +181,7 @@ Routine ArtillerySupportController::AnimateBombs(Vec3 center)
             if (Ref<Node> bomb =
                     pool->Spawn(airAttackObject, Vec3(center.x, model.YPositionExplosion, center.z) + offset))
                 bomb->SetPosition(Vec3(center.x, model.YPositionExplosion, center.z) + offset);
-        co_await Seconds(pause);
+        co_await BattleSeconds(pause);
     }
 }
 
@@ -198,7 +193,7 @@ void SwipeBombController::OnEnable()
 
 Routine SwipeBombController::Fuse()
 {
-    co_await Seconds(ExplosionDelay);
+    co_await BattleSeconds(ExplosionDelay);
     MakeExplosion();
 }
 
@@ -233,7 +228,7 @@ void EvadeController::SlowMotion(bool slow)
     if (sManager)
         slow ? sManager->MakeSlowMotion() : sManager->MakeUsualMotion();
     else
-        SetScale(slow ? slowMotion : 1);
+        SetBattleScale(slow ? slowMotion : 1);
 }
 
 Ref<Node> EvadeController::Buttons() const
@@ -288,6 +283,21 @@ void EvadeController::AimAt(Vec3 p)
         playerTransform->SetRotation(Facing(plane, ahead));
 }
 
+void EvadeController::CancelAim()
+{
+    if (!makingEvade || animationCor.IsRunning() || !playerTransform)
+        return;
+    if (dottedLine)
+        dottedLine->SetActive(false);
+    if (lRend)
+        lRend->Points = {playerTransform->Position(), playerTransform->Position()};
+    if (Ref<SwipePlayerController> player = SwipePlayerController::Instance()) {
+        player->ReceivingBullets = true;
+        player->HittingObjects = true;
+    }
+    makingEvade = false;
+}
+
 void EvadeController::EndLogic()
 {
     if (!playerTransform)
@@ -312,6 +322,12 @@ Routine EvadeController::AnimateMovingTo(Vec3 aim)
     const float sign = aim.x > playerTransform->Position().x ? -1.0f : 1.0f;
     float closest = std::numeric_limits<float>::infinity();
     for (;;) {
+        const float delta = GameDelta();
+        // A frozen clock is no arrival: the distance stops shrinking only because nothing moves.
+        if (delta <= 0) {
+            co_await EndOfFrame();
+            continue;
+        }
         const Vec3 room = playerCage ? playerCage->Position() : Vec3();
         const float d = SqrLength(playerTransform->Position() - aim - room);
         if (!(d > 1 && d < closest))
@@ -319,7 +335,6 @@ Routine EvadeController::AnimateMovingTo(Vec3 aim)
         closest = d;
         if (ownButtons)
             Log::Write("Min dist:" + std::to_string(closest));
-        const float delta = GameDelta();
         roll = std::min(roll + model.RotationAcceleration * delta, model.RotationSpeed);
         playerTransform->SetRotation(Slerp(playerTransform->Rotation(), Facing(playerTransform->Position(), aim + room),
                                            std::min(1.0f, 4 * delta)));
@@ -402,7 +417,7 @@ Routine EvadeController::AnimatePlaneBack()
     if (sManager)
         sManager->EndEvadeMechanic();
     else
-        SetScale(1);
+        SetBattleScale(1);
     if (const Ref<Node> buttons = Buttons())
         buttons->SetActive(false);
     if (Ref<SwipePlayerController> player = SwipePlayerController::Instance()) {
@@ -423,9 +438,9 @@ void EMPController::StartLogic(int /*value*/)
 
 Routine EMPController::TurnOffEmp()
 {
-    co_await Seconds(0.7f);
+    co_await BattleSeconds(0.7f);
     EMPLogic();
-    co_await Seconds(3);
+    co_await BattleSeconds(3);
     if (EmpObject)
         EmpObject->SetActive(false);
 }
@@ -456,11 +471,17 @@ void LaserController::AimAt(Vec3 p)
         LaserLRendTemp->Points = {plane, plane + (p - plane) * 100.0f};
 }
 
+void LaserController::CancelAim()
+{
+    if (LaserLRendTemp && planeTransf)
+        LaserLRendTemp->Points = {planeTransf->Position(), planeTransf->Position()};
+}
+
 void LaserController::EndLogic()
 {
     if (LaserLRendTemp && planeTransf)
         LaserLRendTemp->Points = {planeTransf->Position(), planeTransf->Position()};
-    SetScale(1);
+    SetBattleScale(1);
     StartRoutine(AnimateLasers());
 }
 
@@ -550,9 +571,10 @@ void LaserController::BurnOnce(float damage)
             if (Ref<ISwipeHitObject> target = hit.Target->node.GetInParent<ISwipeHitObject>();
                 target && std::ranges::find(hits, target) == hits.end()) {
                 hits.push_back(target);
-                hited = true;
+                hited = !throughEveryHit;
             }
-            break;
+            if (!throughEveryHit)
+                break;
         }
     }
     for (const Ref<ISwipeHitObject>& target : hits)

@@ -56,6 +56,10 @@ public:
     bool CanStartLogic() override { return true; }
     /// A run toward a point of the field.
     void Strike(Vec3 target);
+    /// The string of bombs of a run, round a point.
+    void DropBombs(Vec3 center) { StartRoutine(AnimateBombs(center)); }
+    /// Back to the pool a while after its drop.
+    void RetireShadow(Ref<Node> shadow) { StartRoutine(WaitForDisableShadow(shadow)); }
 
 protected:
     void Awake() override;
@@ -116,6 +120,8 @@ public:
     int GetResourceCost() override { return 1; }
     bool CanStartLogic() override { return true; }
     void AimAt(Vec3 point);
+    /// Drops an aim that will not be flown, as when the battle ends under the finger.
+    void CancelAim();
 
 protected:
     void Awake() override;
@@ -175,6 +181,8 @@ public:
     LayerMask LaserMask = LayerMask::All();
     bool hited = false;
     Ref<Node> LaserHitter;
+    /// As the single-component controls burn: each ray through all that it crosses, the beams at their full length.
+    bool throughEveryHit = false;
 
     void StartLogic(int /*value*/) override {}
     void TickLogic() override;
@@ -182,6 +190,8 @@ public:
     int GetResourceCost() override { return 1; }
     bool CanStartLogic() override { return true; }
     void AimAt(Vec3 point);
+    /// Drops an aim that will not be fired.
+    void CancelAim();
     /// One frame of damage: each object crossed takes it once.
     void BurnOnce(float damage);
 

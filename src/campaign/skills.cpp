@@ -1,6 +1,7 @@
 #include "campaign/skills.h"
 
 #include "campaign/actors.h"
+#include "campaign/mission_result.h"
 #include "campaign/products.h"
 #include "campaign/skill_components.h"
 #include "engine/graphics/camera.h"
@@ -29,13 +30,16 @@ bool ControlInterpreter::IsSwipe(Vec3 d, float screenWidth, float minWidth)
 
 void ControlInterpreter::Update()
 {
+    pointer_.Read();
     const Vec2 pointer = Input::PointerPosition();
-    if (Input::Pressed(MouseButton::Left))
+    if (pointer_.Pressed())
         TouchStarted(pointer);
-    if (Input::Held(MouseButton::Left))
+    if (pointer_.Held())
         TouchProcessing(pointer);
-    if (Input::Released(MouseButton::Left))
+    if (pointer_.Released())
         TouchEnd(pointer);
+    if (pointer_.CutOff())
+        ETouchCancelled.Invoke();
 }
 
 void ControlInterpreter::CastTo(Vec2 pointer, Vec3& realPos)
@@ -97,12 +101,6 @@ ISkill* FindSkill()
     return Scenes::Find<T>().Get();
 }
 
-void SetScale(float scale)
-{
-    if (Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
-        clock->SetScale(scale);
-}
-
 std::optional<RaycastHit> CastFrom(Vec3 screen, LayerMask mask)
 {
     const Ref<Camera> camera = Camera::Main();
@@ -136,10 +134,12 @@ void SkillManager::Start()
     controller->ETouchEnd.AddListener(this, [this] { TouchEnd(); });
     controller->EClick.AddListener(this, [this] { ClickProcess(); });
     controller->ESwipeEnd.AddListener(this, [this] { SwipeProcess(); });
+    controller->ETouchCancelled.AddListener(this, [this] { TouchCancel(); });
 }
 
 void SkillManager::TouchStart()
 {
+    pressBeganIdle_ = curState == SkillSystemState::None;
     switch (curState) {
     case SkillSystemState::None: {
         const auto hit = CastFrom(controller->GetStartPos(), raycastMaskPlayer);
@@ -189,7 +189,7 @@ void SkillManager::ProcessEvadeSkill(EvadeSkillType type)
     };
     switch (type) {
     case EvadeSkillType::None:
-        SetScale(1);
+        SetBattleScale(1);
         hideButtons();
         return;
     case EvadeSkillType::Laser:
@@ -208,7 +208,7 @@ void SkillManager::ProcessEvadeSkill(EvadeSkillType type)
         raidProductManager->SpendResource(RaidProductType::EMP, -1);
         if (EMPC)
             EMPC->StartLogic(-1);
-        SetScale(1);
+        SetBattleScale(1);
         hideButtons();
         return;
     }
@@ -263,9 +263,32 @@ void SkillManager::TouchEnd()
     }
 }
 
+void SkillManager::TouchCancel()
+{
+    // What the press was doing stops where it is, so that a restarted battle begins with its controls at rest.
+    switch (curState) {
+    case SkillSystemState::Evade:
+        if (auto* evade = dynamic_cast<EvadeController*>(EvadeC))
+            evade->CancelAim();
+        evadeMoving = false;
+        curState = SkillSystemState::None;
+        return;
+    case SkillSystemState::Laser:
+        if (auto* laser = dynamic_cast<LaserController*>(LaserC))
+            laser->CancelAim();
+        curState = evadeMoving ? SkillSystemState::EvadeBack : SkillSystemState::None;
+        return;
+    case SkillSystemState::Move:
+        curState = SkillSystemState::None;
+        return;
+    default:
+        return;
+    }
+}
+
 void SkillManager::ClickProcess()
 {
-    if (curState != SkillSystemState::None || !raidProductManager)
+    if (curState != SkillSystemState::None || !pressBeganIdle_ || !raidProductManager)
         return;
     if (!raidProductManager->CanSpend(RaidProductType::ArtillerySupport, -1))
         return;
@@ -277,7 +300,7 @@ void SkillManager::ClickProcess()
 
 void SkillManager::SwipeProcess()
 {
-    if (curState != SkillSystemState::None || !raidProductManager || !AirSupportC)
+    if (curState != SkillSystemState::None || !pressBeganIdle_ || !raidProductManager || !AirSupportC)
         return;
     int cost = AirSupportC->GetResourceCost();
     if (!raidProductManager->CanSpend(RaidProductType::AirSupport, cost)) {
@@ -292,12 +315,12 @@ void SkillManager::SwipeProcess()
 
 void SkillManager::MakeSlowMotion()
 {
-    SetScale(slowMotionScale);
+    SetBattleScale(slowMotionScale);
 }
 
 void SkillManager::MakeUsualMotion()
 {
-    SetScale(1);
+    SetBattleScale(1);
 }
 
 void SkillManager::StartEvadeMechanic()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "campaign/field_pointer.h"
 #include "engine/physics/layer_mask.h"
 #include "foundations/prelude.h"
 
@@ -37,6 +38,8 @@ public:
     Vec3 swipeProcessingPos{}, swipeProcessingRealPos{};
     Vec3 swipeEndPos{}, swipeEndRealPos{};
     Event<> ETouchStarted, ETouchProcessing, ETouchEnd, ESwipeEnd, EClick;
+    /// In place of the release of a press that the battle's end cut short.
+    Event<> ETouchCancelled;
     SwipeDirection lastSwipeDirection = SwipeDirection::None;
     float minWidthValue = 0.3f;
     LayerMask raycastMaskPlayerPlane = LayerMask::All();
@@ -62,6 +65,8 @@ private:
     void TouchEnd(Vec2 pointer);
     void CheckForSwipeDirection();
     void CastTo(Vec2 pointer, Vec3& realPos);
+
+    FieldPointer pointer_;
 };
 
 /// Routes the touches to the six skills and keeps the battle's slow motion.
@@ -99,6 +104,10 @@ private:
     void TouchEnd();
     void ClickProcess();
     void SwipeProcess();
+    void TouchCancel();
+
+    /// A press that began in another state, on a choice button say, is never a click or a swipe at its release.
+    bool pressBeganIdle_ = false;
 };
 
 } // namespace larkwing

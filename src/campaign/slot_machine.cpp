@@ -65,11 +65,12 @@ void SlotMachineController::SetTreasuresCount(int count)
 
 void SlotMachineController::Update()
 {
-    if (Input::Pressed(MouseButton::Left))
+    pointer_.Read();
+    if (pointer_.Pressed())
         ClickStart();
-    if (Input::Held(MouseButton::Left))
+    if (pointer_.Held())
         ClickProcess();
-    if (Input::Released(MouseButton::Left))
+    if (pointer_.Released())
         ClickEnd();
 }
 
@@ -174,6 +175,7 @@ void SlotMachineController::RollSlotMachine()
     reset(IronText.Get());
     reset(RebelsText.Get());
     rolling = true;
+    _stops.assign(SlotBarrel.size(), std::nullopt);
     for (size_t i = 0; i < SlotBarrel.size(); ++i)
         if (SlotBarrel[i] && SlotBarrel[i]->IsActive()) {
             const float base = i < RollTime.size() ? RollTime[i] : 1;
@@ -201,6 +203,8 @@ Routine SlotMachineController::SpinBarrel(int index, float time)
     const Quat to = Euler(target);
     if (index < static_cast<int>(DummyBarrel.size()) && DummyBarrel[index])
         DummyBarrel[index]->SetLocalRotation(to);
+    if (index < static_cast<int>(_stops.size()))
+        _stops[index] = target.y;
     for (float f = 0; f < 1; f += EngineTime::Delta()) {
         barrel.SetLocalRotation(Slerp(from, to, f));
         co_await EndOfFrame();
@@ -228,14 +232,22 @@ Routine SlotMachineController::CountLabel(Ref<TextMesh> label, int from, int to,
 
 Routine SlotMachineController::WaitAndPay()
 {
-    co_await Seconds(maxWaitTime + 1.2f);
+    co_await Seconds(maxWaitTime);
+    // A spin as long as the wait ends within a frame of it: the symbol read must be the one the barrel comes to.
+    const auto spinning = [this](size_t i) {
+        return i < _stops.size() && !_stops[i] && SlotBarrel[i] && SlotBarrel[i]->IsActive();
+    };
+    for (size_t i = 0; i < SlotBarrel.size(); ++i)
+        while (spinning(i))
+            co_await NextFrame();
     rolling = false;
     HaveGoldLabels = HaveIronLabels = HaveRebelsLabels = 0;
     for (int i = 0; i < 3 && i < static_cast<int>(SlotBarrel.size()); ++i) {
         if (!SlotBarrel[i])
             continue;
         const Node& barrel = *SlotBarrel[i];
-        const float angle = barrel.LocalEulerAngles().y;
+        // The stop it eases to, which it may not quite have reached.
+        const float angle = i < static_cast<int>(_stops.size()) && _stops[i] ? *_stops[i] : barrel.LocalEulerAngles().y;
         const int index = StopIndex(angle, AnglePerItem);
         const std::string symbol =
             index >= 0 && index < static_cast<int>(BarrelItemTypes.size()) ? BarrelItemTypes[index] : "";

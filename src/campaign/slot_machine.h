@@ -1,5 +1,6 @@
 #pragma once
 
+#include "campaign/field_pointer.h"
 #include "engine/core/curve.h"
 #include "foundations/prelude.h"
 
@@ -80,6 +81,11 @@ private:
     Routine CountLabel(Ref<TextMesh> label, int from, int to, float time, float scale, bool* done);
     void ShowCount();
     float PullCoef() const;
+
+    /// Per barrel, the angle of the stop it eases to, once its spin has chosen one.
+    std::vector<std::optional<float>> _stops;
+    /// The machine is the battle's end, so it goes on after it.
+    FieldPointer pointer_{false};
 };
 
 } // namespace larkwing

@@ -1,13 +1,18 @@
 #include "campaign/swipe_controls.h"
 
 #include "campaign/actors.h"
+#include "campaign/mission_result.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderers.h"
+#include "engine/graphics/shape.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/scenes.h"
+#include "engine/services/application.h"
 #include "foundations/log.h"
+#include "foundations/pool/pool_manager.h"
 #include "foundations/time_scale_manager.h"
 
 namespace larkwing {
@@ -68,6 +73,7 @@ void SwipeWeaponSystem::SetUp()
     _laser->LaserRaycastParent = LaserRaycastParent;
     _laser->LaserRaycasters = LaserRaycasters;
     _laser->LaserMask = LaserMask;
+    _laser->throughEveryHit = true;
 }
 
 bool SwipeWeaponSystem::MakingEvade() const
@@ -103,8 +109,7 @@ void SwipeWeaponSystem::ProcessPlaneBack()
 {
     if (EvadeButtons)
         EvadeButtons->SetActive(false);
-    if (Ref<TimeScaleManager> clock = TimeScaleManager::Instance())
-        clock->SetScale(1);
+    SetBattleScale(1);
 }
 
 void SwipeWeaponSystem::MakeEMP()
@@ -139,11 +144,67 @@ void SwipeWeaponSystem::ProcessLaserFinish()
     _laser->EndLogic();
 }
 
+void SwipeWeaponSystem::CancelAims()
+{
+    SetUp();
+    _evade->CancelAim();
+    _laser->CancelAim();
+}
+
 void SwipeWeaponSystem::LaunchAirAttack(Vec3 /*position*/)
 {
     SetUp();
-    if (const auto hit = PointerRay(Mask, 300))
-        _artillery->Strike(hit->Point);
+    const auto hit = PointerRay(Mask, 300);
+    if (!hit)
+        return;
+    const Ref<PoolManager> pool = PoolManager::Instance();
+    const Vec3 from = AirAttackSocket ? AirAttackSocket->Position() : Vec3();
+    const Quat heading = AirAttackSocket ? AirAttackSocket->Rotation() : Quat();
+    Ref<Node> shadow = pool ? pool->Spawn(AirAttackShadow, from, heading) : nullptr;
+    if (!shadow) {
+        Log::Write("There is no spawned object by template:" +
+                       std::string(AirAttackShadow ? AirAttackShadow->Name() : ""),
+                   LogColors::Yellow, 12);
+        return;
+    }
+    // These controls come in from a circle round a point of the world, not of the room, at the socket's height.
+    const float a = Radians(Random().Range(0.0f, 360.0f));
+    shadow->SetPosition(Vec3(1 + 60 * std::cos(a), from.y, -10 + 60 * std::sin(a)));
+    // The marker is for developers only; a player's scene must not fill with them.
+    if (Application::IsDev()) {
+        static const MeshPtr cube = Shape::Box(Vec3(1)).Build();
+        Scenes::CreateNode("AIR_SOCKET_START")
+            .At(shadow->Position())
+            .Turned(Vec3(CosmeticRandom().Range(0.0f, 360.0f), CosmeticRandom().Range(0.0f, 360.0f),
+                         CosmeticRandom().Range(0.0f, 360.0f)))
+            .With<MeshRenderer>(cube);
+    }
+    const Vec3 target = hit->Point;
+    const Vec3 level(target.x, shadow->Position().y, target.z);
+    if (SqrLength(level - shadow->Position()) > 0)
+        shadow->SetRotation(LookRotation(level - shadow->Position()));
+    StartRoutine(AnimateAirAttack(shadow, target));
+}
+
+Routine SwipeWeaponSystem::AnimateAirAttack(Ref<Node> shadow, Vec3 target)
+{
+    bool fired = false;
+    float closest = std::numeric_limits<float>::infinity();
+    while (shadow && shadow->IsActive()) {
+        if (!fired) {
+            const float d = SqrLength(shadow->Position() - target);
+            if (d <= 1 || d > closest) {
+                Log::Write("Making bomb launching! " + std::to_string(d), LogColors::Blue, 12);
+                _artillery->DropBombs(target);
+                fired = true;
+                _artillery->RetireShadow(shadow);
+            } else {
+                closest = d;
+            }
+        }
+        shadow->Translate(shadow->Forward() * FlightSpeed * GameDelta());
+        co_await EndOfFrame();
+    }
 }
 
 void SwipeWeaponSystem::GeneratePlanes(const std::vector<Ref<Node>>& sockets)
@@ -154,14 +215,19 @@ void SwipeWeaponSystem::GeneratePlanes(const std::vector<Ref<Node>>& sockets)
 
 void SwipeController::Update()
 {
+    pointer_.Read();
     if (!Sws)
         return;
-    if (Input::Pressed(MouseButton::Left))
+    if (pointer_.Pressed())
         SwipeStarted();
-    if (Input::Held(MouseButton::Left) && (processingEvade || processingLaser))
+    if (pointer_.Held() && (processingEvade || processingLaser))
         SwipeProcessing();
-    if (Input::Released(MouseButton::Left))
+    if (pointer_.Released())
         SwipeEnd();
+    if (pointer_.CutOff()) {
+        Sws->CancelAims();
+        processingEvade = processingLaser = processingEvadeChoosing = false;
+    }
 }
 
 namespace {

@@ -63,6 +63,8 @@ public:
     void ProcessLaser(Vec3 point);
     void UpdateLaserPosition();
     void ProcessLaserFinish();
+    /// Drops the evade or laser aim of a press that the battle's end cut short.
+    void CancelAims();
     void LaunchAirAttack(Vec3 position);
     void GeneratePlanes(const std::vector<Ref<Node>>& sockets);
     void LaunchBotHelp() { GeneratePlanes(BotSockets); }
@@ -75,6 +77,7 @@ protected:
 
 private:
     void SetUp();
+    Routine AnimateAirAttack(Ref<Node> shadow, Vec3 target);
     Ref<AirSupportController> _air;
     Ref<ArtillerySupportController> _artillery;
     Ref<EvadeController> _evade;
@@ -106,6 +109,8 @@ private:
     void ProcessSkill(SkillType type);
     void ProcessSwipe(SwipeDirection direction);
     void ProcessTouch(Vec3 position);
+
+    FieldPointer pointer_;
 };
 
 } // namespace larkwing

@@ -7,6 +7,7 @@
 #include "foundations/pages/ui_manager.h"
 #include "foundations/sound/sfx_manager.h"
 #include "foundations/time_scale_manager.h"
+#include "raid/modes/game_manager.h"
 #include "raid/modes/raid_partners.h"
 
 namespace larkwing {
@@ -53,6 +54,9 @@ void ProccessPauseGame()
 
 void ProcessUnpauseGame()
 {
+    // A card that came up as the raid ended closes onto its result, not into a countdown that would fly on.
+    if (const Ref<GameManager> driver = GameManager::Instance(); driver && driver->ReturnToResult())
+        return;
     Services::KeyValues().SetString("CounterFrom", "pause");
     Services::KeyValues().Flush();
     if (const Ref<UIManager> pages = UIManager::Instance())

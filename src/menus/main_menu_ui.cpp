@@ -378,7 +378,10 @@ void MainMenuUILegacy::LoadMissionInfo()
         SetActive(LockedObject, lockedMission);
         SetActive(StarsParent, false);
         const bool raid = mission.Type == larkwing::MissionType::Raid;
-        const bool quest = !raid && !lockedMission;
+        // A mission without tasks to earn tells about itself as a raid does.
+        const bool tasks =
+            std::ranges::any_of(mission.Tasks, [](const QuestTaskData& task) { return !task.TaskDescription.empty(); });
+        const bool quest = !raid && !lockedMission && tasks;
         SetActive(MissionPanel, !quest);
         SetActive(QuestPanel, quest);
         SetActive(MissionStartButton, raid);

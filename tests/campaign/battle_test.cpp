@@ -12,6 +12,7 @@
 #include "content/campaign/campaign.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderers.h"
+#include "engine/input/screen.h"
 #include "engine/physics/collider.h"
 #include "foundations/pool/pool_manager.h"
 #include "foundations/time_scale_manager.h"
@@ -177,6 +178,134 @@ TEST_F(BattleTest, TheOneComponentEvadeTakesRoundsAgainFromTheEndOfItsMove)
     EXPECT_NEAR(Length(planeNode.LocalPosition() - Vec3(0, 0, -10)), 0, 0.01f);
 }
 
+TEST_F(BattleTest, AnEvadeUnderWayWhenTheBattleEndsNeitherArrivesNorMovesTheClock)
+{
+    auto& progress = Make<MissionProgress>();
+    Node& cage = Scenes::CreateNode("Cage");
+    Node& planeNode = cage.AddChild("Plane").At({0, 0, -10});
+    planeNode.Add<SwipePlayerController>();
+    Node& buttons = cage.AddChild("Buttons").Hidden();
+    auto& weapons = Make<SwipeWeaponSystem>();
+    weapons.Plane = planeNode;
+    weapons.PlaneCage = cage;
+    weapons.EvadeButtons = buttons;
+    weapons.LRend = cage.AddChild("Aim").Add<LineRenderer>();
+    game->Step();
+    weapons.ClickedPlane();
+    weapons.ClickedPlaneProcessing({8, 0, 30});
+    weapons.ClickedPlaneResult();
+    game->Step(3);
+    const Vec3 on = planeNode.Position();
+    // The finish line is crossed mid-move, which ends the battle and freezes it.
+    progress.CompleteMissionWithResult(true);
+    TimeScaleManager::Instance()->SetScale(0);
+    game->Step(100);
+    EXPECT_FLOAT_EQ(TimeScaleManager::Instance()->GetScale(), 0);
+    EXPECT_FALSE(buttons.IsActiveSelf());
+    EXPECT_THAT(planeNode.Position(), IsAt(on));
+
+    // Restarted, the move flies on to its end.
+    TimeScaleManager::Instance()->SetScale(1);
+    progress.Restarted();
+    ASSERT_TRUE(game->StepUntil([&] { return buttons.IsActiveSelf(); }, 500));
+    EXPECT_FLOAT_EQ(TimeScaleManager::Instance()->GetScale(), 0.1f);
+}
+
+TEST_F(BattleTest, ABombDroppedAsTheBattleEndsWaitsWithItUntilARestart)
+{
+    auto& progress = Make<MissionProgress>();
+    auto& enemy = MakeWith<SwipeEnemyController>([](SwipeEnemyController& made) {
+        made.HP = 100;
+        made.node.Add<SphereCollider>(1.0f);
+    });
+    auto& bomb = MakeWith<SwipeBombController>([](SwipeBombController& made) {
+        made.ExplosionDamage = 10;
+        made.ExplosionDelay = 2;
+    });
+    bomb.node.SetPosition({2, 0, 0});
+    game->Step();
+    progress.CompleteMissionWithResult(true);
+    game->StepSeconds(3);
+    EXPECT_FLOAT_EQ(enemy.curHp, 100) << "nothing of an ended battle goes off behind its window";
+    progress.Restarted();
+    game->StepSeconds(1.9f);
+    EXPECT_FLOAT_EQ(enemy.curHp, 100);
+    game->StepSeconds(0.2f);
+    EXPECT_FLOAT_EQ(enemy.curHp, 90);
+}
+
+TEST_F(BattleTest, TheOneComponentStrikeKeepsToTheWorldAndItsLaserBurnsThroughAllAtFullLength)
+{
+    static const Template shadow("TestStrikeShadow", [](Node& root) { root.Add<SpawnableObject>(); });
+    static const Template bomb("TestStrikeBomb", [](Node& root) { root.Add<SpawnableObject>(); });
+    auto& pool = Make<PoolManager>();
+    pool.AddToPool(shadow, 2);
+    pool.AddToPool(bomb, 4);
+    // Off to the side of the laser's targets.
+    Scenes::CreateNode("Eye").At({50, 0, 0}).Add<Camera>();
+    Scenes::CreateNode("Ground").At({0, 0, 50}).Add<BoxCollider>(Vec3(400, 400, 1));
+    Node& cage = Scenes::CreateNode("Cage");
+    Node& planeNode = cage.AddChild("Plane").At({0, 0, -10});
+    planeNode.Tag = "Player";
+    const auto target = [](float z) -> SwipeEnemyController& {
+        Node& made = Scenes::CreateNode("Target").At({0, 0, z});
+        made.Tag = "Enemy";
+        made.Add<SphereCollider>(1.0f);
+        auto& enemy = made.Add<SwipeEnemyController>();
+        enemy.HP = 1000;
+        return enemy;
+    };
+    SwipeEnemyController& near = target(10);
+    SwipeEnemyController& far = target(25);
+    auto& weapons = MakeWith<SwipeWeaponSystem>([&](SwipeWeaponSystem& made) {
+        made.Plane = planeNode;
+        made.PlaneCage = cage;
+        made.AirAttackShadow = shadow;
+        made.AirAttackObject = bomb;
+        made.AirAttackSocket = cage.AddChild("Socket").At({-70, 5, 20}).Turned({0, 90, 0});
+        made.AirAttackRadiusMultiple = {3};
+        made.YPositionExplosion = 0;
+        made.LaserLRendEnd = cage.AddChild("AimEnd");
+        made.LaserLRends = {cage.AddChild("Beam").Add<LineRenderer>()};
+        made.LaserRaycasters = {planeNode.AddChild("Ray")};
+    });
+    game->Step();
+
+    // The strike: at the ground under the pointer, from the world's circle at the socket's height.
+    const Vec2 middle(Screen::Width() / 2, Screen::Height() / 2);
+    game->Down(0, middle);
+    game->Step();
+    weapons.LaunchAirAttack({});
+    game->Up(0);
+    const auto spawned = [&](const Template& source) {
+        std::vector<Ref<Node>> found;
+        for (const Ref<SpawnableObject>& each : Scenes::FindAll<SpawnableObject>())
+            if (each->node.IsActive() && each->GetTemplate().operator->() == &source)
+                found.push_back(each->node);
+        return found;
+    };
+    ASSERT_EQ(spawned(shadow).size(), 1u);
+    const Vec3 start = spawned(shadow).front()->Position();
+    EXPECT_FLOAT_EQ(start.y, 5);
+    EXPECT_NEAR(Length(Vec2(start.x - 1, start.z + 10)), 60, 1) << "less its first step";
+    // The room flies on; the strike keeps to the point it was given.
+    cage.SetPosition({0, 0, 100});
+    ASSERT_TRUE(game->StepUntil([&] { return spawned(bomb).size() == 3; }, 500));
+    for (const Ref<Node>& each : spawned(bomb))
+        EXPECT_NEAR(Length(Vec2(each->Position().x - 50, each->Position().z - 49.5f)), 3, 0.01f);
+
+    // The laser: every object along each ray, and the beam at its full length.
+    cage.SetPosition({});
+    weapons.ProcessLaser({0, 0, 60});
+    weapons.ProcessLaserFinish();
+    game->Step(5);
+    EXPECT_LT(near.curHp, near.HP);
+    EXPECT_LT(far.curHp, far.HP) << "behind the first object hit";
+    const std::vector<Vec3>& beam = weapons.LaserLRends.front()->Points;
+    ASSERT_EQ(beam.size(), 2u);
+    EXPECT_NEAR(Length(beam[1] - beam[0]), 300, 0.01f);
+}
+
 TEST_F(BattleTest, EnemyGroupsStartOnceAsThePlayerComesNearOrPassesTheirMark)
 {
     static const Template enemy("TestGroupEnemy", [](Node& root) {
@@ -287,6 +416,49 @@ TEST_F(BattleTest, EachTreasureBuysAPullOfAQuarterScreenAndTheLastPayoutEndsTheB
     EXPECT_EQ(Logged("Showing result window!"), 0);
     game->StepSeconds(0.2f);
     EXPECT_EQ(Logged("Showing result window!"), 1);
+}
+
+TEST_F(BattleTest, ASpinPaysWhenItsWaitIsOverAndForTheSymbolsItsBarrelsComeTo)
+{
+    std::vector<SlotReward> paid;
+    auto& machine = MakeWith<SlotMachineController>([&](SlotMachineController& made) {
+        for (int i = 0; i < 3; ++i)
+            made.SlotBarrel.emplace_back(Scenes::CreateNode("Barrel"));
+        made.AnglePerItem = 24;
+        for (int i = 0; i <= 15; ++i)
+            made.BarrelItemTypes.push_back(i % 3 == 0 ? "gold" : i % 3 == 1 ? "iron" : "rebels");
+        made.BarrelItemTypes.back() = made.BarrelItemTypes.front();
+        made.RotationSpeed = 540;
+        made.RollTime = {0.6f, 0.9f, 1.2f};
+        made.RollRandoming = {0.3f, 0.3f, 0.3f};
+        made.GoldCount = {0, 1, 2, 3};
+        made.IronCount = {0, 10, 20, 30};
+        made.RebelCount = {0, 100, 200, 300};
+        made.TimePerPoints = {0.1f, 0.1f, 0.1f};
+    });
+    machine.OnRewardEvent.AddListener(&machine, [&](const SlotReward& reward) { paid.push_back(reward); });
+    machine.SetTreasuresCount(4);
+    game->Step();
+    ASSERT_FLOAT_EQ(machine.maxWaitTime, 1.5f);
+    for (int spin = 0; spin < 4; ++spin) {
+        SCOPED_TRACE(spin);
+        const double pulled = EngineTime::Now();
+        machine.RollSlot();
+        ASSERT_TRUE(game->StepUntil([&] { return !machine.rolling; }, 500));
+        EXPECT_NEAR(EngineTime::Now() - pulled, machine.maxWaitTime, 0.05);
+        ASSERT_TRUE(game->StepUntil([&] { return paid.size() == static_cast<size_t>(spin + 1); }, 500));
+        game->StepSeconds(1.5f);
+        // Each barrel has come to rest on a stop; what it shows there is what was paid.
+        int shown[3] = {0, 0, 0};
+        for (const Ref<Node>& barrel : machine.SlotBarrel) {
+            const std::string& symbol =
+                machine.BarrelItemTypes[SlotMachineController::StopIndex(barrel->LocalEulerAngles().y, 24)];
+            ++shown[symbol == "gold" ? 0 : symbol == "iron" ? 1 : 2];
+        }
+        EXPECT_EQ(paid.back().GoldReward, machine.GoldCount[shown[0]]);
+        EXPECT_EQ(paid.back().IronReward, machine.IronCount[shown[1]]);
+        EXPECT_EQ(paid.back().RebelsReward, machine.RebelCount[shown[2]]);
+    }
 }
 
 TEST_F(BattleTest, ShieldsBlockOrShareTheHits)

@@ -1,6 +1,7 @@
 #include "support/fixtures.h"
 
 #include "base/buildings.h"
+#include "base/farm_loader.h"
 #include "base/manufacture.h"
 #include "base/resources.h"
 #include "campaign/actors.h"
@@ -11,6 +12,8 @@
 #include "campaign/swipe_controls.h"
 #include "campaign/treasures.h"
 #include "content/campaign/campaign.h"
+#include "engine/core/json.h"
+#include "engine/graphics/renderers.h"
 #include "engine/services/services.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widgets.h"
@@ -715,6 +718,208 @@ TEST_F(CampaignJourney, EveryBattleUsesEveryBehaviourGroundEnemiesAndBothShields
         EXPECT_GE(ground, 4);
         EXPECT_GE(enemies, 25) << "a real fight";
     }
+}
+
+/// A press, held and dragged on an ended battle's field, and a tap and a swipe there, all of which it must ignore.
+void PressTheEndedField(Harness& game, Node& plane)
+{
+    const Vec2 wreck = game.Project(plane.Position());
+    game.Down(0, wreck);
+    game.Step(3);
+    game.Move(0, wreck + Vec2(40, 150));
+    game.Step(3);
+    game.Up(0);
+    game.Step(60);
+    game.Tap(Vec2(120, 820));
+    game.Step(5);
+    game.Down(0, {270, 750});
+    game.Step();
+    game.Move(0, {270, 400});
+    game.Step();
+    game.Up(0);
+    game.Step(5);
+}
+
+TEST_F(CampaignJourney, NoButtonOrChoiceOfABattleReachesItsFieldNorSendsABomber)
+{
+    Restart("Farm v2");
+    game->StepSeconds(150);
+    game->Tap("ToMap");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
+    const auto strikes = [&] {
+        return Logged("we have enough raid product of artillery points to launch this skill!");
+    };
+    // What the skills say of a press that met neither the plane nor a choice.
+    const auto misses = [&] { return Logged("Raycasted to nowhere!"); };
+
+    // The choice after an evade, held on its button until the plane is back at rest.
+    EnterBattle("Harbour", "BattleShoals");
+    Ref<Node> plane = Plane();
+    ASSERT_TRUE(plane);
+    const Vec2 at = game->Project(plane->Position());
+    Drag(at, at + Vec2(60, 200), 4);
+    const Ref<EvadeController> evade = game->NodesWith("EvadeController").front()->Get<EvadeController>();
+    const Ref<Node> buttons = game->NodesWith("SkillManager").front()->Get<SkillManager>()->SkillButtons;
+    ASSERT_TRUE(game->StepUntil([&] { return buttons->IsActive(); }, 300));
+    for (const Ref<Node>& each : game->NodesWith("EvadeButtonData"))
+        if (each->Get<EvadeButtonData>()->currentSkill == EvadeSkillType::EMP)
+            game->Down(0, game->Project(each->Position()));
+    ASSERT_TRUE(game->StepUntil([&] { return !evade->makingEvade; }, 1200));
+    game->Up(0);
+    game->Step(3);
+    EXPECT_EQ(strikes(), 0) << "the chooser";
+
+    // The HUD's way out.
+    int missed = misses();
+    game->Tap("Exit");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
+    EXPECT_EQ(misses(), missed) << "the HUD's exit";
+    EXPECT_EQ(strikes(), 0) << "the HUD's exit";
+
+    // A won battle stands still behind its window, and its way to the map is only a button.
+    EnterBattle("Harbour", "BattleShoals");
+    plane = Plane();
+    ASSERT_TRUE(plane);
+    FlyToTheEnd();
+    missed = misses();
+    ASSERT_NO_FATAL_FAILURE(PressTheEndedField(*game, *plane));
+    EXPECT_FLOAT_EQ(game->State().gameScale, 0);
+    EXPECT_FALSE(game->NodesWith("EvadeController").front()->Get<EvadeController>()->makingEvade);
+    EXPECT_TRUE(game->NodesWith("SwipeHelpController").empty());
+    game->Tap("ToMap");
+    EXPECT_EQ(Bombers(), 2);
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
+    EXPECT_EQ(misses(), missed) << "the window's way to the map";
+    EXPECT_EQ(strikes(), 0);
+}
+
+TEST_F(CampaignJourney, ALostBattleStandsStillBehindItsWindowUntilItsRestart)
+{
+    Restart("BattleCitadel");
+    game->StepSeconds(1.5f);
+    const Ref<Node> plane = Plane();
+    ASSERT_TRUE(plane);
+    const Ref<SwipePlayerController> player = plane->Get<SwipePlayerController>();
+    ASSERT_TRUE(game->StepUntil(
+        [&] {
+            Ram(*game, *plane);
+            return player->IsDead();
+        },
+        3000));
+    ASSERT_TRUE(game->StepUntil([&] { return Showing("Restart"); }, 300));
+    const int missed = Logged("Raycasted to nowhere!");
+    ASSERT_NO_FATAL_FAILURE(PressTheEndedField(*game, *plane));
+    EXPECT_FLOAT_EQ(game->State().gameScale, 0);
+    const Ref<EvadeController> evade = game->NodesWith("EvadeController").front()->Get<EvadeController>();
+    EXPECT_FALSE(evade->makingEvade);
+
+    game->Tap("Restart");
+    game->Step(5);
+    EXPECT_EQ(Logged("Raycasted to nowhere!"), missed) << "the window's restart";
+    EXPECT_FLOAT_EQ(game->State().gameScale, 1);
+    // The restarted battle takes presses again.
+    game->Down(0, game->Project(plane->Position()));
+    game->Step(2);
+    EXPECT_TRUE(evade->makingEvade);
+    EXPECT_FLOAT_EQ(game->State().gameScale, 0.1f);
+    game->Up(0);
+    game->Step();
+}
+
+TEST_F(CampaignJourney, BattleEnemiesFlashWhenHitAndPaleUnderTheBurst)
+{
+    // Every part of an enemy's look is in its view, its shield plates apart; no battle lacks one.
+    for (const content::BattleScene& battle : content::BattleScenes()) {
+        SCOPED_TRACE(battle.Name);
+        Restart(battle.Name);
+        game->StepSeconds(4);
+        EXPECT_EQ(Logged("There is no mesh renderer"), 0);
+    }
+    Restart("BattleShoals");
+    game->StepSeconds(1.5f);
+    const auto looks = [](const Node& enemy) {
+        std::vector<Ref<MeshRenderer>> found;
+        for (const Ref<MeshRenderer>& each : enemy.GetAllInChildren<MeshRenderer>(Inactive::Include))
+            if (!each->node.GetInParent<HitShieldObject>())
+                found.push_back(each);
+        return found;
+    };
+    // The plane's gun meets the first enemies.
+    Ref<SwipeEnemyController> hit;
+    ASSERT_TRUE(game->StepUntil(
+        [&] {
+            for (const Ref<Node>& each : game->NodesWith("SwipeEnemyController"))
+                if (const Ref<EnemyView> view = each->Get<SwipeEnemyController>()->View; view && view->IsFlashing())
+                    hit = each->Get<SwipeEnemyController>();
+            return bool(hit);
+        },
+        1500));
+    game->Step(4);
+    const Ref<EnemyView> view = hit->View;
+    ASSERT_FALSE(view->Rends.empty());
+    EXPECT_EQ(view->Rends, looks(hit->node));
+    for (size_t i = 0; i < view->Rends.size(); ++i) {
+        const Color tint = view->Rends[i]->OwnMaterial()->Tint;
+        const Color usual = view->ColorUsual[i];
+        EXPECT_GT(tint.r - tint.g, usual.r - usual.g) << "toward the red of a full hit";
+    }
+
+    // An evade, and the burst from its choice.
+    const Ref<Node> plane = Plane();
+    const Vec2 at = game->Project(plane->Position());
+    Drag(at, at + Vec2(0, 120), 4);
+    const Ref<Node> buttons = game->NodesWith("SkillManager").front()->Get<SkillManager>()->SkillButtons;
+    ASSERT_TRUE(game->StepUntil([&] { return buttons->IsActive(); }, 300));
+    for (const Ref<Node>& each : game->NodesWith("EvadeButtonData"))
+        if (each->Get<EvadeButtonData>()->currentSkill == EvadeSkillType::EMP)
+            game->Tap(game->Project(each->Position()));
+    Ref<EnemyView> stilled;
+    ASSERT_TRUE(game->StepUntil(
+        [&] {
+            for (const Ref<Node>& each : game->NodesWith("SwipeEnemyController"))
+                if (const Ref<EnemyView> seen = each->Get<SwipeEnemyController>()->View; seen && seen->paralyzed)
+                    stilled = seen;
+            return bool(stilled);
+        },
+        200));
+    game->Step(30);
+    ASSERT_TRUE(stilled->paralyzed);
+    ASSERT_FALSE(stilled->IsFlashing()) << "a hit's flash would hide the paleness";
+    for (size_t i = 0; i < stilled->Rends.size(); ++i) {
+        const Color tint = stilled->Rends[i]->OwnMaterial()->Tint;
+        const Color usual = stilled->ColorUsual[i];
+        EXPECT_GT(tint.b - tint.r, usual.b - usual.r) << "toward the blue of paralysis";
+    }
+}
+
+TEST_F(CampaignJourney, TheBaseReadsTheMapsBuildingsOnlyWhenTheyChange)
+{
+    // The map holds a village, which gives the base its room for rebels.
+    const auto villageOf = [](float room) {
+        FarmSaver::BuildingSave village;
+        village.Name = "Village";
+        village.Type = BuildingTypes::Village;
+        village.Production = FarmSaver::ProducerSave{.Max = room};
+        return Json::Write(FarmSaver::FarmBuildingControllerSave{std::vector{village}}, Json::Form::Nullable);
+    };
+    Restart("Farm v2");
+    Services::KeyValues().SetString("MissionBuildings", villageOf(25));
+    Services::KeyValues().Flush();
+    Restart("Farm v2");
+    game->Step(60);
+    game->Tap("ProductionButton");
+    game->Step(5);
+    const auto rebels = [&] { return std::to_string(FarmFacade::FarmManufacture().Rebels); };
+    EXPECT_TRUE(ShowsText(rebels() + "/25"));
+
+    const int reads = SavedDataProvider::DocumentReads();
+    game->Step(100);
+    EXPECT_EQ(SavedDataProvider::DocumentReads(), reads) << "nothing changed";
+
+    Services::KeyValues().SetString("MissionBuildings", villageOf(40));
+    game->Step(3);
+    EXPECT_TRUE(ShowsText(rebels() + "/40"));
+    EXPECT_EQ(SavedDataProvider::DocumentReads(), reads + 1) << "once for the change";
 }
 
 TEST_F(CampaignJourney, ABattleLeftByItsExitButtonTakesItsCarrierAway)

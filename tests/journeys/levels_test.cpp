@@ -75,7 +75,7 @@ protected:
         return std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& widget) { return widget.Text == text; });
     }
 
-    /// Along the menu's missions to the one whose first task reads so, and into it.
+    /// Along the menu's missions to the one whose name or first task reads so, and into it.
     void Fly(const std::string& mission, const std::string& scene)
     {
         for (int i = 0; i < 8 && !Seen(mission); ++i) {
@@ -520,15 +520,16 @@ TEST_F(LevelsJourney, APhotoFlashThatEndsUnderThePausePageLeavesTheGameStill)
 
 TEST_F(LevelsJourney, TheScriptedMissionBriefsTalksAndEndsPastTheFortressAndAgainTalksAgain)
 {
-    Fly("Get past the iron fortress", "ScriptedMission");
+    Fly("The Iron Fortress", "ScriptedMission");
     EXPECT_TRUE(game->Shows("DialogueUI")) << "the briefing";
     EXPECT_EQ(game->State().gameScale, 0) << "holds the raid";
     const int before = Stored().Money();
     int dialogues = 0;
     ASSERT_EQ(FlyWithPilot(dialogues), "WinWindow") << Where();
     EXPECT_EQ(dialogues, 3) << "the briefing and the two on the way";
-    EXPECT_EQ(LastStar(), "Get past the iron fortress");
-    EXPECT_EQ(Stored().Money() - before, 300);
+    EXPECT_EQ(LastStar(), "") << "the level has no task: crossing its end lights no star";
+    EXPECT_EQ(Stored().Money(), before);
+    EXPECT_EQ(Gains("ScriptedMission"), (std::array{false, false, false}));
 
     game->Tap("Again");
     game->StepSeconds(0.5f);
@@ -540,7 +541,7 @@ TEST_F(LevelsJourney, TheScriptedMissionBriefsTalksAndEndsPastTheFortressAndAgai
 
 TEST_F(LevelsJourney, TheScriptedMissionIsLostShotDownAndAgainBriefsAnew)
 {
-    Fly("Get past the iron fortress", "ScriptedMission");
+    Fly("The Iron Fortress", "ScriptedMission");
     // After the canisters and nothing else, through the fighters' fire: the spare life and then the last go.
     const auto reckless = [&] {
         const std::optional<Vec3> fuel = NextAhead("FuelController");
@@ -568,15 +569,18 @@ TEST_F(LevelsJourney, TheScriptedMissionIsLostShotDownAndAgainBriefsAnew)
 
 TEST_F(LevelsJourney, TheNightMissionIsLostAtTheEndOnceTheLightsHaveFoundThePlane)
 {
-    Fly("Cross the harbour unseen", "NightMission");
+    Fly("Lights Out", "NightMission");
     // Into the first beam, then away from the lights and on to the fuel: the end of the harbour, seen, is a defeat.
+    std::set<std::string> tunes;
     const auto seen = [&] {
+        tunes.insert(game->State().music.value_or("none"));
         if (IsAlarmed())
             SteerInTheDark();
         else
             SteerTo(-16);
     };
     ASSERT_EQ(FlyUntilEnd(seen), "DefeatWindowMission") << Where();
+    EXPECT_THAT(tunes, testing::IsSupersetOf({"QuestSpy", "QuestSpySaw"})) << "the spy's tune, then the alarm's";
     EXPECT_GT(Raid().hull, 0) << "lost at the end, not shot down";
     EXPECT_GT(Raid().fuel, 0);
     EXPECT_TRUE(Seen("The searchlights found you"));
@@ -630,10 +634,12 @@ TEST_F(LevelsJourney, ThePhotoRaidIsWonWithEveryDepotOnFilm)
 TEST_F(LevelsJourney, TheNightMissionIsWonUnseenAndAgainGivesTheHarbourBack)
 {
     const int before = Stored().Money();
-    Fly("Cross the harbour unseen", "NightMission");
+    Fly("Lights Out", "NightMission");
     int dialogues = 0;
     const int lights = static_cast<int>(game->NodesWith("FlashlightTrigger").size());
+    std::set<std::string> tunes;
     const auto dark = [&] {
+        tunes.insert(game->State().music.value_or("none"));
         ASSERT_FALSE(IsAlarmed()) << Where();
         const std::optional<Vec3> fuel = NextAhead("FuelController");
         const std::optional<Vec3> plane = Plane();
@@ -642,8 +648,11 @@ TEST_F(LevelsJourney, TheNightMissionIsWonUnseenAndAgainGivesTheHarbourBack)
     };
     ASSERT_EQ(FlyUntilEnd(dark, 150, &dialogues), "WinWindow") << Where();
     EXPECT_EQ(dialogues, 1) << "the briefing";
-    EXPECT_EQ(LastStar(), "Cross the harbour unseen");
-    EXPECT_EQ(Stored().Money() - before, 350);
+    EXPECT_TRUE(tunes.contains("QuestSpy"));
+    EXPECT_FALSE(tunes.contains("QuestSpySaw")) << "never seen";
+    EXPECT_EQ(LastStar(), "");
+    EXPECT_EQ(Stored().Money(), before);
+    EXPECT_EQ(Gains("NightMission"), (std::array{false, false, false}));
 
     // The same harbour again, its briefing first; its task has paid.
     const int banked = GameManager::Instance()->Money + GameManager::Instance()->MoneyAchievements;
@@ -653,8 +662,7 @@ TEST_F(LevelsJourney, TheNightMissionIsWonUnseenAndAgainGivesTheHarbourBack)
     EXPECT_FALSE(IsAlarmed());
     EXPECT_EQ(static_cast<int>(game->NodesWith("FlashlightTrigger").size()), lights);
     ASSERT_EQ(FlyUntilEnd(dark), "WinWindow") << Where();
-    EXPECT_EQ(LastStar(), "Cross the harbour unseen");
-    EXPECT_EQ(Stored().Money() - before - banked, 350) << "the task pays once";
+    EXPECT_EQ(Stored().Money() - before, banked) << "only the raid's own money";
 }
 
 } // namespace

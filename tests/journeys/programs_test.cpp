@@ -72,7 +72,7 @@ TEST_F(ProgramsTest, TheDriverAnswersEveryLineAndTheSameEachTime)
         {"", R"({"ok":false,)"},
         {"shot a picture.png", R"({"ok":true})"},
         {"tap Exit", R"({"ok":true})"},
-        {"state", R"("errors":0,"quit":true,"raid":null})"},
+        {"state", R"("errors":0,"quit":true,"music":"Menu","raid":null})"},
     };
     std::string script = "larkwing-drive --data $(mktemp -dp .) --scene MainMenu --size 180x320 <<END\n";
     for (const auto& [command, answer] : dialogue)

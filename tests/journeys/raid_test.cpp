@@ -115,6 +115,7 @@ TEST_F(RaidTest, ADefeatContinuesOnceAndTheExitBanksTheRaidForGood)
     Play();
     Crash();
     EXPECT_EQ(Raid().state, "Defeat");
+    EXPECT_EQ(Raid().hull, 0) << "a shot-down plane's hull stops at nothing";
     EXPECT_EQ(game->State().gameScale, 0);
     const float distance = Raid().distance;
     EXPECT_GT(distance, 100);

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/services/application.h"
 #include "foundations/pages/ui_manager.h"
+#include "foundations/sound/sfx_manager.h"
 #include "foundations/time_scale_manager.h"
 #include "raid/modes/game_manager.h"
 #include "raid/plane/player_controller.h"
@@ -101,6 +102,8 @@ StateReport Harness::State() const
         .quit = Application::IsQuitting(),
         .raid = Raid(),
     };
+    if (const Ref<SFXManager> sound = SFXManager::Instance())
+        report.music = sound->PlayingTheme();
     if (const Ref<UIManager> manager = UIManager::Instance())
         for (const Ref<UIPageData>& page : manager->Pages)
             if (page->CurrentlyActive)

@@ -29,10 +29,12 @@ struct StateReport {
     float gameScale = 1;
     int errors = 0;
     bool quit = false;
+    /// The theme that plays; null when none does.
+    std::optional<std::string> music;
     /// Absent outside a raid.
     std::optional<RaidReport> raid;
 
-    JSON_FIELDS(frame, scene, pages, gameTime, gameScale, errors, quit, raid)
+    JSON_FIELDS(frame, scene, pages, gameTime, gameScale, errors, quit, music, raid)
 };
 
 struct StatsReport {

@@ -79,6 +79,29 @@ struct BattleDesign {
 
 // Enemy templates
 
+/// What flashes on a hit and pales under the burst: all of an enemy's look but its shield plates, which flash alone.
+void AddViews(Node& root)
+{
+    EnemyView& view = root.Add<EnemyView>();
+    for (const Ref<MeshRenderer>& renderer : root.GetAllInChildren<MeshRenderer>(Inactive::Include))
+        if (!renderer->node.GetInParent<HitShieldObject>())
+            view.Rends.push_back(renderer);
+    for (const Ref<HitShieldObject>& shield : root.GetAllInChildren<HitShieldObject>(Inactive::Include)) {
+        EnemyView& plate = shield->node.Add<EnemyView>();
+        plate.Rends = shield->node.GetAllInChildren<MeshRenderer>(Inactive::Include);
+        shield->BorderView = plate;
+    }
+}
+
+/// Every battle enemy is built through here, once the rest of it stands, so that no part of its look is left out.
+Template::Builder Enemy(Template::Builder build)
+{
+    return [build = std::move(build)](Node& root) {
+        build(root);
+        AddViews(root);
+    };
+}
+
 Node& ArmAt(Node& at)
 {
     Node& gun = weapons::EnemyGun().Instantiate(at);
@@ -95,7 +118,6 @@ void Flyer(Node& root, models::EnemyLook look, float hp, float treasure, float r
     enemy.TouchDamage = ram;
     enemy.DeathFX = effects::Explosion();
     root.Add<SphereCollider>(std::max(look.Extent.x, 3.0f));
-    root.Add<EnemyView>();
     for (const Ref<Node>& muzzle : look.Muzzles)
         if (Ref<WeaponModule> gun = ArmAt(*muzzle).GetInChildren<WeaponModule>()) {
             gun->TriggerMode = true;
@@ -106,7 +128,7 @@ void Flyer(Node& root, models::EnemyLook look, float hp, float treasure, float r
 const Template& FighterEnemy()
 {
     static const Template made("BattleFighter",
-                               [](Node& root) { Flyer(root, models::AddFighter(root), 12, 0.45f, 18); });
+                               Enemy([](Node& root) { Flyer(root, models::AddFighter(root), 12, 0.45f, 18); }));
     return made;
 }
 
@@ -131,33 +153,34 @@ private:
 
 const Template& StragglerEnemy()
 {
-    static const Template made("BattleStraggler", [](Node& root) {
-        Flyer(root, models::AddFighter(root), 12, 0.45f, 18);
-        root.Add<StragglerFlight>();
-    });
+    static const Template made("BattleStraggler", Enemy([](Node& root) {
+                                   Flyer(root, models::AddFighter(root), 12, 0.45f, 18);
+                                   root.Add<StragglerFlight>();
+                               }));
     return made;
 }
 
 const Template& BomberEnemy()
 {
-    static const Template made("BattleBomber", [](Node& root) { Flyer(root, models::AddBomber(root), 36, 0.6f, 26); });
+    static const Template made("BattleBomber",
+                               Enemy([](Node& root) { Flyer(root, models::AddBomber(root), 36, 0.6f, 26); }));
     return made;
 }
 
 /// A bomber behind a plate that takes a share of every hit.
 const Template& ArmouredBomber()
 {
-    static const Template made("BattleArmouredBomber", [](Node& root) {
-        Flyer(root, models::AddBomber(root), 30, 0.6f, 26);
-        Node& plate = root.AddChild("Shield").At({0, 0, 9});
-        plate.Tag = "Enemy";
-        plate.Layer = layer::Aircraft;
-        auto& shield = plate.Add<HitShieldObject>();
-        shield.Type = ShieldType::DamageMultiplier;
-        shield.EController = root.Get<SwipeEnemyController>();
-        shield.Rends.push_back(&plate.Add<MeshRenderer>(models::ShieldPlate()));
-        plate.Add<BoxCollider>(Vec3(8, 4, 1));
-    });
+    static const Template made("BattleArmouredBomber", Enemy([](Node& root) {
+                                   Flyer(root, models::AddBomber(root), 30, 0.6f, 26);
+                                   Node& plate = root.AddChild("Shield").At({0, 0, 9});
+                                   plate.Tag = "Enemy";
+                                   plate.Layer = layer::Aircraft;
+                                   auto& shield = plate.Add<HitShieldObject>();
+                                   shield.Type = ShieldType::DamageMultiplier;
+                                   shield.EController = root.Get<SwipeEnemyController>();
+                                   shield.Rends.push_back(&plate.Add<MeshRenderer>(models::ShieldPlate()));
+                                   plate.Add<BoxCollider>(Vec3(8, 4, 1));
+                               }));
     return made;
 }
 
@@ -172,7 +195,6 @@ void Grounded(Node& root, float hp, Vec3 muzzle)
     enemy.DeathFX = effects::BigExplosion();
     // Tall enough to meet the rounds at the flight level.
     root.Add<BoxCollider>(Vec3(7, 40, 7), Vec3(0, 18, 0));
-    root.Add<EnemyView>();
     if (Ref<WeaponModule> gun = ArmAt(root.AddChild("Muzzle").At(muzzle)).GetInChildren<WeaponModule>()) {
         gun->TriggerMode = true;
         enemy.Weapons.push_back(gun);
@@ -181,30 +203,30 @@ void Grounded(Node& root, float hp, Vec3 muzzle)
 
 const Template& GunPostEnemy()
 {
-    static const Template made("BattleGunPost", [](Node& root) {
-        root.Add<MeshRenderer>(models::GunPost());
-        Grounded(root, 24, {0, FlightY - GroundY, 3});
-    });
+    static const Template made("BattleGunPost", Enemy([](Node& root) {
+                                   root.Add<MeshRenderer>(models::GunPost());
+                                   Grounded(root, 24, {0, FlightY - GroundY, 3});
+                               }));
     return made;
 }
 
 /// A gunboat behind a plate that must be broken first.
 const Template& ShieldedGunboat()
 {
-    static const Template made("BattleGunboat", [](Node& root) {
-        models::AddGunboat(root);
-        Grounded(root, 40, {0, FlightY - GroundY, 10});
-        Node& plate = root.AddChild("Shield").At({0, FlightY - GroundY, 16});
-        plate.Tag = "Enemy";
-        plate.Layer = layer::Target;
-        auto& shield = plate.Add<HitShieldObject>();
-        shield.Type = ShieldType::DamageBlocker;
-        shield.MaxHP = shield.curHP = 30;
-        shield.EController = root.Get<SwipeEnemyController>();
-        shield.ExplosionTemplate = effects::Explosion();
-        shield.Rends.push_back(&plate.Add<MeshRenderer>(models::ShieldPlate()));
-        plate.Add<BoxCollider>(Vec3(8, 5, 1));
-    });
+    static const Template made("BattleGunboat", Enemy([](Node& root) {
+                                   models::AddGunboat(root);
+                                   Grounded(root, 40, {0, FlightY - GroundY, 10});
+                                   Node& plate = root.AddChild("Shield").At({0, FlightY - GroundY, 16});
+                                   plate.Tag = "Enemy";
+                                   plate.Layer = layer::Target;
+                                   auto& shield = plate.Add<HitShieldObject>();
+                                   shield.Type = ShieldType::DamageBlocker;
+                                   shield.MaxHP = shield.curHP = 30;
+                                   shield.EController = root.Get<SwipeEnemyController>();
+                                   shield.ExplosionTemplate = effects::Explosion();
+                                   shield.Rends.push_back(&plate.Add<MeshRenderer>(models::ShieldPlate()));
+                                   plate.Add<BoxCollider>(Vec3(8, 5, 1));
+                               }));
     return made;
 }
 
@@ -840,6 +862,9 @@ void AddBattle(Node& scene, const BattleDesign& design)
         weapons.AirAttackShadow = BomberShadow();
         weapons.AirAttackObject = AirBomb();
         weapons.AirAttackSocket = room.Cage->AddChild("AirAttackSocket").At({-70, FlightY, 20}).Turned({0, 90, 0});
+        // Its bombers set out from near the field's start however far the room has come, so they fly fast enough
+        // to reach the far end of the field in a few seconds.
+        weapons.FlightSpeed = 160;
         weapons.Mask = LayerMask::Of({layer::Steering});
         weapons.AirAttackRadiusMultiple = {5, 9};
         weapons.YPositionExplosion = FlightY;

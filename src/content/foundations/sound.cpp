@@ -1,5 +1,6 @@
 #include "content/foundations/sound.h"
 
+#include "foundations/sound/music_themes.h"
 #include "foundations/sound/sfx_manager.h"
 
 namespace larkwing::content {
@@ -34,7 +35,12 @@ void AddSoundManager(Node& core)
     sound.MusicSource = root.AddChild("Music").Add<AudioSource>();
     sound.SoundSource = root.AddChild("Effects").Add<AudioSource>();
     sound.MusicThemes = {
-        {"Menu", {AudioClip::Load("music/menu")}},
+        {std::string(themes::Menu), {AudioClip::Load("music/menu")}},
+        {std::string(themes::Ingame), {AudioClip::Load("music/raid")}},
+        {std::string(themes::QuestSpy), {AudioClip::Load("music/night")}},
+        {std::string(themes::QuestSpySaw), {AudioClip::Load("music/alarm")}},
+        {std::string(themes::Map), {AudioClip::Load("music/map")}},
+        {std::string(themes::Battle), {AudioClip::Load("music/battle")}},
     };
     sound.AwailableSources = {
         {"World", 0, WorldPlayer(), 32},

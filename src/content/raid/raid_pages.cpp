@@ -117,7 +117,8 @@ struct InfoPage {
 template <class Panel>
 InfoPage AddInfoPage(UIManager& pages, const std::string& name, void (*beforeShow)(Panel&) = nullptr)
 {
-    auto [page, content] = AddOverlay(pages, name);
+    // A result page puts the card away: the raid that it paused has ended.
+    auto [page, content] = AddOverlay(pages, name, 0.15f, {"PauseWindow"});
     kit::AddBackdrop(content, palette::Ink.WithAlpha(0.7f));
     Node& card = kit::AddCard(content, "Card", Place::Row(Anchor::Center, 16, 720, Margin));
     auto& panel = card.Add<Panel>();

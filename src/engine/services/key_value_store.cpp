@@ -150,22 +150,33 @@ int KeyValueStore::GetInt(std::string_view key, int fallback) const
     return number ? *number : fallback;
 }
 
+std::uint64_t KeyValueStore::Revision(std::string_view key) const
+{
+    const auto found = revisions_.find(key);
+    return found == revisions_.end() ? 0 : found->second;
+}
+
 void KeyValueStore::Set(std::string_view key, Value value)
 {
     entries_.insert_or_assign(std::string(key), std::move(value));
     changed_.emplace(key);
+    revisions_.insert_or_assign(std::string(key), ++lastRevision_);
 }
 
 void KeyValueStore::Delete(std::string_view key)
 {
-    if (entries_.erase(std::string(key)))
+    if (entries_.erase(std::string(key))) {
         changed_.emplace(key);
+        revisions_.insert_or_assign(std::string(key), ++lastRevision_);
+    }
 }
 
 void KeyValueStore::DeleteAll()
 {
-    for (const auto& [key, value] : entries_)
+    for (const auto& [key, value] : entries_) {
         changed_.insert(key);
+        revisions_.insert_or_assign(key, ++lastRevision_);
+    }
     entries_.clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -29,6 +30,8 @@ public:
     /// The fallback also stands for a value of the other type.
     std::string GetString(std::string_view key, std::string_view fallback = "") const;
     int GetInt(std::string_view key, int fallback = 0) const;
+    /// Changes whenever the key's value may have, so that what was read from it can be kept until then.
+    std::uint64_t Revision(std::string_view key) const;
 
     void SetString(std::string_view key, std::string text) { Set(key, std::move(text)); }
     void SetInt(std::string_view key, int number) { Set(key, number); }
@@ -51,6 +54,8 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
     std::map<std::string, Value, std::less<>> entries_;
     std::set<std::string> changed_;
+    std::map<std::string, std::uint64_t, std::less<>> revisions_;
+    std::uint64_t lastRevision_ = 0;
     int failedFlushes_ = 0;
 };
 

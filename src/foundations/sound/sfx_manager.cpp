@@ -131,6 +131,16 @@ void SFXManager::StopMusic()
     MusicSource->Stop();
 }
 
+std::optional<std::string> SFXManager::PlayingTheme() const
+{
+    if (currentMusicTheme < 0 || !canPlayBg || !MusicSource || !MusicSource->Clip)
+        return std::nullopt;
+    const MusicDictionary& theme = MusicThemes[static_cast<size_t>(currentMusicTheme)];
+    if (std::ranges::find(theme.Value, MusicSource->Clip) == theme.Value.end())
+        return std::nullopt;
+    return theme.Key;
+}
+
 AudioClipPtr SFXManager::PickClip(const AudioClips& clips)
 {
     if (clips.empty())

@@ -50,6 +50,8 @@ public:
     /// One clip, looping.
     void PlayBGMusic(const AudioClipPtr& clip);
     void StopMusic();
+    /// The key of the theme whose track the music source holds, unless the music is stopped.
+    std::optional<std::string> PlayingTheme() const;
 
     /// One-shots without a place; of several clips, a random one.
     void PlaySound(const AudioClipPtr& clip, float volume) { SoundSource->PlayOneShot(clip, volume); }

@@ -78,6 +78,12 @@ void GameCounterUI::ProcessLevelTurnOn()
     const std::string from = CounterFrom();
     const Ref<UIManager> pages = UIManager::Instance();
     if (from == "pause") {
+        // The raid may have ended while the numbers ran, as it does for a plane already going down: its result stays.
+        if (const Ref<GameManager> driver = GameManager::Instance(); driver && driver->ReturnToResult()) {
+            if (pages)
+                pages->HidePage("GameCounter");
+            return;
+        }
         const Ref<SFXManager> sound = SFXManager::Instance();
         const Ref<DataManager> data = DataManager::Instance();
         if (sound && data)

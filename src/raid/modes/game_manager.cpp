@@ -9,6 +9,7 @@
 #include "engine/services/services.h"
 #include "foundations/log.h"
 #include "foundations/pages/ui_manager.h"
+#include "foundations/sound/music_themes.h"
 #include "foundations/sound/sfx_manager.h"
 #include "foundations/time_scale_manager.h"
 #include "raid/modes/game_ui.h"
@@ -33,6 +34,14 @@ int GroupOf(SaveEnemyType type)
     if (kind < 0 || kind > 14)
         return -1;
     return kind <= 4 ? 0 : kind <= 8 ? 1 : 2;
+}
+
+void RestoreSoundVolume()
+{
+    const Ref<SFXManager> sound = SFXManager::Instance();
+    const Ref<DataManager> data = DataManager::Instance();
+    if (sound && data)
+        sound->SoundVolume = data->saveData.SoundVolume;
 }
 
 } // namespace
@@ -136,7 +145,7 @@ void GameManager::Start()
     Log::Write("End of showing elements!", LogColors::Blue, 18);
     StartRoutine(Intro());
     if (const Ref<SFXManager> sound = SFXManager::Instance())
-        sound->SwitchMusicTheme("Ingame");
+        sound->SwitchMusicTheme(themes::Ingame);
 }
 
 Routine GameManager::Intro()
@@ -194,11 +203,14 @@ Routine GameManager::MusicWait()
 {
     co_await Seconds(0.3f);
     if (const Ref<SFXManager> sound = SFXManager::Instance())
-        sound->SwitchMusicTheme("Ingame");
+        sound->SwitchMusicTheme(themes::Ingame);
 }
 
 void GameManager::Update()
 {
+    // A dialogue or a card that closes over the result page may ask the clock to run; an ended raid stays as it ended.
+    if (Ended() && GameScale() != resultScale_)
+        SetGameScale(resultScale_);
     const float delta = GameDelta();
     distPassed += delta * Speed;
     timePassed += delta;
@@ -235,6 +247,7 @@ void GameManager::Reinit()
     seePlayer = true;
     Score = Money = MoneyAchievements = 0;
     banked_ = false;
+    resultPage_.clear();
     CurrentState = GameState::Playing;
     BaseInit();
     InitGame();
@@ -247,11 +260,36 @@ void GameManager::Reinit()
 
 // The end of a raid
 
+bool GameManager::ShowResult(std::string page)
+{
+    if (Ended())
+        return false;
+    resultPage_ = std::move(page);
+    resultScale_ = GameScale();
+    // The pause page or a card may have silenced the effects just before; the result is no pause.
+    RestoreSoundVolume();
+    ShowPage(resultPage_);
+    return true;
+}
+
+bool GameManager::ReturnToResult()
+{
+    if (!Ended())
+        return false;
+    SetGameScale(resultScale_);
+    RestoreSoundVolume();
+    if (const Ref<UIManager> pages = UIManager::Instance(); pages && !pages->GetIsPageActive(resultPage_))
+        pages->ShowPage(resultPage_);
+    return true;
+}
+
 void GameManager::Defeat()
 {
+    if (Ended())
+        return;
     CurrentState = GameState::Defeat;
     SetGameScale(0);
-    ShowPage("DefeatWindow");
+    ShowResult("DefeatWindow");
     Services::KeyValues().Flush();
 }
 
@@ -276,6 +314,7 @@ void GameManager::ProcessContinueResult()
         analytics->MakeEvent("GAME", "RAID", "CONTINUED");
     Services::KeyValues().SetInt(ContinueAdsKey, 1);
     Services::KeyValues().Flush();
+    resultPage_.clear();
     partners::ContinueTerrain();
     CurrentState = GameState::Playing;
     SetGameScale(1);

@@ -119,6 +119,15 @@ public:
     virtual void Reinit();
 
     // The end of a raid.
+    /// A raid ends once, on one result page: a win or a defeat, whichever comes first. While it stands, the raid's
+    /// clock is the one it ended with, so that nothing opened over the page starts the raid again.
+    bool Ended() const { return !resultPage_.empty(); }
+    const std::string& ResultPage() const { return resultPage_; }
+    /// The raid ends on that page, shown at the present clock. False, and nothing is shown, once it has ended.
+    bool ShowResult(std::string page);
+    /// For a page that paused the raid and is closing: when the raid has ended meanwhile, its result page comes back
+    /// with its clock and the sound, and the answer is true; otherwise nothing happens.
+    bool ReturnToResult();
     virtual void Defeat();
     virtual void ProcessDefeatAnalytics();
     /// Banks the raid into the save. Once per raid, from a result page.
@@ -153,6 +162,8 @@ protected:
 
 private:
     bool banked_ = false;
+    std::string resultPage_;
+    float resultScale_ = 0;
 };
 
 } // namespace larkwing

@@ -98,7 +98,7 @@ bool PlayerController::OnHit(Ref<IBullet> bullet, bool)
         const Vec3 away = transform->Position() - node.Position();
         GameUI::Instance()->MakeDamageArrow({away.x, away.z});
     }
-    model.HpCurrent -= ToInt(hit->BulletDamage);
+    model.TakeHull(ToInt(hit->BulletDamage));
     if (model.HpCurrent <= 0 && IsAlive())
         SendDeathReason("bullet");
     return CheckForDeath();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 namespace larkwing::inline PlayerControllerSystem {
 
 /// The plane's flight stats, set from the balance at each installation and raised by upgrades. Fuel is counted in game
@@ -15,11 +17,14 @@ struct PlayerModel {
     float MaxSpeed = 13;
     float SideSpeed = 25;
     int HpMax = 100;
-    /// 0 or less is death.
+    /// 0 is death.
     int HpCurrent = 100;
     /// Cleared while the fuel-saving booster runs.
     bool CanSpendFuel = true;
     float FuelMax = 16;
+
+    /// The hull stops at 0, however hard a wreck is hit again.
+    void TakeHull(int points) { HpCurrent = std::max(0, HpCurrent - points); }
 
     float FuelCurrent() const { return fuelCurrent; }
     /// While fuel may not be spent, a lower value is refused unless the tank is full or over-full.

@@ -193,6 +193,9 @@ Routine EnemyController::WatchAttack()
 
 void EnemyController::CheckForShowingInfo()
 {
+    // A card over a raid that is ending would hold up its result; a later one of the kind shows it.
+    if (const IWorldRaid* raid = links::Raid(); raid && !(raid->IsPlaying() && raid->IsPlaneAlive()))
+        return;
     const Ref<DataManager> data = DataManager::Instance();
     if (!data)
         return;

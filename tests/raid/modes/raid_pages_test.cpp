@@ -178,6 +178,7 @@ TEST_F(RaidPagesTest, TheDefeatTallyAddsTheRaidThenTheAchievements)
         EXPECT_FLOAT_EQ(defeat.AchievementsLine->FillAmount, 1);
         EXPECT_EQ(Save().Money(), 1000) << "only leaving the page banks it";
         Pages().HidePage("DefeatWindow");
+        driver.Reinit(); // a raid is lost once
         game->Step(20);
     }
 }

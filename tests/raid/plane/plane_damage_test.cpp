@@ -177,5 +177,13 @@ TEST_F(PlaneDamageTest, OneDeathCostsOneLifeHoweverManyBlowsLandInItsFrame)
     EXPECT_EQ(probe::Lives(), 1);
 }
 
+TEST_F(PlaneDamageTest, TheHullStopsAtNothingHoweverHardTheWreckIsHit)
+{
+    plane->OnHit(Round(150), true);
+    EXPECT_EQ(Model().HpCurrent, 0);
+    plane->OnHit(Round(22), true);
+    EXPECT_EQ(Model().HpCurrent, 0) << "a wreck is hit again before it is gone";
+}
+
 } // namespace
 } // namespace larkwing

@@ -4,6 +4,7 @@
 #include "data/data_manager.h"
 #include "data/services/analytics_manager.h"
 #include "foundations/time_scale_manager.h"
+#include "menus/dialogues/dialogue_manager.h"
 #include "raid/modes/game_manager.h"
 #include "raid/plane/weapons/projectile.h"
 #include "raid/world/enemy_controller.h"
@@ -64,6 +65,35 @@ TEST_F(RaidLinkTest, AnEnemyReportsItsLifeAndDeathToTheRaidDriver)
     EXPECT_EQ(driver.TotalKilledNaval, 1);
     EXPECT_EQ(driver.GetEnemiesCount(), 0);
     EXPECT_TRUE(link.IsPlaying());
+}
+
+TEST_F(RaidLinkTest, AnEnemyWithADeathDialogueHoldsTheRaidUntilItIsTalkedThrough)
+{
+    data.UpdateBalance(
+        R"({"Planes":[{"Name":"Moth"}],"Missions":[{"MissionSystemName":"Origin"}],"Dialogues":[{"DialogueKey":"Down","PhrasesQueue":[
+        {"AuthorName":"Pilot","AuthorPhrase":"Got her!"},{"AuthorName":"Commander","AuthorPhrase":"Well flown."}]}]})");
+    DialogueManager& dialogues = Make<DialogueManager>();
+    game->Step(3);
+    int deaths = 0;
+    EnemyController& enemy = MakeWith<EnemyController>([](EnemyController& made) {
+        made.Model.WeapInfos.resize(1);
+        made.Model.CurrentHP = made.Model.MaxHP = 10;
+        made.HasDialogueAfterDeath = true;
+        made.DialogueAfterDeathKey = "Down";
+    });
+    enemy.EventOnDeath.AddListener(enemy, [&] { ++deaths; });
+    enemy.Init();
+    game->Step(1);
+
+    LinkShot& shot = Make<LinkShot>();
+    shot.Data.BulletDamage = 20;
+    enemy.OnHit(Ref<IBullet>(&shot), false);
+    EXPECT_EQ(clock.GetScale(), 0);
+    EXPECT_THAT(dialogues.phrases, testing::SizeIs(1)) << "the first phrase is up";
+    dialogues.ProccessDialogue();
+    EXPECT_EQ(deaths, 0);
+    dialogues.ProccessDialogue();
+    EXPECT_EQ(deaths, 1) << "the death's events come with the dialogue's end";
 }
 
 } // namespace

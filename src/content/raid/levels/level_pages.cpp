@@ -18,11 +18,19 @@ namespace {
 
 using kit::Margin;
 
-/// Only the level's own tasks have a place for their star, side by side in the middle.
-void SpaceTasks(const std::vector<Ref<Node>>& sockets)
+/// Only the level's own tasks have a place for their star, side by side in the middle. A level without any tells
+/// about itself there instead.
+void SpaceTasks(const std::vector<Ref<Node>>& sockets, Node& about)
 {
     const Ref<DataManager> data = DataManager::Instance();
     const Record<MissionData> mission = data ? data->GetMissionDataByLevelName(Scenes::Current()) : nullptr;
+    about.SetActive(mission && std::ranges::none_of(mission->Tasks, [](const QuestTaskData& task) {
+                        return !task.TaskDescription.empty();
+                    }));
+    if (mission) {
+        about.Find("Name")->Get<Label>()->Text = mission->MissionName;
+        about.Find("Description")->Get<Label>()->Text = mission->MissionDescription;
+    }
     std::vector<Ref<Node>> shown;
     for (size_t k = 0; k < sockets.size(); ++k) {
         const bool task = !mission || (k < mission->Tasks.size() && !mission->Tasks[k].TaskDescription.empty());
@@ -57,6 +65,11 @@ void AddWinPage(UIManager& pages)
             kit::AddLabel(socket, "Reward", Place::Centered({200, 56}, {0, 40}), "", kit::Figures(48), palette::Paper));
         win.Prices.emplace_back(price);
     }
+    // In the stars' place, for a level without tasks.
+    Node& about = AddWidget(row, "About", Place::Fill());
+    kit::AddLabel(about, "Name", Place::Row(Anchor::Top, 0, 64), "", kit::Heading(48), palette::Paper);
+    kit::AddLabel(about, "Description", Place::Row(Anchor::Top, -80, 120), "", kit::Body(28, Align::Center),
+                  palette::Faded);
     // Between the stars and the buttons, clear of both.
     win.TaskTextField = kit::AddLabel(panel, "Task", Place::Row(Anchor::Top, -356, 104, 48), "",
                                       kit::Body(30, Align::Center), palette::Paper);
@@ -71,7 +84,7 @@ void AddWinPage(UIManager& pages)
     WhileShown(exit, page, [&win] { win.MakeExit(); });
     page.CalledOnStart = true;
     page.OnShowEvent.Bind(win, [&win] { win.OnLoaded(); });
-    page.OnShowEvent.Bind(win, [sockets] { SpaceTasks(sockets); });
+    page.OnShowEvent.Bind(win, [sockets, &about] { SpaceTasks(sockets, about); });
 }
 
 /// What lost the level, for the line under the title: each level has its own way to lose.

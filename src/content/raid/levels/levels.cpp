@@ -355,6 +355,8 @@ const Template& PhotoTarget()
 class RaidBoss final : public Component {
 public:
     std::string Kind;
+    /// Played as it falls; empty for none.
+    std::string DeathDialogue;
 
 private:
     void Update() override
@@ -364,6 +366,8 @@ private:
                 continue;
             // The pool brings the same boss back on a new try; it is bound once.
             bound_.push_back(enemy);
+            enemy->HasDialogueAfterDeath = !DeathDialogue.empty();
+            enemy->DialogueAfterDeathKey = DeathDialogue;
             enemy->EventOnDeath.Bind(*this, [this] { StartRoutine(EndOfLevel()); });
         }
     }
@@ -439,7 +443,8 @@ void BuildFuelRunScene(Node& scene)
         parts.emplace_back("FuelPart" + ToText(i), std::move(plan));
     }
     LayParts(level, parts);
-    AddFinish(*level.Terrain.HavingParts.back(), 120);
+    // Far enough that a tank run dry down the middle, canisters missed, comes down in the sea short of the buoys.
+    AddFinish(*level.Terrain.HavingParts.back(), 220);
     driver->TimeLeftText = AddTimer(level.Scene);
     Open(level);
 }
@@ -477,7 +482,9 @@ void BuildScriptedMissionScene(Node& scene)
     LayParts(level, parts);
     driver->Dialogues.emplace_back(AddDialogueTrigger(*level.Terrain.HavingParts[2], 40, "MissionContact"));
     driver->Dialogues.emplace_back(AddDialogueTrigger(*level.Terrain.HavingParts[4], 20, "MissionFortress"));
-    level.Raid.Add<RaidBoss>().Kind = "AirCastle";
+    auto& boss = level.Raid.Add<RaidBoss>();
+    boss.Kind = "AirCastle";
+    boss.DeathDialogue = "MissionFortressDown";
     // The gauges stay down while the intro flies in and come up with each start of play.
     auto& actions = level.Raid.Add<ActionsOnStart>();
     auto& gauges = level.Raid.Add<LevelActions>();

@@ -1,6 +1,7 @@
 #include "content/raid/world/raid_link.h"
 
 #include "engine/ui/label.h"
+#include "menus/dialogues/dialogue_manager.h"
 #include "menus/tutorial_manager.h"
 #include "raid/modes/game_manager.h"
 #include "raid/modes/game_ui.h"
@@ -103,10 +104,10 @@ void WorldRaidLink::MissionEndTrigger()
         Driver()->MissionEndTrigger();
 }
 
-bool WorldRaidLink::ShowDialogue(const std::string& /*key*/, std::function<void()> /*ended*/)
+bool WorldRaidLink::ShowDialogue(const std::string& key, std::function<void()> ended)
 {
-    // The raid has no dialogues yet; the enemy goes on without one.
-    return false;
+    const Ref<DialogueManager> dialogues = DialogueManager::Instance();
+    return dialogues && dialogues->ShowDialogue(key, std::move(ended));
 }
 
 void WorldRaidLink::ShowTerrainNames(const std::string& names)

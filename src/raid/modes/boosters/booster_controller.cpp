@@ -116,6 +116,9 @@ void BoosterController::CheckForShowingInfo()
 
 void ShowItemInfoOnce(const std::string& wikiName)
 {
+    // A card over a raid that is ending would hold up its result; a later one of the kind shows it.
+    if (!driver::RaidGoesOn())
+        return;
     const Ref<DataManager> data = DataManager::Instance();
     const ShowEnemy* entry = data ? data->GetShowEnemy(wikiName) : nullptr;
     if (!entry) {

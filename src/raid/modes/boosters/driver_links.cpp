@@ -1,6 +1,7 @@
 #include "raid/modes/boosters/driver_links.h"
 
 #include "raid/modes/game_manager.h"
+#include "raid/plane/player_controller.h"
 
 namespace larkwing::inline BoostersSystem::driver {
 namespace {
@@ -21,6 +22,15 @@ constexpr Counters counters[] = {
 };
 
 } // namespace
+
+bool RaidGoesOn()
+{
+    const Ref<GameManager> raid = GameManager::Instance();
+    if (!raid)
+        return true;
+    return raid->CurrentState == GameState::Playing && !raid->Ended() &&
+           !(raid->Player && raid->Player->model.HpCurrent <= 0);
+}
 
 bool SeesPlayer()
 {

@@ -5,6 +5,8 @@
 
 namespace larkwing::inline BoostersSystem::driver {
 
+/// The raid has not ended, nor is its plane coming down to end it. True where there is no raid.
+bool RaidGoesOn();
 bool SeesPlayer();
 void SetSeePlayer(bool seen);
 /// Straight into the raid's money, past the multiplier.

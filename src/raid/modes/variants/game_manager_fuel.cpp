@@ -89,7 +89,7 @@ void GameManagerFuel::Defeat()
 
 void GameManagerFuel::MissionEndTrigger()
 {
-    if (PassedLevel)
+    if (PassedLevel || Ended())
         return;
     PassedLevel = true;
     if (!glide::Finish(*this))
@@ -98,7 +98,7 @@ void GameManagerFuel::MissionEndTrigger()
     Gained2 = leftTime > 0;
     Log::Write(Concat("Picked:", PickedFuels, " generated:", GeneratedFuels), LogColors::Blue, 12);
     Gained3 = PickedFuels > 0 && static_cast<float>(GeneratedFuels) / static_cast<float>(PickedFuels) <= 1;
-    ShowPage("WinWindow");
+    ShowResult("WinWindow");
 }
 
 } // namespace larkwing

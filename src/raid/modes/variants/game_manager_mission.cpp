@@ -78,17 +78,15 @@ void GameManagerMission::DialogueBrifEnd()
 
 void GameManagerMission::MissionEndTrigger()
 {
-    if (PassedLevel)
+    if (PassedLevel || Ended())
         return;
     if (Player)
         Player->Untouchable = false;
     Log::Write("Got end of level");
-    // The level's one task is its end, reached: its record offers a reward for it, which would otherwise never pay.
-    Gained1 = true;
-    ShowPage("WinWindow");
     PassedLevel = true;
     CurrentState = GameState::Starting;
     SetGameScale(0);
+    ShowResult("WinWindow");
 }
 
 void GameManagerMission::Defeat()
@@ -98,11 +96,9 @@ void GameManagerMission::Defeat()
 
 void MissionEndTrigger::OnContactEnter(Collider& other)
 {
+    // The plane itself finishes the level even on its way down; any other part of it only while it has a hull.
     const Ref<PlayerController> plane = other.node.GetInParent<PlayerController>();
     if (other.node.Tag != "Player" && !(plane && plane->model.HpCurrent > 0))
-        return;
-    // A plane that is going down, out of fuel or shot to pieces, does not finish the level on its way.
-    if (plane && !plane->IsAlive())
         return;
     Log::Write("We have end the level!", LogColors::Green, 18);
     if (const Ref<GameManager> driver = GameManager::Instance())
@@ -142,7 +138,7 @@ void LevelActions::ReduceHp30()
     if (!driver || !driver->Player)
         return;
     PlayerController& plane = *driver->Player;
-    plane.model.HpCurrent -= static_cast<int>(static_cast<float>(plane.model.HpMax) * 0.3f);
+    plane.model.TakeHull(static_cast<int>(static_cast<float>(plane.model.HpMax) * 0.3f));
     plane.CheckForDeath();
 }
 

@@ -17,7 +17,7 @@ void GameManagerMissionNight::Awake()
 void GameManagerMissionNight::Start()
 {
     GameManagerMission::Start();
-    SwitchMusic("QuestSpy");
+    SwitchMusic(themes::QuestSpy);
     if (const Ref<SFXManager> sound = SFXManager::Instance())
         soundPlayer = sound->GetPlayer(1, "none");
     Beams.ClearTopRays(*this);
@@ -27,7 +27,7 @@ void GameManagerMissionNight::Start()
 void GameManagerMissionNight::InitGame()
 {
     GameManagerMission::InitGame();
-    SwitchMusic("QuestSpy");
+    SwitchMusic(themes::QuestSpy);
     StartRoutine(night::SpyMusicWait());
     Beams.ClearTopRays(*this);
     seePlayer = false;

@@ -65,7 +65,7 @@ void GameManagerNight::Start()
     StartRoutine(HookAtEndOfFrame());
     ShowCameraButton();
     PhotoTries = PhotoTriesMax;
-    SwitchMusic("QuestSpy");
+    SwitchMusic(themes::QuestSpy);
     if (const Ref<SFXManager> sound = SFXManager::Instance())
         soundPlayer = sound->GetPlayer(1, "none");
     Beams.ClearTopRays(*this);
@@ -158,7 +158,7 @@ void GameManagerNight::InitGame()
     PhotoTries = PhotoTriesMax;
     PassedLevel = seePlayerFirst = seePlayer = false;
     seePlayerLeft = 0;
-    SwitchMusic("QuestSpy");
+    SwitchMusic(themes::QuestSpy);
 
     ReleaseTargets();
     StartRoutine(night::SpyMusicWait());
@@ -296,7 +296,7 @@ void GameManagerNight::Update()
         if (seePlayerLeft <= 0) {
             seePlayer = false;
             seePlayerLeft = 0;
-            SwitchMusic("QuestSpy");
+            SwitchMusic(themes::QuestSpy);
             Beams.AnimateFrom(*this);
         }
         if (Player)
@@ -326,11 +326,13 @@ Routine GameManagerNight::UnpauseMusic()
 {
     co_await Seconds(0.3f);
     if (!PausePageShown())
-        SwitchMusic(seePlayer ? "QuestSpySaw" : "QuestSpy");
+        SwitchMusic(seePlayer ? themes::QuestSpySaw : themes::QuestSpy);
 }
 
 void GameManagerNight::Defeat()
 {
+    if (Ended())
+        return;
     if (soundPlayer)
         soundPlayer->StopPlaying();
     glide::Lose(*this);
@@ -338,7 +340,7 @@ void GameManagerNight::Defeat()
 
 void GameManagerNight::MissionEndTrigger()
 {
-    if (PassedLevel)
+    if (PassedLevel || Ended())
         return;
     PassedLevel = true;
     if (!glide::Finish(*this))
@@ -346,7 +348,7 @@ void GameManagerNight::MissionEndTrigger()
     Gained1 = true;
     Gained2 = !seePlayerFirst;
     Gained3 = HaveToPhoto <= 0;
-    ShowPage("WinWindow");
+    ShowResult("WinWindow");
 }
 
 } // namespace larkwing

@@ -182,6 +182,8 @@ Routine GameManagerTorpedo::LoseTimer()
 
 void GameManagerTorpedo::MissionEndTrigger()
 {
+    if (Ended())
+        return;
     if (TotalKilledNaval <= 0) {
         Defeat();
         return;
@@ -199,7 +201,7 @@ void GameManagerTorpedo::MissionEndTrigger()
     Gained1 = true;
     Gained2 = leftTime > 0;
     Gained3 = killedBossInAction;
-    ShowPage("WinWindow");
+    ShowResult("WinWindow");
 }
 
 } // namespace larkwing

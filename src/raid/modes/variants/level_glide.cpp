@@ -61,9 +61,12 @@ bool Finish(GameManager& driver)
 
 void Lose(GameManager& driver)
 {
+    // A level already won stays won, such as one whose plane went down as it crossed the line.
+    if (driver.Ended())
+        return;
     driver.CurrentState = GameState::Defeat;
     SetGameScale(0);
-    ShowPage("DefeatWindowMission");
+    driver.ShowResult("DefeatWindowMission");
     Log::Write("Got lose on the level");
     driver.Gained1 = driver.Gained2 = driver.Gained3 = false;
 }

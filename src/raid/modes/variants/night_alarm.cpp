@@ -1,6 +1,7 @@
 #include "raid/modes/variants/night_alarm.h"
 
 #include "foundations/log.h"
+#include "foundations/sound/music_themes.h"
 #include "foundations/sound/sfx_manager.h"
 #include "raid/modes/pause_ui.h"
 
@@ -24,7 +25,7 @@ Routine SpyMusicWait()
         co_return;
     co_await Seconds(0.3f);
     if (!PausePageShown())
-        SwitchMusic("QuestSpy");
+        SwitchMusic(themes::QuestSpy);
 }
 
 namespace {
@@ -34,7 +35,7 @@ Routine Syren(Ref<SFXManagerModule::SFXPlayer> player, AudioClipPtr clip)
     if (player)
         player->PlaySoundLong(clip);
     co_await Seconds(1);
-    SwitchMusic("QuestSpySaw");
+    SwitchMusic(themes::QuestSpySaw);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "foundations/prelude.h"
+#include "foundations/sound/music_themes.h"
 #include "foundations/sound/sfx_player.h"
 
 namespace larkwing::night {
