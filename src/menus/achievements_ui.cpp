@@ -38,21 +38,6 @@ void AchivementGroupAdapter::Clicked()
 
 namespace {
 
-std::string MissionNameOf(const std::string& systemName)
-{
-    const Ref<DataManager> data = DataManager::Instance();
-    if (!data)
-        return "";
-    for (const MissionData& mission : data->balanceData->Missions)
-        if (mission.MissionSystemName == systemName)
-            return mission.MissionName;
-    return "";
-}
-
-} // namespace
-
-namespace {
-
 void ShowStars(const Ref<Node>& parent, const std::function<bool(int)>& shown)
 {
     if (!parent)
@@ -100,16 +85,13 @@ void InstallReached(CardUI& card, const AchievementSaveData& saved)
     Fill(card, fraction);
 }
 
-void InstallUnreached(CardUI& card, const AchievementData& balance)
+void InstallUnreached(CardUI& card)
 {
     if (card.BgImage && card.NullSprite)
         card.BgImage->Sprite = card.NullSprite;
     ShowStars(card.StarsParent, [](int) { return false; });
     Fill(card, 0);
-    // A blank card would not say what wins its first star.
-    Say(card, balance.ValuesToGain.empty()
-                  ? ""
-                  : FillPlaces(balance.AchievementDescription, {ToText(balance.ValuesToGain.front())}));
+    Say(card, "");
 }
 
 void InstallPlayed(CardUI& card, const MissionSaveData& mission)
@@ -124,17 +106,17 @@ void InstallPlayed(CardUI& card, const MissionSaveData& mission)
             if (const Ref<Node> star = card.StarsMissionParent->Child(i); star && gained[i])
                 star->SetActive(true);
     }
-    Say(card, MissionNameOf(mission.MissionSystemName));
+    Say(card, "");
     Fill(card, 0);
 }
 
-void InstallUnplayed(CardUI& card, const MissionData& mission)
+void InstallUnplayed(CardUI& card)
 {
-    if (card.BgImage)
+    if (card.BgImage && card.NullSprite)
         card.BgImage->Sprite = card.NullSprite;
     ShowStars(card.StarsMissionParent, [](int) { return false; });
     Fill(card, 0);
-    Say(card, mission.MissionName);
+    Say(card, "");
 }
 
 } // namespace
@@ -144,11 +126,11 @@ void CardUI::Install()
     if (Data)
         InstallReached(*this, *Data);
     else if (DataBalance)
-        InstallUnreached(*this, *DataBalance);
+        InstallUnreached(*this);
     else if (DataMission)
         InstallPlayed(*this, *DataMission);
     else if (DataMissionBalance)
-        InstallUnplayed(*this, *DataMissionBalance);
+        InstallUnplayed(*this);
 }
 
 void AchievementsUI::OnStarted()
@@ -174,11 +156,9 @@ Ref<CardUI> AchievementsUI::MakeCard(const Ref<AchivementGroupAdapter>& tab, std
         return nullptr;
     Node& card = CardTemplate->Instantiate(CardsParent);
     const Ref<CardUI> ui = card.Get<CardUI>();
-    // The pile waits at the row's first place, hidden until its tab deals it; the row lies flat on the page.
-    if (const Ref<RectTransform> rect = card.Get<RectTransform>())
-        rect->SetAnchoredPosition({CardsStartPos, 0});
-    card.SetActive(false);
-    (void)tab;
+    // A tilted pile on the tab.
+    if (tab)
+        card.SetPosition(tab->node.Position() + Vec3(0, 0, 5));
     const float spread = saved ? 20.f : 10.f;
     card.SetLocalEulerAngles({0, 0, CosmeticRandom().Range(-spread, spread)});
     if (ui && ui->Icon) {
@@ -299,22 +279,34 @@ void AchievementsUI::MoveTabs(float c, bool dealing)
     PutAt(UniqueItemsGrouper, UniqueItemsStartSocket, UniqueItemsDownSocket, t);
 }
 
+namespace {
+
+/// Under another parent, where it stands; first among the children, so that the tab's own look stays over it.
+void Reparent(const Ref<RectTransform>& card, const Ref<Node>& parent, bool first)
+{
+    if (!card || !parent)
+        return;
+    card->node.SetParent(parent, true);
+    if (first)
+        card->node.SetSiblingIndex(0);
+}
+
+} // namespace
+
 Routine AchievementsUI::Deal(bool achievements)
 {
     proccessingAnimation = true;
-    auto& cards = achievements ? Achievements : Quests;
+    const auto& cards = achievements ? Achievements : Quests;
     const auto& others = achievements ? Quests : Achievements;
-    const Ref<AchivementGroupAdapter> otherTab = achievements ? QuestsGrouper : AchievementsGrouper;
-    (void)otherTab;
-    for (const Ref<RectTransform>& card : others)
-        if (card)
-            card->node.SetActive(false);
-    for (const Ref<RectTransform>& card : cards)
-        if (card)
-            card->node.SetActive(true);
+    // The other pile travels with its tab.
+    if (const Ref<AchivementGroupAdapter> otherTab = achievements ? QuestsGrouper : AchievementsGrouper)
+        for (const Ref<RectTransform>& card : others)
+            Reparent(card, otherTab->node, true);
     float c = 0.5f;
     if (CardsRect)
         CardsRect->SetSizeDelta({static_cast<float>(cards.size()) * WidhtForEachCard + 40, CardsRect->SizeDelta().y});
+    if (Horizontal)
+        Horizontal->SetOffset(0);
     std::vector<std::pair<Vec2, Vec2>> paths;
     for (size_t i = 0; i < cards.size(); ++i) {
         const Vec2 start = cards[i] ? cards[i]->AnchoredPosition() : Vec2();
@@ -325,8 +317,8 @@ Routine AchievementsUI::Deal(bool achievements)
     while (true) {
         for (size_t i = 0; i < cards.size(); ++i)
             if (cards[i])
-                cards[i]->SetAnchoredPosition(Lerp(paths[i].first, paths[i].second, c));
-        MoveTabs(c, true);
+                cards[i]->SetAnchoredPosition(Lerp(paths[i].first, paths[i].second, std::min(c, 1.f)));
+        MoveTabs(std::min(c, 1.f), true);
         if (c >= 1)
             break;
         c += EngineTime::UnscaledDelta();
@@ -341,21 +333,23 @@ Routine AchievementsUI::Gather(bool achievements)
 {
     if (achievements)
         proccessingAnimation = true;
-    auto& cards = achievements ? Achievements : Quests;
+    const auto& cards = achievements ? Achievements : Quests;
     const auto& others = achievements ? Quests : Achievements;
     const Ref<Node> socket = achievements ? AchievementsStartSocket : QuestsStartSocket;
     float c = 0.5f;
     if (CardsRect)
         CardsRect->SetSizeDelta({ContextBaseWidht, CardsRect->SizeDelta().y});
-    (void)socket;
-    std::vector<Vec2> starts;
+    if (Horizontal)
+        Horizontal->SetOffset(0);
+    const Vec3 target = socket ? socket->Position() + Vec3(0, 0, 5) : Vec3();
+    std::vector<Vec3> starts;
     for (const Ref<RectTransform>& card : cards)
-        starts.push_back(card ? card->AnchoredPosition() : Vec2());
+        starts.push_back(card ? card->node.Position() : Vec3());
     while (true) {
         for (size_t i = 0; i < cards.size(); ++i)
-            if (cards[i])
-                cards[i]->SetAnchoredPosition(Lerp(starts[i], Vec2(CardsStartPos, starts[i].y), c));
-        MoveTabs(c, false);
+            if (cards[i] && socket)
+                cards[i]->node.SetPosition(Lerp(starts[i], target, std::min(c, 1.f)));
+        MoveTabs(std::min(c, 1.f), false);
         if (c >= 1)
             break;
         c += EngineTime::UnscaledDelta();
@@ -363,12 +357,16 @@ Routine AchievementsUI::Gather(bool achievements)
     }
     (achievements ? openedAchievements : openedQuests) = false;
     cardsOpened = false;
-    for (const Ref<RectTransform>& card : cards)
-        if (card)
-            card->node.SetActive(false);
-    (void)others;
+    for (const Ref<RectTransform>& card : others)
+        Reparent(card, CardsParent, false);
     if (achievements)
         proccessingAnimation = false;
+}
+
+void AchievementsUI::LateUpdate()
+{
+    if (!proccessingAnimation && AchievementsGrouper && AchievementsGrouper->node.IsActive())
+        MoveTabs(cardsOpened ? 1 : 0, true);
 }
 
 void AchievementsUI::Update()

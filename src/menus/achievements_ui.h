@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 #include "foundations/dictionaries.h"
 #include "foundations/singleton.h"
 
@@ -54,6 +55,7 @@ public:
     const Template* CardTemplate = nullptr;
     Ref<Node> CardsParent;
     Ref<RectTransform> CardsRect;
+    Ref<ScrollView> Horizontal;
     float CardsStartPos = -258;
     float WidhtForEachCard = 234;
     float ContextBaseWidht = 757;
@@ -75,6 +77,8 @@ public:
 
 private:
     void Update() override;
+    /// Between motions the tabs keep to their sockets, also when the screen changes shape under them.
+    void LateUpdate() override;
 
     void InstantiateCards();
     void DestroyCards();

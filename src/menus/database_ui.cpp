@@ -173,6 +173,14 @@ void DatabasePopupUI::UpdateGroup()
     OnChangeBar();
 }
 
+void DatabasePopupUI::OnChangeBar()
+{
+    if (CurrentState != DBState::Items)
+        ListSlider{detatchedBar, bar}.ToSlider();
+    else if (detatchedBar && detatchedBar->node.IsActiveSelf())
+        detatchedBar->node.SetActive(false);
+}
+
 void DatabasePopupUI::DeselectAll()
 {
     for (const Ref<DatabaseItemController>& entry : Current())

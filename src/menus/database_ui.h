@@ -65,7 +65,8 @@ public:
     bool GetIsHaveBooster(std::string_view key) const;
     void OnClose();
     /// The list moved.
-    void OnChangeBar() { ListSlider{detatchedBar, bar}.ToSlider(); }
+    /// The slider stays away from the items' tab.
+    void OnChangeBar();
     /// The slider moved.
     void OnChangeDetachedBar() { ListSlider{detatchedBar, bar}.ToList(); }
 

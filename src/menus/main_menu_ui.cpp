@@ -46,13 +46,15 @@ void SetLabel(const Ref<Node>& label, bool shown, std::string_view missing, std:
 
 } // namespace
 
-void MainMenuUILegacy::OnEnable()
+void MainMenuUILegacy::OnPageEnabled()
 {
-    StartRoutine(BuyFirstPlaneWithDelay());
+    firstPlane_.Stop();
+    firstPlane_ = StartRoutine(BuyFirstPlaneWithDelay());
     SetActive(PlayAdsButton, false);
     const Ref<DataManager> data = DataManager::Instance();
     if (!data || !data->ParsedSaves) {
-        StartRoutine(WaitForSaveLoads());
+        saveWait_.Stop();
+        saveWait_ = StartRoutine(WaitForSaveLoads());
     } else {
         Log::Write("WE SHOWING THISS!!!!! ", LogColors::Green, 12);
         OptionsUI::ApplyQuality();

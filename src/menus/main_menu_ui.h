@@ -82,8 +82,11 @@ public:
     void CheckNewLabelDatabase();
     Ref<Node> GetNewLable(std::string_view name) const;
 
+    /// The page object's enable step: the first-plane grant and the advert's decision. The page lives on the kept
+    /// core, where its own object stays up between shows, so its content calls this each time it comes up.
+    void OnPageEnabled();
+
 private:
-    void OnEnable() override;
     void Update() override;
 
     void LoadMissionInfo();
@@ -98,6 +101,8 @@ private:
     void CheckForMissionSwitchHideShow();
     void StartRaid();
     Routine BuyFirstPlaneWithDelay();
+    /// One of each at a time, however quickly the page is shown again.
+    RoutineHandle firstPlane_, saveWait_;
 };
 
 } // namespace larkwing

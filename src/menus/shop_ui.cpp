@@ -221,11 +221,9 @@ void UpdatePanel::SetPanelData(std::string_view, const UpgradeData& upgrade, boo
 void UpdatePanel::MakeDecisionHaving()
 {
     if (havingPlane) {
-        // A folded row still says what it sells: its name until it is fitted, then what it does.
-        if (HavingText) {
-            HavingText->node.SetActive(true);
-            HavingText->Text = havingUpgrade ? data.Description : data.DescriptionName;
-        }
+        // What is fitted says what it does; what is not offers itself at its price.
+        if (HavingText)
+            HavingText->node.SetActive(havingUpgrade);
         SetActive(BuyButton, !havingUpgrade);
         if (BuyButtonPrice)
             BuyButtonPrice->node.SetActive(!havingUpgrade);

@@ -13,6 +13,7 @@
 #include "menus/shop_ui.h"
 #include "raid/modes/game_manager.h"
 #include "raid/modes/game_ui.h"
+#include "raid/modes/items/active_items_manager.h"
 #include "raid/plane/input/input_manager.h"
 #include "raid/plane/player_controller.h"
 #include "raid/plane/weapons/weapon_manager.h"
@@ -291,23 +292,83 @@ void TutorialManager::FitLessonWeapons()
         return;
     for (const std::string& name : LessonUpgrades)
         data->ApplyUpgrade(*plane, name);
+    fitted_ = true;
+    if (const Ref<WeaponSystem::WeaponManager> weapons = plane->WeaponManager)
+        fittedWeapons_ = !weapons->SecondaryWeapons.empty() ? Ref<Object>(weapons->SecondaryWeapons.front())
+                                                            : Ref<Object>(weapons->AdditionalWeapon);
 }
 
 void TutorialManager::InstallControls()
 {
+    controlsWanted_ = true;
     const Ref<InputManager> input = InputManager::Instance();
     if (!input)
         return;
+    controlsOn_ = input->CurrentInput();
     input->MovingAxisX().AddListener(*this, [this](float value) { MoveHorizontal(value); });
     input->MovingAxisY().AddListener(*this, [this](float value) { MoveVertical(value); });
     input->Button1().AddListener(*this, [this] { FireStarted(); });
     input->Button2().AddListener(*this, [this] { LaunchedAdditional(); });
     input->Button3().AddListener(*this, [this] { LaunchedAdditional(); });
-    // A new pilot carries no items yet, so a press on any slot shows that the lesson was taken.
+}
+
+void TutorialManager::LendLessonItem()
+{
+    const Ref<DataManager> data = DataManager::Instance();
+    const Ref<ActiveItemsManager> items = ActiveItemsManager::Instance();
+    if (!items)
+        return;
+    itemsUsedBefore_ = 0;
+    for (const EquippedItemInfo& item : items->EquippedItems)
+        itemsUsedBefore_ = std::max(itemsUsedBefore_, item.LastItemUsing);
+    // A pilot who carries an item already learns on that one.
+    if (LessonItem.empty() || !data || lent_ ||
+        std::ranges::any_of(items->EquippedItems, [](const EquippedItemInfo& item) { return item.ItemCount > 0; }))
+        return;
+    SaveData& save = data->saveData;
+    madeHaving_ = !data->GetHavingItem(LessonItem);
+    if (madeHaving_)
+        save.HavingItems.push_back({LessonItem, 0});
+    HavingItem& having = *data->GetHavingItem(LessonItem);
+    having.ItemCount += 1;
+    lentCount_ = having.ItemCount;
+    equippedLent_ = std::ranges::find(save.EquippedItems, LessonItem) == save.EquippedItems.end();
+    if (equippedLent_)
+        save.EquippedItems.insert(save.EquippedItems.begin(), LessonItem);
+    lent_ = true;
+    items->InitItems();
     if (HudManager)
-        for (const Ref<Button>& slot : HudManager->ActiveItemButtons)
-            if (slot)
-                slot->OnClick.AddListener(*this, [this] { MakeActiveItem(); });
+        HudManager->InitItems();
+}
+
+void TutorialManager::ReturnLessonItem()
+{
+    const Ref<DataManager> data = DataManager::Instance();
+    if (!lent_ || !data)
+        return;
+    lent_ = false;
+    HavingItem* having = data->GetHavingItem(LessonItem);
+    // An unused loan goes back; a used one was spent by its use.
+    if (having && having->ItemCount >= lentCount_)
+        having->ItemCount -= 1;
+    if (!having || having->ItemCount <= 0) {
+        if (equippedLent_)
+            data->UnequipItem(LessonItem);
+        if (madeHaving_)
+            std::erase_if(data->saveData.HavingItems,
+                          [this](const HavingItem& item) { return item.ItemName == LessonItem; });
+    }
+    // A periodic save may have written the loan.
+    data->SaveUserData();
+}
+
+void TutorialManager::CheckItemUsed()
+{
+    const Ref<ActiveItemsManager> items = ActiveItemsManager::Instance();
+    if (items && std::ranges::any_of(items->EquippedItems, [this](const EquippedItemInfo& item) {
+            return item.LastItemUsing > itemsUsedBefore_;
+        }))
+        MakeActiveItem();
 }
 
 void TutorialManager::SetMoneyText()
@@ -362,9 +423,19 @@ void TutorialManager::Update()
     if (step < 1 || step > 21 || CurrentStep == Step::UIStartRaid)
         return;
     if (InRaid()) {
+        // A continue or a new try rebuilds the input and the plane, and with them what the lessons hung on them.
+        const Ref<InputManager> input = InputManager::Instance();
+        if (controlsWanted_ && input && input->CurrentInput() != controlsOn_) {
+            Log::Write("The input was rebuilt: the lessons listen to the new one", LogColors::Grey, 12);
+            InstallControls();
+        }
+        if (fitted_ && !fittedWeapons_)
+            FitLessonWeapons();
         KeepPlaneFlying();
         FollowPlane();
     }
+    if (CurrentStep == Step::GameActiveItemUse)
+        CheckItemUsed();
     if (CurrentStep == Step::GameFuelPick)
         SpawnPickupEvery8s(BarrelTemplate);
     if (CurrentStep == Step::GameHpPick || CurrentStep == Step::GameActiveItemUse)
@@ -517,6 +588,7 @@ void TutorialManager::Advance()
                     if (const Ref<Node> bar = HudManager->ActiveItemButtons.front()->node.Parent())
                         bar->SetActive(true);
                 CurrentStep = Step::GameActiveItemUse;
+                LendLessonItem();
                 ShowHelpHud();
                 SetActive(ActiveItemHelper, true);
             };
@@ -524,6 +596,7 @@ void TutorialManager::Advance()
         break;
     case Step::GameActiveItemUse:
         if (usedActiveItem) {
+            ReturnLessonItem();
             openedShop = usedActiveItem = false;
             HideAllHelpers();
             HideHelpHud();
@@ -704,6 +777,7 @@ Routine TutorialManager::Skipping()
     Log::Write("Called skip tutorial!", LogColors::Blue, 18);
     Passed = true;
     Milestone("skiped", "There is no analytics manager. fix it");
+    ReturnLessonItem();
     Services::KeyValues().SetInt("TutorialPassed", 1);
     Services::KeyValues().Flush();
     openedRaid = true;

@@ -69,6 +69,8 @@ public:
     Ref<Image> FadePanel;
     /// Fitted to the plane for the first flight alone, so that the rockets' lesson has rockets to fire.
     std::vector<std::string> LessonUpgrades;
+    /// Lent to a pilot whose slots are empty, for the lesson of the items, and taken back after it.
+    std::string LessonItem;
 
     // Hooks of the raid
     void MoveHorizontal(float value);
@@ -136,7 +138,21 @@ private:
     /// steering lessons also count how the plane itself moves, as a share of its full speed.
     void FollowPlane();
 
+    /// The items' lesson: a slot with something in it, and a use of it.
+    void LendLessonItem();
+    void ReturnLessonItem();
+    void CheckItemUsed();
+
     bool ending_ = false;
+    /// Each new input source comes with new events, which are subscribed to again.
+    bool controlsWanted_ = false;
+    Ref<Object> controlsOn_;
+    /// The plane as the rockets' lesson fitted it; a continue rebuilds it from the balance.
+    Ref<Object> fittedWeapons_;
+    bool fitted_ = false;
+    bool lent_ = false, equippedLent_ = false, madeHaving_ = false;
+    int lentCount_ = 0;
+    float itemsUsedBefore_ = 0;
     std::optional<Vec3> lastPlaneAt_;
     float swingLow_ = 0, swingHigh_ = 0;
 };

@@ -8,11 +8,13 @@
 #include "engine/services/services.h"
 #include "engine/ui/scroll_view.h"
 #include "foundations/pages/ui_manager.h"
+#include "menus/achievement_manager.h"
 #include "menus/achievements_ui.h"
 #include "menus/shop_ui.h"
 #include "menus/tutorial_manager.h"
 #include "raid/modes/game_manager.h"
 #include "raid/modes/game_ui.h"
+#include "raid/modes/items/active_items_manager.h"
 #include "raid/plane/player_controller.h"
 
 namespace larkwing {
@@ -120,6 +122,26 @@ protected:
         };
     }
 
+    /// A ram: the plane is lost at once, and the spare life brings it back through the countdown.
+    void LoseALife()
+    {
+        Release();
+        PlayerController& plane = *GameManager::Instance()->Player;
+        plane.model.HpCurrent = 0;
+        ASSERT_TRUE(plane.CheckForDeath());
+        ASSERT_TRUE(game->StepUntil([&] { return game->Shows("GameCounter"); }, 500));
+        ASSERT_TRUE(game->StepUntil([&] { return !game->Shows("GameCounter") && plane.IsAlive(); }, 1000));
+        game->Step(10);
+    }
+
+    /// Flies the lesson, losing a life as it reaches that one.
+    bool Lesson(Step step, const std::function<Vec2(int frame)>& finger, int maxFrames = 3000)
+    {
+        if (step == crashIn_ && Now() == step)
+            LoseALife();
+        return FlyUntilPast(step, finger, maxFrames);
+    }
+
     /// Every lesson of the raid, then the hangar's and the loadout's, into the first real raid.
     void FlyEveryLesson()
     {
@@ -127,25 +149,62 @@ protected:
         game->StepSeconds(2);
         const float w = Screen::Width() * 0.3f;
         const float h = Screen::Height() * 0.12f;
-        ASSERT_TRUE(FlyUntilPast(Step::GameMoveLeftRight, Swing({w, 0})));
-        ASSERT_TRUE(FlyUntilPast(Step::GameMoveForwardBack, Swing({0, h})));
-        ASSERT_TRUE(FlyUntilPast(Step::GameMoveBarel, Swing({w, 0})));
-        ASSERT_TRUE(FlyUntilPast(Step::GameMoveLoop, Swing({0, h})));
-        ASSERT_TRUE(FlyUntilPast(Step::GameFire, Swing({w * 0.3f, 0})));
+        ASSERT_TRUE(Lesson(Step::GameMoveLeftRight, Swing({w, 0})));
+        ASSERT_TRUE(Lesson(Step::GameMoveForwardBack, Swing({0, h})));
+        ASSERT_TRUE(Lesson(Step::GameMoveBarel, Swing({w, 0})));
+        ASSERT_TRUE(Lesson(Step::GameMoveLoop, Swing({0, h})));
+        ASSERT_TRUE(Lesson(Step::GameFire, Swing({w * 0.3f, 0})));
         // Fire until the guns lock, then let them cool.
+        if (crashIn_ == Step::GameOverheat)
+            LoseALife();
         for (int round = 0; round < 6 && Now() == Step::GameOverheat; ++round) {
             FlyUntilPast(Step::GameOverheat, Swing({w * 0.3f, 0}), 400);
             game->StepSeconds(4);
         }
         ASSERT_EQ(Now(), Step::GameBombMissile);
+        if (crashIn_ == Step::GameBombMissile)
+            LoseALife();
         game->Tap("Secondary");
         game->Step(3);
-        ASSERT_TRUE(FlyUntilPast(Step::GameKill, Chase("EnemyController", "Balloon", 40)));
-        ASSERT_TRUE(FlyUntilPast(Step::GameFuelPick, Chase("FuelController")));
-        ASSERT_TRUE(FlyUntilPast(Step::GameHpPick, Chase("RepairController")));
+        ASSERT_TRUE(Lesson(Step::GameKill, Chase("EnemyController", "Balloon", 40)));
+        ASSERT_TRUE(Lesson(Step::GameFuelPick, Chase("FuelController")));
+        if (missRepair_) {
+            // Away from the kit until it has gone by; another comes within the lesson's 8 s.
+            if (crashIn_ == Step::GameHpPick)
+                LoseALife();
+            ASSERT_TRUE(game->StepUntil([&] { return !game->NodesWith("RepairController").empty(); }, 500));
+            const Vec2 aside{Screen::Width() * 0.05f, Screen::Height() * 0.2f};
+            const Vec2 other{Screen::Width() * 0.95f, Screen::Height() * 0.2f};
+            const float kitX = game->Project(game->NodesWith("RepairController").front()->Position()).x;
+            const Vec2 away = kitX > Screen::Width() * 0.5f ? aside : other;
+            for (int frame = 0; frame < 500 && !game->NodesWith("RepairController").empty(); ++frame) {
+                Hold(away);
+                game->Step();
+            }
+            Release();
+            ASSERT_EQ(Now(), Step::GameHpPick);
+            ASSERT_TRUE(FlyUntilPast(Step::GameHpPick, Chase("RepairController"), 12 * 50))
+                << "a new repair kit comes within 8 s";
+        } else {
+            ASSERT_TRUE(Lesson(Step::GameHpPick, Chase("RepairController")));
+        }
         ASSERT_EQ(Now(), Step::GameActiveItemUse);
+        if (crashIn_ == Step::GameActiveItemUse)
+            LoseALife();
+        const ActiveItemsManager& items = *ActiveItemsManager::Instance();
+        ASSERT_FALSE(items.EquippedItems.empty()) << "the lesson's slot holds an item";
+        EXPECT_GT(items.EquippedItems.front().ItemCount, 0);
+        if (skipAtItems_) {
+            DataManager::Instance()->SaveUserData(); // as the periodic save may, with the loan in the slot
+            Press("Skip");
+            ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MainMenu" && game->Shows("MainMenu"); }));
+            return;
+        }
         game->Tap("Item1");
         ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu") && Now() == Step::UIShopOpen; }));
+        EXPECT_THAT(Save().EquippedItems, IsEmpty()) << "the lesson's item was lent, and used";
+        EXPECT_TRUE(
+            std::ranges::all_of(Save().HavingItems, [](const HavingItem& item) { return item.ItemCount == 0; }));
         const int money = Save().Money();
         Press("Action"); // to the hangar
         ASSERT_TRUE(game->Shows("ShopUI"));
@@ -182,12 +241,38 @@ protected:
     }
 
     std::optional<Vec2> held_;
+    Step crashIn_ = Step::None;
+    bool missRepair_ = false;
+    bool skipAtItems_ = false;
 };
 
 TEST_F(LessonsJourney, ANewPlayerByTouchFliesEveryLessonIntoTheFirstRealRaid)
 {
     StartAsNewPlayer();
     FlyEveryLesson();
+}
+
+TEST_F(LessonsJourney, ALifeLostInAnyLessonOfTheAirLeavesEveryLessonToBeFinished)
+{
+    for (const Step step : {Step::GameFire, Step::GameOverheat, Step::GameBombMissile, Step::GameKill, Step::GameHpPick,
+                            Step::GameActiveItemUse}) {
+        SCOPED_TRACE(Concat("a life lost in lesson ", static_cast<int>(step)));
+        crashIn_ = step;
+        missRepair_ = step == Step::GameHpPick;
+        StartAsNewPlayer();
+        FlyEveryLesson();
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+TEST_F(LessonsJourney, TheItemLentForItsLessonGoesBackWhenTheLessonsAreSkipped)
+{
+    skipAtItems_ = true;
+    StartAsNewPlayer();
+    FlyEveryLesson();
+    EXPECT_THAT(Save().EquippedItems, IsEmpty());
+    EXPECT_TRUE(std::ranges::all_of(Save().HavingItems, [](const HavingItem& item) { return item.ItemCount == 0; }));
 }
 
 TEST_F(LessonsJourney, ANewPlayerWithAMouseReadsTheControlsAndGoesOnToTheMenu)
@@ -279,6 +364,35 @@ TEST_F(MenusJourney, APlaneAnUpgradeAndAnItemBoughtFlyInTheNextRaid)
     const PlaneCharacteristics& effect = DataManager::Instance()->GetUpgradeData(fitted)->UpgradeEffect;
     EXPECT_EQ(raid.hullMax, plane.Characteristics.Hp + effect.Hp) << "the new plane flies, with " << fitted;
     EXPECT_EQ(raid.fuelMax, static_cast<float>(plane.Characteristics.FuelCapacity + effect.FuelCapacity));
+}
+
+TEST_F(MenusJourney, NextMissionOpensTheLoadoutOfTheNextMissionOverTheMenu)
+{
+    // The fuel run is open; the mission after it is not yet, and the way on shows all the same.
+    for (MissionSaveData& saved : Save().MissionsSaved)
+        saved.Available = true;
+    Save().MissionsSaved.push_back({.MissionSystemName = "FuelRun", .Available = true});
+    Save().SelectedMissionName = "FuelRun";
+    DataManager::Instance()->SaveUserData();
+    Open();
+    Press("PlayQuest");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().raid && game->State().raid->state == "Playing"; }));
+    ASSERT_EQ(game->State().scene, "FuelRun");
+    UIManager::Instance()->ShowPage("WinWindow"); // as the level's end does
+    ASSERT_TRUE(game->StepUntil([&] { return game->Shows("WinWindow"); }));
+    game->StepSeconds(1);
+
+    Press("Next");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MainMenu" && game->Shows("PreRaidUI"); }));
+    game->StepSeconds(2);
+    EXPECT_TRUE(game->Shows("PreRaidUI")) << testing::PrintToString(game->State().pages);
+    EXPECT_FALSE(game->Shows("LoadingUI"));
+    const MissionData& next = DataManager::Instance()->balanceData->Missions[2];
+    EXPECT_EQ(Save().SelectedMissionName, next.MissionSystemName);
+    Press("Back");
+    ASSERT_TRUE(game->Shows("MainMenu")) << "back from the loadout is the menu";
+    EXPECT_THAT(Widgets::Visible(), Contains(testing::Field(&WidgetReport::Text, next.MissionName)))
+        << "the menu's card shows the mission that START flies";
 }
 
 TEST_F(MenusJourney, TheHangarMarksTheTabWhosePanelIsOpenFromTheFirstShow)
@@ -409,6 +523,73 @@ TEST_F(MenusJourney, AnAchievementOfARaidShowsItsBannerItsIconAndItsCardAndPaysO
     EXPECT_EQ(Save().Money(), money + raid + rewards) << "paid once";
 }
 
+TEST_F(MenusJourney, TheTrophyCardsLieInPilesOnTheirTabsAndAreDealtAsTheTabsSlideAside)
+{
+    // All achievements but the last reached, one mission played; the rest not yet.
+    const std::vector<AchievementData>& achievements = DataManager::Instance()->balanceData->Achievements;
+    for (size_t i = 0; i + 1 < achievements.size(); ++i)
+        Save().AchievementLevels.push_back({.AchievementName = achievements[i].AchievementName, .AchievementLevel = 1});
+    Save().MissionsSaved.push_back({.MissionSystemName = "FuelRun", .Gain1 = true, .Available = true});
+    Press("Logbook");
+    Press("Trophies");
+    const AchievementsUI& page = *AchievementsUI::Instance();
+    const auto centre = [](const Ref<Node>& node) { return node->Get<RectTransform>()->ScreenRect().Center(); };
+    const auto cardsOf = [](const std::vector<Ref<RectTransform>>& group) {
+        std::vector<Ref<Node>> nodes;
+        for (const Ref<RectTransform>& card : group)
+            nodes.emplace_back(card->node);
+        return nodes;
+    };
+    ASSERT_FALSE(page.Achievements.empty());
+    ASSERT_FALSE(page.Quests.empty());
+    for (const auto& [tab, cards] : {std::pair(page.AchievementsGrouper, cardsOf(page.Achievements)),
+                                     std::pair(page.QuestsGrouper, cardsOf(page.Quests))})
+        for (const Ref<Node>& card : cards) {
+            SCOPED_TRACE(tab->GroupName);
+            EXPECT_TRUE(card->IsActive()) << "the pile is in view";
+            EXPECT_LT(glm::length(centre(card) - centre(tab->node)), 2.f) << "on its tab";
+        }
+    for (const Ref<RectTransform>& card : page.Achievements) {
+        const CardUI& ui = *card->node.Get<CardUI>();
+        if (!ui.Data) {
+            EXPECT_EQ(ui.Description->Text, "") << ui.DataBalance->AchievementName << " is not reached yet";
+        }
+    }
+    for (const Ref<RectTransform>& card : page.Quests)
+        EXPECT_EQ(card->node.Get<CardUI>()->Description->Text, "");
+
+    const Vec2 quests = centre(page.QuestsGrouper->node);
+    Press("Achievements");
+    EXPECT_TRUE(page.cardsOpened);
+    EXPECT_LT(centre(page.AchievementsGrouper->node).x, 0) << "the achievements' tab went off to the left";
+    EXPECT_LT(centre(page.QuestsGrouper->node).y, 0) << "the quests' tab went down";
+    for (const Ref<RectTransform>& card : page.Quests)
+        EXPECT_LT(centre(card->node).y, 0) << "its pile went with it";
+    // The dealt row starts on screen, and a reached card's words fit it.
+    EXPECT_GE(page.Achievements.front()->ScreenRect().Min.x, 0);
+    int fitted = 0;
+    for (const Ref<RectTransform>& card : page.Achievements) {
+        const CardUI& ui = *card->node.Get<CardUI>();
+        if (!ui.Data)
+            continue;
+        EXPECT_THAT(ui.Description->Text, HasSubstr("%"));
+        for (const WidgetReport& widget : Widgets::Visible())
+            if (widget.Widget == ui.Description->node) {
+                EXPECT_FALSE(widget.Overflows) << widget.Text;
+                ++fitted;
+            }
+    }
+    EXPECT_GT(fitted, 2) << "the cards in view were measured";
+
+    Press("Back");
+    EXPECT_FALSE(page.cardsOpened);
+    EXPECT_LT(glm::length(centre(page.QuestsGrouper->node) - quests), 2.f) << "back in its place";
+    for (const Ref<RectTransform>& card : page.Achievements)
+        EXPECT_LT(glm::length(centre(card->node) - centre(page.AchievementsGrouper->node)), 2.f) << "piled again";
+    Press("Back");
+    EXPECT_TRUE(game->Shows("LogbookUI"));
+}
+
 TEST_F(MenusJourney, AThirdStarOpensTheNightQuestAndTheTorpedoPlaneItsOwn)
 {
     const auto reachable = [](std::string_view name) {
@@ -444,21 +625,16 @@ TEST_F(MenusJourney, AThirdStarOpensTheNightQuestAndTheTorpedoPlaneItsOwn)
     ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }, 1000));
     game->StepSeconds(1);
     EXPECT_TRUE(startable("NightQuest"));
-    EXPECT_FALSE(startable("TorpedoQuest"));
 
+    // The torpedo mission is the Nakajima's: its briefing and its lock name the plane that opens it, and a player owns
+    // it from the first plane on.
+    const std::vector<MissionData>& missions = DataManager::Instance()->balanceData->Missions;
+    const MissionData& torpedo = *std::ranges::find(missions, "TorpedoQuest", &MissionData::MissionSystemName);
+    const std::string& plane = AchievementManager::Instance()->TorpedoPlaneMissionName;
+    EXPECT_THAT(torpedo.MissionDescription, HasSubstr(plane));
+    EXPECT_THAT(torpedo.LockedMissionReason, HasSubstr(plane));
+    ASSERT_NE(DataManager::Instance()->GetSavedPlaneData(plane), nullptr);
     Open();
-    Save().SetMoney(20000);
-    Press("Hangar");
-    Press("Open");
-    const auto& planes = DataManager::Instance()->balanceData->Planes;
-    const auto torpedo = std::ranges::find(planes, "Petrel", &PlaneData::Name);
-    ASSERT_NE(torpedo, planes.end());
-    for (auto i = planes.begin(); i != torpedo; ++i)
-        Press("Next");
-    Press("BuyPlane");
-    ASSERT_NE(DataManager::Instance()->GetSavedPlaneData("Petrel"), nullptr);
-    Press("Back");
-    Press("Back");
     EXPECT_TRUE(startable("TorpedoQuest"));
 }
 
@@ -477,6 +653,82 @@ TEST_F(MenusJourney, TheAdvertPaysAfterItsThreeSecondsAndIsRecorded)
     EXPECT_EQ(Save().CurrentDayCounter, 1);
     game->StepSeconds(5);
     EXPECT_EQ(Save().Money(), money + paid) << "a second press while it ran paid nothing more";
+}
+
+TEST_F(MenusJourney, EachShowOfTheMenuDecidesTheAdvertAndTheDayAnew)
+{
+    const auto advertShown = [] {
+        return std::ranges::any_of(Widgets::Visible(), [](const WidgetReport& widget) {
+            return widget.IsReachable && widget.Widget->Name == "Advert";
+        });
+    };
+    const auto awayAndBack = [&] {
+        Press("Logbook");
+        Press("Back");
+        ASSERT_TRUE(game->Shows("MainMenu"));
+    };
+    for (int watched = 1; watched <= 3; ++watched) {
+        SCOPED_TRACE(Concat("advert ", watched));
+        ASSERT_TRUE(advertShown());
+        game->Tap("Advert");
+        game->StepSeconds(3.5f);
+        ASSERT_EQ(Save().CurrentDayCounter, watched);
+        game->StepSeconds(3);
+        awayAndBack();
+        EXPECT_FALSE(advertShown()) << "not within the hour";
+        game->Clock().Skip(61 * 60);
+        awayAndBack();
+    }
+    EXPECT_FALSE(advertShown()) << "three a day";
+    game->Clock().Skip(24 * 3600);
+    awayAndBack();
+    EXPECT_TRUE(advertShown()) << "a new day";
+    EXPECT_EQ(Save().CurrentDayCounter, 0);
+}
+
+TEST_F(MenusJourney, TheLeaderboardListsTheBestScoresPostedFromThisDevice)
+{
+    const auto board = [&] {
+        Press("Logbook");
+        Press("Leaderboard");
+        EXPECT_TRUE(game->Shows("LeaderboardUI"));
+        std::vector<std::string> scores;
+        for (const WidgetReport& widget : Widgets::Visible())
+            if (widget.Widget->Name == "Score")
+                scores.push_back(widget.Text);
+        return scores;
+    };
+    EXPECT_THAT(board(), IsEmpty());
+    EXPECT_THAT(Widgets::Visible(), Contains(testing::Field(&WidgetReport::Text, "Fly a raid to post a score.")));
+    Press("Back");
+    Press("Back");
+
+    // Each raid posts the best score as it stands at its end, when the raid is banked.
+    for (const int best : {4200, 5100}) {
+        Save().Statistic.BestScore = best;
+        Press("Play");
+        ASSERT_TRUE(game->StepUntil([&] { return game->State().raid && game->State().raid->state == "Playing"; }));
+        PlayerController& plane = *GameManager::Instance()->Player;
+        plane.model.HpCurrent = 0; // shot down
+        ASSERT_TRUE(plane.CheckForDeath());
+        ASSERT_TRUE(game->StepUntil(
+            [&] {
+                return std::ranges::any_of(Widgets::Visible(), [](const WidgetReport& widget) {
+                    return widget.IsReachable && widget.Widget->Name == "Exit";
+                });
+            },
+            3000));
+        Press("Exit");
+        ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MainMenu" && game->Shows("MainMenu"); }));
+        game->StepSeconds(1);
+    }
+    EXPECT_THAT(board(), ElementsAre("5100", "4200"));
+    Press("Back");
+    EXPECT_TRUE(game->Shows("LogbookUI")) << "back from the board is the logbook";
+
+    // Kept on the device from one run to the next.
+    Open();
+    EXPECT_THAT(board(), ElementsAre("5100", "4200"));
 }
 
 TEST_F(MenusJourney, TheSketchTheDialsAndTheListsFollowAMouse)

@@ -267,6 +267,62 @@ TEST_F(MenuPagesTest, TheFillerShrinksWhatItListsOnlyOnScreensTallerThanItsPropo
     Screen::SetSize({540, 960});
 }
 
+TEST_F(MenuPagesTest, AnOwnedPlanesRowOffersWhatItLacksAndNamesWhatItHas)
+{
+    Open("ShopUI");
+    ShopUI& shop = *ShopUI::Instance();
+    shop.SetCurrentPlaneIndex(0);
+    shop.SwitchPlane();
+    game->Step(2);
+    ASSERT_NE(DataManager::Instance()->GetSavedPlaneData(DataManager::Instance()->balanceData->Planes[0].Name),
+              nullptr);
+    ASSERT_GE(shop.Rows().size(), 2u);
+    const std::string fitted = shop.Rows().front()->data.Name;
+    Save().SetMoney(100000);
+    shop.BuyUpgrade(fitted);
+    game->Step(2);
+    for (const Ref<UpdatePanel>& row : shop.Rows()) {
+        SCOPED_TRACE(row->data.Name);
+        const bool owned = row->data.Name == fitted;
+        for (const bool open : {false, true, false}) {
+            if (row->OpenedUpdate != open)
+                row->ButtonClicked();
+            EXPECT_EQ(row->HavingText->node.IsActiveSelf(), owned);
+            EXPECT_EQ(row->BuyButton->IsActiveSelf(), !owned);
+            EXPECT_EQ(row->BuyButtonPrice->node.IsActiveSelf(), !owned);
+        }
+        if (owned) {
+            EXPECT_EQ(row->HavingText->Text, row->data.Description);
+        }
+    }
+}
+
+TEST_F(MenuPagesTest, TheDatabasesSliderStaysAwayFromTheItemsTabHoweverLongItsList)
+{
+    DataManager& data = *DataManager::Instance();
+    BalanceData balance = *data.balanceData;
+    for (int i = 0; i < 20; ++i) {
+        ItemData extra = balance.Items.front();
+        extra.ItemSystemName += ToText(i);
+        extra.ItemNameWiki += ToText(i);
+        balance.Items.push_back(extra);
+    }
+    ++balance.BalanceVersion;
+    data.UpdateBalance(ToJson(balance));
+    Open("DatabasePopup");
+    DatabasePopupUI& database = *DatabasePopupUI::Instance();
+    EXPECT_TRUE(database.detatchedBar->node.IsActive()) << "the enemies' tab";
+    database.ClickedActiveItems();
+    game->Step(2);
+    ASSERT_GT(database.bar->MaxOffset(), 0) << "more items than the list shows at once";
+    EXPECT_FALSE(database.detatchedBar->node.IsActive());
+    database.ClickedBoosters();
+    game->Step(2);
+    database.ClickedEnemies();
+    game->Step(2);
+    EXPECT_TRUE(database.detatchedBar->node.IsActive()) << "back with the enemies";
+}
+
 TEST_F(MenuPagesTest, TheDatabasesSliderFollowsItsListAndEachTabStartsAtTheTop)
 {
     Open("DatabasePopup");

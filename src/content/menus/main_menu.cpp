@@ -54,6 +54,20 @@ private:
     }
 };
 
+/// The menu's page object stays up on the kept core from one show to the next; its content comes up at each show and
+/// brings the page's enable step with it.
+class EnabledWithTheContent final : public Component {
+public:
+    Ref<MainMenuUILegacy> Menu;
+
+private:
+    void OnEnable() override
+    {
+        if (Menu)
+            Menu->OnPageEnabled();
+    }
+};
+
 void AddMissionCard(Node& content, MainMenuUILegacy& menu)
 {
     Node& card = kit::AddPanel(content, "Mission", Place::Row(Anchor::Bottom, 368, 232, Margin));
@@ -179,6 +193,7 @@ void AddMainMenuPage(UIManager& pages)
     starts.Locked = menu.LockedObject;
     starts.Starts = {play, quest};
 
+    content.Add<EnabledWithTheContent>().Menu = menu;
     page.CalledOnStart = true;
     purse.Add<PurseFollowsTheSave>().Money = money;
     page.OnShowEvent.Bind(menu, [&menu] { menu.OnStarted(); });

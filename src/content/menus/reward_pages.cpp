@@ -4,6 +4,7 @@
 #include "data/data_manager.h"
 #include "data/services/authentication_manager.h"
 #include "menus/daily_reward_ui.h"
+#include "menus/leaderboard_ui.h"
 #include "menus/logbook_ui.h"
 #include "menus/options_ui.h"
 
@@ -203,6 +204,29 @@ Group AddGroup(Node& parent, const char* name, const char* caption, float y, std
     return {section, rows, arrow.node.Get<RectTransform>(), total};
 }
 
+/// The best scores of this device, one a row under its place.
+void AddLeaderboardPage(UIManager& pages)
+{
+    auto [page, content] = kit::AddPage(pages, "LeaderboardUI", {.Music = "Menu"});
+    auto& board = page.node.Add<LeaderboardUI>();
+    menus::AddHeader(content, "BEST SCORES", page, [&board] { board.BackPressed(); });
+    Node& sheet = kit::AddPanel(menus::AddBody(content, 200), "Sheet", Place::Fill());
+    Node& rows = AddWidget(sheet, "Rows", Place::Inset(16, 16, 16, 16));
+    for (size_t i = 0; i < AuthenticationManager::DeviceScoresKept; ++i) {
+        Node& row =
+            AddWidget(rows, Concat("Place", i + 1), Place::Row(Anchor::Top, -64.f * static_cast<float>(i), 64, 24));
+        kit::AddLabel(row, "Place", Place::Inset(0, 0, 240, 0), Concat(i + 1, "."), kit::Body(30), palette::Paper);
+        board.Scores.push_back(kit::AddLabel(row, "Score", Place::At(Anchor::Right, {}, {232, 64}), "",
+                                             kit::Figures(44, Align::End), palette::Brass));
+        board.Rows.emplace_back(row);
+    }
+    board.Empty = kit::AddLabel(sheet, "Empty", Place::Centered({560, 120}), "Fly a raid to post a score.",
+                                kit::Body(30, Align::Center), palette::Faded)
+                      .node;
+    page.CalledOnStart = true;
+    page.OnShowEvent.Bind(board, [&board] { board.OnStarted(); });
+}
+
 } // namespace
 
 void AddLogbookPage(UIManager& pages)
@@ -272,7 +296,10 @@ void AddLogbookPage(UIManager& pages)
     WhileShown(board, page, [] {
         if (const Ref<AuthenticationManager> auth = AuthenticationManager::Instance())
             auth->ShowScore();
+        if (const Ref<UIManager> pages = UIManager::Instance())
+            pages->ShowPage("LeaderboardUI");
     });
+    AddLeaderboardPage(pages);
     page.CalledOnStart = true;
     page.OnShowEvent.Bind(logbook, [&logbook] {
         if (logbook.contentBaseHeight == 0)

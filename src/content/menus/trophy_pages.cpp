@@ -24,11 +24,14 @@ namespace {
 using kit::Margin;
 using menus::WhileShown;
 
-/// The achievements' emblems, one by kind, in the order of the tracker's table.
+/// The achievements' emblems, one by kind, in the order of the tracker's table, then the missions', by which their
+/// cards are told apart.
 const std::pair<const char*, const char*> Emblems[] = {
-    {"BalloonsKilled", "star"}, {"BoatsKilled", "bomb"},   {"ZeppelingsKilled", "rocket"},
-    {"TanksKilled", "crack"},   {"PlanesKilled", "arrow"}, {"FirepointsKilled", "wrench"},
-    {"DistancePassed", "fuel"}, {"GoldCollected", "coin"},
+    {"BalloonsKilled", "star"},    {"BoatsKilled", "bomb"},   {"ZeppelingsKilled", "rocket"},
+    {"TanksKilled", "crack"},      {"PlanesKilled", "arrow"}, {"FirepointsKilled", "wrench"},
+    {"DistancePassed", "fuel"},    {"GoldCollected", "coin"}, {"FuelRun", "fuel"},
+    {"ScriptedMission", "target"}, {"NightMission", "eye"},   {"NightQuest", "camera"},
+    {"TorpedoQuest", "bomb"},
 };
 
 std::vector<SpriteDictionary> EmblemTable()
@@ -39,28 +42,31 @@ std::vector<SpriteDictionary> EmblemTable()
     return table;
 }
 
+constexpr Vec2 CardSize{216, 312};
+
 const Template& Card()
 {
     static const Template card("AchievementCard", [](Node& root) {
-        root.Add<RectTransform>(Place::Centered({216, 312}));
+        root.Add<RectTransform>(Place::Centered(CardSize));
         auto& ui = root.Add<CardUI>();
         root.Add<Image>(Picture::Load("kit/card"), Colors::White, 24);
         ui.BgImage = root.Get<Image>();
-        ui.Icon = kit::AddIcon(root, "item", Place::At(Anchor::Top, {0, -24}, {104, 104}), palette::Ink);
-        Node& stars = AddWidget(root, "Stars", Place::At(Anchor::Top, {0, -136}, {176, 40}));
+        ui.Icon = kit::AddIcon(root, "item", Place::At(Anchor::Top, {0, -20}, {88, 88}), palette::Ink);
+        Node& stars = AddWidget(root, "Stars", Place::At(Anchor::Top, {0, -116}, {176, 40}));
         for (int i = 0; i < 4; ++i)
             kit::AddIcon(stars, "star", Place::At(Anchor::Left, {static_cast<float>(i) * 44, 0}, {40, 40}),
                          palette::Brass)
                 .node.SetActive(false);
         ui.StarsParent = stars;
-        Node& missionStars = AddWidget(root, "MissionStars", Place::At(Anchor::Top, {0, -136}, {132, 40}));
+        Node& missionStars = AddWidget(root, "MissionStars", Place::At(Anchor::Top, {0, -116}, {132, 40}));
         for (int i = 0; i < 3; ++i)
             kit::AddIcon(missionStars, "star", Place::At(Anchor::Left, {static_cast<float>(i) * 44, 0}, {40, 40}),
                          palette::Brass)
                 .node.SetActive(false);
         ui.StarsMissionParent = missionStars;
+        // Room for four lines between the stars and the bar: the progress and the next reward.
         ui.Description =
-            kit::AddLabel(root, "Text", Place::Inset(16, 56, 16, 184), "", kit::Body(24, Align::Center), palette::Ink);
+            kit::AddLabel(root, "Text", Place::Inset(12, 50, 12, 160), "", kit::Body(22, Align::Center), palette::Ink);
         Node& bar = kit::AddSlot(root, "Progress", Place::Row(Anchor::Bottom, 20, 24, 20));
         ui.FillLine = AddWidget(bar, "Fill", Place::Fill(4)).Add<Image>(Picture::Load("kit/level"), palette::Brass, 8);
         ui.FillLine->FillAmount = 0;
@@ -68,6 +74,7 @@ const Template& Card()
     return card;
 }
 
+/// A pile's place on the table, as large as a card, with its name under it.
 AchivementGroupAdapter& AddGroupTab(Node& parent, const char* name, const char* caption, const Place& place)
 {
     Node& tab = kit::AddCard(parent, name, place);
@@ -76,14 +83,35 @@ AchivementGroupAdapter& AddGroupTab(Node& parent, const char* name, const char* 
     group.BgImage = tab.Get<Image>();
     group.HavingSprite = Picture::Load("kit/card");
     group.NotHavingSprite = Picture::Load("kit/slot");
-    group.CardText =
-        kit::AddLabel(tab, "Caption", Place::Row(Anchor::Bottom, 16, 40, 8), caption, kit::Strong(26), palette::Ink);
-    group.HavingTextColor = palette::Ink;
-    group.NotHavingTextColor = palette::Ink.WithAlpha(0.35f);
+    group.CardText = kit::Edged(kit::AddLabel(tab, "Caption", Place::At(Anchor::Bottom, {0, -44}, {236, 44}), caption,
+                                              kit::Strong(28), palette::Paper));
+    group.HavingTextColor = palette::Paper;
+    group.NotHavingTextColor = palette::Paper.WithAlpha(0.35f);
     group.BgImage->RaycastTarget = true;
     tab.Add<Button>().OnClick.Bind(group, [&group] { group.Clicked(); });
     return group;
 }
+
+/// A place on the table that a tab rests at or slides to, as large as the tab.
+Ref<Node> AddSocket(Node& parent, const char* name, Vec2 anchor, Vec2 offset)
+{
+    return AddWidget(parent, name, {anchor, anchor, Anchor::Center, offset, CardSize});
+}
+
+/// The dealt row lies over the piles: it takes presses only while a pile is dealt, so that a press on a pile reaches
+/// its tab beneath the cards.
+class RowTakesPressesWhenDealt final : public Component {
+public:
+    Ref<AchievementsUI> Page;
+    Ref<Image> Window;
+
+private:
+    void LateUpdate() override
+    {
+        if (Page && Window)
+            Window->RaycastTarget = Page->cardsOpened;
+    }
+};
 
 /// The paymaster goes on listening for the shop after it has said that there is no connection, but out of sight:
 /// a turning wheel beside that card would say the opposite, and its words lie under the card.
@@ -142,21 +170,37 @@ void AddAchievementsPage(UIManager& pages)
     trophies.SpritesDict = EmblemTable();
     menus::AddHeader(content, "TROPHY ROOM", page, [&trophies] { trophies.BackPressed(); });
     Node& table = AddWidget(content, "Table", Place::Inset(0, 160, 0, 232));
-    // The three piles, and the row that a pile is dealt into.
-    trophies.AchievementsGrouper =
-        AddGroupTab(table, "Achievements", "Achievements", Place::At(Anchor::Top, {-240, 0}, {216, 160}));
-    trophies.QuestsGrouper = AddGroupTab(table, "Quests", "Quests", Place::At(Anchor::Top, {0, 0}, {216, 160}));
-    trophies.UniqueItemsGrouper =
-        AddGroupTab(table, "UniqueItems", "Unique Items", Place::At(Anchor::Top, {240, 0}, {216, 160}));
+    // Three piles side by side; dealt, a pile's cards run in a row at the same height, while the achievements' tab
+    // slides off to the left and the other two down off the table.
+    const float level = 40;
+    const std::tuple<const char*, const char*, float> tabs[] = {
+        {"Achievements", "Achievements", -240}, {"Quests", "Quests", 0}, {"UniqueItems", "Unique Items", 240}};
+    std::vector<Ref<AchivementGroupAdapter>> groups;
+    for (const auto& [name, caption, x] : tabs)
+        groups.emplace_back(AddGroupTab(table, name, caption, Place::At(Anchor::Center, {x, level}, CardSize)));
+    trophies.AchievementsGrouper = groups[0];
+    trophies.QuestsGrouper = groups[1];
+    trophies.UniqueItemsGrouper = groups[2];
     for (const auto& [tab, icon] :
          {std::pair(trophies.AchievementsGrouper, "star"), std::pair(trophies.QuestsGrouper, "plane"),
           std::pair(trophies.UniqueItemsGrouper, "item")})
-        kit::AddIcon(tab->node, icon, Place::At(Anchor::Top, {0, -20}, {72, 72}), palette::Ink);
-    ScrollView& row = kit::AddList(table, "Row", Place::Inset(0, 0, 0, 184), 0);
+        kit::AddIcon(tab->node, icon, Place::Centered({96, 96}), palette::Ink.WithAlpha(0.5f));
+    trophies.AchievementsStartSocket = AddSocket(table, "AchievementsRest", Anchor::Center, {-240, level});
+    trophies.QuestsStartSocket = AddSocket(table, "QuestsRest", Anchor::Center, {0, level});
+    trophies.UniqueItemsStartSocket = AddSocket(table, "UniqueItemsRest", Anchor::Center, {240, level});
+    trophies.LeftGrouperSocket = AddSocket(table, "AchievementsAside", Anchor::Left, {-CardSize.x, level});
+    trophies.QuestsDownSocket = AddSocket(table, "QuestsDown", Anchor::Bottom, {0, -1.5f * CardSize.y});
+    trophies.UniqueItemsDownSocket = AddSocket(table, "UniqueItemsDown", Anchor::Bottom, {240, -1.5f * CardSize.y});
+
+    ScrollView& row = kit::AddList(table, "Row", Place::Fill(), 0);
     row.Horizontal = true;
     row.Content->node.Get<LayoutGroup>()->SetEnabled(false);
     row.Content->SetPlace({{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {trophies.ContextBaseWidht, 0}});
     trophies.CardsRect = row.Content;
+    trophies.Horizontal = row;
+    auto& presses = row.node.Add<RowTakesPressesWhenDealt>();
+    presses.Page = trophies;
+    presses.Window = row.node.Get<Image>();
     Node& cards = AddWidget(row.Content->node, "Cards", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {400, 0}, {0, 0}});
     trophies.CardsParent = cards;
     trophies.CardTemplate = &Card();
@@ -193,9 +237,8 @@ void LinkMenuPages(Node& core, UIManager& pages)
             menu->LittleMoneySprite = Picture::Load("icons/coin");
         }
     }
+    // The torpedo mission opens with the tracker's own plane, the Nakajima that the mission's briefing names and flies.
     auto& tracker = core.AddChild("Achievements").Add<AchievementManager>();
-    // The plane whose purchase opens the torpedo mission: the first of the balance carrying torpedoes.
-    tracker.TorpedoPlaneMissionName = "Petrel";
     if (const Ref<AchievementUI> banner = pages.node.GetInChildren<AchievementUI>(Inactive::Include))
         if (const Ref<AchievementsUI> trophies = pages.node.GetInChildren<AchievementsUI>(Inactive::Include))
             banner->achUI = trophies;

@@ -118,8 +118,8 @@ void AddLessons(Node& root, TutorialManager& tutorial)
     AddLesson(canvas, tutorial, Step::GameHpPick, "Repair", "REPAIRS", "Pick up the repair kit to mend the hull.",
               nullptr, nullptr, true);
     AddLesson(canvas, tutorial, Step::GameActiveItemUse, "Item", "ITEMS",
-              touch ? "Press an item slot. Items you buy before a raid wait there."
-                    : "Press an item slot, or 1. Items you buy before a raid wait there.",
+              touch ? "Press the item in its slot. Items you buy before a raid wait there."
+                    : "Press the item in its slot, or 1. Items you buy before a raid wait there.",
               nullptr, nullptr, true);
     AddLesson(canvas, tutorial, Step::UIShopOpen, "Hangar", "THE HANGAR",
               "Well flown. Planes and upgrades are bought in the hangar.", "OPEN THE HANGAR",
@@ -185,6 +185,7 @@ void BuildTutorialScene(Node& scene)
     tutorial.BarrelTemplate = FuelPickup();
     tutorial.RepairTemplate = RepairPickup();
     tutorial.LessonUpgrades = {"MissileRail2", "BombRail1-2"};
+    tutorial.LessonItem = "UltRestoring";
     tutorial.FuelBarrelsSocket = root.AddChild("PickupSocket");
     Node& target = world::Balloon().Instantiate(Ref<Node>(root));
     // It waits in the air ahead of the plane, where the guns reach it.

@@ -4,7 +4,46 @@
 #include "foundations/dictionaries.h"
 #include "foundations/log.h"
 
+#include <charconv>
+#include <sstream>
+
 namespace larkwing {
+namespace {
+
+/// Decimal numbers, one a word; anything else in the stored text is passed over.
+constexpr std::string_view DeviceScoresKey = "DeviceScores";
+
+std::vector<int> ReadScores(const std::string& text)
+{
+    std::vector<int> scores;
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+        int value = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error == std::errc() && end == word.data() + word.size())
+            scores.push_back(value);
+    }
+    return scores;
+}
+
+void KeepScore(int value)
+{
+    KeyValueStore& store = Services::KeyValues();
+    std::vector<int> scores = ReadScores(store.GetString(DeviceScoresKey));
+    if (std::ranges::find(scores, value) != scores.end())
+        return;
+    scores.push_back(value);
+    std::ranges::sort(scores, std::greater());
+    if (scores.size() > AuthenticationManager::DeviceScoresKept)
+        scores.resize(AuthenticationManager::DeviceScoresKept);
+    std::string text;
+    for (const int score : scores)
+        text += Concat(text.empty() ? "" : " ", score);
+    store.SetString(DeviceScoresKey, text);
+    store.Flush();
+}
+
+} // namespace
 
 void AuthenticationManager::Awake()
 {
@@ -37,8 +76,20 @@ void AuthenticationManager::Login()
 
 void AuthenticationManager::PostScore(int value)
 {
+    KeepScore(value);
     if (currentController)
         currentController->PostScore(value);
+}
+
+std::vector<int> AuthenticationManager::DeviceScores() const
+{
+    std::vector<int> scores = ReadScores(Services::KeyValues().GetString(DeviceScoresKey));
+    std::ranges::sort(scores, std::greater());
+    const auto [first, last] = std::ranges::unique(scores);
+    scores.erase(first, last);
+    if (scores.size() > DeviceScoresKept)
+        scores.resize(DeviceScoresKept);
+    return scores;
 }
 
 void AuthenticationManager::PostScore(std::string_view name, int value)

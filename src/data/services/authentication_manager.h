@@ -30,6 +30,10 @@ public:
     void PostScore(int value);
     void PostScore(std::string_view name, int value);
     void ShowScore();
+    /// The best scores posted from this device, highest first and each once: the leaderboard that the logbook shows,
+    /// as no game service is reached from here.
+    std::vector<int> DeviceScores() const;
+    static constexpr size_t DeviceScoresKept = 10;
     /// Empty when this platform has no such leaderboard.
     std::string GetKeyFor(std::string_view leaderboardName) const;
 

@@ -78,7 +78,7 @@ void WinUI::OnLoaded()
         TaskTextField->Text.clear();
     CheckForMissionIndex();
     if (NextLevelButton)
-        NextLevelButton->SetActive(NextMissionOpen());
+        NextLevelButton->SetActive(HasNextMission());
 }
 
 void WinUI::CheckForMissionIndex()
@@ -96,18 +96,13 @@ void WinUI::CheckForMissionIndex()
         }
 }
 
-bool WinUI::NextMissionOpen() const
+bool WinUI::HasNextMission() const
 {
     const Ref<DataManager> data = DataManager::Instance();
     if (!data)
         return false;
-    const std::vector<MissionData>& missions = data->balanceData->Missions;
     const size_t next = static_cast<size_t>(currentMissionIndex) + 1;
-    if (currentMissionIndex < 0 || next >= missions.size())
-        return false;
-    // A locked mission's tasks would pay nothing, so the way on shows only when it is open.
-    const MissionSaveData* saved = data->GetSaveMissionDataBySystemName(missions[next].MissionSystemName);
-    return saved && saved->Available;
+    return currentMissionIndex >= 0 && next < data->balanceData->Missions.size();
 }
 
 void WinUI::OnEnable()
@@ -191,21 +186,26 @@ Routine WinUI::NextLevel()
     const Ref<UIManager> pages = UIManager::Instance();
     if (pages)
         pages->ShowPage("LoadingUI");
-    const bool open = NextMissionOpen();
+    const bool later = HasNextMission();
     LeaveRaid("exit");
     co_await Scenes::LoadAsync("MainMenu");
     SetGameScale(1);
     const Ref<DataManager> data = DataManager::Instance();
-    if (data && open) {
+    if (data && later) {
         ++currentMissionIndex;
         data->saveData.SelectedMissionName =
             data->balanceData->Missions[static_cast<size_t>(currentMissionIndex)].MissionSystemName;
         data->SaveUserData();
     }
-    if (pages) {
-        pages->HidePage("LoadingUI");
-        pages->ShowPage("PreRaidUI");
-    }
+    if (!pages)
+        co_return;
+    // The menu's scene brings up its own page as it starts, and the page manager refuses a show while another runs:
+    // the loadout goes over the menu once that is up, so that back from it leads there.
+    for (float waited = 0; waited < MenuWait && (pages->ProcessingTransition || !pages->GetIsPageActive("MainMenu"));
+         waited += EngineTime::UnscaledDelta())
+        co_await NextFrame();
+    pages->HidePage("LoadingUI");
+    pages->ShowPage("PreRaidUI");
 }
 
 void WinUI::LoadLevelAgain()

@@ -32,7 +32,10 @@ private:
     Routine StarSequence();
     Routine StarAnimation(Ref<Label> price);
     Routine NextLevel();
-    bool NextMissionOpen() const;
+    /// A later mission in the balance, open or not.
+    bool HasNextMission() const;
+    /// How long the next mission's loadout waits for the menu to come up under it, in seconds.
+    static constexpr float MenuWait = 5;
 
     /// Each button acts once until the page is shown anew.
     bool leaving_ = false;

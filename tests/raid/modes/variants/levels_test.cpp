@@ -134,7 +134,7 @@ TEST_F(LevelsTest, TheScenesStartEventsRunOnceALoadAndItsInitEventsAtEveryTry)
     EXPECT_EQ(inited, 2);
 }
 
-TEST_F(LevelsTest, TheWinPagePaysATaskOnceAndLeadsOnOnlyToAnOpenMission)
+TEST_F(LevelsTest, TheWinPagePaysATaskOnceAndLeadsOnWhileALaterMissionExists)
 {
     Balance();
     data.saveData.SetMoney(0);
@@ -155,13 +155,13 @@ TEST_F(LevelsTest, TheWinPagePaysATaskOnceAndLeadsOnOnlyToAnOpenMission)
         EXPECT_EQ(data.saveData.Money(), 400) << "attempt " << attempt;
         EXPECT_TRUE(data.GetSaveMissionDataBySystemName("A")->Gain3);
         EXPECT_FALSE(data.GetSaveMissionDataBySystemName("A")->Gain2);
-        EXPECT_FALSE(next.IsActiveSelf()) << "B is locked";
+        EXPECT_TRUE(next.IsActiveSelf()) << "B comes later, locked or not";
         win->node.Destroy();
         game->Step();
     }
-    data.GetSaveMissionDataBySystemName("B")->Available = true;
+    data.saveData.SelectedMissionName = "B";
     show();
-    EXPECT_TRUE(next.IsActiveSelf());
+    EXPECT_FALSE(next.IsActiveSelf()) << "nothing comes after the last mission";
 }
 
 } // namespace
