@@ -3,6 +3,7 @@
 #include "support/pilot.h"
 
 #include "data/data_manager.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/quality.h"
 #include "engine/input/screen.h"
 #include "engine/services/services.h"
@@ -333,6 +334,34 @@ TEST_F(MenusJourney, EveryPageFitsEveryScreenShape)
         }
         Screen::SetSize({540, 960});
         game->Step();
+    }
+}
+
+TEST_F(MenusJourney, TheMenusPlaneFliesInTheOpenBetweenTheLogoAndTheMissionAtEveryShape)
+{
+    const auto area = [](std::string_view path) {
+        return UIManager::Instance()->node.Find(Concat("MainMenu/Content/", path))->Get<RectTransform>()->ScreenRect();
+    };
+    const std::vector<Ref<Node>> flights = game->NodesWith("Animator");
+    const auto flight = std::ranges::find(flights, "Flight", [](const Ref<Node>& node) { return node->Name; });
+    ASSERT_NE(flight, flights.end());
+    const Ref<Node> plane = (*flight)->Find("Plane");
+    for (const Int2& shape : Shapes) {
+        SCOPED_TRACE(shape.y);
+        Screen::SetSize(shape);
+        game->StepSeconds(1);
+        const Rect logo = area("Logo/Name");
+        const Rect card = area("Mission");
+        EXPECT_GT(logo.Min.y - card.Max.y, 8 * Canvas::Scale()) << "the card keeps clear of the logo";
+        // Its nose, its tail and both wing tips, as it weaves.
+        for (int moment = 0; moment < 5; ++moment) {
+            game->StepSeconds(2);
+            for (const Vec3& tip : {Vec3(5.5f, 0, 0), Vec3(-5.5f, 0, 0), Vec3(0, 0, 4), Vec3(0, 0, -4)}) {
+                const Vec3 seen = Camera::Main()->WorldToScreenPoint(plane->WorldPose().TransformPoint(tip));
+                EXPECT_LT(seen.y, logo.Min.y);
+                EXPECT_GT(seen.y, card.Max.y);
+            }
+        }
     }
 }
 

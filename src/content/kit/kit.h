@@ -89,4 +89,16 @@ ScrollView& AddList(Node& parent, std::string name, const Place& place, float sp
 /// A ring that chases itself while something is awaited.
 Node& AddSpinner(Node& parent, const Place& place);
 
+// Screen shapes
+
+/// The screen's height in canvas units: 1866 at 9:21, 1422 at 9:16 and 1066 at 3:4.
+float CanvasHeight();
+/// Screens shorter than this are the squat ones, such as 3:4, where a page has to give up height.
+inline constexpr float Squat = 1200;
+/// Screens at least this tall are the tall ones, such as 9:21, where a page has height to spare.
+inline constexpr float Tall = 1600;
+/// On screens from `from` to `to` units tall the widget takes `place` and `scale` in place of its own, and on the
+/// others its own again; it follows the screen when its shape changes.
+void Reshape(Node& widget, float from, float to, const Place& place, float scale = 1);
+
 } // namespace larkwing::kit

@@ -8,7 +8,9 @@
 #include "content/menus/tutorial_scenes.h"
 #include "content/raid/levels/mission_unlocks.h"
 #include "data/data_manager.h"
+#include "engine/graphics/camera.h"
 #include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/services/application.h"
 #include "foundations/pages/opening_page.h"
@@ -67,6 +69,73 @@ private:
             Menu->OnPageEnabled();
     }
 };
+
+/// The camera keeps the patrolling plane in the open between the logo and the mission card, whatever the screen's
+/// shape: it aims so that the plane's path lies in the gap's middle, and widens its view where the gap is low.
+class PlaneInTheGap final : public Component {
+public:
+    Ref<Node> Flight;
+    /// How far the plane and its weaving reach from the middle of its path.
+    float Reach = 5.5f;
+
+private:
+    void Start() override
+    {
+        if (const Ref<Camera> camera = node.Get<Camera>())
+            widest_ = camera->FieldOfView;
+    }
+
+    void LateUpdate() override
+    {
+        const Ref<Camera> camera = node.Get<Camera>();
+        const auto [above, below] = Gap();
+        if (!camera || !Flight || !above || !below || Screen::Height() <= 0)
+            return;
+        const float top = above->ScreenRect().Min.y;
+        const float bottom = below->ScreenRect().Max.y;
+        const float distance = Length(Flight->Position() - node.Position());
+        if (top - bottom < 1 || distance <= 0)
+            return;
+        const float needed = Reach * Screen::Height() / (distance * (top - bottom));
+        camera->FieldOfView = std::max(widest_, Degrees(2 * std::atan(needed)));
+        // Near the middle of the screen a pixel is worth the same on the ground: step the aim by the miss.
+        const float miss = (top + bottom) / 2 - camera->WorldToScreenPoint(Flight->Position()).y;
+        const float perPixel = 2 * distance * std::tan(Radians(camera->FieldOfView / 2)) / Screen::Height();
+        aim_ -= miss * perPixel;
+        node.LookAt(Flight->Position() + Vec3(0, aim_, 0));
+    }
+
+    /// The logo and the mission card, while the menu is up.
+    static std::pair<Ref<RectTransform>, Ref<RectTransform>> Gap()
+    {
+        const Ref<UIManager> pages = UIManager::Instance();
+        if (!pages)
+            return {};
+        const auto menu = std::ranges::find_if(
+            pages->Pages, [](const Ref<UIPageData>& page) { return page && page->Name == "MainMenu"; });
+        const Ref<Node> content = menu != pages->Pages.end() ? (*menu)->node.Find("Content") : nullptr;
+        if (!content || !content->IsActive())
+            return {};
+        const Ref<Node> logo = content->Find("Logo");
+        const Ref<Node> card = content->Find("Mission");
+        if (!logo || !card)
+            return {};
+        return {logo->Get<RectTransform>(), card->Get<RectTransform>()};
+    }
+
+    float widest_ = 60;
+    float aim_ = 0;
+};
+
+/// On squat screens the column from the tools up to the logo closes up, and the logo shrinks, so that the plane still
+/// shows between them.
+void CloseUpOnSquatScreens(Node& content)
+{
+    kit::Reshape(*content.Find("Logo"), 0, kit::Squat, Place::Row(Anchor::Top, -136, 280, Margin), 0.64f);
+    kit::Reshape(*content.Find("Mission"), 0, kit::Squat, Place::Row(Anchor::Bottom, 296, 232, Margin));
+    for (const char* start : {"Play", "PlayQuest"})
+        kit::Reshape(*content.Find(start), 0, kit::Squat, Place::At(Anchor::Bottom, {0, 168}, {480, 112}));
+}
 
 void AddMissionCard(Node& content, MainMenuUILegacy& menu)
 {
@@ -146,6 +215,7 @@ void AddToolRow(Node& content, MainMenuUILegacy& menu)
     for (const Tool& tool : tools) {
         Button& button =
             kit::AddButton(content, tool.Name, Place::At(Anchor::BottomLeft, {x, 96}, {88, 88}), {.Icon = tool.Icon});
+        kit::Reshape(button.node, 0, kit::Squat, Place::At(Anchor::BottomLeft, {x, 56}, {88, 88}));
         button.OnClick.Bind(menu, tool.Press);
         if (tool.Label)
             menu.NewLabels.push_back({tool.Label, AddNewLabel(button.node)});
@@ -192,6 +262,7 @@ void AddMainMenuPage(UIManager& pages)
     auto& starts = content.Add<StartWhenOpen>();
     starts.Locked = menu.LockedObject;
     starts.Starts = {play, quest};
+    CloseUpOnSquatScreens(content);
 
     content.Add<EnabledWithTheContent>().Menu = menu;
     page.CalledOnStart = true;
@@ -204,6 +275,8 @@ void BuildMainMenuScene(Node& scene)
     // The tutorial destroys the core before it comes here; at any other time this copy removes itself.
     Core().Instantiate(scene);
     AddPatrolBackdrop(scene, {.From = {11, 5.5f, 19}, .At = {0, 2.4f, 0}});
+    if (const Ref<Node> eye = scene.Find("Camera"))
+        eye->Add<PlaneInTheGap>().Flight = scene.Find("Flight");
     AddMissionUnlocks(scene);
     // Until the lessons are flown, the menu is not brought up: they come first.
     const std::string lessons = FirstFlightScene();
