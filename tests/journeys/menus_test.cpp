@@ -337,6 +337,36 @@ TEST_F(MenusJourney, EveryPageFitsEveryScreenShape)
     }
 }
 
+TEST_F(MenusJourney, OnASquatScreenThePagesShowTheirFiguresTheirPlanesAndTheirSwitchesWhole)
+{
+    // Wholly inside every mask above it, and on the screen.
+    const auto whole = [](const Node& widget) {
+        const Rect area = widget.Get<RectTransform>()->ScreenRect();
+        Rect seen = area.Intersection({{0, 0}, Vec2(Screen::Size())});
+        for (Ref<Node> above = widget.Parent(); above; above = above->Parent())
+            if (const Ref<RectMask> mask = above->Get<RectMask>())
+                seen = seen.Intersection(mask->Frame().ScreenRect());
+        return seen == area;
+    };
+    const auto count = [&](std::string_view page, std::string_view path) {
+        int shown = 0;
+        for (Node& each : UIManager::Instance()->node.Find(Concat(page, "/Content/", path))->Children())
+            shown += each.IsActive() && whole(each);
+        return shown;
+    };
+    Screen::SetSize({360, 480});
+    game->Step();
+    Press("Hangar");
+    EXPECT_GE(count("ShopUIPreview", "Body/Others/Content"), 3) << "three planes besides the one flown";
+    Press("Open");
+    EXPECT_EQ(count("ShopUI", "Lower/Info/Figures/Content"), 9) << "all the plane's figures";
+    Press("Back");
+    Press("Back");
+    Press("Options");
+    EXPECT_EQ(count("SettingsUI", "Body/Sheet/Content/Switches"), 5) << "both rows of switches";
+    EXPECT_EQ(count("SettingsUI", "Body/Sheet/Content/Volumes"), 3) << "both dials and their hint";
+}
+
 TEST_F(MenusJourney, TheMenusPlaneFliesInTheOpenBetweenTheLogoAndTheMissionAtEveryShape)
 {
     const auto area = [](std::string_view path) {

@@ -139,16 +139,22 @@ const Template& UpgradeRow()
     return row;
 }
 
+/// One of the plane's figures in a grid of three columns; on squat screens the grid's rows are low, with the caption
+/// beside the figure rather than above it.
 Label& AddStat(Node& parent, const char* name, const char* caption, int index)
 {
-    const int column = index % 3;
-    const int row = index / 3;
-    Node& cell = kit::AddSlot(parent, name,
-                              Place::At(Anchor::TopLeft,
-                                        {16 + static_cast<float>(column) * 232, -16 - static_cast<float>(row) * 112},
-                                        {224, 104}));
-    kit::AddLabel(cell, "Caption", Place::Row(Anchor::Top, -8, 32, 12), caption, kit::Strong(24), palette::Faded);
-    return kit::AddLabel(cell, "Value", Place::Row(Anchor::Bottom, 8, 56, 12), "0", kit::Figures(52), palette::Brass);
+    const float column = static_cast<float>(index % 3);
+    const float row = static_cast<float>(index / 3);
+    Node& cell =
+        kit::AddSlot(parent, name, Place::At(Anchor::TopLeft, {16 + column * 232, -16 - row * 112}, {224, 104}));
+    kit::Reshape(cell, 0, kit::Squat, Place::At(Anchor::TopLeft, {16 + column * 232, -8 - row * 80}, {224, 72}));
+    Label& title =
+        kit::AddLabel(cell, "Caption", Place::Row(Anchor::Top, -8, 32, 12), caption, kit::Strong(24), palette::Faded);
+    kit::Reshape(title.node, 0, kit::Squat, {{0, 0}, {0.58f, 1}, Anchor::Center, {8, 0}, {-8, 0}});
+    Label& value =
+        kit::AddLabel(cell, "Value", Place::Row(Anchor::Bottom, 8, 56, 12), "0", kit::Figures(52), palette::Brass);
+    kit::Reshape(value.node, 0, kit::Squat, {{0.58f, 0}, {1, 1}, Anchor::Center, {-6, 0}, {-12, 0}});
+    return value;
 }
 
 /// Each tab is marked while its panel is the open one, whoever opened it: a press, the page's opening or a lesson.
@@ -172,8 +178,9 @@ void AddPlanePreviewPage(UIManager& pages)
     auto [page, content] = kit::AddPage(pages, "ShopUIPreview", {.Music = "Menu"});
     auto& preview = page.node.Add<PlanesPreviewUI>();
     menus::AddHeader(content, "HANGAR", page, [&preview] { preview.BackClicked(); });
-    Node& body = menus::AddBody(content, 200);
+    Node& body = menus::AddBody(content, 200, 160);
     Node& flown = kit::AddCard(body, "Flown", Place::Row(Anchor::Top, 0, 312));
+    kit::Reshape(flown, 0, kit::Squat, Place::Row(Anchor::Top, 0, 248));
     kit::AddLabel(flown, "Caption", Place::Row(Anchor::Top, -16, 32, 24), "YOU FLY", kit::Strong(24, Align::Start),
                   palette::Slate);
     preview.SelectedPlane = AddWidget(flown, "Picture", Place::Inset(24, 72, 24, 48)).Add<Image>();
@@ -181,6 +188,7 @@ void AddPlanePreviewPage(UIManager& pages)
     preview.SelectedPlaneName =
         kit::AddLabel(flown, "Name", Place::Row(Anchor::Bottom, 16, 56, 24), "", kit::Heading(44), palette::Ink);
     ScrollView& others = kit::AddList(body, "Others", Place::Inset(0, 0, 0, 328), 8);
+    kit::Reshape(others.node, 0, kit::Squat, Place::Inset(0, 0, 0, 264));
     preview.List = others.Content->node;
     static const Template button("PlaneButton", [](Node& root) {
         root.Add<RectTransform>(Place::Row(Anchor::Top, 0, 136));
@@ -200,6 +208,7 @@ void AddPlanePreviewPage(UIManager& pages)
     preview.ButtonTemplate = &button;
     Button& open = kit::AddButton(content, "Open", Place::At(Anchor::Bottom, {0, 72}, {480, 120}),
                                   {"TO THE HANGAR", "wrench", kit::Finish::Brass, 40});
+    kit::Reshape(open.node, 0, kit::Squat, menus::SquatAction({480, 120}));
     WhileShown(open, page, [&preview] { preview.OpenShop(); });
     page.CalledOnStart = true;
     page.OnShowEvent.Bind(preview, [&preview] {
@@ -222,6 +231,8 @@ void AddHangarPage(UIManager& pages)
     // The sketch's stage: the drag area, the holders and the sockets that a sketch is pushed toward.
     // Kept short, so that on the squarest screens the figures below still show two of their three rows.
     Node& stage = AddWidget(content, "Stage", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -216}, {0, 376}});
+    // On squat screens the sketch is drawn smaller about the same middle, which the swipes start from.
+    kit::Reshape(stage, 0, kit::Squat, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -250}, {0, 308}});
     Node& grip = AddWidget(stage, "Grip").With<Image>(Colors::White.WithAlpha(0));
     grip.Get<Image>()->RaycastTarget = true;
     auto& drag = grip.Add<PointerEvents>();
@@ -229,6 +240,8 @@ void AddHangarPage(UIManager& pages)
     drag.Up.Bind(shop, [&shop] { shop.EndMoving(); });
     shop.CurrentSchema = AddWidget(stage, "Current", Place::Centered({704, 440})).Scaled(0.84f);
     shop.NextSchema = AddWidget(stage, "Next", Place::Centered({704, 440}, {-1400, 0})).Scaled(0.84f);
+    kit::Reshape(*shop.CurrentSchema, 0, kit::Squat, Place::Centered({704, 440}), 0.7f);
+    kit::Reshape(*shop.NextSchema, 0, kit::Squat, Place::Centered({704, 440}, {-1400, 0}), 0.7f);
     shop.LeftSchemaSocket = AddWidget(stage, "LeftSocket", Place::Centered({0, 0}, {-900, 0})).Turned({0, 0, 12});
     shop.RightSchemaSocket = AddWidget(stage, "RightSocket", Place::Centered({0, 0}, {900, 0})).Turned({0, 0, -12});
     Button& previous = kit::AddButton(stage, "Previous", Place::At(Anchor::Left, {8, 0}, {88, 88}), {.Icon = "back"});
@@ -244,15 +257,18 @@ void AddHangarPage(UIManager& pages)
     shop.TutorialPanel3 = AddWidget(stage, "SwipeHint3").Hidden();
 
     Node& lower = AddWidget(content, "Lower", Place::Inset(Margin, 152, Margin, 600));
+    kit::Reshape(lower, 0, kit::Squat, Place::Inset(Margin, 140, Margin, 566));
     kit::Tab info = kit::AddTab(lower, "Figures", Place::At(Anchor::TopLeft, {}, {360, 88}), "FIGURES");
     kit::Tab upgrades = kit::AddTab(lower, "Upgrades", Place::At(Anchor::TopRight, {}, {360, 88}), "UPGRADES");
     WhileShown(info.Press, page, [&shop] { shop.ShowInfo(); });
     WhileShown(upgrades.Press, page, [&shop] { shop.ShowUpgrades(); });
     Node& infoPanel = kit::AddPanel(lower, "Info", Place::Inset(0, 0, 0, 104));
+    kit::Reshape(infoPanel, 0, kit::Squat, Place::Inset(0, 0, 0, 96));
     shop.InfoPanel = infoPanel;
     ScrollView& figureList = kit::AddList(infoPanel, "Figures", Place::Fill(8), 0);
     figureList.Content->node.Get<LayoutGroup>()->SetEnabled(false);
     figureList.Content->SetSizeDelta({0, 352});
+    kit::Reshape(figureList.Content->node, 0, kit::Squat, Place::Row(Anchor::Top, 0, 248));
     Node& figures = figureList.Content->node;
     const std::pair<const char*, Ref<Label> ShopUI::*> stats[] = {
         {"HULL", &ShopUI::HPValue},        {"GUNS", &ShopUI::DMGValue},         {"RATE", &ShopUI::ShootRateValue},
@@ -262,6 +278,7 @@ void AddHangarPage(UIManager& pages)
     for (int i = 0; i < 9; ++i)
         shop.*stats[i].second = AddStat(figures, stats[i].first, stats[i].first, i);
     Node& rows = AddWidget(lower, "UpgradeList", Place::Inset(0, 0, 0, 104)).Hidden();
+    kit::Reshape(rows, 0, kit::Squat, Place::Inset(0, 0, 0, 96));
     shop.UpgradePanel = rows;
     auto& marks = lower.Add<TabMarks>();
     marks.Tabs = {{info.Selected, infoPanel}, {upgrades.Selected, rows}};
@@ -309,7 +326,7 @@ void AddPreRaidPage(UIManager& pages)
         preRaid.Sprites.push_back({item, Picture::Load(Concat("icons/", icon))});
     menus::AddHeader(content, "LOADOUT", page, [&preRaid] { preRaid.BackButtonPressed(); });
     preRaid.MoneyTexter = menus::AddPurse(content);
-    Node& body = menus::AddBody(content, 216);
+    Node& body = menus::AddBody(content, 216, 160);
     Node& slots = kit::AddPanel(body, "Slots", Place::Row(Anchor::Top, 0, 184));
     kit::AddLabel(slots, "Caption", Place::Row(Anchor::Top, -12, 32, 24), "ITEM SLOTS  -  TAP ONE TO EMPTY IT",
                   kit::Strong(24), palette::Faded);
@@ -354,6 +371,7 @@ void AddPreRaidPage(UIManager& pages)
     preRaid.SizeFiller = filler;
     Button& play = kit::AddButton(content, "Play", Place::At(Anchor::Bottom, {0, 72}, {480, 128}),
                                   {"TAKE OFF", "play", kit::Finish::Brass, 52});
+    kit::Reshape(play.node, 0, kit::Squat, menus::SquatAction({480, 128}));
     WhileShown(play, page, [&preRaid] { preRaid.PlayPressed(); });
     page.CalledOnStart = true;
     page.OnShowEvent.Bind(preRaid, [&preRaid] { preRaid.OnStart(); });

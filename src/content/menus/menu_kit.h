@@ -12,8 +12,11 @@ void AddHeader(Node& content, const std::string& title, UIPageData& page, std::f
 Label& AddPurse(Node& content);
 /// Acts only while the page is up, so that a press during the fade does nothing.
 void WhileShown(Button& button, UIPageData& page, std::function<void()> action);
-/// A page-wide column under the header, down to `bottom` units above the screen's foot.
-Node& AddBody(Node& content, float bottom);
+/// A page-wide column under the header, down to `bottom` units above the screen's foot, or to `squatBottom` on squat
+/// screens, where the page's main action comes down to make room. There the title moves up beside the back button.
+Node& AddBody(Node& content, float bottom, std::optional<float> squatBottom = {});
+/// Where a page's main action stands on squat screens: low, and a little less tall.
+Place SquatAction(Vec2 size);
 /// Room for a slider is left down the list's right side, which is the list's own place in `parent` less that room.
 /// The groove is slim, but the slider takes presses as wide as any other control.
 constexpr float ListSliderRoom = 104;

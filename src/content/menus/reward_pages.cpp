@@ -124,19 +124,25 @@ void AddOptionsPage(UIManager& pages)
     auto [page, content] = kit::AddPage(pages, "SettingsUI", {.Music = "Menu"});
     auto& options = page.node.Add<OptionsUI>();
     menus::AddHeader(content, "OPTIONS", page, [&options] { options.BackButtonPressed(); });
-    Node& body = menus::AddBody(content, 224);
+    Node& body = menus::AddBody(content, 224, 160);
     // On short screens the settings scroll rather than run under the replay button.
     ScrollView& sheet = kit::AddList(body, "Sheet", Place::Fill(), 0);
     sheet.Content->node.Get<LayoutGroup>()->SetEnabled(false);
     sheet.Content->SetSizeDelta({0, 804});
+    // On squat screens the dials close up, so that both rows of switches show.
+    kit::Reshape(sheet.Content->node, 0, kit::Squat, Place::Row(Anchor::Top, 0, 756));
     Node& settings = sheet.Content->node;
     Node& volumes = kit::AddPanel(settings, "Volumes", Place::Row(Anchor::Top, 0, 288));
+    kit::Reshape(volumes, 0, kit::Squat, Place::Row(Anchor::Top, 0, 248));
     kit::AddLabel(volumes, "Hint", Place::Row(Anchor::Bottom, 16, 32, 24), "Press a dial and drag sideways",
                   kit::Body(24, Align::Center), palette::Faded);
-    AddVolumeDial(volumes, options, "Sound", "SOUND", false, Place::At(Anchor::Top, {-168, -24}, {200, 200}));
-    AddVolumeDial(volumes, options, "Music", "MUSIC", true, Place::At(Anchor::Top, {168, -24}, {200, 200}));
+    for (const auto& [name, caption, x] : {std::tuple("Sound", "SOUND", -168.f), std::tuple("Music", "MUSIC", 168.f)}) {
+        AddVolumeDial(volumes, options, name, caption, x > 0, Place::At(Anchor::Top, {x, -24}, {200, 200}));
+        kit::Reshape(*volumes.Find(name), 0, kit::Squat, Place::At(Anchor::Top, {x, -16}, {176, 176}));
+    }
 
     Node& switches = kit::AddPanel(settings, "Switches", Place::Row(Anchor::Top, -304, 500));
+    kit::Reshape(switches, 0, kit::Squat, Place::Row(Anchor::Top, -256, 500));
     const Switch entries[] = {
         {"Water", "WATER", "FINE", "PLAIN", &OptionsUI::ControlWaterStick, &OptionsUI::WaterTypeClick},
         {"Quality", "DETAIL", "HIGH", "LOW", &OptionsUI::ControlUIStick, &OptionsUI::UITypeClick},
@@ -153,6 +159,7 @@ void AddOptionsPage(UIManager& pages)
     }
     Button& replay = kit::AddButton(content, "Tutorial", Place::At(Anchor::Bottom, {0, 72}, {480, 112}),
                                     {"REPLAY LESSONS", "play", kit::Finish::Brass, 36});
+    kit::Reshape(replay.node, 0, kit::Squat, menus::SquatAction({480, 112}));
     WhileShown(replay, page, [&options] { options.LoadTutorial(); });
     page.CalledOnStart = true;
     page.OnShowEvent.Bind(options, [&options] { options.OnStarted(); });
