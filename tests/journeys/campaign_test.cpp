@@ -14,6 +14,7 @@
 #include "content/campaign/campaign.h"
 #include "engine/core/json.h"
 #include "engine/graphics/renderers.h"
+#include "engine/input/screen.h"
 #include "engine/services/services.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widgets.h"
@@ -125,6 +126,32 @@ protected:
         game->Step();
     }
 
+    /// Every place, its name and its bar, on the screen between the page's buttons at the top and those at the foot;
+    /// returns that band.
+    Rect ExpectEveryPlaceInTheOpen()
+    {
+        const std::vector<WidgetReport> widgets = Widgets::Visible();
+        const auto edge = [&](std::string_view name) {
+            const auto found =
+                std::ranges::find(widgets, name, [](const WidgetReport& widget) { return widget.Widget->Name; });
+            return found != widgets.end() ? found->Area : Rect{};
+        };
+        const float top = std::min(edge("ToMenu").Min.y, edge("ToBase").Min.y);
+        const float bottom = std::max(edge("PauseConquest").Max.y, edge("Hint").Max.y);
+        EXPECT_GT(top, bottom);
+        for (const Ref<Node>& place : game->NodesWith("MissionNode")) {
+            SCOPED_TRACE(place->Name);
+            for (const Vec3& around : {Vec3(0, 0, -6), Vec3(0, 6, 8), Vec3(-8, 0, 0), Vec3(8, 0, 0)}) {
+                const Vec2 seen = game->Project(place->Position() + around);
+                EXPECT_LT(seen.y, top);
+                EXPECT_GT(seen.y, bottom);
+                EXPECT_GT(seen.x, 0);
+                EXPECT_LT(seen.x, Screen::Width());
+            }
+        }
+        return {{0, bottom}, {Screen::Width(), top}};
+    }
+
     bool Showing(std::string_view widget)
     {
         return std::ranges::any_of(Widgets::Visible(),
@@ -173,8 +200,13 @@ TEST_F(CampaignJourney, AWonMissionIsHeldOpensItsNeighboursAndPaysItsReward)
     game->Tap("ToMap");
     ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
     ASSERT_TRUE(game->StepUntil([&] { return Showing("Collect"); }, 200)) << "the reward's button";
-    // The camera comes over the place whose reward waits.
-    EXPECT_LT(Length(game->Project(Place("Harbour")->node.Position()) - Vec2(270, 480)), 40.0f);
+    // The camera comes toward the place whose reward waits, as far as the whole map stays in view.
+    for (const Int2& shape : {Int2{540, 1260}, Int2{540, 960}, Int2{720, 960}}) {
+        SCOPED_TRACE(shape.y);
+        Screen::SetSize(shape);
+        game->Step(3);
+        ExpectEveryPlaceInTheOpen();
+    }
 
     EXPECT_EQ(Place("Harbour")->Status, Statuses::Passed);
     EXPECT_EQ(Place("Reef Gate")->Status, Statuses::Opened);
@@ -186,11 +218,11 @@ TEST_F(CampaignJourney, AWonMissionIsHeldOpensItsNeighboursAndPaysItsReward)
     EXPECT_EQ(Gold(), before + 150);
     EXPECT_FALSE(Showing("Collect"));
 
-    // A drag carries the map with the finger, and opens nothing.
+    // A drag opens nothing, and takes no place under the buttons.
     const Vec2 seen = game->Project(Place("Harbour")->node.Position()) + Vec2(40, 0);
     Drag(seen, seen - Vec2(0, 150));
-    EXPECT_NEAR(game->Project(Place("Harbour")->node.Position()).y, seen.y - 150, 8);
     EXPECT_FALSE(Showing("Start"));
+    ExpectEveryPlaceInTheOpen();
 
     // All of it is kept.
     Restart("MissionMap");
@@ -199,6 +231,25 @@ TEST_F(CampaignJourney, AWonMissionIsHeldOpensItsNeighboursAndPaysItsReward)
     EXPECT_EQ(Place("Reef Gate")->Status, Statuses::Opened);
     EXPECT_EQ(Gold(), before + 150);
     EXPECT_FALSE(Showing("Collect"));
+}
+
+TEST_F(CampaignJourney, TheMapFramesAllItsPlacesBetweenItsButtonsAtEveryShape)
+{
+    Open();
+    for (const Int2& shape : {Int2{540, 1260}, Int2{540, 960}, Int2{720, 960}}) {
+        SCOPED_TRACE(shape.y);
+        Screen::SetSize(shape);
+        game->Step(3);
+        const Rect band = ExpectEveryPlaceInTheOpen();
+        // Filling the room one way: the chain spans most of the band's width or of its height.
+        float left = Infinity, right = -Infinity, low = Infinity, high = -Infinity;
+        for (const Ref<Node>& place : game->NodesWith("MissionNode")) {
+            const Vec2 at = game->Project(place->Position());
+            left = std::min(left, at.x), right = std::max(right, at.x);
+            low = std::min(low, at.y), high = std::max(high, at.y);
+        }
+        EXPECT_GT(std::max((right - left) / band.Size().x, (high - low) / band.Size().y), 0.6f);
+    }
 }
 
 TEST_F(CampaignJourney, TheBaseAndTheMapLeadToEachOther)

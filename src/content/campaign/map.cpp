@@ -373,35 +373,112 @@ void Leave(std::string_view scene)
     Scenes::LoadAsync(scene);
 }
 
-/// Draws the camera back on narrow screens, so that the whole island chain fits across.
+/// Frames the whole island chain between the page's buttons at the top and those at the foot, at any screen shape:
+/// it moves the camera along its view until the chain fills the free band one way and fits it the other, and from
+/// then on keeps the chain within the band, whoever moves the camera, the player's finger or a reward brought into
+/// view, so that no place goes under a button.
 class MapCameraFit final : public Component {
 public:
-    Vec3 Focus{};
-    float HalfWidth = 44;
+    /// After the finger's pan and whatever else moves the camera in the frame.
+    static constexpr int Rank = 10;
+
+    /// Ground points round which the chain's places, their names and their bars lie.
+    std::vector<Vec3> Chain;
 
 private:
-    void Start() override
+    void LateUpdate() override
     {
         const Ref<Camera> camera = node.Get<Camera>();
-        const float aspect = Screen::Height() > 0 ? Screen::Width() / Screen::Height() : 1;
-        if (!camera || aspect <= 0)
+        const std::optional<Rect> band = FreeBand();
+        if (!camera || !band || Chain.empty())
             return;
-        const Vec3 back = node.Position() - Focus;
-        const float needed = HalfWidth / (std::tan(Radians(camera->FieldOfView / 2)) * aspect);
-        if (needed > Length(back))
-            node.SetPosition(Focus + Normalized(back) * needed);
+        if (const Vec2 screen = Vec2(Screen::Size()); screen != framedFor_) {
+            framedFor_ = screen;
+            for (int i = 0; i < 12; ++i)
+                Frame(*camera, *band);
+        }
+        KeepInBand(*camera, *band);
     }
+
+    /// The screen between the page's buttons, with a margin; none while the page is not up.
+    static std::optional<Rect> FreeBand()
+    {
+        const Ref<UIManager> pages = UIManager::Instance();
+        const auto page =
+            pages ? std::ranges::find_if(
+                        pages->Pages, [](const Ref<UIPageData>& each) { return each && each->Name == "MissionMapUI"; })
+                  : std::vector<Ref<UIPageData>>::iterator{};
+        if (!pages || page == pages->Pages.end())
+            return std::nullopt;
+        const Ref<Node> content = (*page)->node.Find("Content");
+        if (!content || !content->IsActive())
+            return std::nullopt;
+        const float margin = 16 * Canvas::Scale();
+        Rect band{{margin, 0}, {Screen::Width() - margin, Screen::Height()}};
+        for (const char* above : {"Resources", "ToMenu", "ToBase"})
+            if (const Ref<Node> widget = content->Find(above))
+                band.Max.y = std::min(band.Max.y, widget->Get<RectTransform>()->ScreenRect().Min.y - margin);
+        for (const char* below : {"PauseConquest", "Hint"})
+            if (const Ref<Node> widget = content->Find(below))
+                band.Min.y = std::max(band.Min.y, widget->Get<RectTransform>()->ScreenRect().Max.y + margin);
+        return band.IsEmpty() ? std::nullopt : std::optional(band);
+    }
+
+    Rect Seen(const Camera& camera) const
+    {
+        Rect seen{Vec2(Infinity), Vec2(-Infinity)};
+        for (const Vec3& point : Chain) {
+            const Vec3 at = camera.WorldToScreenPoint(point);
+            seen.Min = glm::min(seen.Min, Vec2(at));
+            seen.Max = glm::max(seen.Max, Vec2(at));
+        }
+        return seen;
+    }
+
+    /// One step toward the chain filling the band: back or forward along the view by how much too large or small it
+    /// looks, then across the ground to centre it.
+    void Frame(const Camera& camera, const Rect& band)
+    {
+        const Rect seen = Seen(camera);
+        const Vec2 ratio = seen.Size() / band.Size();
+        const float scale = std::max(ratio.x, ratio.y);
+        const Vec3 focus = camera.ScreenPointToGround(seen.Center()).value_or(Focus);
+        if (scale > 0)
+            node.SetPosition(focus + (node.Position() - focus) * scale);
+        Shift(camera, band.Center() - Seen(camera).Center());
+    }
+
+    /// Moves the camera over the ground so that the chain moves by `move` pixels on the screen.
+    void Shift(const Camera& camera, Vec2 move)
+    {
+        const Vec2 middle = Vec2(Screen::Size()) / 2.f;
+        const std::optional<Vec3> from = camera.ScreenPointToGround(middle);
+        const std::optional<Vec3> to = camera.ScreenPointToGround(middle + move);
+        if (from && to)
+            node.SetPosition(node.Position() + Vec3(from->x - to->x, 0, from->z - to->z));
+    }
+
+    /// Where the chain fits the band, none of it leaves; where it is larger, the band shows none of the sea beyond it.
+    void KeepInBand(const Camera& camera, const Rect& band)
+    {
+        const Rect seen = Seen(camera);
+        Vec2 move{};
+        for (int axis = 0; axis < 2; ++axis) {
+            const float low = band.Min[axis] - seen.Min[axis];
+            const float high = band.Max[axis] - seen.Max[axis];
+            move[axis] =
+                seen.Size()[axis] <= band.Size()[axis] ? std::clamp(0.f, low, high) : std::clamp(0.f, high, low);
+        }
+        if (std::abs(move.x) + std::abs(move.y) > 0.5f)
+            Shift(camera, move);
+    }
+
+    static constexpr Vec3 Focus{0, 0, -14};
+    Vec2 framedFor_{};
 };
 
-/// One finger drags the map about, so that no place stays under the page's buttons; the camera keeps its height.
+/// One finger drags the map about, within what the framing allows; the camera keeps its height.
 class MapCameraPan final : public Component {
-public:
-    /// How far the camera may stray from where it began.
-    Vec2 Reach{36, 72};
-
-private:
-    void Start() override { _home = node.Position(); }
-
     void LateUpdate() override
     {
         const Vec2 pointer = Input::PointerPosition();
@@ -421,10 +498,7 @@ private:
         _last = pointer;
         if (!before || !after)
             return;
-        Vec3 at = node.Position() + Vec3(before->x - after->x, 0, before->z - after->z);
-        at.x = std::clamp(at.x, _home.x - Reach.x, _home.x + Reach.x);
-        at.z = std::clamp(at.z, _home.z - Reach.y, _home.z + Reach.y);
-        node.SetPosition(at);
+        node.SetPosition(node.Position() + Vec3(before->x - after->x, 0, before->z - after->z));
     }
 
     std::optional<Vec3> GroundUnder(Vec2 screen) const
@@ -433,7 +507,6 @@ private:
         return camera ? camera->ScreenPointToGround(screen) : std::nullopt;
     }
 
-    Vec3 _home{};
     std::optional<Vec2> _last;
 };
 
@@ -458,7 +531,10 @@ void AddStage(Node& scene)
     Node& eye = scene.AddChild("MapCamera").At({0, 134, -96});
     eye.LookAt({0, 0, -14});
     eye.Add<Camera>().FieldOfView = 50;
-    eye.Add<MapCameraFit>().Focus = {0, 0, -14};
+    auto& fit = eye.Add<MapCameraFit>();
+    for (const Place3& place : Places)
+        for (const Vec3& around : {Vec3(-10, 0, -8), Vec3(10, 0, -8), Vec3(-10, 0, 12), Vec3(10, 0, 12)})
+            fit.Chain.push_back(place.Position + around);
     eye.Add<MapCameraPan>();
     eye.Add<AudioListener>();
 }
