@@ -1,4 +1,5 @@
 #include "support/fixtures.h"
+#include "support/layout_checks.h"
 
 #include "base/buildings.h"
 #include "base/farm_loader.h"
@@ -249,6 +250,25 @@ TEST_F(CampaignJourney, TheMapFramesAllItsPlacesBetweenItsButtonsAtEveryShape)
             low = std::min(low, at.y), high = std::max(high, at.y);
         }
         EXPECT_GT(std::max((right - left) / band.Size().x, (high - low) / band.Size().y), 0.6f);
+    }
+}
+
+TEST_F(CampaignJourney, EveryPlacesWindowFitsEveryShape)
+{
+    Open();
+    for (const Int2& shape : {Int2{540, 1260}, Int2{540, 960}, Int2{720, 960}}) {
+        SCOPED_TRACE(shape.y);
+        Screen::SetSize(shape);
+        game->Step(3);
+        for (const Ref<Node>& place : game->NodesWith("MissionNode")) {
+            SCOPED_TRACE(place->Name);
+            TapPlace(place->Name);
+            game->Step(20);
+            ASSERT_TRUE(Showing("Close")) << "its window opens";
+            ExpectSoundLayout();
+            game->Tap("Close");
+            game->Step(20);
+        }
     }
 }
 
@@ -996,6 +1016,40 @@ TEST_F(CampaignJourney, ABattleLeftByItsExitButtonTakesItsCarrierAway)
     game->Step(10);
     EXPECT_FLOAT_EQ(game->State().gameScale, 1);
     EXPECT_TRUE(Scenes::FindByName("MissionInoContainer")) << "the new battle's carrier";
+}
+
+TEST_F(CampaignJourney, TheBattlesWindowsFitEveryShape)
+{
+    const auto fits = [&] {
+        for (const Int2& shape : {Int2{540, 1260}, Int2{540, 960}, Int2{720, 960}}) {
+            SCOPED_TRACE(shape.y);
+            Screen::SetSize(shape);
+            game->Step(3);
+            ExpectSoundLayout();
+        }
+        Screen::SetSize({540, 960});
+        game->Step(3);
+    };
+    Restart("BattleCitadel");
+    game->StepSeconds(1.5f);
+    const Ref<Node> plane = Plane();
+    ASSERT_TRUE(plane);
+    ASSERT_TRUE(game->StepUntil(
+        [&] {
+            Ram(*game, *plane);
+            return plane->Get<SwipePlayerController>()->IsDead();
+        },
+        3000));
+    ASSERT_TRUE(game->StepUntil([&] { return Showing("Restart"); }, 300));
+    {
+        SCOPED_TRACE("lost");
+        fits();
+    }
+    Restart("MissionMap");
+    EnterBattle("Harbour", "BattleShoals");
+    FlyToTheEnd();
+    SCOPED_TRACE("won");
+    fits();
 }
 
 } // namespace
