@@ -367,6 +367,8 @@ void AddDatabasePage(UIManager& pages)
         WhileShown(tab.Press, page, [&database, click = clicks[static_cast<size_t>(i)]] { (database.*click)(); });
     }
     Node& entries = AddWidget(body, "Entries", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -104}, {0, 288}});
+    // Tall screens list five entries at once, and give the entry's page the rest of the height.
+    kit::Reshape(entries, kit::Tall, Infinity, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -104}, {0, 472}});
     ScrollView& list = kit::AddList(entries, "List", Place::Inset(0, 0, menus::ListSliderRoom, 0), 8);
     database.ControllersParent = list.Content;
     database.bar = list;
@@ -388,22 +390,25 @@ void AddDatabasePage(UIManager& pages)
     database.EntryTemplate = &entry;
 
     Node& card = kit::AddCard(body, "Info", Place::Inset(0, 0, 0, 408));
+    kit::Reshape(card, kit::Tall, Infinity, Place::Inset(0, 0, 0, 592));
     // On short screens the entry's page scrolls rather than squeezing its text.
     ScrollView& sheet = kit::AddList(card, "Sheet", Place::Fill(8), 0);
     sheet.Content->node.Get<LayoutGroup>()->SetEnabled(false);
     sheet.Content->SetSizeDelta({0, 640});
+    kit::Reshape(sheet.Content->node, kit::Tall, Infinity, {{0, 0}, {1, 1}, {0.5f, 1}, {}, {}});
     Node& panels = sheet.Content->node;
     Node& enemyPanel = AddWidget(panels, "Enemy", Place::Fill());
     auto& enemy = enemyPanel.Add<EnemyPageUI>();
     enemy.pageData = enemy;
     enemy.EnemyNameText = kit::AddLabel(enemyPanel, "Name", Place::Row(Anchor::Top, -24, 56, 32), "",
                                         kit::Heading(44, Align::Start), palette::Ink);
-    enemy.EnemyIcon =
-        AddWidget(kit::AddSlot(enemyPanel, "Picture", Place::Row(Anchor::Top, -88, 168, 32)), "Icon", Place::Fill(8))
-            .Add<Image>();
+    Node& picture = kit::AddSlot(enemyPanel, "Picture", Place::Row(Anchor::Top, -88, 168, 32));
+    kit::Reshape(picture, kit::Tall, Infinity, Place::Row(Anchor::Top, -88, 400, 32));
+    enemy.EnemyIcon = AddWidget(picture, "Icon", Place::Fill(8)).Add<Image>();
     enemy.EnemyIcon->PreserveAspect = true;
     enemy.EnemyDescriptionText =
         kit::AddLabel(enemyPanel, "Description", Place::Inset(32, 232, 32, 272), "", kit::Body(24), palette::Ink);
+    kit::Reshape(enemy.EnemyDescriptionText->node, kit::Tall, Infinity, Place::Inset(32, 232, 32, 504));
     enemy.EnemyWeaponsText =
         kit::AddLabel(enemyPanel, "Tips", Place::Row(Anchor::Bottom, 112, 112, 32), "", kit::Body(24), palette::Slate);
     const auto bar = [&](const char* name, const char* caption, float y) {
