@@ -367,6 +367,23 @@ TEST_F(MenusJourney, OnASquatScreenThePagesShowTheirFiguresTheirPlanesAndTheirSw
     EXPECT_EQ(count("SettingsUI", "Body/Sheet/Content/Volumes"), 3) << "both dials and their hint";
 }
 
+TEST_F(MenusJourney, OnATallScreenTheDatabaseListsFiveEntriesAndItsCardRunsDownThePage)
+{
+    Screen::SetSize({360, 840});
+    game->Step();
+    Press("Database");
+    const Ref<Node> page = UIManager::Instance()->node.Find("DatabasePopup/Content/Body");
+    const Rect list = page->Find("Entries/List")->Get<RectTransform>()->ScreenRect();
+    int whole = 0;
+    for (const Node& entry : page->Find("Entries/List/Content")->Children())
+        whole += entry.IsActive() && list.Intersection(entry.Get<RectTransform>()->ScreenRect()) ==
+                                         entry.Get<RectTransform>()->ScreenRect();
+    EXPECT_GE(whole, 5);
+    const Rect card = page->Find("Info")->Get<RectTransform>()->ScreenRect();
+    const Rect bars = page->Find("Info/Sheet/Content/Enemy/Reward")->Get<RectTransform>()->ScreenRect();
+    EXPECT_LT(bars.Min.y - card.Min.y, 64 * Canvas::Scale()) << "the entry's figures stand at the card's foot";
+}
+
 TEST_F(MenusJourney, TheMenusPlaneFliesInTheOpenBetweenTheLogoAndTheMissionAtEveryShape)
 {
     const auto area = [](std::string_view path) {
