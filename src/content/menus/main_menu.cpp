@@ -127,14 +127,19 @@ private:
     float aim_ = 0;
 };
 
-/// On squat screens the column from the tools up to the logo closes up, and the logo shrinks, so that the plane still
-/// shows between them.
-void CloseUpOnSquatScreens(Node& content)
+/// On squat screens the logo shrinks, and the start buttons and the mission card close up over the tools, so that the
+/// plane still shows between the card and the logo.
+void CloseUpOnSquatScreens(Node& content, std::span<const char* const> tools)
 {
-    kit::Reshape(*content.Find("Logo"), 0, kit::Squat, Place::Row(Anchor::Top, -136, 280, Margin), 0.64f);
-    kit::Reshape(*content.Find("Mission"), 0, kit::Squat, Place::Row(Anchor::Bottom, 296, 232, Margin));
+    float top = 0;
+    for (const char* tool : tools) {
+        const Place place = content.Find(tool)->Get<RectTransform>()->GetPlace();
+        top = std::max(top, place.Position.y + place.Size.y * (1 - place.Pivot.y));
+    }
+    kit::Reshape(*content.Find("Logo"), 0, kit::Squat, Place::Row(Anchor::Top, -136, 280, Margin), 0.6f);
     for (const char* start : {"Play", "PlayQuest"})
-        kit::Reshape(*content.Find(start), 0, kit::Squat, Place::At(Anchor::Bottom, {0, 168}, {480, 112}));
+        kit::Reshape(*content.Find(start), 0, kit::Squat, Place::At(Anchor::Bottom, {0, top + 8}, {480, 112}));
+    kit::Reshape(*content.Find("Mission"), 0, kit::Squat, Place::Row(Anchor::Bottom, top + 136, 232, Margin));
 }
 
 void AddMissionCard(Node& content, MainMenuUILegacy& menu)
@@ -187,6 +192,8 @@ void AddMissionCard(Node& content, MainMenuUILegacy& menu)
     next.OnClick.Bind(menu, [&menu] { menu.NextMission(); });
 }
 
+constexpr const char* ToolNames[] = {"Hangar", "Items", "Logbook", "Database", "Options", "Daily", "Advert", "Exit"};
+
 Node& AddNewLabel(Node& button)
 {
     return kit::AddBadge(button, "New", Place::At(Anchor::TopRight, {8, 8}, {64, 30}), "NEW").Hidden();
@@ -215,7 +222,6 @@ void AddToolRow(Node& content, MainMenuUILegacy& menu)
     for (const Tool& tool : tools) {
         Button& button =
             kit::AddButton(content, tool.Name, Place::At(Anchor::BottomLeft, {x, 96}, {88, 88}), {.Icon = tool.Icon});
-        kit::Reshape(button.node, 0, kit::Squat, Place::At(Anchor::BottomLeft, {x, 56}, {88, 88}));
         button.OnClick.Bind(menu, tool.Press);
         if (tool.Label)
             menu.NewLabels.push_back({tool.Label, AddNewLabel(button.node)});
@@ -262,7 +268,7 @@ void AddMainMenuPage(UIManager& pages)
     auto& starts = content.Add<StartWhenOpen>();
     starts.Locked = menu.LockedObject;
     starts.Starts = {play, quest};
-    CloseUpOnSquatScreens(content);
+    CloseUpOnSquatScreens(content, ToolNames);
 
     content.Add<EnabledWithTheContent>().Menu = menu;
     page.CalledOnStart = true;
