@@ -372,7 +372,8 @@ void PlayerTrigger::OnContactEnter(Collider& other)
             raid::EnemyTouchedTerrain(*controllerEnemy, touched.Name);
         return;
     }
-    if (touched.Tag != "Enemy")
+    // A projectile that the plane flies into, as a mine, deals its own damage; it is no body to ram.
+    if (touched.Tag != "Enemy" || touched.GetInParent<IBullet>())
         return;
     const Ref<PlayerController> plane = controller ? controller : Ref<PlayerController>(controllerTutorial);
     if (!plane)
