@@ -239,7 +239,7 @@ std::vector<FarmSaver::BuildingSave> GetFarmControllerSave()
 
 int GetRebelsCapacity()
 {
-    return static_cast<int>(SumMax(BuildingTypes::Village));
+    return ToInt(SumMax(BuildingTypes::Village));
 }
 
 float GetMineGenerationSpeed(BuildingTypes type)
@@ -258,7 +258,7 @@ int StorageCapacity(BuildingTypes storage, ProductTypes row)
         if (record.Type == storage && record.Storage) {
             for (const ProductSet& set : record.Storage->Products)
                 if (set.Type == row)
-                    return static_cast<int>(set.Capacity);
+                    return ToInt(set.Capacity);
             return 0;
         }
     return 0;
@@ -267,14 +267,14 @@ int StorageCapacity(BuildingTypes storage, ProductTypes row)
 
 int GetIronCapacity()
 {
-    return static_cast<int>(SumMax(BuildingTypes::IronMine)) +
-           StorageCapacity(BuildingTypes::IronStorage, ProductTypes::Iron);
+    return SaturatingAdd(ToInt(SumMax(BuildingTypes::IronMine)),
+                         StorageCapacity(BuildingTypes::IronStorage, ProductTypes::Iron));
 }
 
 int GetGoldCapacity()
 {
-    return static_cast<int>(SumMax(BuildingTypes::GoldMine)) +
-           StorageCapacity(BuildingTypes::GoldStorage, ProductTypes::Gold);
+    return SaturatingAdd(ToInt(SumMax(BuildingTypes::GoldMine)),
+                         StorageCapacity(BuildingTypes::GoldStorage, ProductTypes::Gold));
 }
 
 } // namespace SavedDataProvider

@@ -44,7 +44,7 @@ private:
         if (!hud || !Figure)
             return;
         const float shown = std::max(hud->lastSetMultiplier, 1.f);
-        const int hundredths = static_cast<int>(std::round(shown * 100));
+        const int hundredths = ToInt(std::round(shown * 100));
         Figure->Text = Concat("x", hundredths / 100, ".", hundredths % 100 < 10 ? "0" : "", hundredths % 100);
     }
 };

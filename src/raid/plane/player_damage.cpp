@@ -98,7 +98,7 @@ bool PlayerController::OnHit(Ref<IBullet> bullet, bool)
         const Vec3 away = transform->Position() - node.Position();
         GameUI::Instance()->MakeDamageArrow({away.x, away.z});
     }
-    model.HpCurrent -= ToInt(hit->BulletDamage);
+    model.HpCurrent = SaturatingAdd(model.HpCurrent, -ToInt(hit->BulletDamage));
     if (model.HpCurrent <= 0 && IsAlive())
         SendDeathReason("bullet");
     return CheckForDeath();
@@ -262,7 +262,7 @@ void PlayerController::ChargeHealth(float fraction)
         additionalVFXPlayer->PlaySound(RepairFillClip, 1);
     const float amount = static_cast<float>(model.HpMax) * fraction;
     Log::Write(Concat("Adding hp +", amount), LogColors::Green);
-    model.HpCurrent = std::min(model.HpMax, model.HpCurrent + ToInt(amount));
+    model.HpCurrent = std::min(model.HpMax, SaturatingAdd(model.HpCurrent, ToInt(amount)));
 }
 
 void PlayerController::ChargeFuel(float min, float max)

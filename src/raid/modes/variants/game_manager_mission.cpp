@@ -142,7 +142,7 @@ void LevelActions::ReduceHp30()
     if (!driver || !driver->Player)
         return;
     PlayerController& plane = *driver->Player;
-    plane.model.HpCurrent -= static_cast<int>(static_cast<float>(plane.model.HpMax) * 0.3f);
+    plane.model.HpCurrent = SaturatingAdd(plane.model.HpCurrent, -ToInt(plane.model.HpMax * 0.3));
     plane.CheckForDeath();
 }
 
