@@ -1,3 +1,5 @@
+#include "base/buildings.h"
+#include "base/resources.h"
 #include "campaign/actors.h"
 #include "campaign/mission_result.h"
 #include "campaign/products.h"
@@ -22,7 +24,9 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/renderers.h"
 #include "engine/graphics/text/text_mesh.h"
+#include "engine/input/screen.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/engine_time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -31,6 +35,7 @@
 #include "foundations/pages/opening_page.h"
 #include "foundations/pool/pool_manager.h"
 #include "foundations/resources_load_manager.h"
+#include "foundations/sound/sfx_manager.h"
 #include "foundations/time_scale_manager.h"
 
 namespace larkwing::content {
@@ -434,9 +439,15 @@ ChoiceButtons AddChoiceButtons(Node& cage, bool single)
 struct Hud {
     Ref<SwipeUIController> Ui;
     Ref<Node> Windows;
+    Ref<Node> Canvas;
+    /// What gives way to the slot machine.
+    std::vector<Ref<Node>> Parts;
 };
 
-void AddProduct(Node& bar, SwipeUIController& ui, RaidProductType type, const char* icon, const char* caption, float x)
+/// A slot of the products' row. The laser and the EMP cost nothing and never run out, so they show no count, only
+/// their mark of being ready.
+void AddProduct(Node& bar, SwipeUIController& ui, RaidProductType type, const char* icon, const char* caption, float x,
+                bool counted)
 {
     Node& slot = kit::AddSlot(bar, caption, Place::At(Anchor::Left, {x, 0}, {176, 88}));
     HudSkillModelUI entry;
@@ -444,8 +455,12 @@ void AddProduct(Node& bar, SwipeUIController& ui, RaidProductType type, const ch
     Image& fill = kit::AddBar(slot, "Fill", Place::At(Anchor::Bottom, {0, 8}, {160, 12}), palette::Brass);
     entry.ProductIcon = fill;
     kit::AddIcon(slot, icon, Place::At(Anchor::Left, {10, 6}, {44, 44}));
-    kit::AddLabel(slot, "Caption", Place::Inset(58, 40, 8, 6), caption, kit::Strong(22, Align::Start));
-    entry.Amount = kit::AddLabel(slot, "Amount", Place::Inset(58, 12, 8, 36), "0", kit::Figures(30, Align::Start));
+    if (counted) {
+        kit::AddLabel(slot, "Caption", Place::Inset(58, 40, 8, 6), caption, kit::Strong(22, Align::Start));
+        entry.Amount = kit::AddLabel(slot, "Amount", Place::Inset(58, 12, 8, 36), "0", kit::Figures(30, Align::Start));
+    } else {
+        kit::AddLabel(slot, "Caption", Place::Inset(58, 20, 8, 14), caption, kit::Strong(24, Align::Start));
+    }
     Node& ready = kit::AddBadge(slot, "Ready", Place::At(Anchor::TopRight, {-4, -4}, {28, 28}), "", palette::Brass);
     entry.CanUseIcon = ready;
     ui.Skills.push_back(entry);
@@ -506,23 +521,63 @@ Node& WinWindow(Node& parent)
     return window;
 }
 
-/// The controls' line goes once the battle is over.
-class HintWhilePlaying final : public Component {
+/// The key to the controls stands while a battle opens, fades, and comes back with a restart; never once it is over.
+class KeyWhileOpening final : public Component {
 public:
-    Ref<Node> Hint;
+    Ref<Node> Key;
+    static constexpr float Shown = 9;
+    static constexpr float Fade = 0.6f;
 
 private:
     void Update() override
     {
-        if (Hint)
-            Hint->SetActive(GameScale() > 0);
+        if (!Key)
+            return;
+        const Ref<SwipePlayerController> player = SwipePlayerController::Instance();
+        const bool fresh = player && player->curHp >= player->HpCount && !player->IsDead();
+        // A restart fills the hull again: the key shows once more.
+        if (fresh && !wasFresh_ && GameScale() > 0)
+            flown_ = 0;
+        wasFresh_ = fresh;
+        if (GameScale() > 0)
+            flown_ += GameDelta();
+        const float alpha = GameScale() > 0 ? std::clamp((Shown - flown_) / Fade, 0.0f, 1.0f) : 0.0f;
+        if (Key->IsActiveSelf() != (alpha > 0))
+            Key->SetActive(alpha > 0);
+        Key->GetOrAdd<CanvasGroup>().Alpha = alpha;
     }
+
+    float flown_ = 0;
+    bool wasFresh_ = true;
 };
+
+struct KeyLine {
+    const char* Icon;
+    const char* Text;
+};
+
+/// One control a line, each with its emblem, on a card low on the screen. It catches no press: the field is beneath.
+Node& AddControlsKey(Node& canvas, std::span<const KeyLine> lines)
+{
+    constexpr float Row = 48;
+    const float height = Row * static_cast<float>(lines.size()) + 32;
+    Node& key = kit::AddPanel(canvas, "ControlsKey", Place::At(Anchor::Bottom, {0, kit::Margin}, {736, height}));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const float top = -16 - Row * static_cast<float>(i);
+        kit::AddIcon(key, lines[i].Icon, Place::At(Anchor::TopLeft, {32, top - 4}, {40, 40}), palette::Brass);
+        kit::AddLabel(key, "Line", Place::At(Anchor::TopLeft, {88, top}, {616, Row}), lines[i].Text,
+                      kit::Body(24, Align::Start));
+    }
+    for (const Ref<Image>& image : key.GetAllInChildren<Image>(Inactive::Include))
+        image->RaycastTarget = false;
+    return key;
+}
 
 Hud AddHud(Node& scene, SwipeGameManager& manager, Controls controls)
 {
     Node& canvas = scene.AddChild("BattleHud").With<Canvas>(50);
     Hud hud;
+    hud.Canvas = canvas;
     auto& ui = canvas.Add<SwipeUIController>();
     hud.Ui = ui;
     Node& top = canvas.AddChild("Top").With<RectTransform>(Place::Row(Anchor::Top, -kit::Margin - 44, 88, kit::Margin));
@@ -532,22 +587,28 @@ Hud AddHud(Node& scene, SwipeGameManager& manager, Controls controls)
     kit::AddButton(top, "Exit", Place::At(Anchor::Right, {-60, 0}, {120, 88}), {"", "pause"})
         .OnClick.Bind(manager, [&manager] { manager.ExitPressed(); });
 
+    Ref<Node> products;
     if (controls == Controls::Skills) {
         Node& bar = canvas.AddChild("Products")
                         .With<RectTransform>(Place::Row(Anchor::Top, -kit::Margin - 150, 88, kit::Margin));
-        AddProduct(bar, ui, RaidProductType::AirSupport, "arrow", "Fighters", 0);
-        AddProduct(bar, ui, RaidProductType::ArtillerySupport, "bomb", "Bombers", 184);
-        AddProduct(bar, ui, RaidProductType::Laser, "rocket", "Laser", 368);
-        AddProduct(bar, ui, RaidProductType::EMP, "power", "EMP", 552);
+        products = bar;
+        AddProduct(bar, ui, RaidProductType::AirSupport, "plane", "Fighters", 0, true);
+        AddProduct(bar, ui, RaidProductType::ArtillerySupport, "bomb", "Bombers", 184, true);
+        AddProduct(bar, ui, RaidProductType::Laser, "laser", "Laser", 368, false);
+        AddProduct(bar, ui, RaidProductType::EMP, "power", "EMP", 552, false);
     }
-    const char* hint = controls == Controls::Skills
-                           ? "Tap: bombers strike there  Swipe: fighters sweep in  Drag from the bottom: strafe  "
-                             "Press the plane: evade, then EMP or laser"
-                           : "Tap: air strike  Swipe: fighters sweep in  Press the plane and drag: evade, "
-                             "then EMP or laser";
-    Label& shown = kit::Edged(kit::AddLabel(canvas, "Hint", Place::Row(Anchor::Bottom, 150, 96, kit::Margin), hint,
-                                            kit::Body(24, Align::Center)));
-    canvas.Add<HintWhilePlaying>().Hint = shown.node;
+    static constexpr KeyLine skills[] = {{"tap", "Tap: bombers strike there"},
+                                         {"swipe", "Swipe: fighters sweep in"},
+                                         {"strafe", "Drag along the bottom: strafe"},
+                                         {"plane", "Press the plane: evade, then EMP or laser"}};
+    static constexpr KeyLine single[] = {{"tap", "Tap: an air strike there"},
+                                         {"swipe", "Swipe: fighters sweep in"},
+                                         {"plane", "Press the plane and drag: evade, then EMP or laser"}};
+    Node& key = controls == Controls::Skills ? AddControlsKey(canvas, skills) : AddControlsKey(canvas, single);
+    canvas.Add<KeyWhileOpening>().Key = key;
+    hud.Parts = {top, key};
+    if (products)
+        hud.Parts.push_back(products);
     Node& windows = canvas.AddChild("Windows").With<RectTransform>(Place::Fill());
     windows.Add<MissionResultWindowBuilder>()._winWindowTemplate = [](Node& parent) -> Node& {
         return WinWindow(parent);
@@ -558,10 +619,17 @@ Hud AddHud(Node& scene, SwipeGameManager& manager, Controls controls)
 
 // The slot machine
 
-/// Brings the machine in front of the camera whenever it is shown.
+/// What the machine spans in its cabinet's frame, the lever's swing included: it is fitted to the screen by this.
+constexpr Rect SlotBounds{{-7.0f, -6.9f}, {13.4f, 7.7f}};
+/// The share of the screen's height left to the machine; the payout board keeps the bottom.
+constexpr float SlotHeightShare = 0.66f;
+
+/// Brings the machine before the camera whenever it is shown, near enough to fill the screen's width and height as far
+/// as they allow and a little above the middle, with a shade behind it over the battle it stops.
 class SlotStage final : public Component {
 public:
     Ref<Node> Cabinet;
+    Ref<Node> Shade;
 
 private:
     void OnEnable() override
@@ -570,9 +638,19 @@ private:
         if (!camera || !Cabinet)
             return;
         const Node& eye = camera->node;
-        const Vec3 at = eye.Position() + eye.Forward() * 46.0f;
-        Cabinet->SetPosition(at);
-        Cabinet->SetRotation(LookRotation(at - eye.Position(), eye.Up()));
+        const float tangent = std::tan(Radians(camera->FieldOfView * 0.5f));
+        const float aspect = static_cast<float>(Screen::Width()) / std::max(1.0f, static_cast<float>(Screen::Height()));
+        const float distance = std::max(SlotBounds.Size().x * 1.14f / (2 * tangent * aspect),
+                                        SlotBounds.Size().y / (SlotHeightShare * 2 * tangent));
+        const Quat facing = LookRotation(eye.Forward(), eye.Up());
+        const float lift = 2 * tangent * distance * 0.07f;
+        const Vec3 centre = eye.Position() + eye.Forward() * distance + eye.Up() * lift;
+        Cabinet->SetRotation(facing);
+        Cabinet->SetPosition(centre - facing * Vec3(SlotBounds.Center(), 0));
+        if (Shade) {
+            Shade->SetRotation(facing);
+            Shade->SetPosition(eye.Position() + eye.Forward() * (distance + 8));
+        }
     }
 };
 
@@ -584,27 +662,44 @@ TextMesh& AddText(Node& parent, const char* name, Vec3 at, const std::string& te
     return mesh;
 }
 
-void AddSlotMachine(Node& scene, RaidStuffManager& stuff)
+MaterialPtr ShadeMaterial()
+{
+    return PerEngine([] {
+        auto material = std::make_shared<Material>();
+        material->Blending = Blend::Alpha;
+        material->Tint = palette::Ink.WithAlpha(0.62f);
+        return material;
+    });
+}
+
+Node& AddSlotMachine(Node& scene, RaidStuffManager& stuff)
 {
     Node& machine = scene.AddChild("SlotMachine");
     auto& controller = machine.Add<SlotMachineController>();
     stuff.SlotMachineObject = machine;
     stuff.SWC = controller;
     Node& cabinet = machine.AddChild("Cabinet");
-    machine.Add<SlotStage>().Cabinet = cabinet;
+    auto& stage = machine.Add<SlotStage>();
+    stage.Cabinet = cabinet;
+    Node& shade = machine.AddChild("Shade");
+    static const MeshPtr sheet = Shape::Box({400, 400, 0.1f}).Painted(Colors::White).Glowing().Build();
+    shade.Add<MeshRenderer>(sheet, ShadeMaterial()).CastsShadow = false;
+    stage.Shade = shade;
     // The cabinet's +z looks away from the camera, so its back, where the text reads, faces the player.
     Node& body = cabinet.AddChild("Body");
     // It stands in the air before the camera; a shadow on the sea would only puzzle.
     body.Add<MeshRenderer>(models::SlotCabinet()).CastsShadow = false;
     body.SetLocalPosition({0, -5, 0});
 
-    constexpr int Stops = 15;
+    // Few stops on wide drums, so that the symbol in the row that pays reads at a glance.
+    constexpr int Stops = 9;
     controller.AnglePerItem = 360.0f / Stops;
     static const MeshPtr barrelMesh = models::SlotBarrel(Stops, -360.0f / Stops);
     for (int i = 0; i < 3; ++i) {
-        Node& holder = cabinet.AddChild("Barrel" + std::to_string(i + 1)).At({(i - 1) * 3.5f, 0, -2.6f});
-        // The barrel's own up axis lies across the cabinet, so it rolls like a reel.
-        Node& barrel = holder.AddChild("Reel").Turned({0, 0, 90});
+        Node& holder = cabinet.AddChild("Barrel" + std::to_string(i + 1)).At({(i - 1) * 3.7f, 0, -1.0f});
+        // The axle lies across the cabinet, so the barrel rolls like a reel; the barrel's own rotation is its turn
+        // about its up axis alone, which is what the machine reads its stop from.
+        Node& barrel = holder.AddChild("Axle").Turned({0, 0, 90}).AddChild("Reel");
         Node& shown = barrel.AddChild("Drum").Turned({0, 180, 0});
         shown.Add<MeshRenderer>(barrelMesh).CastsShadow = false;
         controller.SlotBarrel.emplace_back(barrel);
@@ -621,30 +716,169 @@ void AddSlotMachine(Node& scene, RaidStuffManager& stuff)
     controller.IronCount = {0, 30, 90, 240};
     controller.RebelCount = {0, 2, 6, 15};
     controller.TimePerPoints = {0.4f, 0.4f, 0.5f};
-    controller.SizeLabels = {0.8f, 1.0f, 1.3f};
+    // The counters stay legible from the pull on, and grow with each symbol they count.
+    controller.MinSize = 0.75f;
+    controller.SizeLabels = {0.9f, 1.05f, 1.25f};
 
-    Node& socket = cabinet.AddChild("HandleSocket").At({7.2f, 1, 0});
+    // The lever stands out of the cabinet's side and swings down across its face, from 30 degrees above level to 30
+    // below, so that its knob goes down with the finger that pulls it.
+    const Vec3 pivot(7.4f, 0.5f, 0);
+    Node& socket = cabinet.AddChild("HandleSocket").At(pivot).Turned({0, 0, -60});
     Node& handle = socket.AddChild("Handle").Turned({0, 90, 90});
     handle.Tag = "SlotHand";
     handle.Add<MeshRenderer>(models::SlotHandle()).CastsShadow = false;
-    handle.Add<BoxCollider>(Vec3(7, 2.2f, 2.2f), Vec3(3, 0, 0));
+    handle.Add<BoxCollider>(Vec3(7, 2.6f, 2.6f), Vec3(3.4f, 0, 0));
     controller.HandRoller = handle;
     controller.BaseSocket = socket.AddChild("Rest").Turned({0, 90, 90});
     controller.EndSocket = socket.AddChild("End").Turned({60, 90, 90});
+    // The knob's track behind it: steel where a pull is too short to spin, brass from where it spins.
+    static const MeshPtr short_ = Shape::Box({0.34f, 0.62f, 0.2f}).Painted(Color::Hex(0x55626E)).Build();
+    static const MeshPtr spins = Shape::Box({0.34f, 0.62f, 0.2f}).Painted(palette::Brass).Glowing().Build();
+    const float minimum = controller.MaxAngle * controller.MinFillerToRoll;
+    for (float a = 0; a <= controller.MaxAngle + 0.1f; a += 5) {
+        const float toward = Radians(30 - a);
+        const Vec3 at = pivot + Vec3(std::cos(toward), std::sin(toward), 0) * 5.6f + Vec3(0, 0, 1.1f);
+        Node& mark = cabinet.AddChild("Track").At(at).Turned({0, 0, 30 - a});
+        mark.Add<MeshRenderer>(a >= minimum ? spins : short_).CastsShadow = false;
+        if (std::abs(a - minimum) < 0.1f)
+            mark.SetLocalScale({2.6f, 1.3f, 1});
+    }
 
     // Two pointers at the row that pays.
     static const MeshPtr pointer = Shape::Cone(0.55f, 0.0f, 1.1f, 3).Painted(palette::Brass).Glowing().Build();
-    cabinet.AddChild("PointerLeft").At({-5.6f, 0, -2.6f}).Turned({0, 0, -90}).With<MeshRenderer>(pointer);
-    cabinet.AddChild("PointerRight").At({5.6f, 0, -2.6f}).Turned({0, 0, 90}).With<MeshRenderer>(pointer);
-    Node& face = cabinet.AddChild("Face").Turned({0, 0, 0});
-    controller.tMesh = AddText(face, "Spins", {0, 5.6f, -0.5f}, "0", 1.6f, palette::Brass);
-    AddText(face, "PullHint", {0, -6.4f, -2.2f}, "Pull the handle down", 0.9f, palette::Paper);
-    controller.GoldText = AddText(face, "Gold", {-3.5f, -2.8f, -2.2f}, "0", 1.2f, palette::Brass);
-    controller.IronText = AddText(face, "Iron", {0, -2.8f, -2.2f}, "0", 1.2f, Color::Hex(0xC9CED4));
-    controller.RebelsText = AddText(face, "Rebels", {3.5f, -2.8f, -2.2f}, "0", 1.2f, Color::Hex(0x7BC47F));
-    AddText(face, "GoldCaption", {-3.5f, -3.8f, -2.2f}, "GOLD", 0.55f, palette::Brass);
-    AddText(face, "IronCaption", {0, -3.8f, -2.2f}, "IRON", 0.55f, Color::Hex(0xC9CED4));
-    AddText(face, "RebelsCaption", {3.5f, -3.8f, -2.2f}, "REBELS", 0.55f, Color::Hex(0x7BC47F));
+    cabinet.AddChild("PointerLeft").At({-5.7f, 0, -2.5f}).Turned({0, 0, -90}).With<MeshRenderer>(pointer);
+    cabinet.AddChild("PointerRight").At({5.7f, 0, -2.5f}).Turned({0, 0, 90}).With<MeshRenderer>(pointer);
+    Node& face = cabinet.AddChild("Face");
+    // The sign on top: a chest for each spin left.
+    face.AddChild("Chest")
+        .At({-1.9f, 5.85f, -1.6f})
+        .Turned({10, 180, 0})
+        .Scaled(0.62f)
+        .With<MeshRenderer>(models::TreasureChest());
+    controller.tMesh = AddText(face, "Spins", {0.9f, 6.4f, -1.5f}, "0", 1.5f, palette::Brass);
+    AddText(face, "PullHint", {3.1f, -6.2f, -2.2f}, "Pull the handle down", 1.0f, palette::Paper);
+    struct Counter {
+        const char* Name;
+        int Symbol;
+        Color Tint;
+        Ref<TextMesh>* Label;
+    };
+    const Counter counters[] = {{"Gold", 0, palette::Brass, &controller.GoldText},
+                                {"Iron", 1, Color::Hex(0xC9D2DB), &controller.IronText},
+                                {"Rebels", 2, Color::Hex(0xF08A7A), &controller.RebelsText}};
+    for (int i = 0; i < 3; ++i) {
+        const float x = static_cast<float>(i - 1) * 4.1f;
+        face.AddChild(std::string(counters[i].Name) + "Symbol")
+            .At({x - 1.05f, -3.85f, -2.3f})
+            .Turned({0, 180, 0})
+            .Scaled(0.8f)
+            .Add<MeshRenderer>(models::SlotSymbol(counters[i].Symbol))
+            .CastsShadow = false;
+        TextMesh& label = AddText(face, counters[i].Name, {x + 0.75f, -3.85f, -2.3f}, "0", 1.3f, counters[i].Tint);
+        label.node.SetLocalScale(Vec3(controller.MinSize));
+        *counters[i].Label = label;
+    }
+    return machine;
+}
+
+/// While the slot machine stands over the battle, the battle's HUD gives way to a board of the base's stocks, which
+/// count up as each spin is paid into them, a gain beside each.
+class SlotFront final : public Component {
+public:
+    Ref<Node> Machine;
+    std::vector<Ref<Node>> BattleParts;
+    Ref<Node> Board;
+    std::array<Ref<Label>, 3> Stocks;
+    std::array<Ref<Node>, 3> Gains;
+    static constexpr float CountTime = 0.6f;
+    static constexpr float GainTime = 1.8f;
+
+private:
+    void Update() override
+    {
+        const bool shown = Machine && Machine->IsActiveSelf();
+        for (const Ref<Node>& part : BattleParts)
+            if (part && part->IsActiveSelf() == shown)
+                part->SetActive(!shown);
+        if (Board && Board->IsActiveSelf() != shown)
+            Board->SetActive(shown);
+        const ResourcesController* resources = FarmFacade::ResourcesController();
+        if (!shown || !resources) {
+            started_ = false;
+            return;
+        }
+        const std::map<Resources, int> amounts = resources->GetAmount();
+        const float dt = EngineTime::Delta();
+        for (int i = 0; i < 3; ++i) {
+            const int now = amounts.contains(Resources(i)) ? amounts.at(Resources(i)) : 0;
+            Kind& kind = kinds_[static_cast<size_t>(i)];
+            if (!started_)
+                kind = {now, now, static_cast<float>(now), static_cast<float>(now), 0};
+            if (now != kind.Target) {
+                if (now > kind.Target) {
+                    kind.Gain = GainTime;
+                    if (Gains[i])
+                        if (const Ref<Label> text = Gains[i]->GetInChildren<Label>())
+                            text->Text = "+" + std::to_string(now - kind.Target);
+                    if (const Ref<SFXManager> sound = SFXManager::Instance())
+                        sound->PlaySound(coin_, 1);
+                }
+                kind.From = kind.Shown;
+                kind.Target = now;
+            }
+            const float step = std::abs(static_cast<float>(kind.Target) - kind.From) * dt / CountTime;
+            kind.Shown = kind.Shown < static_cast<float>(kind.Target)
+                             ? std::min(kind.Shown + step, static_cast<float>(kind.Target))
+                             : std::max(kind.Shown - step, static_cast<float>(kind.Target));
+            const int figure = ToInt(kind.Shown);
+            if (Stocks[i] && figure != kind.Written) {
+                Stocks[i]->Text = std::to_string(figure);
+                kind.Written = figure;
+            }
+            kind.Gain = std::max(0.0f, kind.Gain - dt);
+            if (Gains[i] && Gains[i]->IsActiveSelf() != (kind.Gain > 0))
+                Gains[i]->SetActive(kind.Gain > 0);
+        }
+        started_ = true;
+    }
+
+    struct Kind {
+        int Target = 0;
+        int Written = -1;
+        float From = 0;
+        float Shown = 0;
+        float Gain = 0;
+    };
+    std::array<Kind, 3> kinds_{};
+    bool started_ = false;
+    AudioClipPtr coin_ = AudioClip::Load("sounds/coin");
+};
+
+void AddSlotFront(Hud& hud, Node& machine)
+{
+    Node& board =
+        kit::AddPanel(*hud.Canvas, "PayoutBoard", Place::At(Anchor::Bottom, {0, kit::Margin + 16}, {736, 216}));
+    board.Get<Image>()->RaycastTarget = false;
+    kit::AddLabel(board, "Title", Place::At(Anchor::Top, {0, -16}, {672, 40}), "Paid into the base", kit::Heading(28),
+                  palette::Faded);
+    auto& front = hud.Canvas->Add<SlotFront>();
+    front.Machine = machine;
+    front.BattleParts = hud.Parts;
+    front.Board = board;
+    static constexpr const char* Icons[3] = {"coin", "ingot", "pennant"};
+    static constexpr const char* Names[3] = {"Gold", "Iron", "Rebels"};
+    for (int i = 0; i < 3; ++i) {
+        const float x = static_cast<float>(i - 1) * 232;
+        Node& slot = kit::AddSlot(board, Names[i], Place::At(Anchor::Bottom, {x, 24}, {216, 104}));
+        kit::AddPicture(slot, "icons/" + std::string(Icons[i]), Place::At(Anchor::Left, {12, 0}, {64, 64}));
+        front.Stocks[static_cast<size_t>(i)] =
+            kit::AddLabel(slot, "Stock", Place::Inset(84, 8, 12, 8), "0", kit::Figures(48, Align::Start));
+        Node& gain = kit::AddBadge(board, std::string(Names[i]) + "Gain",
+                                   Place::At(Anchor::Bottom, {x + 64, 120}, {96, 40}), "+0", palette::Brass);
+        gain.SetActive(false);
+        front.Gains[static_cast<size_t>(i)] = gain;
+    }
+    board.SetActive(false);
 }
 
 // Groups
@@ -891,7 +1125,7 @@ void AddBattle(Node& scene, const BattleDesign& design)
         input.RaycastMaskPlayerPlane = LayerMask::Of({layer::Steering});
         input.RaycastMastSkills = ChoiceMask;
     }
-    AddSlotMachine(scene, stuff);
+    AddSlotFront(hud, AddSlotMachine(scene, stuff));
     scene.AddChild("Opening").Add<OpeningPage>("MissionBattleUI");
 }
 
