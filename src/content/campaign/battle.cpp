@@ -24,6 +24,7 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/renderers.h"
 #include "engine/graphics/text/text_mesh.h"
+#include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/engine_time.h"
@@ -407,31 +408,113 @@ LineRenderer& AddLine(Node& parent, const char* name, Color color, float width)
 struct ChoiceButtons {
     Ref<Node> Group;
     Ref<Node> Cancel;
+    /// Each choice with its emblem and caption.
+    struct Choice {
+        Ref<Node> Pad;
+        const char* Icon;
+        const char* Caption;
+        kit::Finish Metal;
+    };
+    std::vector<Choice> Choices;
 };
 
+/// The choice after an evade is three pads in the field, in a column beside the plane, which a pointer ray must meet;
+/// the player sees kit buttons over them.
 ChoiceButtons AddChoiceButtons(Node& cage, bool single)
 {
     Node& anchor = cage.AddChild("ChoiceAnchor").At({0, FlightY + 2, PlaneLocalZ + 18}).Scaled(4);
     Node& group = anchor.AddChild("SkillButtons").Hidden();
-    const auto button = [&group, single](const char* name, Vec3 at, Color color, EvadeSkillType type) -> Node& {
-        Node& made = group.AddChild(name).At(at);
-        made.Layer = ChoiceLayer;
-        made.Add<SphereCollider>(0.9f);
+    ChoiceButtons made{group, {}, {}};
+    const auto button = [&](const char* name, float z, EvadeSkillType type, const char* icon, kit::Finish metal) {
+        Node& pad = group.AddChild(name).At({0, 0, z});
+        pad.Layer = ChoiceLayer;
+        // Each as deep as the column's step, so that the pads tile it and the buttons over them are covered.
+        pad.Add<BoxCollider>(Vec3(4.5f, 0.5f, 2.5f));
         if (single)
-            made.Add<SwipeSkillButton>().CurrentSkill = static_cast<SkillType>(type);
+            pad.Add<SwipeSkillButton>().CurrentSkill = static_cast<SkillType>(type);
         else
-            made.Add<EvadeButtonData>().currentSkill = type;
-        static const MeshPtr orb = Shape::Sphere(0.8f, 12).Build();
-        auto& renderer = made.Add<MeshRenderer>(orb, GlowMaterial(color));
-        renderer.CastsShadow = false;
-        made.AddChild("Label").At({0, 1.3f, 0}).Turned({90, 0, 0}).Add<TextMesh>(name, kit::Strong(0.9f)).Tint =
-            Colors::White;
-        return made;
+            pad.Add<EvadeButtonData>().currentSkill = type;
+        made.Choices.push_back({pad, icon, name, metal});
+        return Ref<Node>(pad);
     };
-    button("EMP", {0, 0, 1.2f}, Color(0.4f, 0.7f, 1), EvadeSkillType::EMP);
-    button("LASER", {0, 0, -1.2f}, Color(1, 0.35f, 0.3f), EvadeSkillType::Laser);
-    Node& cancel = button("CANCEL", {2, 0, 0}, Color(0.8f, 0.8f, 0.8f), EvadeSkillType::None);
-    return {group, cancel};
+    button("EMP", 2.5f, EvadeSkillType::EMP, "power", kit::Finish::Brass);
+    button("LASER", 0, EvadeSkillType::Laser, "laser", kit::Finish::Brass);
+    made.Cancel = button("CANCEL", -2.5f, EvadeSkillType::None, "back", kit::Finish::Steel);
+    return made;
+}
+
+/// Keeps each kit button of the choice over its pad, and gives it a kit button's feel: it sinks and clicks under the
+/// finger. The buttons catch no press themselves, so the press goes on to the field's ray, which takes the choice.
+class ChoiceFaces final : public Component {
+public:
+    struct Face {
+        Ref<Node> Pad;
+        Ref<Node> Button;
+        Ref<RectTransform> Top;
+        Vec2 Rest;
+    };
+    Ref<Node> Group;
+    Ref<Node> Column;
+    std::vector<Face> Faces;
+
+private:
+    void LateUpdate() override
+    {
+        const bool shown = Group && Group->IsActive();
+        if (Column && Column->IsActiveSelf() != shown)
+            Column->SetActive(shown);
+        const Ref<Camera> camera = Camera::Main();
+        if (!shown || !camera) {
+            pressed_ = nullptr;
+            return;
+        }
+        const Vec2 pointer = Input::PointerPosition();
+        const bool down = Input::Pressed(MouseButton::Left);
+        if (!Input::Held(MouseButton::Left))
+            pressed_ = nullptr;
+        // One column on the screen: the pads' perspective would stagger it.
+        float x = 0;
+        for (const Face& face : Faces)
+            if (face.Pad)
+                x += camera->WorldToScreenPoint(face.Pad->Position()).x / static_cast<float>(Faces.size());
+        for (Face& face : Faces) {
+            if (!face.Pad || !face.Button)
+                continue;
+            const Vec3 screen = camera->WorldToScreenPoint(face.Pad->Position());
+            face.Button->SetPosition(Vec3(x, screen.y, 0));
+            const bool under = face.Button->Get<RectTransform>()->ScreenRect().Contains(pointer);
+            if (down && under) {
+                pressed_ = face.Button;
+                if (const Ref<SFXManager> sound = SFXManager::Instance())
+                    sound->PlaySound(clicks_);
+            }
+            if (face.Top)
+                face.Top->SetAnchoredPosition(pressed_ == face.Button ? face.Rest - Vec2(0, 8) : face.Rest);
+        }
+    }
+
+    Ref<Node> pressed_;
+    AudioClips clicks_ = AudioClip::LoadVariants("sounds/click");
+};
+
+void AddChoiceFaces(Node& canvas, const ChoiceButtons& choices)
+{
+    Node& column = canvas.AddChild("Choices").With<RectTransform>(Place::Fill());
+    auto& faces = canvas.Add<ChoiceFaces>();
+    faces.Group = choices.Group;
+    faces.Column = column;
+    for (const ChoiceButtons::Choice& choice : choices.Choices) {
+        // Centred on the point it is moved to.
+        Button& button = kit::AddButton(column, choice.Caption,
+                                        Place::At(Anchor::BottomLeft, {}, {208, 88}).PivotedAt(Anchor::Center),
+                                        {choice.Caption, choice.Icon, choice.Metal, 30});
+        for (const Ref<Image>& image : button.node.GetAllInChildren<Image>(Inactive::Include))
+            image->RaycastTarget = false;
+        const Ref<Node> top = button.node.Find("Face");
+        const Ref<RectTransform> rect = top ? top->Get<RectTransform>() : nullptr;
+        faces.Faces.push_back({choice.Pad, button.node, rect, rect ? rect->AnchoredPosition() : Vec2()});
+    }
+    column.SetActive(false);
 }
 
 // The HUD
@@ -1003,6 +1086,7 @@ void AddBattle(Node& scene, const BattleDesign& design)
 
     const HelpSockets sockets = AddHelpSockets(*room.Cage);
     const ChoiceButtons choices = AddChoiceButtons(*room.Cage, design.Input == Controls::SingleComponent);
+    AddChoiceFaces(*hud.Canvas, choices);
     Node& dotted = room.Cage->AddChild("AimMarker").Hidden();
     static const MeshPtr ring = Shape::Cylinder(2.2f, 0.2f, 16).Build();
     dotted.Add<MeshRenderer>(ring, GlowMaterial(Color(1, 1, 1, 0.7f)));
