@@ -9,10 +9,12 @@
 #include "campaign/treasures.h"
 #include "content/campaign/campaign.h"
 #include "content/effects/effects.h"
+#include "content/effects/sounds.h"
 #include "content/foundations/core.h"
 #include "content/kit/kit.h"
 #include "content/kit/page.h"
 #include "content/models/campaign.h"
+#include "content/models/craft.h"
 #include "content/models/enemies.h"
 #include "content/models/planes.h"
 #include "content/models/scenery.h"
@@ -23,6 +25,7 @@
 #include "engine/graphics/lighting.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/renderers.h"
+#include "engine/graphics/shape.h"
 #include "engine/graphics/text/text_mesh.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
@@ -83,6 +86,125 @@ struct BattleDesign {
     int Stragglers = 0;
 };
 
+// What the battle's skills and blasts sound like
+
+/// Heard once each time its node is shown, though not again within `Gap` seconds of the same sound: a flight of four
+/// help planes roars once, and a laser that finds a target again does not start over.
+class SoundOnShow final : public Component {
+public:
+    AudioClips Clips;
+    float Volume = 1;
+    float Gap = 0.25f;
+
+private:
+    void OnEnable() override { due_ = true; }
+    void Update() override
+    {
+        if (!due_ || Clips.empty())
+            return;
+        due_ = false;
+        auto& heard = PerEngine([] { return std::map<const void*, double>{}; });
+        const double now = EngineTime::Now();
+        const auto last = heard.find(Clips.front().get());
+        if (last != heard.end() && now - last->second < Gap)
+            return;
+        heard[Clips.front().get()] = now;
+        if (const Ref<SFXManager> sound = SFXManager::Instance())
+            sound->PlaySound(SFXManager::PickClip(Clips), Volume);
+    }
+
+    bool due_ = false;
+};
+
+SoundOnShow& AddSound(Node& node, std::string_view clip, float volume = 1, float gap = 0.25f)
+{
+    auto& sound = node.Add<SoundOnShow>();
+    sound.Clips = AudioClip::LoadVariants(std::string(clip));
+    sound.Volume = volume;
+    sound.Gap = gap;
+    return sound;
+}
+
+/// A blast of the battle: the raid's fire where it is shown, and its sound.
+class BlastOnShow final : public Component {
+public:
+    TemplateRef Fx;
+
+private:
+    void OnEnable() override { due_ = true; }
+    void Update() override
+    {
+        if (!due_)
+            return;
+        due_ = false;
+        if (const Ref<PoolManager> pool = PoolManager::Instance())
+            if (const Ref<Node> fire = pool->Spawn(Fx, node.Position(), node.Rotation()))
+                fire->SetPosition(node.Position());
+    }
+
+    bool due_ = false;
+};
+
+const Template& Blast(bool big)
+{
+    static const auto make = [](const char* name, bool large) {
+        return Template(name, [large](Node& root) {
+            root.Add<SpawnableObject>().DespawnAfter = 0.5f;
+            root.Add<BlastOnShow>().Fx = large ? effects::BigExplosion() : effects::Explosion();
+            AddSound(root, large ? sounds::BigExplosion : sounds::Explosion, large ? 1 : 0.8f, 0.05f);
+        });
+    };
+    static const Template small = make("BattleBlast", false);
+    static const Template large = make("BattleBigBlast", true);
+    return big ? large : small;
+}
+
+/// A bomb of the bombers' run: it falls from above the field onto the point where it bursts, whistling.
+class FallingBomb final : public Component {
+public:
+    Ref<Node> Body;
+    float Drop = 36;
+
+private:
+    void OnEnable() override { fallen_ = 0; }
+    void Update() override
+    {
+        const Ref<SwipeBombController> bomb = node.Get<SwipeBombController>();
+        if (!Body || !bomb)
+            return;
+        fallen_ += GameDelta();
+        const float left = 1 - std::min(1.0f, fallen_ / std::max(0.05f, bomb->ExplosionDelay));
+        Body->SetActive(left > 0);
+        Body->SetLocalPosition({0, Drop * left * left, 0});
+    }
+
+    float fallen_ = 0;
+};
+
+/// The EMP's sphere swells out from the plane to its reach and thins as it goes.
+class BurstSwell final : public Component {
+public:
+    float Reach = 30;
+    float Swell = 0.35f;
+
+private:
+    void OnEnable() override
+    {
+        grown_ = 0;
+        node.SetLocalScale(Vec3(Reach * 0.1f));
+    }
+    void Update() override
+    {
+        grown_ += EngineTime::Delta();
+        const float f = std::min(1.0f, grown_ / Swell);
+        node.SetLocalScale(Vec3(Reach * (0.1f + 0.9f * (1 - (1 - f) * (1 - f)))));
+        if (const Ref<MeshRenderer> renderer = node.Get<MeshRenderer>())
+            renderer->OwnMaterial()->Tint.a = 0.5f * (1 - std::min(1.0f, grown_ / (Swell * 2.5f)));
+    }
+
+    float grown_ = 0;
+};
+
 // Enemy templates
 
 /// What flashes on a hit and pales under the burst: all of an enemy's look but its shield plates, which flash alone.
@@ -122,7 +244,7 @@ void Flyer(Node& root, models::EnemyLook look, float hp, float treasure, float r
     enemy.HP = enemy.curHp = hp;
     enemy.TreasureChance = treasure;
     enemy.TouchDamage = ram;
-    enemy.DeathFX = effects::Explosion();
+    enemy.DeathFX = Blast(false);
     root.Add<SphereCollider>(std::max(look.Extent.x, 3.0f));
     for (const Ref<Node>& muzzle : look.Muzzles)
         if (Ref<WeaponModule> gun = ArmAt(*muzzle).GetInChildren<WeaponModule>()) {
@@ -198,7 +320,7 @@ void Grounded(Node& root, float hp, Vec3 muzzle)
     enemy.Landed = true;
     enemy.HP = enemy.curHp = hp;
     enemy.TreasureChance = 0.5f;
-    enemy.DeathFX = effects::BigExplosion();
+    enemy.DeathFX = Blast(true);
     // Tall enough to meet the rounds at the flight level.
     root.Add<BoxCollider>(Vec3(7, 40, 7), Vec3(0, 18, 0));
     if (Ref<WeaponModule> gun = ArmAt(root.AddChild("Muzzle").At(muzzle)).GetInChildren<WeaponModule>()) {
@@ -229,7 +351,7 @@ const Template& ShieldedGunboat()
                                    shield.Type = ShieldType::DamageBlocker;
                                    shield.MaxHP = shield.curHP = 30;
                                    shield.EController = root.Get<SwipeEnemyController>();
-                                   shield.ExplosionTemplate = effects::Explosion();
+                                   shield.ExplosionTemplate = Blast(false);
                                    shield.Rends.push_back(&plate.Add<MeshRenderer>(models::ShieldPlate()));
                                    plate.Add<BoxCollider>(Vec3(8, 5, 1));
                                }));
@@ -256,7 +378,8 @@ const Template& HelpPlane()
         root.Layer = layer::Player;
         models::Kestrel().Instantiate(root).SetLocalScale(Vec3(0.8f));
         auto& help = root.Add<SwipeHelpController>();
-        help.DeathFX = effects::Explosion();
+        help.DeathFX = Blast(false);
+        AddSound(root, "sounds/flyby", 0.9f, 1.0f);
         root.Add<SphereCollider>(3.0f);
         if (Ref<WeaponModule> gun =
                 weapons::LightGun().Instantiate(root.AddChild("Gun").At({0, 0, 3})).GetInChildren<WeaponModule>()) {
@@ -286,7 +409,9 @@ const Template& BomberShadow()
     static const Template made("BomberShadow", [](Node& root) {
         auto& fade = root.Add<SpawnableObject>();
         fade.DespawnAfter = 12;
-        models::AddBomber(root);
+        // The player's side: the heavy twin-boom fighter, larger, in its olive and cream.
+        models::Condor().Instantiate(root).SetLocalScale(Vec3(1.5f));
+        AddSound(root, "sounds/flyby", 1, 0.5f);
     });
     return made;
 }
@@ -300,7 +425,15 @@ const Template& AirBomb()
         bomb.ExplosionDamage = 20;
         bomb.ExplosionDelay = 0.6f;
         bomb.Layers = LayerMask::Of({layer::Aircraft, layer::Target});
-        root.Add<MeshRenderer>(models::TreasureChest()).SetEnabled(false);
+        bomb.ExplosionFx = Blast(false);
+        static const MeshPtr body = (Shape::Sphere(0.7f, 10).Scaled({1, 1.9f, 1}).Painted(models::craft::Gunmetal) +
+                                     Shape::Box({1.6f, 0.7f, 0.08f}).Moved({0, 1.3f, 0}).Painted(palette::Olive) +
+                                     Shape::Box({0.08f, 0.7f, 1.6f}).Moved({0, 1.3f, 0}).Painted(palette::Olive))
+                                        .Build();
+        Node& shown = root.AddChild("Body");
+        shown.Add<MeshRenderer>(body);
+        root.Add<FallingBomb>().Body = shown;
+        AddSound(root, sounds::BombDrop, 0.7f, 0.2f);
     });
     return made;
 }
@@ -314,7 +447,8 @@ void AddPoolRows(PoolManager& pool)
     pool.Register({Treasure(), 6, "", -1, false, true});
     pool.Register({BomberShadow(), 2, "", -1, false, true});
     pool.Register({AirBomb(), 6, "", -1, false, true});
-    for (const Template* fx : {&effects::Explosion(), &effects::BigExplosion(), &effects::PickupFlash(palette::Brass)})
+    for (const Template* fx : {&effects::Explosion(), &effects::BigExplosion(), &effects::PickupFlash(palette::Brass),
+                               &Blast(false), &Blast(true)})
         if (!pool.Lists(*fx))
             pool.Register({*fx, 6, "", -1, false, true});
 }
@@ -1038,7 +1172,7 @@ void AddBattle(Node& scene, const BattleDesign& design)
     auto& player = room.Plane->Add<SwipePlayerController>();
     player.UiController = hud.Ui;
     player.HitSocket = room.Plane;
-    player.DeathFx = effects::BigExplosion();
+    player.DeathFx = Blast(true);
     player.ShieldRegen = design.ShieldRegen;
     if (Ref<WeaponModule> gun =
             weapons::LightGun().Instantiate(room.Plane->AddChild("Gun").At({0, 0, 3})).GetInChildren<WeaponModule>()) {
@@ -1090,10 +1224,13 @@ void AddBattle(Node& scene, const BattleDesign& design)
     Node& dotted = room.Cage->AddChild("AimMarker").Hidden();
     static const MeshPtr ring = Shape::Cylinder(2.2f, 0.2f, 16).Build();
     dotted.Add<MeshRenderer>(ring, GlowMaterial(Color(1, 1, 1, 0.7f)));
+    AddSound(dotted, "sounds/evade", 1, 0.5f);
     Node& emp = scene.AddChild("EmpBurst").Hidden();
-    static const MeshPtr burst = Shape::Sphere(1, 16).Build();
+    static const MeshPtr burst = Shape::Sphere(1, 28).Build();
     emp.Add<MeshRenderer>(burst, GlowMaterial(Color(0.4f, 0.7f, 1, 0.35f))).CastsShadow = false;
     emp.SetLocalScale(Vec3(30));
+    emp.Add<BurstSwell>().Reach = 30;
+    AddSound(emp, "sounds/emp", 1, 0.5f);
     Node& beams = scene.AddChild("Laser");
     LineRenderer& aimLine = AddLine(beams, "Aim", Color(1, 0.3f, 0.3f, 0.5f), 0.4f);
     std::vector<Ref<LineRenderer>> laserBeams = {AddLine(beams, "Beam", Color(1, 0.25f, 0.2f, 0), 1.6f),
@@ -1102,6 +1239,7 @@ void AddBattle(Node& scene, const BattleDesign& design)
     Node& hitter = beams.AddChild("Hitter").Hidden();
     hitter.Add<MeshRenderer>(burst, GlowMaterial(Color(1, 0.6f, 0.3f, 0.8f)));
     hitter.SetLocalScale(Vec3(2.5f));
+    AddSound(hitter, "sounds/laser", 1, 1.6f);
     Node& rays = room.Plane->AddChild("LaserRays");
     std::vector<Ref<Node>> casters = {rays.AddChild("Ray1").At({-1.2f, 0, 0}), rays.AddChild("Ray2").At({1.2f, 0, 0})};
     LineRenderer& evadeLine = AddLine(*room.Cage, "EvadeLine", Color(1, 1, 1, 0.8f), 0.35f);
