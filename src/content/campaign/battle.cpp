@@ -742,7 +742,7 @@ Node& WinWindow(Node& parent)
 class KeyWhileOpening final : public Component {
 public:
     Ref<Node> Key;
-    static constexpr float Shown = 9;
+    static constexpr float Shown = 7;
     static constexpr float Fade = 0.6f;
 
 private:
@@ -1030,7 +1030,7 @@ private:
             const int now = amounts.contains(Resources(i)) ? amounts.at(Resources(i)) : 0;
             Kind& kind = kinds_[static_cast<size_t>(i)];
             if (!started_)
-                kind = {now, now, static_cast<float>(now), static_cast<float>(now), 0};
+                kind = {now, -1, static_cast<float>(now), static_cast<float>(now), 0};
             if (now != kind.Target) {
                 if (now > kind.Target) {
                     kind.Gain = GainTime;
