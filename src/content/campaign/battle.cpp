@@ -563,7 +563,7 @@ ChoiceButtons AddChoiceButtons(Node& cage, bool single)
         Node& pad = group.AddChild(name).At({0, 0, z});
         pad.Layer = ChoiceLayer;
         // Each as deep as the column's step, so that the pads tile it and the buttons over them are covered.
-        pad.Add<BoxCollider>(Vec3(4.5f, 0.5f, 2.5f));
+        pad.Add<BoxCollider>(Vec3(4.5f, 0.5f, 3));
         if (single)
             pad.Add<SwipeSkillButton>().CurrentSkill = static_cast<SkillType>(type);
         else
@@ -571,9 +571,9 @@ ChoiceButtons AddChoiceButtons(Node& cage, bool single)
         made.Choices.push_back({pad, icon, name, metal});
         return Ref<Node>(pad);
     };
-    button("EMP", 2.5f, EvadeSkillType::EMP, "power", kit::Finish::Brass);
+    button("EMP", 3, EvadeSkillType::EMP, "power", kit::Finish::Brass);
     button("LASER", 0, EvadeSkillType::Laser, "laser", kit::Finish::Brass);
-    made.Cancel = button("CANCEL", -2.5f, EvadeSkillType::None, "back", kit::Finish::Steel);
+    made.Cancel = button("CANCEL", -3, EvadeSkillType::None, "back", kit::Finish::Steel);
     return made;
 }
 
