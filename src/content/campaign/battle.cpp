@@ -1075,7 +1075,6 @@ void AddSlotFront(Hud& hud, Node& machine)
 {
     Node& board =
         kit::AddPanel(*hud.Canvas, "PayoutBoard", Place::At(Anchor::Bottom, {0, kit::Margin + 16}, {736, 216}));
-    board.Get<Image>()->RaycastTarget = false;
     kit::AddLabel(board, "Title", Place::At(Anchor::Top, {0, -16}, {672, 40}), "Paid into the base", kit::Heading(28),
                   palette::Faded);
     auto& front = hud.Canvas->Add<SlotFront>();
@@ -1095,6 +1094,9 @@ void AddSlotFront(Hud& hud, Node& machine)
         gain.SetActive(false);
         front.Gains[static_cast<size_t>(i)] = gain;
     }
+    // It only shows; the machine above takes the presses.
+    for (const Ref<Image>& image : board.GetAllInChildren<Image>(Inactive::Include))
+        image->RaycastTarget = false;
     board.SetActive(false);
 }
 
