@@ -205,6 +205,45 @@ private:
     float grown_ = 0;
 };
 
+/// A strafe banks the plane into its slide and is heard as the air it pushes aside. An evade flies the model itself, so
+/// the bank gives way to it.
+class StrafeBank final : public Component {
+public:
+    Ref<Node> Model;
+    AudioClips Clips;
+
+private:
+    void LateUpdate() override
+    {
+        if (!evade_)
+            evade_ = Scenes::Find<EvadeController>();
+        const float x = node.LocalPosition().x;
+        const float dt = EngineTime::Delta();
+        if (!Model || dt <= 0 || (evade_ && evade_->makingEvade)) {
+            lastX_ = x;
+            roll_ = 0;
+            sliding_ = false;
+            return;
+        }
+        const float speed = (x - lastX_) / dt;
+        lastX_ = x;
+        roll_ += (std::clamp(-speed * 0.45f, -35.0f, 35.0f) - roll_) * std::min(1.0f, dt * 8);
+        Model->SetLocalEulerAngles({0, 0, roll_});
+        if (std::abs(speed) > 20 && !sliding_) {
+            sliding_ = true;
+            if (const Ref<SFXManager> sound = SFXManager::Instance(); sound && !Clips.empty())
+                sound->PlaySound(SFXManager::PickClip(Clips), 0.5f);
+        }
+        if (std::abs(speed) < 2)
+            sliding_ = false;
+    }
+
+    Ref<EvadeController> evade_;
+    float lastX_ = 0;
+    float roll_ = 0;
+    bool sliding_ = false;
+};
+
 // Enemy templates
 
 /// What flashes on a hit and pales under the burst: all of an enemy's look but its shield plates, which flash alone.
@@ -1171,6 +1210,9 @@ void AddBattle(Node& scene, const BattleDesign& design)
     manager.TerrainMoverSpeed = RoomSpeed;
 
     Hud hud = AddHud(scene, manager, design.Input);
+    auto& bank = room.Plane->Add<StrafeBank>();
+    bank.Model = room.Model;
+    bank.Clips = AudioClip::LoadVariants("sounds/evade");
     auto& player = room.Plane->Add<SwipePlayerController>();
     player.UiController = hud.Ui;
     player.HitSocket = room.Plane;
