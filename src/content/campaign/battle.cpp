@@ -717,7 +717,8 @@ void AddProduct(Node& bar, SwipeUIController& ui, RaidProductType type, const ch
     } else {
         kit::AddLabel(slot, "Caption", Place::Inset(58, 20, 8, 14), caption, kit::Strong(24, Align::Start));
     }
-    Node& ready = kit::AddBadge(slot, "Ready", Place::At(Anchor::TopRight, {-4, -4}, {28, 28}), "", palette::Brass);
+    // On the corner, clear of the caption.
+    Node& ready = kit::AddBadge(slot, "Ready", Place::At(Anchor::TopRight, {10, 10}, {26, 26}), "", palette::Brass);
     entry.CanUseIcon = ready;
     ui.Skills.push_back(entry);
 }
