@@ -1,6 +1,8 @@
 #include "support/fixtures.h"
 #include "support/layout_checks.h"
 
+#include <gtest/gtest-spi.h>
+
 #include "app/game.h"
 #include "content/kit/kit.h"
 #include "content/models/planes.h"
@@ -101,6 +103,30 @@ TEST_F(ScenesTest, EveryPartOfTheKitDrawsAndAButtonSinksAndClicks)
     game->Up(0);
     game->Step();
     EXPECT_FLOAT_EQ(play.Find("Face")->Position().y, rest);
+}
+
+TEST_F(ScenesTest, TheLayoutCheckFailsOnAButtonUnderAnotherButNotOnAControlOnASurfaceOrUnderABackdrop)
+{
+    Restart("MainMenu");
+    game->Step();
+    Node& page = Make<Canvas>(500).node;
+    Node& field = AddWidget(page, "Field");
+    field.Add<Image>(Colors::White.WithAlpha(0)).RaycastTarget = true;
+    field.Add<PointerEvents>();
+    kit::AddButton(page, "Fire", Place::At(Anchor::BottomRight, {-32, 32}, {136, 136}), {.Icon = "rocket"});
+    game->Step();
+    ExpectSoundLayout();
+
+    Node& over = kit::AddButton(page, "Over", Place::At(Anchor::BottomRight, {-100, 100}, {136, 136}), {"OVER"}).node;
+    game->Step();
+    EXPECT_NONFATAL_FAILURE(ExpectSoundLayout(), "Fire lies under");
+
+    over.SetActive(false);
+    Node& window = Make<Canvas>(600).node;
+    kit::AddBackdrop(window);
+    kit::AddButton(window, "Close", Place::At(Anchor::BottomRight, {-100, 100}, {136, 136}), {"CLOSE"});
+    game->Step();
+    ExpectSoundLayout();
 }
 
 } // namespace

@@ -5,10 +5,118 @@
 #include "support/fixtures.h"
 
 namespace larkwing {
+namespace {
+
+bool IsPressable(const WidgetReport& report)
+{
+    const Ref<Pressable> pressable = report.Widget->Get<Pressable>();
+    return pressable && pressable->IsRunning();
+}
+
+/// Whether anything on it is a target for presses; some widgets take them only at times.
+bool CatchesPresses(const Node& node)
+{
+    return std::ranges::any_of(node.GetAllInChildren<Graphic>(), [](const Ref<Graphic>& graphic) {
+        return graphic->IsRunning() && graphic->RaycastTarget;
+    });
+}
+
+/// Whether the groups above it let presses through to it; a page shut while another is up is only seen.
+bool TakesPresses(const WidgetReport& report)
+{
+    for (Ref<Node> at = report.Widget; at; at = at->Parent())
+        if (const Ref<CanvasGroup> group = at->Get<CanvasGroup>();
+            group && group->IsRunning() && !(group->BlocksRaycasts && group->Interactable))
+            return false;
+    return true;
+}
+
+/// What of it the masks above it let through.
+Rect Shown(const WidgetReport& report)
+{
+    Rect area = report.Area;
+    for (Ref<Node> above = report.Widget->Parent(); above; above = above->Parent())
+        if (const Ref<RectMask> mask = above->Get<RectMask>(); mask && mask->IsRunning())
+            area = area.Intersection(mask->Frame().ScreenRect());
+    return area;
+}
+
+bool Within(const Node& node, const Node& other)
+{
+    for (const Node* at = &node; at; at = at->Parent().Get())
+        if (at == &other)
+            return true;
+    return false;
+}
+
+/// A surface that takes the presses around the controls laid on it, such as the raid's steering field or a sketch's
+/// drag area, draws nothing of its own.
+bool DrawsNothing(const Node& node)
+{
+    for (const Ref<Graphic>& graphic : node.GetAllInChildren<Graphic>()) {
+        if (!graphic->IsRunning() || graphic->Tint.a <= 0)
+            continue;
+        const Ref<Image> image = graphic->node.Get<Image>();
+        const Ref<Label> label = graphic->node.Get<Label>();
+        if ((image && image->Sprite) || (label && !label->Text.empty()) || (!image && !label))
+            return false;
+    }
+    return true;
+}
+
+/// Whether only pressable widgets lie over its middle, so that it is not shut out by a cover, such as the backdrop of a
+/// page shown over it.
+bool InTheOpen(const WidgetReport& report)
+{
+    for (const Ref<Graphic>& target : Widgets::RaycastAll(report.Area.Center())) {
+        if (Within(target->node, *report.Widget))
+            return true;
+        if (!target->node.GetInParent<Pressable>())
+            return false;
+    }
+    return true;
+}
+
+/// Covers known and not yet mended, each by the ends of the two widgets' paths, with what is wrong.
+struct KnownCover {
+    std::string_view Below;
+    std::string_view Above;
+};
+constexpr KnownCover KnownCovers[] = {
+    // The dialogue's card runs the screen's width at its foot, over the raid's weapon buttons and item slots.
+    {"IngameUI/Content/FirePanel/Additional", "DialogueUI/Content/Card/Click"},
+};
+
+bool Known(const WidgetReport& below, const WidgetReport& above)
+{
+    return std::ranges::any_of(KnownCovers, [&](const KnownCover& known) {
+        return below.Widget->Describe().ends_with(known.Below) && above.Widget->Describe().ends_with(known.Above);
+    });
+}
+
+/// A press anywhere on `below` where `above` lies would go to `above` instead. Meant are a control on a surface, and
+/// a screen-wide cover, such as a window's backdrop that closes it, which shuts the page below out whole.
+void ExpectUncovered(const WidgetReport& below, const WidgetReport& above)
+{
+    if (Within(*below.Widget, *above.Widget) || Within(*above.Widget, *below.Widget))
+        return;
+    const Rect under = Shown(below);
+    const Rect over = Shown(above);
+    const Rect screen{Vec2(0), Vec2(Screen::Size())};
+    if (DrawsNothing(*below.Widget) || over.Intersection(screen) == screen || Known(below, above))
+        return;
+    const Vec2 overlap = under.Intersection(over).Size();
+    EXPECT_LE(std::min(overlap.x, overlap.y), Canvas::Scale())
+        << below.Widget->Describe() << " lies under " << above.Widget->Describe();
+}
+
+} // namespace
 
 void ExpectSoundLayout()
 {
-    for (const WidgetReport& report : Widgets::Visible()) {
+    const std::vector<WidgetReport> reports = Widgets::Visible();
+    for (size_t i = 0; i < reports.size(); ++i) {
+        const WidgetReport& report = reports[i];
         SCOPED_TRACE(report.Widget->Describe());
         EXPECT_FALSE(report.Overflows);
         const Rect screen{Vec2(-1), Vec2(Screen::Size()) + 1.f};
@@ -16,6 +124,10 @@ void ExpectSoundLayout()
         EXPECT_TRUE(scrolls || report.Area.Intersection(screen) == report.Area);
         const Vec2 size = report.Area.Size() / Canvas::Scale();
         EXPECT_TRUE(!report.IsReachable || std::min(size.x, size.y) > kit::MinPressable - 0.5f);
+        if (IsPressable(report) && TakesPresses(report) && InTheOpen(report))
+            for (size_t j = i + 1; j < reports.size(); ++j)
+                if (IsPressable(reports[j]) && TakesPresses(reports[j]) && CatchesPresses(*reports[j].Widget))
+                    ExpectUncovered(report, reports[j]);
     }
 }
 

@@ -2,7 +2,8 @@
 
 namespace larkwing {
 
-/// Of the widgets in view: no text overflows, nothing leaves the screen, and what can be pressed is large enough.
+/// Of the widgets in view: no text overflows, nothing leaves the screen, what can be pressed is large enough, and no
+/// pressable widget lies under another.
 void ExpectSoundLayout();
 
 } // namespace larkwing
