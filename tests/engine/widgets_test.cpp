@@ -132,6 +132,28 @@ TEST_F(WidgetsTest, AListScrollsByDragWheelAndBarAndADragIsNoClick)
     EXPECT_NEAR(list.Offset(), 145, 0.5f);
 }
 
+TEST_F(WidgetsTest, AListDrawnLargerKeepsItsContentUnderTheFinger)
+{
+    Node& window = AddTarget(*canvas, "list", Place::At(Anchor::BottomLeft, {}, {300, 400})).With<RectMask>();
+    window.SetLocalScale(Vec3(2));
+    auto& column = AddWidget(window, "rows", Place::Row(Anchor::Top, 0, 0)).Add<LayoutGroup>(LayoutGroup::Flow::Column);
+    column.FitsContent = true;
+    for (int i = 0; i < 20; ++i)
+        AddButton(column.node, ToText(i), Place::Row(Anchor::Top, 0, 80));
+    auto& list = window.Add<ScrollView>();
+    list.Content = column.Frame();
+    game->Step();
+    const Ref<Node> row = column.node.Find("3");
+    const float before = row->Position().y;
+    game->Down(0, {200, 300});
+    for (const float y : {330.f, 400.f, 460.f})
+        game->Move(0, {200, y}), game->Step(30);
+    game->Up(0);
+    game->Step();
+    // As far as the finger went, less the stretch that tells a drag from a press, as in a list of its own size.
+    EXPECT_NEAR(row->Position().y - before, 130, 1);
+}
+
 TEST_F(WidgetsTest, TextWrapsShrinksAndColoursItsSpans)
 {
     const TextStyle style{Font::Load("B612-Regular"), 40};

@@ -384,6 +384,23 @@ TEST_F(MenusJourney, OnATallScreenTheDatabaseListsFiveEntriesAndItsCardRunsDownT
     EXPECT_LT(bars.Min.y - card.Min.y, 64 * Canvas::Scale()) << "the entry's figures stand at the card's foot";
 }
 
+TEST_F(MenusJourney, OnATallScreenTheLogbookWritesLarger)
+{
+    Press("Logbook");
+    const auto rowHeight = [&](Int2 shape) {
+        Screen::SetSize(shape);
+        game->Step(3);
+        return UIManager::Instance()
+                   ->node.Find("LogbookUI/Content/Body/Sheet/List/Content/Raids")
+                   ->Get<RectTransform>()
+                   ->ScreenRect()
+                   .Size()
+                   .y /
+               Canvas::Scale();
+    };
+    EXPECT_GT(rowHeight({360, 840}), 1.3f * rowHeight({360, 640}));
+}
+
 TEST_F(MenusJourney, TheMenusPlaneFliesInTheOpenBetweenTheLogoAndTheMissionAtEveryShape)
 {
     const auto area = [](std::string_view path) {

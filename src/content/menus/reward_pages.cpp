@@ -253,6 +253,12 @@ void AddLogbookPage(UIManager& pages)
         WhileShown(tab.Press, page, [&logbook, i] { logbook.ChangeDataType(i); });
     }
     Node& sheet = kit::AddPanel(body, "Sheet", Place::Inset(0, 0, 0, 104));
+    // Tall screens have room for the figures in a larger hand: the sheet is drawn larger, over the same ground.
+    constexpr float larger = 1.4f;
+    kit::Reshape(
+        sheet, kit::Tall, Infinity,
+        {{0.5f - 0.5f / larger, 1 - 1 / larger}, {0.5f + 0.5f / larger, 1}, Anchor::Top, {0, -104}, {0, -104 / larger}},
+        larger);
     ScrollView& list = kit::AddList(sheet, "List", Place::Inset(16, 16, menus::ListSliderRoom, 16), 0);
     logbook.Vertical = list;
     logbook.Slid = menus::AddListSlider(sheet);

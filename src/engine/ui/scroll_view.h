@@ -32,8 +32,13 @@ private:
     void OnRelease(const Pointer& pointer, bool clicked) override;
     bool KeepsDrags() const override { return true; }
     void LateUpdate() override;
-    /// A screen point in canvas units, counted the way the offset grows.
-    float Along(Vec2 point) const { return (Horizontal ? -point.x : point.y) / Canvas::Scale(); }
+    /// A screen point in the view's own units, counted the way the offset grows, so that the content keeps to the
+    /// finger also where the view is drawn larger or smaller.
+    float Along(Vec2 point) const
+    {
+        const Vec3 scale = node.WorldPose().Scale;
+        return Horizontal ? -point.x / scale.x : point.y / scale.y;
+    }
 
     Ref<Slider> bar_;
     std::optional<int> finger_;
