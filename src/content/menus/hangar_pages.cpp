@@ -181,6 +181,7 @@ void AddPlanePreviewPage(UIManager& pages)
     Node& body = menus::AddBody(content, 200, 160);
     Node& flown = kit::AddCard(body, "Flown", Place::Row(Anchor::Top, 0, 312));
     kit::Reshape(flown, 0, kit::Squat, Place::Row(Anchor::Top, 0, 248));
+    kit::Reshape(flown, kit::Tall, Infinity, Place::Row(Anchor::Top, 0, 560));
     kit::AddLabel(flown, "Caption", Place::Row(Anchor::Top, -16, 32, 24), "YOU FLY", kit::Strong(24, Align::Start),
                   palette::Slate);
     preview.SelectedPlane = AddWidget(flown, "Picture", Place::Inset(24, 72, 24, 48)).Add<Image>();
@@ -189,6 +190,7 @@ void AddPlanePreviewPage(UIManager& pages)
         kit::AddLabel(flown, "Name", Place::Row(Anchor::Bottom, 16, 56, 24), "", kit::Heading(44), palette::Ink);
     ScrollView& others = kit::AddList(body, "Others", Place::Inset(0, 0, 0, 328), 8);
     kit::Reshape(others.node, 0, kit::Squat, Place::Inset(0, 0, 0, 264));
+    kit::Reshape(others.node, kit::Tall, Infinity, Place::Inset(0, 0, 0, 576));
     preview.List = others.Content->node;
     static const Template button("PlaneButton", [](Node& root) {
         root.Add<RectTransform>(Place::Row(Anchor::Top, 0, 136));
