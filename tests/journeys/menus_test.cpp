@@ -3,7 +3,6 @@
 #include "support/pilot.h"
 
 #include "data/data_manager.h"
-#include "engine/graphics/camera.h"
 #include "engine/graphics/quality.h"
 #include "engine/input/screen.h"
 #include "engine/services/services.h"

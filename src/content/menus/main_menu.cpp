@@ -268,12 +268,12 @@ void AddMainMenuPage(UIManager& pages)
     auto& starts = content.Add<StartWhenOpen>();
     starts.Locked = menu.LockedObject;
     starts.Starts = {play, quest};
-    CloseUpOnSquatScreens(content, ToolNames);
 
     content.Add<EnabledWithTheContent>().Menu = menu;
     page.CalledOnStart = true;
     purse.Add<PurseFollowsTheSave>().Money = money;
     page.OnShowEvent.Bind(menu, [&menu] { menu.OnStarted(); });
+    CloseUpOnSquatScreens(content, ToolNames);
 }
 
 void BuildMainMenuScene(Node& scene)

@@ -4,10 +4,6 @@ namespace larkwing::content::menus {
 
 using kit::Margin;
 
-namespace {
-constexpr float PurseWidth = 232;
-}
-
 void WhileShown(Button& button, UIPageData& page, std::function<void()> action)
 {
     button.OnClick.Bind(page, [&page, action = std::move(action)] {
@@ -27,7 +23,7 @@ void AddHeader(Node& content, const std::string& title, UIPageData& page, std::f
 
 Label& AddPurse(Node& content)
 {
-    Node& purse = kit::AddSlot(content, "Purse", Place::At(Anchor::TopRight, {-Margin, -Margin - 8}, {PurseWidth, 72}));
+    Node& purse = kit::AddSlot(content, "Purse", Place::At(Anchor::TopRight, {-Margin, -Margin - 8}, {232, 72}));
     kit::AddIcon(purse, "coin", Place::At(Anchor::Left, {12, 0}, {52, 52}), Colors::White);
     return kit::AddLabel(purse, "Money", Place::Inset(72, 0, 20, 0), "", kit::Figures(48, Align::End));
 }
@@ -35,8 +31,10 @@ Label& AddPurse(Node& content)
 Node& AddBody(Node& content, float bottom, std::optional<float> squatBottom)
 {
     // On squat screens the title moves up between the back button and the purse, and gives the body its row.
-    const float clear = 400 - (Margin + 96 + 16);
-    const float width = 2 * (content.Find("Purse") ? std::min(clear, 400 - (Margin + PurseWidth + 16)) : clear);
+    float clear = 400 - (Margin + 96 + 16);
+    if (const Ref<Node> purse = content.Find("Purse"))
+        clear = std::min(clear, 400 - (Margin + purse->Get<RectTransform>()->Size().x + 16));
+    const float width = 2 * clear;
     if (const Ref<Node> title = content.Find("Title"))
         kit::Reshape(*title, 0, kit::Squat, Place::At(Anchor::Top, {0, -Margin - 16}, {width, 64}));
     Node& body = AddWidget(content, "Body", Place::Inset(Margin, bottom, Margin, 216));
