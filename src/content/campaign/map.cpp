@@ -182,13 +182,14 @@ Node& MissionWindowFor(Node& parent, bool passed)
     bound._battle = bound._missionType->Sprite;
     bound._goldMine = bound._ironMine = bound._village = Picture::Load("icons/wrench");
     bound._rewardText = kit::AddLabel(reward, "Text", Place::Inset(76, 0, 76, 0), "", kit::Strong(26));
-    Button& start = kit::AddButton(panel, "Start", Place::At(Anchor::Bottom, {-150, 84}, {280, 104}),
+    // The lock's words stand between the reward and the buttons, clear of both.
+    Button& start = kit::AddButton(panel, "Start", Place::At(Anchor::Bottom, {-150, 40}, {280, 104}),
                                    {passed ? "AGAIN" : "START", "play", kit::Finish::Brass, 40});
     start.OnClick.Bind(bound, [&bound] { bound.OnStartMissionClick(); });
     bound.StartButton = start;
-    kit::AddButton(panel, "Close", Place::At(Anchor::Bottom, {150, 84}, {280, 104}), {"CLOSE", "back"})
+    kit::AddButton(panel, "Close", Place::At(Anchor::Bottom, {150, 40}, {280, 104}), {"CLOSE", "back"})
         .OnClick.Bind(bound, [&bound] { bound.Hide(); });
-    bound.LockedText = kit::AddLabel(panel, "Locked", Place::At(Anchor::Bottom, {0, 166}, {600, 40}),
+    bound.LockedText = kit::AddLabel(panel, "Locked", Place::At(Anchor::Bottom, {0, 164}, {600, 40}),
                                      "Win a neighbouring mission to open it", kit::Strong(26), palette::Alert);
     return window;
 }
@@ -211,16 +212,16 @@ const Template& MineWindow()
         bound.Iron = kit::AddLabel(cost, "Iron", Place::Inset(208, 0, 208, 0), "", kit::Strong(26));
         bound.Rebels = kit::AddLabel(cost, "Rebels", Place::Inset(400, 0, 16, 0), "", kit::Strong(26));
         bound.UnderConstruction =
-            kit::AddLabel(panel, "UnderConstruction", Place::At(Anchor::Bottom, {0, 160}, {600, 40}), "Upgrading...",
+            kit::AddLabel(panel, "UnderConstruction", Place::At(Anchor::Bottom, {0, 164}, {600, 40}), "Upgrading...",
                           kit::Strong(26), palette::Brass);
-        Button& collect = kit::AddButton(panel, "Collect", Place::At(Anchor::Bottom, {-210, 76}, {200, 100}),
+        Button& collect = kit::AddButton(panel, "Collect", Place::At(Anchor::Bottom, {-210, 40}, {200, 100}),
                                          {"COLLECT", "coin", kit::Finish::Brass, 30});
         collect.OnClick.Bind(bound, [&bound] { bound.OnUnloadClick(); });
-        Button& upgrade = kit::AddButton(panel, "Upgrade", Place::At(Anchor::Bottom, {0, 76}, {200, 100}),
+        Button& upgrade = kit::AddButton(panel, "Upgrade", Place::At(Anchor::Bottom, {0, 40}, {200, 100}),
                                          {"UPGRADE", "wrench", kit::Finish::Steel, 30});
         upgrade.OnClick.Bind(bound, [&bound] { bound.OnUpgradeClick(); });
         bound.UpgradeButton = upgrade.node;
-        kit::AddButton(panel, "Close", Place::At(Anchor::Bottom, {210, 76}, {200, 100}), {"CLOSE", "back"})
+        kit::AddButton(panel, "Close", Place::At(Anchor::Bottom, {210, 40}, {200, 100}), {"CLOSE", "back"})
             .OnClick.Bind(bound, [&bound] { bound.Hide(); });
     });
     return window;
