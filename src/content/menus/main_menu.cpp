@@ -196,7 +196,7 @@ constexpr const char* ToolNames[] = {"Hangar", "Items", "Logbook", "Database", "
 
 Node& AddNewLabel(Node& button)
 {
-    return kit::AddBadge(button, "New", Place::At(Anchor::TopRight, {8, 8}, {64, 30}), "NEW").Hidden();
+    return kit::AddBadge(button, "New", Place::At(Anchor::TopRight, {4, 8}, {64, 30}), "NEW").Hidden();
 }
 
 /// The ways to the other pages, in a row low on the screen, each with its "new" label where it has one.
