@@ -117,7 +117,8 @@ TEST_F(ScenesTest, TheLayoutCheckFailsOnAButtonUnderAnotherButNotOnAControlOnASu
     game->Step();
     ExpectSoundLayout();
 
-    Node& over = kit::AddButton(page, "Over", Place::At(Anchor::BottomRight, {-100, 100}, {136, 136}), {"OVER"}).node;
+    Node& over =
+        kit::AddButton(page, "Over", Place::At(Anchor::BottomRight, {-100, 100}, {136, 136}), {.Icon = "bomb"}).node;
     game->Step();
     EXPECT_NONFATAL_FAILURE(ExpectSoundLayout(), "Fire lies under");
 

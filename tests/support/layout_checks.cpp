@@ -4,8 +4,26 @@
 #include "engine/input/screen.h"
 #include "support/fixtures.h"
 
+#include <functional>
+#include <map>
+
 namespace larkwing {
 namespace {
+
+/// Each widget's place in the drawing, the first drawn first.
+std::map<const Node*, int> DrawingOrder()
+{
+    std::map<const Node*, int> order;
+    const std::function<void(const Node&)> walk = [&](const Node& node) {
+        order.emplace(&node, static_cast<int>(order.size()));
+        for (const Node& child : node.Children())
+            if (child.IsActive())
+                walk(child);
+    };
+    for (const Canvas& canvas : Canvas::Running())
+        walk(canvas.node);
+    return order;
+}
 
 bool IsPressable(const WidgetReport& report)
 {
@@ -64,38 +82,40 @@ bool DrawsNothing(const Node& node)
     return true;
 }
 
-/// Whether only pressable widgets lie over its middle, so that it is not shut out by a cover, such as the backdrop of a
-/// page shown over it.
-bool InTheOpen(const WidgetReport& report)
+/// Whether only pressable widgets are drawn over its middle, so that it is not shut out by a cover, such as the
+/// backdrop of a page shown over it.
+bool InTheOpen(const WidgetReport& report, const std::map<const Node*, int>& order)
 {
-    for (const Ref<Graphic>& target : Widgets::RaycastAll(report.Area.Center())) {
-        if (Within(target->node, *report.Widget))
-            return true;
-        if (!target->node.GetInParent<Pressable>())
-            return false;
-    }
-    return true;
+    const int own = order.at(report.Widget.Get());
+    return std::ranges::none_of(Widgets::RaycastAll(report.Area.Center()), [&](const Ref<Graphic>& target) {
+        const auto drawn = order.find(&target->node);
+        return drawn != order.end() && drawn->second > own && !Within(target->node, *report.Widget) &&
+               !target->node.GetInParent<Pressable>();
+    });
 }
 
-/// Covers known and not yet mended, each by the ends of the two widgets' paths, with what is wrong.
+/// Covers known and not yet mended: the end of the covered widget's path, the part of the path of what covers it, and
+/// what is wrong.
 struct KnownCover {
     std::string_view Below;
     std::string_view Above;
 };
 constexpr KnownCover KnownCovers[] = {
     // The dialogue's card runs the screen's width at its foot, over the raid's weapon buttons and item slots.
-    {"IngameUI/Content/FirePanel/Additional", "DialogueUI/Content/Card/Click"},
+    {"IngameUI/Content/FirePanel/Additional", "DialogueUI/Content/Card/"},
 };
 
 bool Known(const WidgetReport& below, const WidgetReport& above)
 {
     return std::ranges::any_of(KnownCovers, [&](const KnownCover& known) {
-        return below.Widget->Describe().ends_with(known.Below) && above.Widget->Describe().ends_with(known.Above);
+        return below.Widget->Describe().ends_with(known.Below) &&
+               above.Widget->Describe().find(known.Above) != std::string::npos;
     });
 }
 
-/// A press anywhere on `below` where `above` lies would go to `above` instead. Meant are a control on a surface, and
-/// a screen-wide cover, such as a window's backdrop that closes it, which shuts the page below out whole.
+/// A press anywhere on `below` where `above` lies would go to `above` instead, and a text under or over a pressable
+/// widget not its own is cut or hides the widget. Meant are what lies on a surface, and a screen-wide cover, such as a
+/// window's backdrop that closes it, which shuts the page below out whole.
 void ExpectUncovered(const WidgetReport& below, const WidgetReport& above)
 {
     if (Within(*below.Widget, *above.Widget) || Within(*above.Widget, *below.Widget))
@@ -115,6 +135,7 @@ void ExpectUncovered(const WidgetReport& below, const WidgetReport& above)
 void ExpectSoundLayout()
 {
     const std::vector<WidgetReport> reports = Widgets::Visible();
+    const std::map<const Node*, int> order = DrawingOrder();
     for (size_t i = 0; i < reports.size(); ++i) {
         const WidgetReport& report = reports[i];
         SCOPED_TRACE(report.Widget->Describe());
@@ -124,10 +145,20 @@ void ExpectSoundLayout()
         EXPECT_TRUE(scrolls || report.Area.Intersection(screen) == report.Area);
         const Vec2 size = report.Area.Size() / Canvas::Scale();
         EXPECT_TRUE(!report.IsReachable || std::min(size.x, size.y) > kit::MinPressable - 0.5f);
-        if (IsPressable(report) && TakesPresses(report) && InTheOpen(report))
-            for (size_t j = i + 1; j < reports.size(); ++j)
-                if (IsPressable(reports[j]) && TakesPresses(reports[j]) && CatchesPresses(*reports[j].Widget))
-                    ExpectUncovered(report, reports[j]);
+        if (!TakesPresses(report) || !InTheOpen(report, order))
+            continue;
+        // Each pair of pressable widgets once, and each text with every pressable widget.
+        const bool pressable = IsPressable(report);
+        for (size_t j = pressable ? i + 1 : 0; j < reports.size(); ++j) {
+            const WidgetReport& other = reports[j];
+            if (!IsPressable(other) || !TakesPresses(other) || !InTheOpen(other, order) ||
+                !CatchesPresses(*other.Widget))
+                continue;
+            if (pressable)
+                ExpectUncovered(report, other);
+            else
+                ExpectUncovered(other, report);
+        }
     }
 }
 
