@@ -77,7 +77,8 @@ void AddScreen(Node& scene, Node& marker)
     bars.BarTemplate = &NameBar();
     bars.MineBarTemplate = &MineBar();
     AddWidget(screen, "ReadyButtons").Add<UpgradeButtonsController>().ButtonTemplate = &ReadyButton();
-    Node& windows = AddWidget(screen, "Windows");
+    // Over the pages: a window covers the base's own buttons, and its mask keeps them from presses while it is open.
+    Node& windows = scene.AddChild("FarmWindows").With<Canvas>(110);
     auto& builder = windows.Add<BuildingInfoWindowsBuilder>();
     Node& mask = AddWidget(windows, "BlockMask").Hidden();
     mask.Add<Image>(palette::Ink.WithAlpha(0.55f)).RaycastTarget = true;
