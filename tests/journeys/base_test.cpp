@@ -2,8 +2,10 @@
 #include "support/layout_checks.h"
 
 #include "base/controllers.h"
+#include "base/windows.h"
 #include "engine/input/screen.h"
 #include "engine/services/services.h"
+#include "engine/ui/pressable.h"
 
 namespace larkwing {
 namespace {
@@ -63,6 +65,21 @@ TEST_F(BaseJourneyTest, EveryBuildingsWindowFitsEveryScreen)
                 return widget.Widget->Name == "Close";
             })) << "its window opens";
             ExpectSoundLayout();
+            // The window is whole on the screen, and the base's own buttons neither show through it nor take its
+            // presses.
+            const std::vector<Ref<Node>> windows = game->NodesWith("BuildingInfoWindowBase");
+            ASSERT_EQ(windows.size(), 1u);
+            const Rect frame = windows[0]->Find("Frame")->Get<RectTransform>()->ScreenRect();
+            EXPECT_EQ(frame.Intersection(Rect{{}, Vec2(shape)}), frame);
+            for (const WidgetReport& widget : Widgets::Visible()) {
+                const bool inWindow =
+                    widget.Widget->GetInParent<BuildingInfoWindowBase>() == windows[0]->Get<BuildingInfoWindowBase>();
+                for (const char* page : {"ToMap", "ProductionButton", "ToMenu"})
+                    EXPECT_FALSE(widget.Widget->Name == page && widget.IsReachable) << page;
+                if (inWindow && widget.Widget->Get<Pressable>()) {
+                    EXPECT_TRUE(widget.IsReachable) << widget.Widget->Name;
+                }
+            }
             game->Tap("Close");
             game->Step(20);
         }
