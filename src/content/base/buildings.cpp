@@ -190,6 +190,8 @@ void BuildLevel(Node& root, const Kind& kind, int level)
         requirements.InstantiateRequirements();
     }
     root.Add<MeshRenderer>(models::BuildingModel(kind.Look, level));
+    // Apart from the building, so that the name plates may lie on the yard but never on the building.
+    root.AddChild("Yard").Add<MeshRenderer>(models::BuildingYard(kind.Look, level));
     root.Add<BoxCollider>(Vec3(9, 6, 9), Vec3(0, 3, 0));
     root.Add<ShortInfoOffset>().Offset = {0, 10};
 }

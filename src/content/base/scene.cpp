@@ -3,6 +3,7 @@
 #include "base/manufacture.h"
 #include "base/windows.h"
 #include "content/base/base.h"
+#include "content/base/plates.h"
 #include "content/base/windows.h"
 #include "content/foundations/core.h"
 #include "content/kit/kit.h"
@@ -24,14 +25,14 @@ namespace {
 /// Where each kind stands, around the runway.
 constexpr std::array<std::pair<const char*, Vec3>, 9> Slots = {{
     {"HangarSlot", {-17, 0, 0}},
-    {"LaboratorySlot", {17, 0, -36}},
-    {"AcademySlot", {-17, 0, -36}},
-    {"BarracksSlot", {-17, 0, -18}},
-    {"FactorySlot", {17, 0, -18}},
+    {"LaboratorySlot", {17, 0, -40}},
+    {"AcademySlot", {-17, 0, -40}},
+    {"BarracksSlot", {-17, 0, -20}},
+    {"FactorySlot", {17, 0, -20}},
     {"BombersHangarSlot", {17, 0, 0}},
-    {"BombWorkshopSlot", {17, 0, 18}},
-    {"IronStorageSlot", {-17, 0, 18}},
-    {"GoldStorageSlot", {-17, 0, 36}},
+    {"BombWorkshopSlot", {17, 0, 20}},
+    {"IronStorageSlot", {-17, 0, 20}},
+    {"GoldStorageSlot", {-17, 0, 40}},
 }};
 
 void AddBuildings(Node& scene)
@@ -62,8 +63,10 @@ Node& AddStage(Node& scene)
     Node& eye = scene.AddChild("Camera").With<AudioListener>();
     eye.Add<Camera>().FieldOfView = 50;
     auto& view = eye.Add<BaseCamera>();
-    view.Focus = {0, 0, 6};
+    view.Focus = {0, 0, 4};
     view.FitWidth = 58;
+    // Far enough at 3:4 for the five rows and their name plates to stand between the top and the bottom buttons.
+    view.Distance = 118;
     Node& marker = scene.AddChild("Selection").Hidden();
     marker.Add<MeshRenderer>(models::SlotMarker());
     return marker;
@@ -73,7 +76,12 @@ void AddScreen(Node& scene, Node& marker)
 {
     // Under the pages, so that the production summary covers the name bars.
     Node& screen = scene.AddChild("FarmScreen").With<Canvas>(90);
-    auto& bars = AddWidget(screen, "Bars").Add<BuildingShortInfoBarBuilder>();
+    Node& plates = AddWidget(screen, "Bars");
+    auto& bars = plates.Add<BuildingShortInfoBarBuilder>();
+    // Clear of the resources and the way back above, and of the map and production buttons below.
+    auto& layout = plates.Add<NamePlates>();
+    layout.TopBand = 136;
+    layout.BottomBand = 144;
     bars.BarTemplate = &NameBar();
     bars.MineBarTemplate = &MineBar();
     AddWidget(screen, "ReadyButtons").Add<UpgradeButtonsController>().ButtonTemplate = &ReadyButton();

@@ -85,7 +85,8 @@ Label& Text(Node& parent, std::string name, const Place& place, float size = 26,
 Label& AddCostBox(Node& parent, const char* name, const Place& place, const std::string& icon)
 {
     Node& slot = kit::AddSlot(parent, name, place);
-    kit::AddIcon(slot, icon, Place::At(Anchor::Left, {12, 0}, {48, 48}), icon == "coin" ? Colors::White : palette::Paper);
+    kit::AddIcon(slot, icon, Place::At(Anchor::Left, {12, 0}, {48, 48}),
+                 icon == "coin" ? Colors::White : palette::Paper);
     return kit::AddLabel(slot, "Amount", Place::Inset(68, 0, 16, 0), "", kit::Figures(36, Align::End));
 }
 
@@ -263,10 +264,13 @@ const Template& WindowFor(BuildingTypes type)
 const Template& NameBar()
 {
     static const Template bar("NameBar", [](Node& root) {
-        root.Add<RectTransform>(Place::Centered({260, 48}));
-        root.Add<Image>(palette::Ink.WithAlpha(0.7f));
+        // Sized to its name as it is placed.
+        root.Add<RectTransform>(Place::Centered({220, 40}));
+        root.Add<Image>(Picture::Load("kit/rounded"), palette::Ink.WithAlpha(0.82f), 12);
+        AddWidget(root, "Trim", Place::Row(Anchor::Bottom, 3, 3, 10))
+            .Add<Image>(Picture::Load("kit/rounded"), palette::Brass.WithAlpha(0.9f), 2);
         auto& component = root.Add<BuildingShortInfoBar>();
-        component.buildingName = kit::Edged(kit::AddLabel(root, "Name", Place::Fill(4), "", kit::Strong(24)));
+        component.buildingName = kit::AddLabel(root, "Name", Place::Fill(2), "", kit::Strong(24), palette::Paper);
     });
     return bar;
 }

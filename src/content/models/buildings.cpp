@@ -45,16 +45,29 @@ Shape Chimney(Vec3 at, float height)
     return Shape::Cylinder(0.45f, height, 8).Moved(at + Vec3(0, height / 2, 0)).Painted(palette::Red.Shaded(0.7f));
 }
 
+/// The ground a building stands on: trodden earth, then a concrete apron with a kerb, then one with lamp posts at
+/// its corners.
 Shape Pad(float size, int level)
 {
-    return Block({size, 0.15f, size}, {}, level == 3 ? Concrete.Shaded(1.05f) : Concrete.Shaded(0.92f));
+    const Color ground = level == 1 ? Color::Hex(0xA89A78) : Concrete.Shaded(level == 3 ? 1.06f : 0.95f);
+    Shape shape = Block({size, 0.12f, size}, {}, ground);
+    if (level >= 2)
+        for (int side = 0; side < 4; ++side)
+            shape += Block({size + 0.3f, 0.25f, 0.3f}, {0, 0, size / 2}, Concrete.Shaded(0.75f))
+                         .Turned({0, 90.f * static_cast<float>(side), 0});
+    if (level >= 3)
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vec3 at = Euler({0, 45.f + 90.f * static_cast<float>(corner), 0}) * Vec3(0, 0, size * 0.68f);
+            shape += Shape::Rod(at, at + Vec3(0, 3, 0), 0.09f, 0.07f).Painted(Roof) +
+                     Shape::Sphere(0.22f, 6).Moved(at + Vec3(0, 3.1f, 0)).Painted(palette::Fuel).Glowing();
+        }
+    return shape;
 }
 
 Shape Hangar(int level, Color door)
 {
     const float scale = 0.8f + 0.15f * static_cast<float>(level);
-    Shape shape =
-        Pad(9 * scale, level) + Vault(6.5f * scale, 7 * scale, 3.4f * scale, RoofOf(level)).Moved({0, 0.15f, 0});
+    Shape shape = Vault(6.5f * scale, 7 * scale, 3.4f * scale, RoofOf(level)).Moved({0, 0.15f, 0});
     shape += Block({4.4f * scale, 2.4f * scale, 0.1f}, {0, 0.15f, 3.5f * scale}, door);
     if (level >= 2)
         shape += Block({2.2f, 2, 3}, {4 * scale, 0.15f, -1}, Timber);
@@ -77,7 +90,7 @@ Shape House(float width, float depth, float height, Color walls, int level)
 
 Shape Laboratory(int level)
 {
-    Shape shape = Pad(8, level) + House(4.5f, 3.5f, 2.2f + 0.4f * static_cast<float>(level), palette::Cream, level);
+    Shape shape = House(4.5f, 3.5f, 2.2f + 0.4f * static_cast<float>(level), palette::Cream, level);
     shape += Shape::Sphere(1.1f, 10).Moved({2.8f, 1.1f, 1.6f}).Painted(Glass);
     if (level >= 2)
         shape += Shape::Cylinder(0.9f, 3.2f, 10).Moved({-2.9f, 1.75f, -1.2f}).Painted(palette::Booster.Shaded(0.8f));
@@ -88,7 +101,7 @@ Shape Laboratory(int level)
 
 Shape Academy(int level)
 {
-    Shape shape = Pad(9, level) + House(6, 3.6f, 2.4f, palette::Cream.Shaded(0.95f), level);
+    Shape shape = House(6, 3.6f, 2.4f, palette::Cream.Shaded(0.95f), level);
     for (int k = 0; k < 3 + level; ++k)
         shape += Block({0.25f, 2.6f, 0.25f},
                        {-2.5f + 5.f * static_cast<float>(k) / static_cast<float>(2 + level), 0, 2.1f}, palette::Paper);
@@ -101,7 +114,7 @@ Shape Academy(int level)
 
 Shape Barracks(int level)
 {
-    Shape shape = Pad(9, level);
+    Shape shape;
     for (int row = 0; row < level; ++row)
         shape += House(6.4f, 2.2f, 1.8f, palette::Olive.Shaded(1 + 0.08f * static_cast<float>(row)), level)
                      .Moved({0, 0, 2.8f - 2.8f * static_cast<float>(row)});
@@ -113,7 +126,7 @@ Shape Barracks(int level)
 
 Shape Factory(int level)
 {
-    Shape shape = Pad(9, level) + Block({6.5f, 3, 4.5f}, {0, 0, 0}, Concrete.Shaded(0.85f));
+    Shape shape = Block({6.5f, 3, 4.5f}, {0, 0, 0}, Concrete.Shaded(0.85f));
     for (int k = 0; k < 3; ++k)
         shape += Shape::Extrude({{0, 0}, {2.16f, 0}, {2.16f, 1.1f}}, -2.25f, 2.25f)
                      .Turned({90, 0, 0})
@@ -128,7 +141,7 @@ Shape Factory(int level)
 
 Shape BombWorkshop(int level)
 {
-    Shape shape = Pad(8, level) + House(5, 3.4f, 2.2f, Color::Hex(0x9A8F7A), level);
+    Shape shape = House(5, 3.4f, 2.2f, Color::Hex(0x9A8F7A), level);
     // Stacked casings by the door.
     for (int k = 0; k < 2 + level; ++k)
         shape += Shape::Cylinder(0.35f, 1.6f, 8)
@@ -144,7 +157,7 @@ Shape BombWorkshop(int level)
 
 Shape Storage(int level, Color goods)
 {
-    Shape shape = Pad(8, level) + House(5.2f, 4, 2 + 0.5f * static_cast<float>(level), Timber, level);
+    Shape shape = House(5.2f, 4, 2 + 0.5f * static_cast<float>(level), Timber, level);
     for (int k = 0; k < level + 1; ++k)
         shape += Block({1, 0.8f, 1}, {-2.4f + 1.2f * static_cast<float>(k), 0, 2.9f}, goods);
     if (level >= 3)
@@ -185,6 +198,18 @@ const MeshPtr& BuildingModel(Building kind, int level)
     MeshPtr& mesh = built[{kind, std::clamp(level, 1, 3)}];
     if (!mesh)
         mesh = ModelOf(kind, std::clamp(level, 1, 3)).Build();
+    return mesh;
+}
+
+const MeshPtr& BuildingYard(Building kind, int level)
+{
+    static std::map<std::pair<Building, int>, MeshPtr> built;
+    level = std::clamp(level, 1, 3);
+    MeshPtr& mesh = built[{kind, level}];
+    if (!mesh) {
+        const bool large = kind == Building::Hangar || kind == Building::BombersHangar || kind == Building::Factory;
+        mesh = Pad((large ? 10.f : 8.5f) + static_cast<float>(level - 1), level).Build();
+    }
     return mesh;
 }
 
