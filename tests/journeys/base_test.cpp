@@ -65,8 +65,7 @@ TEST_F(BaseJourneyTest, EveryBuildingsWindowFitsEveryScreen)
                 return widget.Widget->Name == "Close";
             })) << "its window opens";
             ExpectSoundLayout();
-            // The window is whole on the screen, and the base's own buttons neither show through it nor take its
-            // presses.
+            // The window is whole on the screen, and none of the base's own buttons lies over it.
             const std::vector<Ref<Node>> windows = game->NodesWith("BuildingInfoWindowBase");
             ASSERT_EQ(windows.size(), 1u);
             const Rect frame = windows[0]->Find("Frame")->Get<RectTransform>()->ScreenRect();
@@ -75,7 +74,9 @@ TEST_F(BaseJourneyTest, EveryBuildingsWindowFitsEveryScreen)
                 const bool inWindow =
                     widget.Widget->GetInParent<BuildingInfoWindowBase>() == windows[0]->Get<BuildingInfoWindowBase>();
                 for (const char* page : {"ToMap", "ProductionButton", "ToMenu"})
-                    EXPECT_FALSE(widget.Widget->Name == page && widget.IsReachable) << page;
+                    EXPECT_FALSE(widget.Widget->Name == page && widget.IsReachable &&
+                                 !frame.Intersection(widget.Area).IsEmpty())
+                        << page;
                 if (inWindow && widget.Widget->Get<Pressable>()) {
                     EXPECT_TRUE(widget.IsReachable) << widget.Widget->Name;
                 }

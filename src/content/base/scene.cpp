@@ -85,10 +85,11 @@ void AddScreen(Node& scene, Node& marker)
     bars.BarTemplate = &NameBar();
     bars.MineBarTemplate = &MineBar();
     AddWidget(screen, "ReadyButtons").Add<UpgradeButtonsController>().ButtonTemplate = &ReadyButton();
-    // Over the pages: a window covers the base's own buttons, and its mask keeps them from presses while it is open.
+    // The mask under the pages, and the windows over them: an open window covers whichever of the base's buttons it
+    // meets, and the others stay at hand.
+    Node& mask = AddWidget(screen, "BlockMask").Hidden();
     Node& windows = scene.AddChild("FarmWindows").With<Canvas>(110);
     auto& builder = windows.Add<BuildingInfoWindowsBuilder>();
-    Node& mask = AddWidget(windows, "BlockMask").Hidden();
     mask.Add<Image>(palette::Ink.WithAlpha(0.55f)).RaycastTarget = true;
     builder._blockMask = mask;
     for (int type = 0; type < static_cast<int>(builder.Windows.size()); ++type)
