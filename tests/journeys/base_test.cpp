@@ -222,5 +222,24 @@ TEST_F(BaseJourneyTest, EscapeClosesTheProductionPanelBeforeItLeavesTheBase)
     ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
 }
 
+TEST_F(BaseJourneyTest, TheProductionPanelStandsClearOfTheBasesButtonsAtEveryShape)
+{
+    for (const Int2& shape : {Int2{360, 840}, Int2{360, 640}, Int2{360, 480}}) {
+        SCOPED_TRACE(shape.y);
+        options.Size = shape;
+        Start();
+        EnterBase();
+        game->Tap("ProductionButton");
+        game->Step(5);
+        ASSERT_TRUE(ShowsText("Rebels"));
+        ExpectSoundLayout();
+        const Rect panel =
+            game->NodesWith("ManufactureWindow")[0]->Find("Content/Production")->Get<RectTransform>()->ScreenRect();
+        for (const WidgetReport& widget : Widgets::Visible())
+            for (const char* page : {"ToMap", "ProductionButton", "ToMenu"})
+                EXPECT_FALSE(widget.Widget->Name == page && !panel.Intersection(widget.Area).IsEmpty()) << page;
+    }
+}
+
 } // namespace
 } // namespace larkwing
