@@ -98,24 +98,34 @@ void NamePlates::LateUpdate()
         const Vec2 half = units * scale / 2.f;
         const Rect& building = plate.Building;
         const Vec2 middle = building.Center();
-        const Vec2 candidates[] = {
+        const Vec2 clear[] = {
             {middle.x, building.Min.y - gap - half.y},
             {middle.x, building.Max.y + gap + half.y},
             {building.Min.x - gap - half.x, middle.y},
             {building.Max.x + gap + half.x, middle.y},
         };
+        // Where nothing is clear, on the foot of its own building, which it then still names plainly.
+        const Vec2 foot[] = {{middle.x, building.Min.y + half.y}};
         std::optional<Rect> chosen;
-        for (Vec2 at : candidates) {
-            at.x = std::clamp(at.x, room.Min.x + half.x, std::max(room.Min.x + half.x, room.Max.x - half.x));
-            const Rect rect{at - half, at + half};
-            const bool clear =
-                Within(rect, room) &&
-                std::ranges::none_of(plates, [&](const Plate& other) { return Touches(rect, other.Building, gap); }) &&
-                std::ranges::none_of(taken, [&](const Rect& other) { return Touches(rect, other, gap); });
-            if (clear) {
-                chosen = rect;
-                break;
+        for (const bool onItsOwn : {false, true}) {
+            for (Vec2 at : onItsOwn ? std::span<const Vec2>(foot) : std::span<const Vec2>(clear)) {
+                at.x = std::clamp(at.x, room.Min.x + half.x, std::max(room.Min.x + half.x, room.Max.x - half.x));
+                const Rect rect{at - half, at + half};
+                const bool clear =
+                    Within(rect, room) &&
+                    std::ranges::none_of(plates,
+                                         [&](const Plate& other) {
+                                             return (!onItsOwn || other.Bar != plate.Bar) &&
+                                                    Touches(rect, other.Building, gap);
+                                         }) &&
+                    std::ranges::none_of(taken, [&](const Rect& other) { return Touches(rect, other, gap); });
+                if (clear) {
+                    chosen = rect;
+                    break;
+                }
             }
+            if (chosen)
+                break;
         }
         if (!chosen) {
             Show(bar, false);

@@ -63,7 +63,7 @@ Node& AddStage(Node& scene)
     Node& eye = scene.AddChild("Camera").With<AudioListener>();
     eye.Add<Camera>().FieldOfView = 50;
     auto& view = eye.Add<BaseCamera>();
-    view.Focus = {0, 0, 4};
+    view.Focus = {0, 0, 8};
     view.FitWidth = 58;
     // Far enough at 3:4 for the five rows and their name plates to stand between the top and the bottom buttons.
     view.Distance = 118;

@@ -12,10 +12,16 @@ constexpr Color Concrete = Color::Hex(0xA7A49A);
 constexpr Color Tarmac = Color::Hex(0x55585C);
 constexpr Color Glass = Color::Hex(0x9FD0DA);
 
-/// The roof and trim of each level: timber and tar, then slate, then brass.
+/// The roof of each level: tarred boards, then slate, then fired tiles.
 Color RoofOf(int level)
 {
-    return level == 1 ? Roof : level == 2 ? palette::Slate : palette::Brass.Shaded(0.8f);
+    return level == 1 ? Roof : level == 2 ? palette::Slate : Color::Hex(0xA5553A);
+}
+
+/// Each level stands larger than the one before.
+float Grow(int level)
+{
+    return 0.84f + 0.14f * static_cast<float>(level - 1);
 }
 
 Shape Block(Vec3 size, Vec3 at, Color color)
@@ -64,20 +70,6 @@ Shape Pad(float size, int level)
     return shape;
 }
 
-Shape Hangar(int level, Color door)
-{
-    const float scale = 0.8f + 0.15f * static_cast<float>(level);
-    Shape shape = Vault(6.5f * scale, 7 * scale, 3.4f * scale, RoofOf(level)).Moved({0, 0.15f, 0});
-    shape += Block({4.4f * scale, 2.4f * scale, 0.1f}, {0, 0.15f, 3.5f * scale}, door);
-    if (level >= 2)
-        shape += Block({2.2f, 2, 3}, {4 * scale, 0.15f, -1}, Timber);
-    if (level >= 3)
-        shape += Flag({-3.5f * scale, 0.15f, 3.6f * scale}, palette::Red) +
-                 Block({1.2f, 4, 1.2f}, {4 * scale, 0.15f, 2.4f}, Concrete) +
-                 Block({1.8f, 1, 1.8f}, {4 * scale, 4.15f, 2.4f}, Glass);
-    return shape;
-}
-
 Shape House(float width, float depth, float height, Color walls, int level)
 {
     const Shape roof = Shape::Extrude({{-width / 2 - 0.2f, 0}, {width / 2 + 0.2f, 0}, {0, height * 0.55f}},
@@ -88,80 +80,237 @@ Shape House(float width, float depth, float height, Color walls, int level)
     return Block({width, height, depth}, {}, walls) + roof;
 }
 
+/// A row of dark panes along x on the face at +z.
+Shape Panes(int count, float span, float y, float z, Color color = Color::Hex(0x2B3A44))
+{
+    Shape shape;
+    for (int k = 0; k < count; ++k) {
+        const float x = count == 1 ? 0 : -span / 2 + span * static_cast<float>(k) / static_cast<float>(count - 1);
+        shape += Block({0.5f, 0.6f, 0.08f}, {x, y, z}, color);
+    }
+    return shape;
+}
+
+Shape Tower(Vec3 at, float height, Color walls, int level)
+{
+    return Block({1.4f, height, 1.4f}, at, walls) + Block({2, 1.1f, 2}, at + Vec3(0, height, 0), Glass) +
+           Block({2.3f, 0.2f, 2.3f}, at + Vec3(0, height + 1.1f, 0), RoofOf(level));
+}
+
+/// An arched hall along z, its doors at +z.
+Shape ArchedHall(float width, float length, float height, int level, Color door)
+{
+    Shape shape = Vault(width, length, height, RoofOf(level));
+    // The end walls, and the great door in the front one.
+    const Shape end = Shape::Cylinder(width / 2, 0.1f, 10)
+                          .Turned({90, 0, 0})
+                          .Scaled({1, height * 2 / width, 1})
+                          .Without([](Vec3 center, Vec3) { return center.y < -0.01f; })
+                          .Painted(Concrete.Shaded(0.9f));
+    shape += end.Moved({0, 0, length / 2 - 0.05f}) + end.Moved({0, 0, -length / 2 + 0.05f});
+    shape += Block({width * 0.62f, height * 0.72f, 0.12f}, {0, 0, length / 2}, door);
+    return shape;
+}
+
+Shape Hangar(int level)
+{
+    const float g = Grow(level);
+    Shape shape = ArchedHall(6.4f * g, 7.2f * g, 3.4f * g, level, Tarmac);
+    // The apron before the door.
+    shape += Block({5 * g, 0.06f, 2.2f}, {0, 0, 3.6f * g + 1}, Tarmac.Shaded(1.2f));
+    if (level >= 2)
+        shape += House(2.2f, 3.4f, 1.8f, Timber, level).Moved({-3.2f * g - 1, 0, -0.8f});
+    if (level >= 3)
+        shape += Tower({3.6f * g + 0.6f, 0, 1.6f}, 4.2f, palette::Cream, level) +
+                 Flag({3.6f * g + 0.6f, 5.4f, 1.6f}, palette::Fuel);
+    return shape;
+}
+
+Shape BombersHangar(int level)
+{
+    const float g = Grow(level);
+    const Color doors = palette::Red.Shaded(0.62f);
+    // Two arches side by side: the bombers need the width.
+    Shape shape = ArchedHall(5 * g, 8 * g, 3.8f * g, level, doors).Moved({-2.45f * g, 0, 0}) +
+                  ArchedHall(5 * g, 8 * g, 3.8f * g, level, doors).Moved({2.45f * g, 0, 0});
+    for (int k = 0; k < level + 1; ++k)
+        shape += Shape::Cylinder(0.3f, 1.3f, 8)
+                     .Turned({0, 0, 90})
+                     .Moved({-2.4f + 1.0f * static_cast<float>(k), 0.3f, 4.2f * g + 0.6f})
+                     .Painted(palette::Olive.Shaded(0.8f));
+    if (level >= 3)
+        shape += Tower({0, 0, -4.2f * g - 0.6f}, 5, palette::Cream, level);
+    return shape;
+}
+
 Shape Laboratory(int level)
 {
-    Shape shape = House(4.5f, 3.5f, 2.2f + 0.4f * static_cast<float>(level), palette::Cream, level);
-    shape += Shape::Sphere(1.1f, 10).Moved({2.8f, 1.1f, 1.6f}).Painted(Glass);
+    const float g = Grow(level);
+    Shape shape = Block({4.6f * g, 2.4f * g, 3.6f * g}, {}, palette::Cream) +
+                  Block({4.8f * g, 0.2f, 3.8f * g}, {0, 2.4f * g, 0}, RoofOf(level)) +
+                  Panes(3, 3 * g, 1.2f, 1.8f * g + 0.02f);
+    // The glass dome on the roof is the laboratory's mark.
+    shape += Shape::Sphere(1.2f * g, 10)
+                 .Without([](Vec3 center, Vec3) { return center.y < 0; })
+                 .Moved({-0.6f * g, 2.6f * g, 0})
+                 .Painted(Glass);
+    shape += Shape::Sphere(0.8f, 8).Moved({2.9f * g, 0.9f, 1.1f}).Painted(palette::Paper) +
+             Shape::Rod({2.9f * g, 0, 1.1f}, {2.9f * g, 0.9f, 1.1f}, 0.1f, 0.1f).Painted(Roof);
     if (level >= 2)
-        shape += Shape::Cylinder(0.9f, 3.2f, 10).Moved({-2.9f, 1.75f, -1.2f}).Painted(palette::Booster.Shaded(0.8f));
+        shape += Shape::Cylinder(0.8f, 3.4f, 10).Moved({2.9f * g, 1.7f, -1.1f}).Painted(palette::Booster.Shaded(0.8f));
     if (level >= 3)
-        shape += Shape::Sphere(1.5f, 12).Moved({-2.9f, 3.6f, -1.2f}).Painted(Glass) + Chimney({2.8f, 0, -1.6f}, 4);
+        shape += Chimney({-2.8f * g, 0, -1.4f}, 5) +
+                 Shape::Rod({2.9f * g, 3, -1.1f}, {-0.6f * g, 3.2f * g, 0}, 0.12f, 0.12f).Painted(Concrete);
     return shape;
 }
 
 Shape Academy(int level)
 {
-    Shape shape = House(6, 3.6f, 2.4f, palette::Cream.Shaded(0.95f), level);
-    for (int k = 0; k < 3 + level; ++k)
-        shape += Block({0.25f, 2.6f, 0.25f},
-                       {-2.5f + 5.f * static_cast<float>(k) / static_cast<float>(2 + level), 0, 2.1f}, palette::Paper);
+    const float g = Grow(level);
+    const float wide = 5.6f * g;
+    Shape shape = House(wide, 3.4f * g, 2.4f * g, palette::Cream.Shaded(0.96f), level);
+    // A portico of columns under a pediment, at the front.
+    const int columns = 4 + level;
+    for (int k = 0; k < columns; ++k)
+        shape += Shape::Cylinder(0.16f, 2.3f * g, 6)
+                     .Moved({-wide * 0.42f + wide * 0.84f * static_cast<float>(k) / static_cast<float>(columns - 1),
+                             1.15f * g, 1.7f * g + 0.6f})
+                     .Painted(palette::Paper);
+    shape += Block({wide * 0.95f, 0.25f, 1.4f}, {0, 2.3f * g, 1.7f * g + 0.5f}, palette::Paper);
+    shape += Block({wide * 0.95f, 0.18f, 1.6f}, {0, 0, 1.7f * g + 0.5f}, Concrete);
     if (level >= 2)
-        shape += Flag({0, 3.8f, 0}, palette::Booster);
+        shape += House(2.2f, 2.8f, 1.8f, palette::Cream, level).Moved({-wide / 2 - 1.1f, 0, -0.3f}) +
+                 House(2.2f, 2.8f, 1.8f, palette::Cream, level).Moved({wide / 2 + 1.1f, 0, -0.3f});
     if (level >= 3)
-        shape += House(2.4f, 2.4f, 4.5f, palette::Cream, level).Moved({-3.8f, 0, -1});
+        shape += Block({1.4f, 5.6f, 1.4f}, {0, 0, -0.4f}, palette::Cream) +
+                 Shape::Cone(1.1f, 0, 1.6f, 4).Turned({0, 45, 0}).Moved({0, 6.4f, -0.4f}).Painted(RoofOf(level)) +
+                 Block({0.8f, 0.8f, 0.05f}, {0, 4.4f, 0.31f}, palette::Brass) +
+                 Flag({0, 7.2f, -0.4f}, palette::Booster);
     return shape;
 }
 
 Shape Barracks(int level)
 {
+    // Long huts side by side, one more at each level.
+    const int huts = level + 1;
+    const float pitch = 2.5f;
     Shape shape;
-    for (int row = 0; row < level; ++row)
-        shape += House(6.4f, 2.2f, 1.8f, palette::Olive.Shaded(1 + 0.08f * static_cast<float>(row)), level)
-                     .Moved({0, 0, 2.8f - 2.8f * static_cast<float>(row)});
+    for (int k = 0; k < huts; ++k) {
+        const float x = (static_cast<float>(k) - static_cast<float>(huts - 1) / 2) * pitch;
+        shape += House(1.9f, 6.2f, 1.5f, palette::Olive.Shaded(0.95f + 0.05f * static_cast<float>(k % 2)), level)
+                     .Moved({x, 0, 0}) +
+                 Block({0.6f, 1.1f, 0.08f}, {x, 0, 3.12f}, Timber.Shaded(0.7f));
+    }
+    if (level >= 2)
+        shape += Flag({-static_cast<float>(huts) * pitch / 2 - 0.4f, 0, 3.4f}, palette::Olive.Shaded(1.3f));
     if (level >= 3)
         shape +=
-            Block({0.8f, 4.2f, 0.8f}, {3.8f, 0, 3.6f}, Timber) + Block({1.6f, 0.9f, 1.6f}, {3.8f, 4.2f, 3.6f}, Roof);
+            Block({0.9f, 4.2f, 0.9f}, {static_cast<float>(huts) * pitch / 2 + 0.6f, 0, 3}, Timber) +
+            Block({1.8f, 0.9f, 1.8f}, {static_cast<float>(huts) * pitch / 2 + 0.6f, 4.2f, 3}, Timber.Shaded(0.8f)) +
+            Shape::Cone(1.3f, 0, 0.9f, 4)
+                .Turned({0, 45, 0})
+                .Moved({static_cast<float>(huts) * pitch / 2 + 0.6f, 5.55f, 3})
+                .Painted(RoofOf(level));
     return shape;
 }
 
 Shape Factory(int level)
 {
-    Shape shape = Block({6.5f, 3, 4.5f}, {0, 0, 0}, Concrete.Shaded(0.85f));
-    for (int k = 0; k < 3; ++k)
-        shape += Shape::Extrude({{0, 0}, {2.16f, 0}, {2.16f, 1.1f}}, -2.25f, 2.25f)
-                     .Turned({90, 0, 0})
-                     .Moved({-3.25f + 2.16f * static_cast<float>(k), 3, 0})
-                     .Painted(RoofOf(level));
+    const float g = Grow(level);
+    // A hall under a sawtooth roof, one more tooth at each level, and a chimney for each level.
+    const int teeth = level + 2;
+    const float tooth = 1.8f;
+    const float wide = tooth * static_cast<float>(teeth);
+    Shape shape = Block({wide, 2.6f * g, 4.6f * g}, {}, Concrete.Shaded(0.82f)) +
+                  Panes(teeth + 1, wide - 1, 1.3f, 2.3f * g + 0.02f);
+    for (int k = 0; k < teeth; ++k)
+        shape +=
+            Shape::Extrude({{0, 0}, {tooth, 0}, {tooth, 1.2f}}, -2.3f * g, 2.3f * g)
+                .Turned({90, 0, 0})
+                .Moved({-wide / 2 + tooth * static_cast<float>(k), 2.6f * g, 0})
+                .Painted(RoofOf(level)) +
+            Block({0.1f, 1.1f, 4.4f * g}, {-wide / 2 + tooth * static_cast<float>(k + 1) - 0.06f, 2.6f * g, 0}, Glass);
     for (int k = 0; k < level; ++k)
-        shape += Chimney({-2.5f + 1.6f * static_cast<float>(k), 0, -3}, 5 + static_cast<float>(k));
+        shape += Chimney({-wide / 2 + 0.8f + 1.5f * static_cast<float>(k), 0, -2.3f * g - 0.7f},
+                         5.5f + static_cast<float>(k));
     if (level >= 3)
-        shape += Block({2.5f, 1.8f, 2.5f}, {4.2f, 0, 2}, Timber);
+        shape += Shape::Cylinder(1, 3, 10).Moved({wide / 2 + 1.3f, 2.6f, 1.4f}).Painted(Concrete) +
+                 Shape::Cone(1.05f, 0.2f, 0.8f, 10).Moved({wide / 2 + 1.3f, 4.5f, 1.4f}).Painted(RoofOf(level)) +
+                 Shape::Rod({wide / 2 + 1.3f, 0, 1.4f}, {wide / 2 + 1.3f, 1.1f, 1.4f}, 0.5f, 0.5f).Painted(Timber);
     return shape;
 }
 
 Shape BombWorkshop(int level)
 {
-    Shape shape = House(5, 3.4f, 2.2f, Color::Hex(0x9A8F7A), level);
-    // Stacked casings by the door.
+    const float g = Grow(level);
+    // A low bunker under banked earth, with a hazard band over its door.
+    Shape shape = Shape::Extrude({{-3 * g, 0}, {3 * g, 0}, {2.2f * g, 2 * g}, {-2.2f * g, 2 * g}}, -2 * g, 2 * g)
+                      .Turned({90, 0, 0})
+                      .Painted(palette::Wood.Shaded(1.15f));
+    shape += Block({4.2f * g, 0.3f, 3.4f * g}, {0, 2 * g, 0}, Concrete.Shaded(0.85f));
+    shape += Block({2 * g, 1.5f * g, 0.3f}, {0, 0, 2 * g}, Tarmac) +
+             Block({2.6f * g, 0.3f, 0.32f}, {0, 1.5f * g, 2 * g}, palette::Fuel);
     for (int k = 0; k < 2 + level; ++k)
-        shape += Shape::Cylinder(0.35f, 1.6f, 8)
+        shape += Shape::Cylinder(0.32f, 1.4f, 8)
                      .Turned({0, 0, 90})
-                     .Moved({-2 + 0.8f * static_cast<float>(k), 0.5f, 2.6f})
+                     .Moved({-2.6f + 0.75f * static_cast<float>(k), 0.32f, 3.1f * g})
                      .Painted(palette::Olive);
     if (level >= 2)
-        shape += Block({1.6f, 1.2f, 1.6f}, {3.2f, 0, -1.5f}, palette::Red.Shaded(0.8f));
+        shape += Shape::Rod({2.6f * g, 0, 2.6f * g}, {2.6f * g, 3.2f, 2.6f * g}, 0.1f, 0.1f).Painted(Timber) +
+                 Shape::Rod({2.6f * g, 3.2f, 2.6f * g}, {1.2f, 3.2f, 2.6f * g}, 0.1f, 0.1f).Painted(Timber);
     if (level >= 3)
-        shape += Chimney({-2, 0, -1.6f}, 4.5f) + Block({1.6f, 1.2f, 1.6f}, {3.2f, 0, 0.5f}, palette::Red.Shaded(0.8f));
+        shape += Chimney({-1.6f * g, 2 * g, -0.6f}, 3.5f) +
+                 Block({1.4f, 1.2f, 1.4f}, {1.6f * g, 2 * g, -0.6f}, palette::Red.Shaded(0.75f));
     return shape;
 }
 
-Shape Storage(int level, Color goods)
+Shape IronStorage(int level)
 {
-    Shape shape = House(5.2f, 4, 2 + 0.5f * static_cast<float>(level), Timber, level);
-    for (int k = 0; k < level + 1; ++k)
-        shape += Block({1, 0.8f, 1}, {-2.4f + 1.2f * static_cast<float>(k), 0, 2.9f}, goods);
+    const float g = Grow(level);
+    // An open shed on posts over stacked ingots.
+    const float wide = 5.4f * g;
+    const float deep = 3.8f * g;
+    Shape shape;
+    for (int x = -1; x <= 1; x += 2)
+        for (int z = -1; z <= 1; z += 2)
+            shape += Shape::Rod({x * wide / 2, 0, z * deep / 2}, {x * wide / 2, 2.6f, z * deep / 2}, 0.12f, 0.12f)
+                         .Painted(Timber);
+    shape += Shape::Extrude({{-wide / 2 - 0.3f, 0}, {wide / 2 + 0.3f, 0}, {0, 1}}, -deep / 2 - 0.3f, deep / 2 + 0.3f)
+                 .Turned({90, 0, 0})
+                 .Moved({0, 2.6f, 0})
+                 .Painted(RoofOf(level));
+    const Color ingot = palette::Slate.Shaded(1.25f);
+    for (int k = 0; k < 2 + level; ++k)
+        for (int layer = 0; layer < 2; ++layer)
+            shape += Block({0.9f, 0.35f, 2.2f}, {-wide / 2 + 0.9f + 1.05f * static_cast<float>(k), 0.35f * layer, 0},
+                           ingot.Shaded(layer ? 1.1f : 1));
     if (level >= 3)
-        shape += Block({1, 0.8f, 1}, {-1.8f, 0.8f, 2.9f}, goods) + Flag({3, 0, 2.8f}, goods);
+        shape +=
+            Shape::Rod({wide / 2 + 0.8f, 0, -1}, {wide / 2 + 0.8f, 4.2f, -1}, 0.14f, 0.14f).Painted(palette::Fuel) +
+            Shape::Rod({-wide / 2 - 0.8f, 0, -1}, {-wide / 2 - 0.8f, 4.2f, -1}, 0.14f, 0.14f).Painted(palette::Fuel) +
+            Block({wide + 1.9f, 0.35f, 0.4f}, {0, 4.1f, -1}, palette::Fuel);
+    return shape;
+}
+
+Shape GoldStorage(int level)
+{
+    const float g = Grow(level);
+    // A squat strongroom under a brass dome, its door banded.
+    Shape shape = Block({4.4f * g, 2.4f * g, 4 * g}, {}, palette::Cream.Shaded(0.88f)) +
+                  Block({4.7f * g, 0.3f, 4.3f * g}, {0, 2.4f * g, 0}, RoofOf(level));
+    shape += Shape::Sphere(1.3f * g, 10)
+                 .Without([](Vec3 center, Vec3) { return center.y < 0; })
+                 .Moved({0, 2.7f * g, 0})
+                 .Painted(palette::Brass);
+    shape +=
+        Shape::Cylinder(0.8f, 0.2f, 12).Turned({90, 0, 0}).Moved({0, 1, 2 * g + 0.1f}).Painted(Tarmac.Shaded(1.3f));
+    for (int k = 0; k < level + 1; ++k)
+        shape += Block({0.7f, 0.5f, 0.7f}, {-1.6f * g + 0.8f * static_cast<float>(k), 0, 2 * g + 1}, palette::Fuel);
+    if (level >= 2)
+        shape += Block({1.2f, 1.8f, 1.2f}, {2.9f * g, 0, 1.6f}, palette::Olive) +
+                 Block({1.5f, 0.2f, 1.5f}, {2.9f * g, 1.8f, 1.6f}, RoofOf(level));
+    if (level >= 3)
+        shape += Flag({-2.4f * g, 2.4f * g, -1.8f * g}, palette::Brass);
     return shape;
 }
 
@@ -169,9 +318,9 @@ Shape ModelOf(Building kind, int level)
 {
     switch (kind) {
     case Building::Hangar:
-        return Hangar(level, Tarmac);
+        return Hangar(level);
     case Building::BombersHangar:
-        return Hangar(level + 1, palette::Red.Shaded(0.6f)).Scaled({1.15f, 1.05f, 1.1f});
+        return BombersHangar(level);
     case Building::Laboratory:
         return Laboratory(level);
     case Building::Academy:
@@ -183,9 +332,9 @@ Shape ModelOf(Building kind, int level)
     case Building::BombWorkshop:
         return BombWorkshop(level);
     case Building::IronStorage:
-        return Storage(level, palette::Slate);
+        return IronStorage(level);
     case Building::GoldStorage:
-        return Storage(level, palette::Brass);
+        return GoldStorage(level);
     }
     return {};
 }
