@@ -9,6 +9,7 @@
 #include "content/kit/kit.h"
 #include "content/kit/page.h"
 #include "content/models/buildings.h"
+#include "content/models/scenery.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/lighting.h"
@@ -59,7 +60,8 @@ Node& AddStage(Node& scene)
         .HazeStart = 140,
         .HazeEnd = 600,
     });
-    scene.AddChild("Airfield").Add<MeshRenderer>(models::Airfield());
+    // Ground that takes the buildings' shadows.
+    scene.AddChild("Airfield").Add<MeshRenderer>(models::Airfield(), models::LandMaterial());
     Node& eye = scene.AddChild("Camera").With<AudioListener>();
     eye.Add<Camera>().FieldOfView = 50;
     auto& view = eye.Add<BaseCamera>();

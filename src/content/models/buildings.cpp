@@ -362,22 +362,108 @@ const MeshPtr& BuildingYard(Building kind, int level)
     return mesh;
 }
 
+namespace {
+
+/// A smooth, repeatable wave over the ground, between -1 and 1.
+float Swell(Vec2 at, float scale, float phase)
+{
+    return 0.5f * (std::sin(at.x * scale + phase) * std::cos(at.y * scale * 0.8f - phase * 1.7f) +
+                   std::sin((at.x + at.y) * scale * 0.55f + phase * 2.3f));
+}
+
+/// The field the base is laid out on is level; beyond its fence the land rolls up into low hills.
+float FieldHeight(Vec2 at)
+{
+    const float beyond = std::max(std::abs(at.x) - 34, 0.f) + std::max(std::abs(at.y) - 60, 0.f);
+    const float rise = SmoothStep(Clamp01(beyond / 30));
+    return rise * (3.5f + 2.5f * Swell(at, 0.07f, 1.3f)) - 0.02f;
+}
+
+Color FieldColor(Vec3 at, Vec3 normal)
+{
+    const Vec2 place{at.x, at.z};
+    const float patch = Swell(place, 0.11f, 4.1f);
+    if (std::abs(at.x) < 34 && std::abs(at.z) < 60) {
+        // Mown in broad stripes along the runway.
+        const bool stripe = static_cast<int>(std::floor((at.x + 200) / 5)) % 2 == 0;
+        return palette::Field.Shaded(stripe ? 1.05f : 0.97f);
+    }
+    const Color green = Lerp(palette::Field, palette::Wood, 0.25f + 0.3f * patch);
+    return green.Shaded(0.9f + 0.12f * normal.y);
+}
+
+Shape Fir(float size, Color color)
+{
+    return Shape::Lathe({{1.1f, -0.4f}, {0.55f, 1.6f}, {0.8f, 1.5f}, {0, 3.6f}}, 5).Scaled(size).Painted(color);
+}
+
+Shape RoundTree(float size, Color color)
+{
+    return Shape::Sphere(1.5f, 5).Scaled({1, 0.85f, 1}).Moved({0, 2.1f, 0}).Scaled(size).Painted(color) +
+           Shape::Cylinder(0.25f, 1.2f, 4).Moved({0, 0.6f, 0}).Scaled(size).Painted(Color::Hex(0x5B4632));
+}
+
+/// Posts and two rails from one point to another.
+Shape Fence(Vec3 from, Vec3 to)
+{
+    const Color wood = Timber.Shaded(0.9f);
+    Shape fence = Shape::Rod(from + Vec3(0, 0.55f, 0), to + Vec3(0, 0.55f, 0), 0.05f, 0.05f, 3).Painted(wood) +
+                  Shape::Rod(from + Vec3(0, 1.05f, 0), to + Vec3(0, 1.05f, 0), 0.05f, 0.05f, 3).Painted(wood);
+    const int posts = std::max(1, ToInt(Length(to - from) / 4));
+    for (int k = 0; k <= posts; ++k) {
+        const Vec3 at = Lerp(from, to, static_cast<float>(k) / static_cast<float>(posts));
+        fence += Shape::Rod(at, at + Vec3(0, 1.3f, 0), 0.09f, 0.08f, 4).Painted(wood);
+    }
+    return fence;
+}
+
+} // namespace
+
 const MeshPtr& Airfield()
 {
     static const MeshPtr field = [] {
-        Shape shape = Shape::Box({140, 0.4f, 140}).Moved({0, -0.2f, 0}).Painted(palette::Field);
+        Shape shape = Shape::Terrain({{-130, -140}, {130, 140}}, {52, 56}, FieldHeight).PaintedByFace(FieldColor);
+        // The runway, its edge lines and its thresholds, and the taxiway across it.
         shape += Shape::Box({12, 0.1f, 120}).Moved({0, 0.05f, 0}).Painted(Tarmac);
+        for (const float x : {-5.5f, 5.5f})
+            shape += Shape::Box({0.25f, 0.02f, 118}).Moved({x, 0.11f, 0}).Painted(palette::Paper.Shaded(0.9f));
         for (int k = -5; k <= 5; ++k)
             shape +=
                 Shape::Box({0.6f, 0.02f, 5}).Moved({0, 0.11f, 10.f * static_cast<float>(k)}).Painted(palette::Paper);
+        for (const float end : {-57.f, 57.f})
+            for (int k = 0; k < 6; ++k)
+                shape += Shape::Box({0.9f, 0.02f, 3})
+                             .Moved({-4.2f + 1.68f * static_cast<float>(k), 0.11f, end})
+                             .Painted(palette::Paper);
         shape += Shape::Box({36, 0.08f, 5}).Moved({-20, 0.04f, 0}).Painted(Tarmac.Shaded(1.1f));
         shape += Shape::Box({36, 0.08f, 5}).Moved({20, 0.04f, 0}).Painted(Tarmac.Shaded(1.1f));
-        // A few trees round the edge.
-        const Shape tree = Shape::Lathe({{1, -0.5f}, {0.5f, 1.3f}, {0.75f, 1.2f}, {0, 3.2f}}, 6).Painted(palette::Wood);
-        for (int k = 0; k < 24; ++k) {
-            const float angle = 15.f * static_cast<float>(k);
-            shape +=
-                tree.Scaled(1.4f + 0.3f * static_cast<float>(k % 3)).Moved({60 * Sin(angle), 0.5f, 60 * Cos(angle)});
+        // A gravel path from each building to the runway, where the taxiway does not reach it.
+        const Color gravel = palette::Sand.Shaded(0.88f);
+        for (const Vec2& slot :
+             {Vec2{-1, -40}, Vec2{1, -40}, Vec2{-1, -20}, Vec2{1, -20}, Vec2{-1, 20}, Vec2{1, 20}, Vec2{-1, 40}})
+            shape += Shape::Box({7, 0.06f, 2.2f}).Moved({slot.x * 9.5f, 0.03f, slot.y}).Painted(gravel);
+        // The fence round the field, open where the runway runs out.
+        for (const float end : {-60.f, 60.f}) {
+            shape += Fence({-34, 0, end}, {-9, 0, end}) + Fence({9, 0, end}, {34, 0, end});
+        }
+        for (const float side : {-34.f, 34.f})
+            shape += Fence({side, 0, -60}, {side, 0, 60});
+        // Woods on the hills beyond.
+        uint32_t seed = 17;
+        const auto next = [&seed] {
+            seed = seed * 1664525u + 1013904223u;
+            return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+        };
+        for (int k = 0; k < 90; ++k) {
+            const float angle = next() * 360;
+            const float reach = 48 + next() * 70;
+            Vec2 at{reach * Sin(angle), reach * Cos(angle) * 1.25f};
+            if (std::abs(at.x) < 40 && std::abs(at.y) < 66)
+                continue;
+            const float size = 1.1f + next() * 0.9f;
+            const Color leaves = palette::Wood.Shaded(0.8f + next() * 0.35f);
+            const Vec3 foot{at.x, FieldHeight(at) - 0.2f, at.y};
+            shape += (next() < 0.55f ? Fir(size * 1.2f, leaves) : RoundTree(size, leaves)).Moved(foot);
         }
         return shape.Build();
     }();
