@@ -3,6 +3,7 @@
 #include "base/manufacture.h"
 #include "base/windows.h"
 #include "content/base/base.h"
+#include "content/base/life.h"
 #include "content/base/plates.h"
 #include "content/base/windows.h"
 #include "content/foundations/core.h"
@@ -98,7 +99,13 @@ void AddScreen(Node& scene, Node& marker)
         builder.Windows[static_cast<size_t>(type)] = &WindowFor(static_cast<BuildingTypes>(type));
     // After the builders, which it needs as it wakes.
     Node& controls = AddWidget(screen, "Controls");
-    controls.Add<FarmInfoUIController>();
+    auto& screenController = controls.Add<FarmInfoUIController>();
+    // A level put up while the base is on screen is seen and heard.
+    if (const Ref<FarmBuildingsController> buildings = FarmBuildingsController::Instance())
+        buildings->Built.Bind(screenController, [](BuildingBase& built) {
+            if (const Ref<BuildingLife> life = built.node.Get<BuildingLife>())
+                life->Celebrate();
+        });
     auto& selector = controls.Add<BuildingScreenSelector>();
     selector.selectiveTag = "FarmBuilding";
     selector._selection = marker;
