@@ -241,5 +241,41 @@ TEST_F(BaseJourneyTest, TheProductionPanelStandsClearOfTheBasesButtonsAtEverySha
     }
 }
 
+TEST_F(BaseJourneyTest, AConstructionRisesInScaffoldingAndTheFightersMadeWaitOnTheApron)
+{
+    EnterBase();
+    const auto site = [&] { return game->NodesWith("AcademyBase")[0]->Find("Site"); };
+    ASSERT_TRUE(site());
+    EXPECT_FALSE(site()->IsActiveSelf()) << "no work, no scaffold";
+    TapBuilding("AcademyBase");
+    game->Tap("Upgrade");
+    game->Step(3);
+    game->Tap("Close");
+    game->StepSeconds(4);
+    ASSERT_TRUE(site()->IsActiveSelf());
+    const float early = site()->Find("Scaffold")->LocalScale().y;
+    game->StepSeconds(6);
+    EXPECT_GT(site()->Find("Scaffold")->LocalScale().y, early) << "the scaffold rises with the timer";
+    game->StepSeconds(6);
+    game->Tap("Ready");
+    game->Step(3);
+    ASSERT_EQ(Base().Academy->GetInfo().BuildingName, "Academy II");
+    EXPECT_FALSE(site()->IsActiveSelf()) << "the new level stands clear";
+
+    // Each fighter in store, up to three, stands before the hangar.
+    const auto parked = [&] {
+        int shown = 0;
+        for (Node& child : game->NodesWith("HangarBase")[0]->Children())
+            shown += child.Name == "Parked" && child.IsActiveSelf();
+        return shown;
+    };
+    const auto fighters = [] { return Base().Hangar->ProductsStorage()->GetResourceAmount(T::Fighters); };
+    EXPECT_EQ(parked(), std::min(3, static_cast<int>(fighters())));
+    ASSERT_TRUE(game->StepUntil([&] { return fighters() >= 1; }, 60 * 50));
+    game->Step();
+    EXPECT_EQ(parked(), std::min(3, static_cast<int>(fighters())));
+    EXPECT_GE(parked(), 1);
+}
+
 } // namespace
 } // namespace larkwing
