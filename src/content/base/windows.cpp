@@ -146,6 +146,10 @@ Frame AddFrame(Node& root, BuildingTypes type)
             window.HeadNameImage = kit::AddIcon(head, IconFor(type),
                                                 Place::At(Anchor::TopRight, {-Margin, -400}, {96, 96}), palette::Brass);
         }
+    } else {
+        // The plain window has room where the others show their costs: the kind's picture stands there.
+        kit::AddIcon(panel, IconFor(type), Place::At(Anchor::Top, {0, -560}, {200, 200}),
+                     palette::Brass.WithAlpha(0.8f));
     }
     return {panel, window};
 }
