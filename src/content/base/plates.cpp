@@ -83,6 +83,9 @@ void NamePlates::LateUpdate()
     // From the top of the screen down, so that a plate below its building meets the next row's plates in order.
     std::ranges::sort(plates, [](const Plate& a, const Plate& b) { return a.Building.Max.y > b.Building.Max.y; });
 
+    std::erase_if(sides_, [&](const auto& entry) {
+        return std::ranges::none_of(plates, [&](const Plate& plate) { return &plate.Bar->node == entry.first; });
+    });
     std::vector<Rect> taken;
     for (const Plate& plate : plates) {
         Node& bar = plate.Bar->node;
@@ -98,35 +101,39 @@ void NamePlates::LateUpdate()
         const Vec2 half = units * scale / 2.f;
         const Rect& building = plate.Building;
         const Vec2 middle = building.Center();
-        const Vec2 clear[] = {
+        // Under, over, left of and right of the building, each clear of everything; and where nothing is clear, on
+        // its own building, low down, which it then still names plainly.
+        const Vec2 places[] = {
             {middle.x, building.Min.y - gap - half.y},
             {middle.x, building.Max.y + gap + half.y},
             {building.Min.x - gap - half.x, middle.y},
             {building.Max.x + gap + half.x, middle.y},
+            {middle.x, building.Min.y + half.y},
+            {middle.x, Lerp(building.Min.y + half.y, building.Max.y - half.y, 0.35f)},
+            {middle.x, Lerp(building.Min.y + half.y, building.Max.y - half.y, 0.7f)},
         };
-        // Where nothing is clear, on the foot of its own building, which it then still names plainly.
-        const Vec2 foot[] = {{middle.x, building.Min.y + half.y}};
-        std::optional<Rect> chosen;
-        for (const bool onItsOwn : {false, true}) {
-            for (Vec2 at : onItsOwn ? std::span<const Vec2>(foot) : std::span<const Vec2>(clear)) {
-                at.x = std::clamp(at.x, room.Min.x + half.x, std::max(room.Min.x + half.x, room.Max.x - half.x));
-                const Rect rect{at - half, at + half};
-                const bool clear =
-                    Within(rect, room) &&
-                    std::ranges::none_of(plates,
-                                         [&](const Plate& other) {
-                                             return (!onItsOwn || other.Bar != plate.Bar) &&
-                                                    Touches(rect, other.Building, gap);
-                                         }) &&
-                    std::ranges::none_of(taken, [&](const Rect& other) { return Touches(rect, other, gap); });
-                if (clear) {
-                    chosen = rect;
-                    break;
-                }
-            }
-            if (chosen)
-                break;
-        }
+        constexpr int OnItsOwn = 4;
+        constexpr int Sides = static_cast<int>(std::size(places));
+        const auto fits = [&](int side) -> std::optional<Rect> {
+            Vec2 at = places[side];
+            at.x = std::clamp(at.x, room.Min.x + half.x, std::max(room.Min.x + half.x, room.Max.x - half.x));
+            const Rect rect{at - half, at + half};
+            const bool clear =
+                Within(rect, room) &&
+                std::ranges::none_of(plates,
+                                     [&](const Plate& other) {
+                                         return (side < OnItsOwn || other.Bar != plate.Bar) &&
+                                                Touches(rect, other.Building, gap);
+                                     }) &&
+                std::ranges::none_of(taken, [&](const Rect& other) { return Touches(rect, other, gap); });
+            return clear ? std::optional(rect) : std::nullopt;
+        };
+        // A plate keeps its side while that stays clear, so that it does not hop about as the view moves.
+        int& kept = sides_[&bar];
+        std::optional<Rect> chosen = kept >= 0 && kept < OnItsOwn ? fits(kept) : std::nullopt;
+        for (int side = 0; !chosen && side < Sides; ++side)
+            if ((chosen = fits(side)))
+                kept = side;
         if (!chosen) {
             Show(bar, false);
             continue;

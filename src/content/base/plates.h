@@ -16,6 +16,10 @@ public:
 
 protected:
     void LateUpdate() override;
+
+private:
+    /// The side each plate last took, by its node; under its building to begin with.
+    std::map<const Node*, int> sides_;
 };
 
 } // namespace larkwing::content
