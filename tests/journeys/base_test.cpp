@@ -261,6 +261,13 @@ TEST_F(BaseJourneyTest, AConstructionRisesInScaffoldingAndTheFightersMadeWaitOnT
     game->Step(3);
     ASSERT_EQ(Base().Academy->GetInfo().BuildingName, "Academy II");
     EXPECT_FALSE(site()->IsActiveSelf()) << "the new level stands clear";
+    const float full = Base().Academy->node.LocalScale().x;
+    bool springs = false;
+    for (int frame = 0; frame < 20; ++frame, game->Step())
+        springs |= std::abs(Base().Academy->node.LocalScale().y - full) > 0.05f;
+    EXPECT_TRUE(springs) << "it springs up";
+    game->StepSeconds(1);
+    EXPECT_FLOAT_EQ(Base().Academy->node.LocalScale().y, full) << "and settles at its size";
 
     // Each fighter in store, up to three, stands before the hangar.
     const auto parked = [&] {

@@ -2,6 +2,7 @@
 
 #include "base/buildings.h"
 #include "base/constructions.h"
+#include "base/controllers.h"
 #include "base/storage.h"
 #include "content/kit/palette.h"
 #include "content/models/scenery.h"
@@ -100,11 +101,13 @@ bool Smokes(models::Building look)
 
 void BuildingLife::Start()
 {
+    scale_ = node.LocalScale();
     Node& site = node.AddChild("Site").Hidden();
     scaffold_ = site.AddChild("Scaffold").With<MeshRenderer>(Scaffold());
     Node& crane = site.AddChild("Crane").At({4.6f, 0, -3.6f}).With<MeshRenderer>(CraneMast());
     jib_ = crane.AddChild("Jib").At({0, 8, 0}).With<MeshRenderer>(CraneJib());
     dust_ = AddPuffs(site, "Dust", {0, 0.3f, 0}, Dust, 5, {6, 0, 6});
+    burst_ = AddPuffs(node, "Burst", {0, 0.3f, 0}, Dust, 0, {7, 0, 7});
     if (Smokes(Look))
         // Over the chimneys at the back of the hall.
         smoke_ = AddPuffs(node, "Smoke", {-1.5f, 6, -3}, Smoke, 3 + static_cast<float>(Level), {2.4f, 0, 0.4f});
@@ -131,12 +134,29 @@ void BuildingLife::Update()
         dust_->Emitting = done < 1;
         if (done >= 1 && !ready_) {
             // The work is done: a last cloud, and the call to come and finish it.
-            dust_->Emit(16);
+            burst_->Emit(16);
             if (const Ref<SFXManager> sound = SFXManager::Instance())
                 sound->PlaySound(AudioClip::LoadVariants("sounds/built"));
         }
     }
     ready_ = underWay && done >= 1;
+
+    if (celebrate_ && burst_) {
+        celebrate_ = false;
+        burst_->Emit(28);
+        raised_ = EngineTime::Now();
+        if (const Ref<SFXManager> sound = SFXManager::Instance())
+            sound->PlaySound(AudioClip::LoadVariants("sounds/built"));
+    }
+    if (raised_) {
+        // The new level springs up from a little below its size and settles.
+        constexpr float Rise = 0.6f;
+        const float t = static_cast<float>(EngineTime::Now() - *raised_) / Rise;
+        const float bounce = t >= 1 ? 1 : 1 - 0.25f * (1 - t) * std::cos(t * 9.f);
+        node.SetLocalScale(scale_ * Vec3(1, bounce, 1));
+        if (t >= 1)
+            raised_.reset();
+    }
 
     const Ref<BuildingBase> building = node.Get<BuildingBase>();
     auto* store = building ? dynamic_cast<IProductStorage*>(&*building) : nullptr;
@@ -152,11 +172,17 @@ void BuildingLife::Update()
 
 void BuildingLife::Celebrate()
 {
-    if (dust_) {
-        dust_->Emit(24);
-    }
-    if (const Ref<SFXManager> sound = SFXManager::Instance())
-        sound->PlaySound(AudioClip::LoadVariants("sounds/built"));
+    // Shown once the building has started and has its effects.
+    celebrate_ = true;
+}
+
+void BuiltShow::Start()
+{
+    if (const Ref<FarmBuildingsController> buildings = FarmBuildingsController::Instance())
+        buildings->Built.Bind(*this, [](BuildingBase& built) {
+            if (const Ref<BuildingLife> life = built.node.Get<BuildingLife>())
+                life->Celebrate();
+        });
 }
 
 } // namespace larkwing::content

@@ -27,9 +27,21 @@ private:
     Ref<Node> scaffold_;
     Ref<Node> jib_;
     Ref<ParticleSystem> dust_;
+    /// A cloud at the ready and at the finish, also while the site is cleared away.
+    Ref<ParticleSystem> burst_;
+    bool celebrate_ = false;
     Ref<ParticleSystem> smoke_;
     std::vector<Ref<Node>> planes_;
     bool ready_ = false;
+    /// Engine seconds when the last celebration began, while it runs.
+    std::optional<double> raised_;
+    Vec3 scale_{1};
+};
+
+/// In the base's scene: a level put up while the base is on screen is seen and heard.
+class BuiltShow final : public Component {
+protected:
+    void Start() override;
 };
 
 } // namespace larkwing::content

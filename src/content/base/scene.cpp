@@ -99,13 +99,8 @@ void AddScreen(Node& scene, Node& marker)
         builder.Windows[static_cast<size_t>(type)] = &WindowFor(static_cast<BuildingTypes>(type));
     // After the builders, which it needs as it wakes.
     Node& controls = AddWidget(screen, "Controls");
-    auto& screenController = controls.Add<FarmInfoUIController>();
-    // A level put up while the base is on screen is seen and heard.
-    if (const Ref<FarmBuildingsController> buildings = FarmBuildingsController::Instance())
-        buildings->Built.Bind(screenController, [](BuildingBase& built) {
-            if (const Ref<BuildingLife> life = built.node.Get<BuildingLife>())
-                life->Celebrate();
-        });
+    controls.Add<FarmInfoUIController>();
+    controls.Add<BuiltShow>();
     auto& selector = controls.Add<BuildingScreenSelector>();
     selector.selectiveTag = "FarmBuilding";
     selector._selection = marker;
