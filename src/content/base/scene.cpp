@@ -70,6 +70,8 @@ Node& AddStage(Node& scene)
     view.FitWidth = 58;
     // Far enough at 3:4 for the five rows and their name plates to stand between the top and the bottom buttons.
     view.Distance = 118;
+    // Low enough to show the buildings' fronts, high enough to see down every row.
+    view.Pitch = 50;
     Node& marker = scene.AddChild("Selection").Hidden();
     marker.Add<MeshRenderer>(models::SlotMarker());
     return marker;

@@ -246,7 +246,7 @@ Shape BombWorkshop(int level)
     // A low bunker under banked earth, with a hazard band over its door.
     Shape shape = Shape::Extrude({{-3 * g, 0}, {3 * g, 0}, {2.2f * g, 2 * g}, {-2.2f * g, 2 * g}}, -2 * g, 2 * g)
                       .Turned({90, 0, 0})
-                      .Painted(palette::Wood.Shaded(1.15f));
+                      .Painted(Color::Hex(0x8E7A52));
     shape += Block({4.2f * g, 0.3f, 3.4f * g}, {0, 2 * g, 0}, Concrete.Shaded(0.85f));
     shape += Block({2 * g, 1.5f * g, 0.3f}, {0, 0, 2 * g}, Tarmac) +
              Block({2.6f * g, 0.3f, 0.32f}, {0, 1.5f * g, 2 * g}, palette::Fuel);
