@@ -81,6 +81,14 @@ TEST_F(BaseJourneyTest, EveryBuildingsWindowFitsEveryScreen)
                     EXPECT_TRUE(widget.IsReachable) << widget.Widget->Name;
                 }
             }
+            // The production panel would stand under the window; it waits until the window closes.
+            if (std::ranges::any_of(Widgets::Visible(), [](const WidgetReport& widget) {
+                    return widget.Widget->Name == "ProductionButton" && widget.IsReachable;
+                })) {
+                game->Tap("ProductionButton");
+                game->Step(3);
+                EXPECT_FALSE(ShowsText("Rebels"));
+            }
             game->Tap("Close");
             game->Step(20);
         }

@@ -69,7 +69,12 @@ void AddProduction(Node& content, Node& page)
     }
     kit::AddButton(content, "ProductionButton", Place::At(Anchor::BottomRight, {-Margin, Margin}, {260, 104}),
                    {.Caption = "PRODUCTION", .TextSize = 30})
-        .OnClick.Bind(window, [&window] { window.OnInfoButtonClick(); });
+        .OnClick.Bind(window, [&window] {
+            // A building's window is over the panel's place; the panel waits until it closes.
+            const Ref<FarmInfoUIController> screen = Scenes::Find<FarmInfoUIController>();
+            if (!screen || !screen->IsWindowShown)
+                window.OnInfoButtonClick();
+        });
 }
 
 } // namespace
