@@ -473,11 +473,14 @@ const MeshPtr& Airfield()
 const MeshPtr& SlotMarker()
 {
     static const MeshPtr marker = [] {
-        Shape ring;
-        for (int k = 0; k < 16; ++k)
-            ring +=
-                Shape::Box({1.2f, 0.12f, 0.5f}).Moved({0, 0.2f, 5.5f}).Turned({0, 22.5f * static_cast<float>(k), 0});
-        return ring.Painted(palette::Brass).Glowing().Build();
+        // A bracket at each corner of the yard, as a sight frames its mark.
+        Shape corners;
+        for (int k = 0; k < 4; ++k) {
+            const Shape bracket = Shape::Box({2.4f, 0.14f, 0.45f}).Moved({-6.6f + 1.2f, 0.2f, 6.6f}) +
+                                  Shape::Box({0.45f, 0.14f, 2.4f}).Moved({-6.6f, 0.2f, 6.6f - 1.2f});
+            corners += bracket.Turned({0, 90.f * static_cast<float>(k), 0});
+        }
+        return corners.Painted(palette::Brass).Glowing().Build();
     }();
     return marker;
 }
