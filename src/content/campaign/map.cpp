@@ -404,15 +404,8 @@ private:
     /// The screen between the page's buttons, with a margin; none while the page is not up.
     static std::optional<Rect> FreeBand()
     {
-        const Ref<UIManager> pages = UIManager::Instance();
-        const auto page =
-            pages ? std::ranges::find_if(
-                        pages->Pages, [](const Ref<UIPageData>& each) { return each && each->Name == "MissionMapUI"; })
-                  : std::vector<Ref<UIPageData>>::iterator{};
-        if (!pages || page == pages->Pages.end())
-            return std::nullopt;
-        const Ref<Node> content = (*page)->node.Find("Content");
-        if (!content || !content->IsActive())
+        const Ref<Node> content = kit::ShownContent("MissionMapUI");
+        if (!content)
             return std::nullopt;
         const float margin = 16 * Canvas::Scale();
         Rect band{{margin, 0}, {Screen::Width() - margin, Screen::Height()}};

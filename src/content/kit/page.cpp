@@ -21,6 +21,17 @@ Page AddPage(UIManager& pages, std::string name, const PageStyle& style)
     return {page, AddWidget(root, "Content").Hidden()};
 }
 
+Ref<Node> ShownContent(std::string_view name)
+{
+    const Ref<UIManager> pages = UIManager::Instance();
+    if (!pages)
+        return nullptr;
+    const auto page =
+        std::ranges::find_if(pages->Pages, [&](const Ref<UIPageData>& each) { return each && each->Name == name; });
+    const Ref<Node> content = page != pages->Pages.end() ? (*page)->node.Find("Content") : nullptr;
+    return content && content->IsActive() ? content : nullptr;
+}
+
 void LinkPages(UIManager& pages)
 {
     for (const Ref<UIPageData>& page : pages.Pages)

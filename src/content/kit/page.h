@@ -21,6 +21,9 @@ struct Page {
 /// Adds a hidden page, which is drawn over those added before it.
 Page AddPage(UIManager& pages, std::string name, const PageStyle& style = {});
 
+/// The content of the page of that name while the page is up; empty otherwise.
+Ref<Node> ShownContent(std::string_view name);
+
 /// Call it when all pages are there: each page hides when a separate one is shown, unless it already has a relation to
 /// that one.
 void LinkPages(UIManager& pages);

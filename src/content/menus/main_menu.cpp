@@ -108,13 +108,8 @@ private:
     /// The logo and the mission card, while the menu is up.
     static std::pair<Ref<RectTransform>, Ref<RectTransform>> Gap()
     {
-        const Ref<UIManager> pages = UIManager::Instance();
-        if (!pages)
-            return {};
-        const auto menu = std::ranges::find_if(
-            pages->Pages, [](const Ref<UIPageData>& page) { return page && page->Name == "MainMenu"; });
-        const Ref<Node> content = menu != pages->Pages.end() ? (*menu)->node.Find("Content") : nullptr;
-        if (!content || !content->IsActive())
+        const Ref<Node> content = kit::ShownContent("MainMenu");
+        if (!content)
             return {};
         const Ref<Node> logo = content->Find("Logo");
         const Ref<Node> card = content->Find("Mission");
