@@ -336,7 +336,7 @@ TEST_F(MenusJourney, EveryPageFitsEveryScreenShape)
     }
 }
 
-TEST_F(MenusJourney, OnASquatScreenThePagesShowTheirFiguresTheirPlanesAndTheirSwitchesWhole)
+TEST_F(MenusJourney, OnASquatScreenThePagesShowTheirFiguresTheirPlanesTheirItemsAndTheirSwitchesWhole)
 {
     // Wholly inside every mask above it, and on the screen.
     const auto whole = [](const Node& widget) {
@@ -360,6 +360,9 @@ TEST_F(MenusJourney, OnASquatScreenThePagesShowTheirFiguresTheirPlanesAndTheirSw
     Press("Open");
     EXPECT_EQ(count("ShopUI", "Lower/Info/Figures/Content"), 9) << "all the plane's figures";
     Press("Back");
+    Press("Back");
+    Press("Items");
+    EXPECT_EQ(count("PreRaidUI", "Body/Items/Content"), 3) << "every item";
     Press("Back");
     Press("Options");
     EXPECT_EQ(count("SettingsUI", "Body/Sheet/Content/Switches"), 5) << "both rows of switches";
