@@ -23,10 +23,12 @@ void AddDayCell(Node& grid, DailyRewardUI& reward, int day, const Place& place)
     kit::AddLabel(cell, "Day", Place::Row(Anchor::Top, -12, 36, 12), Concat("DAY ", day + 1), kit::Strong(24),
                   palette::Slate);
     view.FullIcon = kit::AddIcon(cell, "coin", Place::Centered({72, 72}, {0, 4}), Colors::White).node;
+    kit::Reshape(*view.FullIcon, kit::Tall, Infinity, Place::Centered({128, 128}, {0, 4}));
     view.RewardCount =
         kit::AddLabel(cell, "Reward", Place::Row(Anchor::Bottom, 12, 40, 8), "", kit::Figures(36), palette::Ink);
     Node& got = AddWidget(cell, "Got").With<Image>(palette::Ink.WithAlpha(0.55f));
-    kit::AddIcon(got, "star", Place::Centered({72, 72}, {0, 4}), palette::Brass);
+    kit::Reshape(kit::AddIcon(got, "star", Place::Centered({72, 72}, {0, 4}), palette::Brass).node, kit::Tall, Infinity,
+                 Place::Centered({128, 128}, {0, 4}));
     view.GotIcon = got;
     view.GainedIcon = kit::AddBadge(cell, "Taken", Place::At(Anchor::Top, {0, 20}, {96, 32}), "TAKEN", palette::Repair);
     view.AvailableIcon =
@@ -49,8 +51,10 @@ void AddDailyRewardPage(UIManager& pages)
     reward.PackSprite = Picture::Load("icons/gift");
     menus::AddHeader(content, "DAILY REWARD", page, [&reward] { reward.CloseWindow(); });
     Node& body = menus::AddBody(content, 200);
-    Node& grid = AddWidget(body, "Days", Place::Row(Anchor::Top, -24, 496));
-    constexpr float width = 168, height = 240, gap = 8;
+    // Tall screens have room for taller cards.
+    constexpr float width = 168, height = 240, tall = 440, gap = 8;
+    Node& grid = AddWidget(body, "Days", Place::Row(Anchor::Top, -24, 2 * height + gap));
+    kit::Reshape(grid, kit::Tall, Infinity, Place::Row(Anchor::Top, -24, 2 * tall + gap));
     for (int day = 0; day < 7; ++day) {
         const int row = day < 4 ? 0 : 1;
         const int column = day < 4 ? day : day - 4;
@@ -58,9 +62,12 @@ void AddDailyRewardPage(UIManager& pages)
         const float x = (static_cast<float>(column) - (static_cast<float>(inRow) - 1) / 2) * (width + gap);
         AddDayCell(grid, reward, day,
                    Place::At(Anchor::Top, {x, -static_cast<float>(row) * (height + gap)}, {width, height}));
+        kit::Reshape(*grid.Find(Concat("Day", day + 1)), kit::Tall, Infinity,
+                     Place::At(Anchor::Top, {x, -static_cast<float>(row) * (tall + gap)}, {width, tall}));
     }
     reward.ClaimRewardText =
         kit::AddLabel(body, "Claim", Place::Row(Anchor::Top, -544, 80), "", kit::Strong(28), palette::Paper);
+    kit::Reshape(reward.ClaimRewardText->node, kit::Tall, Infinity, Place::Row(Anchor::Top, -2 * tall - 64, 80));
     Button& claim = kit::AddButton(content, "ClaimButton", Place::At(Anchor::Bottom, {0, 72}, {480, 120}),
                                    {"CLAIM", "gift", kit::Finish::Brass, 48});
     reward.ClaimButton = claim;
