@@ -677,9 +677,9 @@ void AddMissionMapPage(UIManager& pages)
     kit::AddLabel(purse, "Rebels", Place::Inset(432, 0, 12, 0), "0", kit::Figures(40, Align::Start))
         .node.Add<MapPageLabel>(Roles::Rebels);
 
-    kit::AddButton(content, "ToMenu", Place::At(Anchor::TopLeft, {kit::Margin + 90, -150}, {180, 88}), {"MENU", "back"})
+    kit::AddButton(content, "ToMenu", Place::At(Anchor::TopLeft, {kit::Margin + 90, -128}, {180, 88}), {"MENU", "back"})
         .OnClick.Bind(page, [] { Leave("MainMenu"); });
-    kit::AddButton(content, "ToBase", Place::At(Anchor::TopRight, {-kit::Margin - 90, -150}, {180, 88}),
+    kit::AddButton(content, "ToBase", Place::At(Anchor::TopRight, {-kit::Margin - 90, -128}, {180, 88}),
                    {"BASE", "wrench", kit::Finish::Brass})
         .OnClick.Bind(page, [] { Leave(FarmSceneName); });
     Button& pause =
