@@ -3,6 +3,7 @@
 #include "support/pilot.h"
 
 #include "data/data_manager.h"
+#include "engine/audio/mixer.h"
 #include "engine/graphics/quality.h"
 #include "engine/input/screen.h"
 #include "engine/services/services.h"
@@ -788,6 +789,35 @@ TEST_F(MenusJourney, TheDailyRewardPaysEightDaysRunningAndStartsItsCycleAgain)
         game->Clock().Skip(24 * 3600);
         game->Step(2);
     }
+}
+
+TEST_F(MenusJourney, EverySpendAndEveryGainIsSeenAndHeardAtThePurse)
+{
+    // Within a second of the change, a sound of that name plays and the figure of the change shows.
+    const auto answered = [&](std::string_view sound, const std::string& figure) {
+        bool heard = false, seen = false;
+        for (int frame = 0; frame < 50 && !(heard && seen); ++frame) {
+            game->Step();
+            for (const Voice& voice : Mixer::Current().Mix())
+                heard |= voice.Clip && voice.Clip->Name().starts_with(sound);
+            seen |= std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& w) { return w.Text == figure; });
+        }
+        EXPECT_TRUE(heard) << sound;
+        EXPECT_TRUE(seen) << figure;
+    };
+    Press("Items");
+    // Equipping an item not owned buys it.
+    const int money = Save().Money();
+    game->Tap("Equip");
+    ASSERT_LT(Save().Money(), money);
+    answered("sounds/spend", Concat("-", money - Save().Money()));
+    Press("Back");
+
+    Press("Daily");
+    const int before = Save().Money();
+    game->Tap("ClaimButton");
+    ASSERT_GT(Save().Money(), before) << "the first day pays money";
+    answered("sounds/coin", Concat("+", Save().Money() - before));
 }
 
 TEST_F(MenusJourney, EachSwitchOfTheOptionsPointsAtTheWordItIsSetTo)

@@ -4,6 +4,7 @@
 #include "content/foundations/title.h"
 #include "content/kit/kit.h"
 #include "content/kit/page.h"
+#include "content/menus/menu_kit.h"
 #include "content/menus/patrol_backdrop.h"
 #include "content/menus/tutorial_scenes.h"
 #include "content/raid/levels/mission_unlocks.h"
@@ -34,23 +35,6 @@ private:
         for (const Ref<Button>& start : Starts)
             if (start)
                 start->Interactable = open;
-    }
-};
-
-/// The purse shows what the save holds while the menu is up, so that the first plane's price, taken a moment after the
-/// menu comes up, and any pay that comes in on the menu show at once.
-class PurseFollowsTheSave final : public Component {
-public:
-    Ref<Label> Money;
-
-private:
-    void LateUpdate() override
-    {
-        const Ref<DataManager> data = DataManager::Instance();
-        if (!data || !Money)
-            return;
-        if (std::string text = ToText(data->saveData.Money()); Money->Text != text)
-            Money->Text = std::move(text);
     }
 };
 
@@ -165,8 +149,11 @@ void AddMainMenuPage(UIManager& pages)
     AddLogo(content, -176);
 
     Node& purse = kit::AddSlot(content, "Purse", Place::At(Anchor::TopRight, {-Margin, -Margin - 8}, {232, 88}));
-    kit::AddIcon(purse, "coin", Place::At(Anchor::Left, {12, 0}, {52, 52}), Colors::White);
+    Image& coin = kit::AddIcon(purse, "coin", Place::At(Anchor::Left, {12, 0}, {52, 52}), Colors::White);
     Label& money = kit::AddLabel(purse, "Money", Place::Inset(72, 0, 56, 0), "", kit::Figures(48, Align::End));
+    // It shows what the save holds while the menu is up, so that the first plane's price, taken a moment after the
+    // menu comes up, and any pay that comes in on the menu show at once.
+    menus::AnswerMoney(purse, coin.node, &money);
     kit::AddIcon(purse, "plus", Place::At(Anchor::Right, {-12, 0}, {36, 36}), palette::Brass);
     purse.Get<Image>()->RaycastTarget = true;
     purse.Add<Button>().OnClick.Bind(menu, [&menu] { menu.PremiumShopPressed(); });
@@ -195,7 +182,6 @@ void AddMainMenuPage(UIManager& pages)
 
     content.Add<EnabledWithTheContent>().Menu = menu;
     page.CalledOnStart = true;
-    purse.Add<PurseFollowsTheSave>().Money = money;
     page.OnShowEvent.Bind(menu, [&menu] { menu.OnStarted(); });
 }
 
