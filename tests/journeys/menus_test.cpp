@@ -430,8 +430,11 @@ TEST_F(MenusJourney, ALockedMissionsStartButtonCannotBePressedAndAnOpenOnesCan)
     EXPECT_TRUE(start("PlayQuest")->Interactable);
 }
 
-TEST_F(MenusJourney, TooLittleMoneyOpensThePremiumShopAndChangesNothing)
+TEST_F(MenusJourney, TooLittleMoneyOpensThePremiumShopWhichNamesWhatIsLackingAndChangesNothing)
 {
+    const auto shows = [](std::string_view text) {
+        return std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& widget) { return widget.Text == text; });
+    };
     Save().SetMoney(10);
     Press("Hangar");
     Press("Open");
@@ -440,26 +443,49 @@ TEST_F(MenusJourney, TooLittleMoneyOpensThePremiumShopAndChangesNothing)
     EXPECT_TRUE(game->Shows("PremiumShopUI"));
     EXPECT_EQ(Save().Money(), 10);
     EXPECT_EQ(Save().HavingPlanes().size(), 1u);
-    game->StepSeconds(11);
-    EXPECT_THAT(Widgets::Visible(), Contains(testing::Field(&WidgetReport::Text, "NO CONNECTION")));
+    const int price = DataManager::Instance()->balanceData->Planes.at(1).Price;
+    EXPECT_TRUE(shows(Concat("You need $ ", price - 10, " more")));
+    Press("Back");
+    Press("Previous");
+    Press("Upgrades");
+    // The upgrade takes more money than its price.
+    const auto upgrade = DataManager::Instance()->GetUpgradeData(
+        DataManager::Instance()->balanceData->Planes.at(0).AvailableUpgrades.at(1));
+    Save().SetMoney(upgrade->Price);
+    for (const WidgetReport& widget : Widgets::Visible())
+        if (widget.Widget->Name == "Buy" && widget.Text == Concat("$ ", upgrade->Price)) {
+            game->Tap(widget.Area.Center());
+            break;
+        }
+    game->Step(40);
+    ASSERT_TRUE(game->Shows("PremiumShopUI"));
+    EXPECT_TRUE(shows("You need $ 1 more"));
+    Press("Back");
+    Press("Back");
+    Press("Back");
+    Press("Purse");
+    EXPECT_FALSE(std::ranges::any_of(Widgets::Visible(), [](const WidgetReport& w) {
+        return w.Text.starts_with("You need");
+    })) << "opened from the purse, nothing is lacking";
 }
 
-TEST_F(MenusJourney, ThePaymasterSellsInTheSandboxAndSaysWhenItHasNoConnection)
+TEST_F(MenusJourney, ThePaymasterSaysAtOnceWhereThereIsNoStoreAndSellsInTheSandbox)
 {
     const auto shows = [](std::string_view text) {
         return std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& widget) { return widget.Text == text; });
     };
     Press("Purse");
-    EXPECT_TRUE(shows("Calling the paymaster"));
+    EXPECT_TRUE(shows("NO STORE HERE"));
+    EXPECT_FALSE(shows("Calling the paymaster")) << "nothing is awaited";
     game->StepSeconds(11);
-    EXPECT_TRUE(shows("NO CONNECTION"));
-    EXPECT_FALSE(shows("Calling the paymaster")) << "the wait goes on out of sight";
+    EXPECT_FALSE(shows("NO CONNECTION"));
     EXPECT_FALSE(shows("$0.99"));
 
     options.Dev = true;
     Open();
     const int money = Save().Money();
     Press("Purse");
+    EXPECT_FALSE(shows("NO STORE HERE"));
     ASSERT_TRUE(game->StepUntil([&] { return shows("$0.99"); }, 1000));
     EXPECT_FALSE(shows("NO CONNECTION"));
     for (const WidgetReport& widget : Widgets::Visible())

@@ -276,7 +276,8 @@ void AddPremiumShopPages(UIManager& pages)
     menus::AddHeader(content, "PAYMASTER", page, [&shop] { shop.BackPressed(); });
     shop.MoneyCount = menus::AddPurse(content);
     Node& body = menus::AddBody(content, 64);
-    ScrollView& list = kit::AddList(body, "Products", Place::Inset(0, 0, menus::ListSliderRoom, 0), 16);
+    // Below the line that says what a purchase lacked.
+    ScrollView& list = kit::AddList(body, "Products", Place::Inset(0, 0, menus::ListSliderRoom, 56), 16);
     shop.Vertical = list;
     shop.Slid = menus::AddListSlider(body);
     shop.Slid->OnValueChanged.Bind(shop, [&shop](float) { shop.ChangeScroll(); });
@@ -317,6 +318,16 @@ void AddPremiumShopPages(UIManager& pages)
                   "The shop cannot be reached. Try again when you are online.", kit::Body(26, Align::Center),
                   palette::Ink);
     shop.ThereIsNoInternet = offline;
+    Node& noStore = kit::AddCard(body, "NoStore", Place::Row(Anchor::Top, -48, 200)).Hidden();
+    kit::AddLabel(noStore, "Title", Place::Row(Anchor::Top, -24, 56, 24), "NO STORE HERE", kit::Heading(44),
+                  palette::Alert);
+    kit::AddLabel(noStore, "Text", Place::Row(Anchor::Top, -88, 88, 32),
+                  "Money packs are not sold on this device. Raids, missions and the daily reward pay in money.",
+                  kit::Body(26, Align::Center), palette::Ink);
+    shop.NoStore = noStore;
+    shop.Shortfall =
+        kit::AddLabel(body, "Shortfall", Place::Row(Anchor::Top, 0, 40), "", kit::Strong(30), palette::Brass);
+    shop.Shortfall->node.SetActive(false);
     auto& giveWay = waiting.Add<WaitGivesWay>();
     giveWay.Group = waiting.GetOrAdd<CanvasGroup>();
     giveWay.Offline = offline;
