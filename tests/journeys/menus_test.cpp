@@ -430,6 +430,34 @@ TEST_F(MenusJourney, ALockedMissionsStartButtonCannotBePressedAndAnOpenOnesCan)
     EXPECT_TRUE(start("PlayQuest")->Interactable);
 }
 
+TEST_F(MenusJourney, ALockedMissionShowsItsLockAloneAndAnOpenOneOnlyTheTasksItHas)
+{
+    const Ref<Node> card = Scenes::FindByName("Core")->Find("Pages/MainMenu/Content/Mission");
+    const auto shown = [&](std::string_view text, std::string_view parent = "") {
+        return std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& w) {
+            return w.Text == text && w.Widget->IsWithin(*card) &&
+                   (parent.empty() || w.Widget->Parent()->Name == parent);
+        });
+    };
+    ASSERT_TRUE(shown("NEW", "New")) << "a new pilot's card says NEW";
+    Press("Next");
+    const MissionData& fuelRun = DataManager::Instance()->balanceData->Missions.at(1);
+    EXPECT_TRUE(shown(fuelRun.LockedMissionReason));
+    EXPECT_FALSE(shown(fuelRun.MissionDescription)) << "nothing shows through the lock";
+    EXPECT_FALSE(shown("NEW", "New")) << "a locked mission is not new to fly";
+
+    // Open, and with two tasks of three.
+    auto balance = std::make_shared<BalanceData>(*DataManager::Instance()->balanceData);
+    balance->Missions.at(1).Tasks.pop_back();
+    DataManager::Instance()->balanceData = balance;
+    Save().MissionsSaved.push_back({.MissionSystemName = fuelRun.MissionSystemName, .Available = true});
+    Press("Previous");
+    Press("Next");
+    EXPECT_TRUE(shown(balance->Missions[1].Tasks[1].TaskDescription));
+    EXPECT_TRUE(card->Find("Quest/Task2")->IsActive());
+    EXPECT_FALSE(card->Find("Quest/Task3")->IsActive()) << "no empty star row";
+}
+
 TEST_F(MenusJourney, TooLittleMoneyOpensThePremiumShopWhichNamesWhatIsLackingAndChangesNothing)
 {
     const auto shows = [](std::string_view text) {

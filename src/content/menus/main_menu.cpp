@@ -23,10 +23,13 @@ namespace {
 using kit::Margin;
 
 /// A locked mission cannot be started: its start buttons fade, as the kit's buttons do when they cannot be pressed.
+/// Its lock says what opens it, alone: the description does not show through, and the card's "new" label, which
+/// tells of a mission that can be flown, keeps away.
 class StartWhenOpen final : public Component {
 public:
     Ref<Node> Locked;
     std::vector<Ref<Button>> Starts;
+    std::vector<Ref<CanvasGroup>> HiddenWhileLocked;
 
 private:
     void LateUpdate() override
@@ -35,6 +38,23 @@ private:
         for (const Ref<Button>& start : Starts)
             if (start)
                 start->Interactable = open;
+        for (const Ref<CanvasGroup>& hidden : HiddenWhileLocked)
+            if (hidden)
+                hidden->Alpha = open ? 1 : 0;
+    }
+};
+
+/// A task row shows only with a task in it, so a mission of fewer tasks shows no empty stars.
+class RowsWithTasks final : public Component {
+public:
+    std::vector<std::pair<Ref<Node>, Ref<Label>>> Rows;
+
+private:
+    void LateUpdate() override
+    {
+        for (const auto& [row, text] : Rows)
+            if (row && text && row->IsActiveSelf() == text->Text.empty())
+                row->SetActive(!text->Text.empty());
     }
 };
 
@@ -68,6 +88,7 @@ void AddMissionCard(Node& content, MainMenuUILegacy& menu)
 
     Node& quest = AddWidget(card, "Quest", Place::Inset(112, 12, 112, 108)).Hidden();
     menu.QuestPanel = quest;
+    auto& rows = card.Add<RowsWithTasks>();
     for (int k = 0; k < 3; ++k) {
         Node& row = AddWidget(quest, Concat("Task", k + 1), Place::Row(Anchor::Top, -36.f * static_cast<float>(k), 36));
         // A task not yet won shows its star unlit.
@@ -75,8 +96,9 @@ void AddMissionCard(Node& content, MainMenuUILegacy& menu)
         Image& star = kit::AddIcon(row, "star", Place::At(Anchor::Left, {0, 0}, {30, 30}), palette::Brass);
         star.node.SetActive(false);
         menu.QuestStars.emplace_back(star.node);
-        menu.QuestStarDescriptions.push_back(
-            kit::AddLabel(row, "Text", Place::Inset(44, 0, 0, 0), "", kit::Body(22, Align::Start)));
+        Label& text = kit::AddLabel(row, "Text", Place::Inset(44, 0, 0, 0), "", kit::Body(24, Align::Start));
+        menu.QuestStarDescriptions.emplace_back(text);
+        rows.Rows.emplace_back(row, text);
     }
 
     Node& stars = AddWidget(card, "Stars", Place::At(Anchor::Top, {0, 24}, {160, 48})).Hidden();
@@ -91,8 +113,9 @@ void AddMissionCard(Node& content, MainMenuUILegacy& menu)
     Node& lock = AddWidget(card, "Locked", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 12}, {-216, 104}}).Hidden();
     menu.LockedObject = lock;
     lock.Add<Image>(Picture::Load("kit/rounded"), palette::Ink.WithAlpha(0.96f), 12).RaycastTarget = true;
+    kit::AddIcon(lock, "lock", Place::At(Anchor::Left, {16, 0}, {40, 40}), palette::Brass);
     menu.MissionLockedReason =
-        kit::AddLabel(lock, "Reason", Place::Inset(12, 8, 12, 8), "", kit::Strong(26, Align::Center), palette::Paper);
+        kit::AddLabel(lock, "Reason", Place::Inset(64, 8, 16, 8), "", kit::Strong(26, Align::Center), palette::Paper);
 
     Button& previous = kit::AddButton(card, "Previous", Place::At(Anchor::Left, {12, 0}, {88, 88}), {.Icon = "back"});
     menu.PreviousMissionButton = previous.node;
@@ -179,6 +202,8 @@ void AddMainMenuPage(UIManager& pages)
     auto& starts = content.Add<StartWhenOpen>();
     starts.Locked = menu.LockedObject;
     starts.Starts = {play, quest};
+    starts.HiddenWhileLocked = {menu.MissionDescription->node.GetOrAdd<CanvasGroup>(),
+                                content.Find("Mission/New")->GetOrAdd<CanvasGroup>()};
 
     content.Add<EnabledWithTheContent>().Menu = menu;
     page.CalledOnStart = true;
