@@ -10,6 +10,7 @@
 #include "engine/ui/scroll_view.h"
 #include "foundations/pages/ui_manager.h"
 #include "menus/achievement_manager.h"
+#include "menus/achievement_ui.h"
 #include "menus/achievements_ui.h"
 #include "menus/shop_ui.h"
 #include "menus/tutorial_manager.h"
@@ -960,24 +961,46 @@ TEST_F(LessonsJourney, APageThatStopsTheLessonHasTheScreenToItselfUntilItCloses)
     EXPECT_TRUE(lessonInView());
 }
 
-TEST_F(LessonsJourney, TheLessonsInTheAirLeaveTheGaugesTheyTalkAboutInView)
+/// The first node of that name under the root, shown or not.
+Ref<Node> Named(Node& root, std::string_view name)
+{
+    if (root.Name == name)
+        return root;
+    for (Node& child : root.Children())
+        if (const Ref<Node> found = Named(child, name))
+            return found;
+    return nullptr;
+}
+
+TEST_F(LessonsJourney, TheLessonsInTheAirLeaveTheFieldAheadTheGaugesTheHintsAndTheControlsInView)
 {
     Restart("TutorialScene");
     ASSERT_TRUE(game->StepUntil([] { return TutorialManager::Runs(); }));
     const TutorialManager& tutorial = *TutorialManager::Instance();
     const GameUI& hud = *GameUI::Instance();
+    Node& pages = *Scenes::FindByName("Core")->Find("Pages");
     const auto area = [](const Ref<Node>& node) { return node->Get<RectTransform>()->ScreenRect(); };
+    std::vector<Ref<Node>> kept = {hud.HealthObject, hud.FuelObject, hud.OverheatObject};
+    for (const char* name : {"Pause", "Secondary", "Additional", "Items"})
+        kept.push_back(Named(*pages.Find("IngameUI"), name));
+    kept.push_back(Named(*pages.Find("SlowMotionUI"), "Hint"));
+    kept.push_back(Named(tutorial.node, "Skip"));
     for (const Int2& shape : Shapes) {
         Screen::SetSize(shape);
         game->Step();
+        const Rect ahead{{0, Screen::Height() * 2 / 3}, {Screen::Width(), Screen::Height()}};
         for (const TutorialDict& lesson : tutorial.Tutorials) {
-            if (static_cast<int>(lesson.StepName) > static_cast<int>(Step::GameHpPick) &&
-                lesson.StepName != Step::GameMoveBarel && lesson.StepName != Step::GameMoveLoop &&
-                lesson.StepName != Step::GameActiveItemUse)
+            const std::string_view name = lesson.ObjectToShow->Name;
+            constexpr std::string_view air[] = {"Steer",   "Climb",  "Swerve", "Dive",   "Fire", "Overheat",
+                                                "Rockets", "Target", "Fuel",   "Repair", "Item"};
+            if (std::ranges::find(air, name) == std::end(air))
                 continue;
-            for (const Ref<Node>& gauge : {hud.HealthObject, hud.FuelObject, hud.OverheatObject}) {
-                SCOPED_TRACE(Concat(lesson.ObjectToShow->Name, " over ", gauge->Name, " at ", shape.y));
-                EXPECT_TRUE(area(lesson.ObjectToShow).Intersection(area(gauge)).IsEmpty());
+            SCOPED_TRACE(Concat(lesson.ObjectToShow->Name, " at ", shape.y));
+            EXPECT_TRUE(area(lesson.ObjectToShow).Intersection(ahead).IsEmpty())
+                << "the top third, whence enemies come";
+            for (const Ref<Node>& other : kept) {
+                ASSERT_TRUE(other);
+                EXPECT_TRUE(area(lesson.ObjectToShow).Intersection(area(other)).IsEmpty()) << other->Name;
             }
         }
         const Rect heat = area(hud.OverheatObject);
@@ -985,6 +1008,14 @@ TEST_F(LessonsJourney, TheLessonsInTheAirLeaveTheGaugesTheyTalkAboutInView)
         EXPECT_LT(hint.Max.y, heat.Min.y + 1) << "the heat hint stands under the gauge";
         EXPECT_TRUE(hint.Min.x < heat.Center().x && heat.Center().x < hint.Max.x);
     }
+
+    // An achievement's banner leaves the skip and pause buttons in view.
+    AchievementUI::Instance()->ShowPopUp("Bring down 1 airship", "100", "KilledAirships");
+    game->StepSeconds(1);
+    const Ref<Node> banner = Named(*pages.Find("AchievementPopUp"), "Banner");
+    ASSERT_TRUE(banner->IsActive());
+    for (const Ref<Node>& control : {Named(tutorial.node, "Skip"), Named(*pages.Find("IngameUI"), "Pause")})
+        EXPECT_TRUE(area(banner).Intersection(area(control)).IsEmpty()) << control->Name;
 }
 
 TEST_F(LessonsJourney, TheLessonsCanBeSkippedFromTheRaidAndReplayedFromTheOptions)

@@ -216,13 +216,15 @@ void AddAchievementBanner(UIManager& pages)
     for (const char* over : {"IngameUI", "PauseWindow", "DefeatWindow", "GameCounter", "SlowMotionUI", "LoadingUI"})
         page.Data.Relations.push_back({over, PagesRelations::Ignore});
     auto& banner = page.Data.node.Add<AchievementUI>();
-    Node& strip = kit::AddPanel(page.Content, "Banner", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 55}, {-2 * Margin, 120}});
+    // Over the score, between the pause button on the left and the purse or the lessons' skip button on the right,
+    // which stay in view and at hand.
+    Node& strip = kit::AddPanel(page.Content, "Banner", Place::At(Anchor::Top, {-48, 55}, {384, 120}));
     strip.Get<Image>()->RaycastTarget = false;
     banner.PopUp = strip.Get<RectTransform>();
-    banner.Icon = kit::AddIcon(strip, "item", Place::At(Anchor::Left, {20, 0}, {80, 80}), palette::Brass);
-    banner.PopUpText = kit::AddLabel(strip, "Text", Place::Inset(116, 12, 168, 12), "", kit::Strong(26, Align::Start));
-    banner.PriceText = kit::AddLabel(strip, "Reward", Place::At(Anchor::Right, {-20, 0}, {140, 64}), "",
-                                     kit::Figures(48, Align::End), palette::Brass);
+    banner.Icon = kit::AddIcon(strip, "item", Place::At(Anchor::Left, {12, 0}, {64, 64}), palette::Brass);
+    banner.PopUpText = kit::AddLabel(strip, "Text", Place::Inset(84, 10, 104, 10), "", kit::Strong(24, Align::Start));
+    banner.PriceText = kit::AddLabel(strip, "Reward", Place::At(Anchor::Right, {-12, 0}, {92, 56}), "",
+                                     kit::Figures(36, Align::End), palette::Brass);
     strip.SetActive(false);
 }
 
