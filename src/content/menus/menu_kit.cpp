@@ -18,14 +18,30 @@ float Ease(float t)
 
 /// Every change of the money is answered at the purse, whatever made it: a spend leaves as coins and its figure,
 /// with the sound of coins paid out, and pay comes in as coins that land one after another. A page's own purchase
-/// code thus cannot take money without the player seeing and hearing it.
+/// code thus cannot take money without the player seeing and hearing it. The coins and the figure are the purse's
+/// own, hidden between changes.
 class PurseAnswers final : public Component {
 public:
+    static constexpr int Coins = 8;
+
     Ref<Node> Coin;
     /// Where a page leaves the purse's figure to it.
     Ref<Label> Figure;
+    std::array<Ref<Image>, Coins> Flying;
+    Ref<Label> Change;
 
 private:
+    struct Flight {
+        Vec2 From, To;
+        float Delay = 0;
+        /// Below zero while the coin rests.
+        float Elapsed = -1;
+    };
+
+    static constexpr float FlightTime = 0.55f;
+    static constexpr float FigureTime = 1.4f;
+    static constexpr float PulseTime = 0.4f;
+
     static std::optional<int> Money()
     {
         const Ref<DataManager> data = DataManager::Instance();
@@ -33,7 +49,11 @@ private:
     }
 
     // What came while the purse was out of sight was answered where it came, or not at all.
-    void OnEnable() override { last_ = Money(); }
+    void OnEnable() override
+    {
+        last_ = Money();
+        Rest();
+    }
 
     void LateUpdate() override
     {
@@ -41,11 +61,24 @@ private:
         if (now && Figure)
             if (std::string text = ToText(*now); Figure->Text != text)
                 Figure->Text = std::move(text);
-        if (!now || now == last_)
-            return;
-        if (last_)
+        if (now && last_ && now != last_)
             Answer(*now - *last_);
-        last_ = now;
+        if (now)
+            last_ = now;
+        Move(EngineTime::UnscaledDelta());
+    }
+
+    void Rest()
+    {
+        for (const Ref<Image>& coin : Flying)
+            if (coin)
+                coin->node.SetActive(false);
+        if (Change)
+            Change->node.SetActive(false);
+        node.SetLocalScale(Vec3(1));
+        for (Flight& flight : flights_)
+            flight.Elapsed = -1;
+        figureTime_ = pulseTime_ = -1;
     }
 
     void Answer(int change)
@@ -53,76 +86,76 @@ private:
         const Ref<RectTransform> purse = node.Get<RectTransform>();
         if (!purse || !Coin)
             return;
+        spending_ = change < 0;
         const Vec2 coin = Vec2(Coin->LocalPosition());
         // Toward the middle of the screen, where what was bought or what paid stands.
         const Vec2 middle = purse->ScreenToLocal(Vec2(Screen::Width(), Screen::Height()) / 2.f);
-        const Vec2 away = coin + (middle - coin) * (change < 0 ? 0.35f : 1.f);
-        const int coins = std::clamp(std::abs(change) / 100 + 3, 3, 8);
-        for (int i = 0; i < coins; ++i) {
-            const float delay = 0.07f * static_cast<float>(i);
+        const Vec2 away = coin + (middle - coin) * (spending_ ? 0.35f : 1.f);
+        const int coins = std::clamp(std::abs(change) / 100 + 3, 3, Coins);
+        for (int i = 0; i < Coins; ++i) {
+            Flight& flight = flights_[static_cast<size_t>(i)];
             const Vec2 spread = Vec2(static_cast<float>(i % 3 - 1) * 48, static_cast<float>(i % 2) * 40);
-            if (change < 0)
-                StartRoutine(FlyCoin(coin, away + spread, delay, false));
-            else
-                StartRoutine(FlyCoin(away + spread, coin, delay, true));
+            flight = {spending_ ? coin : away + spread, spending_ ? away + spread : coin, 0.07f * static_cast<float>(i),
+                      i < coins ? 0.f : -1.f};
         }
-        StartRoutine(ShowFigure(change));
-        StartRoutine(Pulse());
-        if (const Ref<SFXManager> sound = SFXManager::Instance(); sound && change < 0)
+        if (Change) {
+            Change->Text = spending_ ? Concat("-", -change) : Concat("+", change);
+            Change->Tint = spending_ ? palette::Alert : palette::Brass;
+        }
+        figureTime_ = pulseTime_ = 0;
+        if (const Ref<SFXManager> sound = SFXManager::Instance(); sound && spending_)
             sound->PlaySound(spend_);
     }
 
-    Routine FlyCoin(Vec2 from, Vec2 to, float delay, bool landing)
+    void Move(float delta)
     {
-        co_await Seconds(delay);
-        Image& flying = kit::AddIcon(node, "coin", Place::Centered({44, 44}, from), Colors::White);
-        const Ref<Node> shown = flying.node;
-        constexpr float time = 0.55f;
-        // Over an arc, the coins rise before they fall.
-        const Vec2 lift = (from + to) / 2.f + Vec2(0, 120);
-        for (float t = 0; t < 1 && shown;) {
-            t = std::min(1.f, t + EngineTime::UnscaledDelta() / time);
-            const float e = Ease(t);
-            const Vec2 at = (1 - e) * (1 - e) * from + 2 * (1 - e) * e * lift + e * e * to;
-            shown->Get<RectTransform>()->SetAnchoredPosition(at);
-            flying.Tint = Colors::White.WithAlpha(landing ? 1.f : 1 - e * e);
-            co_await NextFrame();
+        for (size_t i = 0; i < flights_.size(); ++i) {
+            Flight& flight = flights_[i];
+            const Ref<Image>& coin = Flying[i];
+            if (flight.Elapsed < 0 || !coin)
+                continue;
+            flight.Elapsed += delta;
+            const float t = std::clamp((flight.Elapsed - flight.Delay) / FlightTime, 0.f, 1.f);
+            const bool flying = flight.Elapsed >= flight.Delay && t < 1;
+            if (coin->node.IsActiveSelf() != flying)
+                coin->node.SetActive(flying);
+            if (flying) {
+                // Over an arc: the coins rise before they fall.
+                const float e = Ease(t);
+                const Vec2 lift = (flight.From + flight.To) / 2.f + Vec2(0, 120);
+                coin->node.Get<RectTransform>()->SetAnchoredPosition((1 - e) * (1 - e) * flight.From +
+                                                                     2 * (1 - e) * e * lift + e * e * flight.To);
+                coin->Tint = Colors::White.WithAlpha(spending_ ? 1 - e * e : 1.f);
+            }
+            if (t >= 1) {
+                flight.Elapsed = -1;
+                if (const Ref<SFXManager> sound = SFXManager::Instance(); sound && !spending_)
+                    sound->PlaySound(coins_);
+            }
         }
-        if (shown)
-            shown->Destroy();
-        if (const Ref<SFXManager> sound = SFXManager::Instance(); sound && landing)
-            sound->PlaySound(coins_);
-    }
-
-    Routine ShowFigure(int change)
-    {
-        Label& figure = kit::Edged(kit::AddLabel(node, change < 0 ? "Spent" : "Earned", Place::Centered({160, 56}),
-                                                 change < 0 ? Concat("-", -change) : Concat("+", change),
-                                                 kit::Figures(44), change < 0 ? palette::Alert : palette::Brass));
-        const Ref<Node> shown = figure.node;
-        constexpr float time = 1.4f;
-        for (float t = 0; t < 1 && shown;) {
-            t = std::min(1.f, t + EngineTime::UnscaledDelta() / time);
+        if (figureTime_ >= 0 && Change) {
+            figureTime_ += delta;
+            const float t = std::min(1.f, figureTime_ / FigureTime);
+            Change->node.SetActive(t < 1);
             // Beside the purse, in the room that the back button leaves.
-            shown->Get<RectTransform>()->SetAnchoredPosition({-200 - 32 * Ease(t), 0});
-            figure.Tint = figure.Tint.WithAlpha(t < 0.6f ? 1 : (1 - t) / 0.4f);
-            co_await NextFrame();
+            Change->node.Get<RectTransform>()->SetAnchoredPosition({-200 - 32 * Ease(t), 0});
+            Change->Tint = Change->Tint.WithAlpha(t < 0.6f ? 1 : (1 - t) / 0.4f);
+            if (t >= 1)
+                figureTime_ = -1;
         }
-        if (shown)
-            shown->Destroy();
-    }
-
-    Routine Pulse()
-    {
-        for (float t = 0; t < 1;) {
-            t = std::min(1.f, t + EngineTime::UnscaledDelta() / 0.4f);
+        if (pulseTime_ >= 0) {
+            pulseTime_ += delta;
+            const float t = std::min(1.f, pulseTime_ / PulseTime);
             node.SetLocalScale(Vec3(1 + 0.12f * std::sin(t * 3.14159f)));
-            co_await NextFrame();
+            if (t >= 1)
+                pulseTime_ = -1;
         }
-        node.SetLocalScale(Vec3(1));
     }
 
     std::optional<int> last_;
+    std::array<Flight, Coins> flights_;
+    float figureTime_ = -1, pulseTime_ = -1;
+    bool spending_ = false;
     AudioClips spend_ = AudioClip::LoadVariants("sounds/spend");
     AudioClips coins_ = AudioClip::LoadVariants("sounds/coin");
 };
@@ -133,6 +166,12 @@ void AnswerMoney(Node& purse, Node& coin, Label* figure)
 {
     auto& answers = purse.Add<PurseAnswers>();
     answers.Coin = coin;
+    for (Ref<Image>& flying : answers.Flying) {
+        flying = kit::AddIcon(purse, "coin", Place::Centered({44, 44}), Colors::White);
+        flying->node.SetActive(false);
+    }
+    answers.Change = kit::Edged(kit::AddLabel(purse, "Change", Place::Centered({160, 56}), "", kit::Figures(44)));
+    answers.Change->node.SetActive(false);
     if (figure)
         answers.Figure = *figure;
 }
