@@ -431,6 +431,22 @@ TEST_F(MenusJourney, ALockedMissionsStartButtonCannotBePressedAndAnOpenOnesCan)
     EXPECT_TRUE(start("PlayQuest")->Interactable);
 }
 
+TEST_F(MenusJourney, EachWayFromTheMenuSaysInWordsWhereItLeads)
+{
+    const std::pair<const char*, const char*> ways[] = {
+        {"Hangar", "HANGAR"},   {"Items", "ITEMS"}, {"Logbook", "LOGBOOK"},  {"Database", "DATABASE"},
+        {"Options", "OPTIONS"}, {"Daily", "DAILY"}, {"Advert", "FREE GOLD"}, {"Exit", "EXIT"},
+    };
+    const Ref<Node> menu = Scenes::FindByName("Core")->Find("Pages/MainMenu/Content");
+    for (const auto& [button, caption] : ways) {
+        const Ref<Node> key = menu->Find(button);
+        ASSERT_TRUE(key) << button;
+        EXPECT_TRUE(std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& w) {
+            return w.Text == caption && w.Widget->IsWithin(*key) && !w.Overflows;
+        })) << button;
+    }
+}
+
 TEST_F(MenusJourney, ALockedMissionShowsItsLockAloneAndAnOpenOneOnlyTheTasksItHas)
 {
     const Ref<Node> card = Scenes::FindByName("Core")->Find("Pages/MainMenu/Content/Mission");

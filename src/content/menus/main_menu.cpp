@@ -130,35 +130,46 @@ Node& AddNewLabel(Node& button)
     return kit::AddBadge(button, "New", Place::At(Anchor::TopRight, {8, 8}, {64, 30}), "NEW").Hidden();
 }
 
-/// The ways to the other pages, in a row low on the screen, each with its "new" label where it has one.
+/// The ways to the other pages, in two rows low on the screen, each with its emblem and its name, and its "new" label
+/// where it has one.
 void AddToolRow(Node& content, MainMenuUILegacy& menu)
 {
     struct Tool {
         const char* Name;
         const char* Icon;
+        const char* Caption;
         std::function<void()> Press;
         const char* Label;
     };
     const Tool tools[] = {
-        {"Hangar", "plane", [&menu] { menu.HangarPressed(); }, nullptr},
-        {"Items", "item", [&menu] { menu.ItemsPressed(); }, nullptr},
-        {"Logbook", "book", [&menu] { menu.LogbookPressed(); }, "Logbook"},
-        {"Database", "eye", [&menu] { menu.DatabasePressed(); }, "Database"},
-        {"Options", "gear", [&menu] { menu.SettingsPressed(); }, "Options"},
-        {"Daily", "gift", [&menu] { menu.ShowDailyReward(); }, "Daily"},
-        {"Advert", "film", [&menu] { menu.AdsPressed(); }, nullptr},
-        {"Exit", "power", Application::Quit, nullptr},
+        {"Hangar", "plane", "HANGAR", [&menu] { menu.HangarPressed(); }, nullptr},
+        {"Items", "item", "ITEMS", [&menu] { menu.ItemsPressed(); }, nullptr},
+        {"Logbook", "book", "LOGBOOK", [&menu] { menu.LogbookPressed(); }, "Logbook"},
+        {"Database", "eye", "DATABASE", [&menu] { menu.DatabasePressed(); }, "Database"},
+        {"Daily", "gift", "DAILY", [&menu] { menu.ShowDailyReward(); }, "Daily"},
+        {"Advert", "film", "FREE GOLD", [&menu] { menu.AdsPressed(); }, nullptr},
+        {"Options", "gear", "OPTIONS", [&menu] { menu.SettingsPressed(); }, "Options"},
+        {"Exit", "power", "EXIT", Application::Quit, nullptr},
     };
-    float x = Margin;
-    for (const Tool& tool : tools) {
+    constexpr float width = 176, height = 88, gap = 8;
+    for (size_t i = 0; i < std::size(tools); ++i) {
+        const Tool& tool = tools[i];
+        const float column = static_cast<float>(i % 4);
+        const float row = i < 4 ? 1.f : 0.f;
         Button& button =
-            kit::AddButton(content, tool.Name, Place::At(Anchor::BottomLeft, {x, 96}, {88, 88}), {.Icon = tool.Icon});
+            kit::AddButton(content, tool.Name,
+                           Place::At(Anchor::Bottom, {(column - 1.5f) * (width + gap), Margin + row * (height + gap)},
+                                     {width, height}),
+                           {});
+        // The emblem over its name, so that the name has the key's whole width.
+        Node& face = *button.node.Find("Face");
+        kit::AddIcon(face, tool.Icon, Place::At(Anchor::Top, {0, -8}, {40, 40}));
+        kit::AddLabel(face, "Caption", Place::Row(Anchor::Bottom, 6, 30, 8), tool.Caption, kit::Heading(24));
         button.OnClick.Bind(menu, tool.Press);
         if (tool.Label)
             menu.NewLabels.push_back({tool.Label, AddNewLabel(button.node)});
         if (std::string_view(tool.Name) == "Advert")
             menu.PlayAdsButton = button.node;
-        x += 92;
     }
 }
 
