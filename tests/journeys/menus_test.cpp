@@ -572,6 +572,10 @@ TEST_F(MenusJourney, AnAchievementOfARaidShowsItsBannerItsIconAndItsCardAndPaysO
     const int rewards = GameManager::Instance()->MoneyAchievements;
     EXPECT_GE(rewards, balloons.RewardSize.front());
     game->StepSeconds(4);
+    // Each amount paid in is named beside its part of the bar.
+    for (const std::string& named : {Concat("RAID $", raid), Concat("TROPHIES $", rewards), std::string("TROPHIES WON"),
+                                     std::string("PAID IN"), Concat("$", raid + rewards)})
+        EXPECT_THAT(Widgets::Visible(), Contains(testing::Field(&WidgetReport::Text, named)));
     game->Tap("Exit");
     ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }, 1000));
     game->StepSeconds(1);
