@@ -284,7 +284,7 @@ DefeatUI& AddDefeatWindow(UIManager& pages, const std::string& name, const std::
         defeat.RaidLine = addLine("Raid", palette::Brass);
         auto& legend = panel.Add<TallyLegend>();
         const auto addKey = [&panel](const char* name, Vec2 anchor, float x, Color color, Align align) -> Label& {
-            Node& key = AddWidget(panel, name, Place::At(anchor, {x, -360}, {320, 32}));
+            Node& key = AddWidget(panel, name, Place::At(anchor, {x, -356}, {320, 28}));
             const float side = align == Align::Start ? 0 : 1;
             kit::AddPicture(key, "kit/rounded", Place::At({side, 0.5f}, {side == 0 ? 12 : -12, 0}, {24, 24}), color);
             return kit::AddLabel(key, "Text", Place::Inset(side == 0 ? 44 : 0, 0, side == 0 ? 0 : 44, 0), "",
@@ -293,13 +293,13 @@ DefeatUI& AddDefeatWindow(UIManager& pages, const std::string& name, const std::
         legend.Raid = addKey("RaidKey", Anchor::TopLeft, 48, palette::Brass, Align::Start);
         legend.Trophies = addKey("TrophiesKey", Anchor::TopRight, -48, palette::Alert, Align::End);
         legend.TrophiesOnly.emplace_back(legend.Trophies->node.Parent());
-        legend.TrophiesOnly.emplace_back(kit::AddLabel(panel, "TrophiesCaption", Place::Row(Anchor::Top, -400, 28, 48),
+        legend.TrophiesOnly.emplace_back(kit::AddLabel(panel, "TrophiesCaption", Place::Row(Anchor::Top, -388, 28, 48),
                                                        "TROPHIES WON", kit::Strong(24), palette::Faded)
                                              .node);
-        // The trophies fly in to a band 436 to 516 below the panel's top, whose centre is the page's.
-        defeat.VerticalPos = 480 - 476;
-        defeat.HaveMoneyForPlaneTextField = kit::AddLabel(panel, "Hint", Place::Row(Anchor::Top, -516, 64, 48), "",
-                                                          kit::Body(26, Align::Center), palette::Repair);
+        // The trophies fly in to a band 416 to 528 below the panel's top, whose centre is the page's.
+        defeat.VerticalPos = 480 - 472;
+        defeat.HaveMoneyForPlaneTextField = kit::AddLabel(panel, "Hint", Place::Row(Anchor::Top, -528, 56, 48), "",
+                                                          kit::Body(24, Align::Center), palette::Repair);
     }
 
     Button& continued = kit::AddButton(panel, "Continue", Place::Row(Anchor::Bottom, 272, 104, 48),
