@@ -599,6 +599,43 @@ TEST_F(MenusJourney, AnAchievementOfARaidShowsItsBannerItsIconAndItsCardAndPaysO
     EXPECT_EQ(Save().Money(), money + raid + rewards) << "paid once";
 }
 
+TEST_F(MenusJourney, ATrophyCardsWordsKeepClearOfItsStarsAndItsBarAndEveryPileIsNamedReadably)
+{
+    // At every level below the last, the words of the longest progress line.
+    for (int level = 1; level <= 3; ++level)
+        Save().AchievementLevels.push_back({.AchievementName = "DistancePassed", .AchievementLevel = level});
+    Press("Logbook");
+    Press("Trophies");
+    const AchievementsUI& page = *AchievementsUI::Instance();
+    for (const Ref<AchivementGroupAdapter>& tab :
+         {page.AchievementsGrouper, page.QuestsGrouper, page.UniqueItemsGrouper})
+        EXPECT_GT(tab->CardText->Tint.a, 0.9f) << tab->GroupName;
+    Press("Achievements");
+    for (const Int2& shape : Shapes) {
+        Screen::SetSize(shape);
+        game->Step(2);
+        for (const Ref<RectTransform>& card : page.Achievements) {
+            const CardUI& ui = *card->node.Get<CardUI>();
+            if (!ui.Data)
+                continue;
+            // In the card's own space, as the cards lie tilted.
+            const auto onCard = [](const Node& part) {
+                const Rect local = part.Get<RectTransform>()->LocalRect();
+                const Vec2 at = Vec2(part.LocalPosition());
+                return Rect{local.Min + at, local.Max + at};
+            };
+            const Rect words = onCard(ui.Description->node);
+            for (const Ref<Node>& other : {ui.StarsParent, ui.FillLine->node.Parent()})
+                EXPECT_TRUE(words.Intersection(onCard(*other)).IsEmpty()) << other->Name;
+            for (const WidgetReport& widget : Widgets::Visible()) {
+                if (widget.Widget == ui.Description->node) {
+                    EXPECT_FALSE(widget.Overflows) << widget.Text << " at " << shape.y;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(MenusJourney, TheTrophyCardsLieInPilesOnTheirTabsAndAreDealtAsTheTabsSlideAside)
 {
     // All achievements but the last reached, one mission played; the rest not yet.

@@ -51,22 +51,24 @@ const Template& Card()
         auto& ui = root.Add<CardUI>();
         root.Add<Image>(Picture::Load("kit/card"), Colors::White, 24);
         ui.BgImage = root.Get<Image>();
-        ui.Icon = kit::AddIcon(root, "item", Place::At(Anchor::Top, {0, -20}, {88, 88}), palette::Ink);
-        Node& stars = AddWidget(root, "Stars", Place::At(Anchor::Top, {0, -116}, {176, 40}));
+        // The emblems are white: a dark slot under them keeps them apart from the cream.
+        Node& slot = kit::AddSlot(root, "IconSlot", Place::At(Anchor::Top, {0, -16}, {88, 88}));
+        ui.Icon = kit::AddIcon(slot, "item", Place::Fill(10), palette::Ink);
+        Node& stars = AddWidget(root, "Stars", Place::At(Anchor::Top, {0, -112}, {168, 36}));
         for (int i = 0; i < 4; ++i)
-            kit::AddIcon(stars, "star", Place::At(Anchor::Left, {static_cast<float>(i) * 44, 0}, {40, 40}),
+            kit::AddIcon(stars, "star", Place::At(Anchor::Left, {static_cast<float>(i) * 44, 0}, {36, 36}),
                          palette::Brass)
                 .node.SetActive(false);
         ui.StarsParent = stars;
-        Node& missionStars = AddWidget(root, "MissionStars", Place::At(Anchor::Top, {0, -116}, {132, 40}));
+        Node& missionStars = AddWidget(root, "MissionStars", Place::At(Anchor::Top, {0, -112}, {124, 36}));
         for (int i = 0; i < 3; ++i)
-            kit::AddIcon(missionStars, "star", Place::At(Anchor::Left, {static_cast<float>(i) * 44, 0}, {40, 40}),
+            kit::AddIcon(missionStars, "star", Place::At(Anchor::Left, {static_cast<float>(i) * 44, 0}, {36, 36}),
                          palette::Brass)
                 .node.SetActive(false);
         ui.StarsMissionParent = missionStars;
-        // Room for four lines between the stars and the bar: the progress and the next reward.
+        // Room for five lines between the stars and the bar: the progress and the next reward.
         ui.Description =
-            kit::AddLabel(root, "Text", Place::Inset(12, 50, 12, 160), "", kit::Body(22, Align::Center), palette::Ink);
+            kit::AddLabel(root, "Text", Place::Inset(12, 52, 12, 156), "", kit::Body(22, Align::Center), palette::Ink);
         Node& bar = kit::AddSlot(root, "Progress", Place::Row(Anchor::Bottom, 20, 24, 20));
         ui.FillLine = AddWidget(bar, "Fill", Place::Fill(4)).Add<Image>(Picture::Load("kit/level"), palette::Brass, 8);
         ui.FillLine->FillAmount = 0;
@@ -83,14 +85,33 @@ AchivementGroupAdapter& AddGroupTab(Node& parent, const char* name, const char* 
     group.BgImage = tab.Get<Image>();
     group.HavingSprite = Picture::Load("kit/card");
     group.NotHavingSprite = Picture::Load("kit/slot");
-    group.CardText = kit::Edged(kit::AddLabel(tab, "Caption", Place::At(Anchor::Bottom, {0, -44}, {236, 44}), caption,
+    // Below the pile's tilted cards; an empty pile's name is quieter but still read.
+    group.CardText = kit::Edged(kit::AddLabel(tab, "Caption", Place::At(Anchor::Bottom, {0, -56}, {236, 44}), caption,
                                               kit::Strong(28), palette::Paper));
     group.HavingTextColor = palette::Paper;
-    group.NotHavingTextColor = palette::Paper.WithAlpha(0.35f);
+    group.NotHavingTextColor = palette::Faded;
     group.BgImage->RaycastTarget = true;
     tab.Add<Button>().OnClick.Bind(group, [&group] { group.Clicked(); });
     return group;
 }
+
+/// A pile shows only its top card's face: the words of the cards under it would peek out round its edges, under its
+/// bar and stars. The words come with the deal.
+class WordsWhenDealt final : public Component {
+public:
+    Ref<AchievementsUI> Page;
+
+private:
+    void LateUpdate() override
+    {
+        if (!Page)
+            return;
+        for (const auto* group : {&Page->Achievements, &Page->Quests, &Page->UniqueItems})
+            for (const Ref<RectTransform>& card : *group)
+                if (const Ref<CardUI> ui = card ? card->node.Get<CardUI>() : nullptr; ui && ui->Description)
+                    ui->Description->node.GetOrAdd<CanvasGroup>().Alpha = Page->cardsOpened ? 1 : 0;
+    }
+};
 
 /// A place on the table that a tab rests at or slides to, as large as the tab.
 Ref<Node> AddSocket(Node& parent, const char* name, Vec2 anchor, Vec2 offset)
@@ -204,6 +225,7 @@ void AddAchievementsPage(UIManager& pages)
     Node& cards = AddWidget(row.Content->node, "Cards", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {400, 0}, {0, 0}});
     trophies.CardsParent = cards;
     trophies.CardTemplate = &Card();
+    content.Add<WordsWhenDealt>().Page = trophies;
     kit::AddLabel(content, "Hint", Place::Row(Anchor::Bottom, 72, 64, Margin), "Tap a pile to deal its cards",
                   kit::Body(26, Align::Center), palette::Faded);
     page.CalledOnStart = true;
