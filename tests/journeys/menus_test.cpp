@@ -397,6 +397,43 @@ TEST_F(MenusJourney, NextMissionOpensTheLoadoutOfTheNextMissionOverTheMenu)
         << "the menu's card shows the mission that START flies";
 }
 
+TEST_F(MenusJourney, TheHangarSaysWhatALockedPlaneCostsNamesEachUpgradeAndKeepsThePhotoOffThePlan)
+{
+    const BalanceData& balance = *DataManager::Instance()->balanceData;
+    const auto shows = [](const std::string& text) {
+        return std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& w) { return w.Text == text; });
+    };
+    Save().SetMoney(1000);
+    Press("Hangar");
+    const int price = balance.Planes.at(1).Price;
+    EXPECT_TRUE(shows(Concat("$ ", price, "  -  $ ", price - 1000, " short"))) << "why the lock";
+
+    Press("Open");
+    const Ref<Node> sketch = [] {
+        for (Node& child : ShopUI::Instance()->CurrentSchema->Children())
+            if (child.IsActiveSelf())
+                return Ref<Node>(child);
+        return Ref<Node>();
+    }();
+    ASSERT_TRUE(sketch);
+    const auto area = [](const Ref<Node>& node) { return node->Get<RectTransform>()->ScreenRect(); };
+    for (Node& part : sketch->Children())
+        if (part.Name == "Scale" || part.Name.ends_with("Mark")) {
+            EXPECT_TRUE(area(sketch->Find("Photo")).Intersection(area(part)).IsEmpty()) << part.Name;
+        }
+
+    Press("Upgrades");
+    // The first plane comes with its plating fitted.
+    const UpgradeData& fitted = *DataManager::Instance()->GetUpgradeData("Armor0");
+    EXPECT_TRUE(std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& w) {
+        return w.Widget->Name == "Title" && w.Text == fitted.DescriptionName;
+    })) << "the fitted upgrade is headed by its name";
+    EXPECT_TRUE(shows(fitted.Description)) << "and says what it does under it";
+    EXPECT_FALSE(std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& w) {
+        return w.Widget->Name == "Title" && w.Text == fitted.Description;
+    }));
+}
+
 TEST_F(MenusJourney, TheHangarMarksTheTabWhosePanelIsOpenFromTheFirstShow)
 {
     Press("Hangar");
