@@ -281,7 +281,7 @@ int GetNewCapacity(BuildingBase& building, ProductTypes type)
     Ref<BuildingBase> next = NextOf(building);
     if (!next || !dynamic_cast<IProductStorage*>(&building) || !dynamic_cast<IProductStorage*>(next.Get()))
         return 0;
-    return static_cast<int>(CapacityOf(*next, type) - CapacityOf(building, type));
+    return ToInt(CapacityOf(*next, type) - CapacityOf(building, type));
 }
 
 std::string GetUpgradeTime(BuildingBase& building)

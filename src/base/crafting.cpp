@@ -307,7 +307,8 @@ IProduct& Add(IProduct& product, const IProduct& add, float storageCapacity)
 
 std::string GetDateStringFromSeconds(double seconds)
 {
-    const auto milliseconds = static_cast<int64_t>(std::llround(seconds * 1000));
+    // Far past any wait that a save can mean, and well within what a 64-bit count of milliseconds holds.
+    const auto milliseconds = static_cast<int64_t>(std::llround(std::clamp(seconds, -1e12, 1e12) * 1000));
     const int64_t total = milliseconds / 1000;
     const int64_t hours = total / 3600 % 24;
     const int64_t minutes = total / 60 % 60;

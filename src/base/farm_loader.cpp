@@ -275,7 +275,7 @@ int DocumentReads()
 
 int GetRebelsCapacity()
 {
-    return static_cast<int>(SumMax(BuildingTypes::Village));
+    return ToInt(SumMax(BuildingTypes::Village));
 }
 
 float GetMineGenerationSpeed(BuildingTypes type)
@@ -294,7 +294,7 @@ int StorageCapacity(BuildingTypes storage, ProductTypes row)
         if (record.Type == storage && record.Storage) {
             for (const ProductSet& set : record.Storage->Products)
                 if (set.Type == row)
-                    return static_cast<int>(std::max(0.f, set.Capacity));
+                    return ToInt(std::max(0.f, set.Capacity));
             return 0;
         }
     return 0;
@@ -303,14 +303,14 @@ int StorageCapacity(BuildingTypes storage, ProductTypes row)
 
 int GetIronCapacity()
 {
-    return static_cast<int>(SumMax(BuildingTypes::IronMine)) +
-           StorageCapacity(BuildingTypes::IronStorage, ProductTypes::Iron);
+    return SaturatingAdd(ToInt(SumMax(BuildingTypes::IronMine)),
+                         StorageCapacity(BuildingTypes::IronStorage, ProductTypes::Iron));
 }
 
 int GetGoldCapacity()
 {
-    return static_cast<int>(SumMax(BuildingTypes::GoldMine)) +
-           StorageCapacity(BuildingTypes::GoldStorage, ProductTypes::Gold);
+    return SaturatingAdd(ToInt(SumMax(BuildingTypes::GoldMine)),
+                         StorageCapacity(BuildingTypes::GoldStorage, ProductTypes::Gold));
 }
 
 } // namespace SavedDataProvider

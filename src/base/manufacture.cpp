@@ -64,11 +64,11 @@ void FarmManufacture::CalculateAmounts()
 {
     if (!_controller)
         return;
-    Soldiers = static_cast<int>(RowAmount(_controller->Barracks.Get(), ProductTypes::Soldiers));
-    Machines = static_cast<int>(RowAmount(_controller->Hangar.Get(), ProductTypes::Machines));
-    BombCasings = static_cast<int>(RowAmount(_controller->BombWorkshop.Get(), ProductTypes::BombCasing));
-    Chemicals = static_cast<int>(RowAmount(_controller->Laboratory.Get(), ProductTypes::Chemicals));
-    Bombs = static_cast<int>(RowAmount(_controller->BombWorkshop.Get(), ProductTypes::Bombs));
+    Soldiers = ToInt(RowAmount(_controller->Barracks.Get(), ProductTypes::Soldiers));
+    Machines = ToInt(RowAmount(_controller->Hangar.Get(), ProductTypes::Machines));
+    BombCasings = ToInt(RowAmount(_controller->BombWorkshop.Get(), ProductTypes::BombCasing));
+    Chemicals = ToInt(RowAmount(_controller->Laboratory.Get(), ProductTypes::Chemicals));
+    Bombs = ToInt(RowAmount(_controller->BombWorkshop.Get(), ProductTypes::Bombs));
     if (ResourcesController* resources = FarmFacade::ResourcesController()) {
         const auto amounts = resources->GetAmount();
         Gold = amounts.at(Resources::Gold);
@@ -81,9 +81,9 @@ void FarmManufacture::CalculateUnitReadiness()
 {
     if (!_controller)
         return;
-    Fighters = static_cast<int>(ProductAmount(_controller->Hangar.Get(), ProductTypes::Fighters));
+    Fighters = ToInt(ProductAmount(_controller->Hangar.Get(), ProductTypes::Fighters));
     if (_controller->BombersHangar && _controller->BombersHangar->ProductsStorage())
-        Bombers = static_cast<int>(ProductAmount(_controller->BombersHangar.Get(), ProductTypes::Bombers));
+        Bombers = ToInt(ProductAmount(_controller->BombersHangar.Get(), ProductTypes::Bombers));
 }
 
 void FarmManufacture::CalculateGenerationSpeed()
@@ -106,7 +106,7 @@ void FarmManufacture::CalculateGenerationSpeed()
     if (Ref<Recipe> recipe = _controller->BombersHangar ? _controller->BombersHangar->GetRecipe() : nullptr)
         for (const RecipeProductParameters& input : recipe->Data.ProductAmounts)
             if (input.ProductType == ProductTypes::Bombs) {
-                BombsPerBomber = static_cast<int>(input.Amount);
+                BombsPerBomber = ToInt(input.Amount);
                 break;
             }
 }

@@ -33,7 +33,7 @@ int ProductionBooster::Unload(int amount)
 {
     const float earned = Calculate();
     StartTime = DateTime::Now();
-    return earned < static_cast<float>(amount) ? static_cast<int>(earned) : amount;
+    return earned < static_cast<float>(amount) ? ToInt(earned) : amount;
 }
 
 void TimeBasedResourceProducer::Start()
@@ -73,7 +73,7 @@ float TimeBasedResourceProducer::Unload(int amount)
     UnloadBoosters(amount);
     int taken = amount;
     if (static_cast<float>(amount) > CurrentAmount)
-        taken = static_cast<int>(CurrentAmount);
+        taken = ToInt(CurrentAmount);
     Leftovers = CurrentAmount - static_cast<float>(taken);
     CurrentAmount = Leftovers;
     StartProductionTime = DateTime::Now();
@@ -146,7 +146,7 @@ void MineBase::Update()
 
 void MineBase::Unload(ResourcesController& controller, int amount)
 {
-    controller.Increase(ResourceType, static_cast<int>(ResourceProducer().Unload(amount)));
+    controller.Increase(ResourceType, ToInt(ResourceProducer().Unload(amount)));
 }
 
 std::vector<BoostersLoader::GenerationBoosterSave> BoostersLoader::Stored()

@@ -62,9 +62,9 @@ void ResourceStorage::LoadResources(MineBase& mine)
     ProductSet& row = properties->Products()[_resource];
     if (row.Capacity < free + row.Amount)
         free = row.Capacity - row.Amount;
-    const float taken = mine.ResourceProducer().Unload(static_cast<int>(free));
+    const float taken = mine.ResourceProducer().Unload(ToInt(free));
     if (free > 0)
-        resources->Increase(_resource, static_cast<int>(taken));
+        resources->Increase(_resource, ToInt(taken));
 }
 
 void GoldStorage::OnInit()

@@ -516,7 +516,7 @@ void ShortInfoForMine::OnUpdate()
     if (!mine)
         return;
     const TimeBasedResourceProducer& producer = mine->ResourceProducer();
-    SetText(Amount, Concat(static_cast<int>(producer.CurrentAmount), "/", producer.Max));
+    SetText(Amount, Concat(ToInt(producer.CurrentAmount), "/", producer.Max));
     if (Slider)
         Slider->FillAmount = producer.Max == 0 ? 0 : producer.CurrentAmount / producer.Max;
 }

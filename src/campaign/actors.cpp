@@ -214,9 +214,9 @@ void SwipeEnemyController::InitWeapons()
         if (!weapon)
             continue;
         if (FireSpeed != -1)
-            weapon->FireRate = static_cast<int>(FireSpeed);
+            weapon->FireRate = ToInt(FireSpeed);
         if (FireDamage != -1)
-            weapon->Damage = static_cast<int>(FireDamage);
+            weapon->Damage = ToInt(FireDamage);
         weapon->RecalculateParams();
     }
 }

@@ -217,11 +217,11 @@ void Village::Unload(ResourcesController& controller, int /*amount*/)
 {
     TimeBasedResourceProducer& producer = ResourceProducer();
     const float held = static_cast<float>(controller.GetAmount().at(Resources::Rebels));
-    const int free = static_cast<int>(producer.Max - held);
+    const int free = ToInt(producer.Max - held);
     if (free <= 0)
         return;
     const float taken = producer.Unload(free);
-    controller.Increase(Resources::Rebels, static_cast<int>(taken));
+    controller.Increase(Resources::Rebels, ToInt(taken));
 }
 
 } // namespace larkwing

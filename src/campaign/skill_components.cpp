@@ -199,6 +199,10 @@ Routine SwipeBombController::Fuse()
 
 void SwipeBombController::MakeExplosion()
 {
+    if (ExplosionFx)
+        if (const Ref<PoolManager> pool = PoolManager::Instance())
+            if (const Ref<Node> blast = pool->Spawn(ExplosionFx, node.Position(), Quat()))
+                blast->SetPosition(node.Position());
     for (const Ref<Collider>& collider : Physics::OverlapSphere(node.Position(), ExplosionRadius, Layers)) {
         if (!collider)
             continue;

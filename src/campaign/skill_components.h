@@ -77,6 +77,8 @@ public:
     float ExplosionDamage = 10;
     float ExplosionDelay = 2;
     LayerMask Layers = LayerMask::All();
+    /// What is seen and heard where it bursts; may be empty.
+    TemplateRef ExplosionFx;
 
     void MakeExplosion();
 

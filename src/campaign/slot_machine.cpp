@@ -220,7 +220,7 @@ Routine SlotMachineController::CountLabel(Ref<TextMesh> label, int from, int to,
     }
     const float s0 = label->node.LocalScale().y;
     for (float f = 0; f < 1; f += EngineTime::Delta() / std::max(0.01f, time)) {
-        label->Text = std::to_string(static_cast<int>(static_cast<float>(from) + static_cast<float>(to - from) * f));
+        label->Text = std::to_string(ToInt(from + (static_cast<double>(to) - from) * f));
         label->node.SetLocalScale(Vec3(s0 + (scale - s0) * std::min(f, 1.0f)));
         co_await EndOfFrame();
     }

@@ -242,7 +242,19 @@ ShowEnemy* DataManager::GetShowEnemy(std::string_view name)
 {
     if (saveData.ShowEnemyArray.empty())
         GenerateShowEnemies();
-    return FindBy(saveData.ShowEnemyArray, &ShowEnemy::EnemySystemName, name);
+    if (ShowEnemy* entry = FindBy(saveData.ShowEnemyArray, &ShowEnemy::EnemySystemName, name))
+        return entry;
+    // A list made before the balance named this one gains it unseen, and what was seen stays seen.
+    const auto named = [&](const auto& records, auto wikiName) {
+        return std::ranges::any_of(records, [&](const auto& record) { return record.*wikiName == name; });
+    };
+    if (name.empty() || !(named(balanceData->Enemies, &EnemyData::WikiName) ||
+                          named(balanceData->Boosters, &BoosterData::BoosterNameWiki) ||
+                          named(balanceData->Items, &ItemData::ItemNameWiki)))
+        return nullptr;
+    saveData.ShowEnemyArray.push_back({std::string(name)});
+    SaveUserData();
+    return &saveData.ShowEnemyArray.back();
 }
 
 void DataManager::ChangeShowEnemyState(std::string_view key, bool value)

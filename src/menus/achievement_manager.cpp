@@ -124,7 +124,7 @@ void AchievementManager::IncreaseLevel(std::string_view name)
         data->saveData.AchievementLevels.push_back({std::string(name), 0});
         saved = &data->saveData.AchievementLevels.back();
     }
-    ++saved->AchievementLevel;
+    saved->AchievementLevel = SaturatingAdd(saved->AchievementLevel, 1);
     CheckForNightMission();
 }
 
@@ -132,7 +132,7 @@ void AchievementManager::ProcessAchievementReward(std::string_view name)
 {
     const int reward = GetAchievementReward(name);
     if (const Ref<GameManager> driver = GameManager::Instance())
-        driver->MoneyAchievements += reward;
+        driver->MoneyAchievements = SaturatingAdd(driver->MoneyAchievements, reward);
     IncreaseLevel(name);
     Log::Write(Concat("Increasing achievement level and gaining reward:", name));
 }

@@ -76,7 +76,7 @@ void InstallReached(CardUI& card, const AchievementSaveData& saved)
         return;
     }
     const int reward = tracker ? tracker->GetAchievementReward(saved.AchievementName) : 0;
-    const int percent = static_cast<int>(fraction * 100);
+    const int percent = ToInt(fraction * 100);
     Log::Write(Concat("Reward:", reward, " and other:", percent, "% for ", saved.AchievementName));
     const Ref<DataManager> data = DataManager::Instance();
     const Record<AchievementData> record = data ? data->GetAchievement(saved.AchievementName) : nullptr;

@@ -33,10 +33,10 @@ Verdict Judge(const SaveData& save)
         return {true, 0, std::nullopt};
     const std::optional<DateTime> stored = DateTime::Parse(save.LastRewardGainingData);
     if (!stored)
-        return {true, save.LastRewardGainingDay < 0 ? 0 : save.LastRewardGainingDay + 1, std::nullopt};
+        return {true, save.LastRewardGainingDay < 0 ? 0 : SaturatingAdd(save.LastRewardGainingDay, 1), std::nullopt};
     const double hours = (DateTime::Today().AddSeconds(3600) - *stored) / 3600;
     if (hours > 24)
-        return {true, save.LastRewardGainingDay + 1, std::nullopt};
+        return {true, SaturatingAdd(save.LastRewardGainingDay, 1), std::nullopt};
     return {false, save.LastRewardGainingDay, stored->AddDays(1)};
 }
 

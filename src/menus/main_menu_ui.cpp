@@ -478,10 +478,12 @@ Routine MainMenuUILegacy::BuyFirstPlaneWithDelay()
     } else if (!save.HavingPlanes().empty()) {
         for (HavingPlane& plane : save.HavingPlanes())
             plane.TurnedUpgrades.resize(std::max(plane.TurnedUpgrades.size(), plane.HavingUpgrades.size()), true);
-    } else if (shop) {
-        shop->BuyFirstPlane();
-    } else if (const Ref<ShopUI> hangar = ShopUI::Instance()) {
-        hangar->BuyFirstPlane();
+    } else if (const Ref<ShopUI> hangar = shop ? shop : ShopUI::Instance()) {
+        const bool shortOfIt =
+            !data->balanceData->Planes.empty() && save.Money() < data->balanceData->Planes.front().Price;
+        if (!shortOfIt || !paymasterOffered_)
+            hangar->BuyFirstPlane();
+        paymasterOffered_ = paymasterOffered_ || shortOfIt;
     }
     if (!save.MissionsSaved.empty())
         save.MissionsSaved.front().Available = true;

@@ -103,6 +103,8 @@ private:
     Routine BuyFirstPlaneWithDelay();
     /// One of each at a time, however quickly the page is shown again.
     RoutineHandle firstPlane_, saveWait_;
+    /// The paymaster is offered once for a first plane that the purse cannot pay, not at every return to the menu.
+    bool paymasterOffered_ = false;
 };
 
 } // namespace larkwing

@@ -511,17 +511,17 @@ void ShopUI::UpdatePlaneCharacteristics(const PlaneData& plane)
                 continue;
             }
             for (const auto& line : EffectLines)
-                added.*line.first += upgrade->UpgradeEffect.*line.first;
+                added.*line.first = SaturatingAdd(added.*line.first, upgrade->UpgradeEffect.*line.first);
         }
     }
     const PlaneCharacteristics& base = plane.Characteristics;
-    SetText(HPValue, ToText(base.Hp + added.Hp));
-    SetText(SpeedValue, ToText(base.Speed + added.Speed));
-    SetText(BoostValue, ToText(base.MaxSpeed + added.MaxSpeed));
-    SetText(SlowdownValue, ToText(base.MinSpeed + added.MinSpeed));
-    SetText(TurnAngleValue, ToText(base.TurnAngle + added.TurnAngle));
-    SetText(CtrlSensValue, ToText(base.Sensitivity + added.Sensitivity));
-    SetText(RangeValue, ToText(base.FuelCapacity + added.FuelCapacity));
+    SetText(HPValue, ToText(SaturatingAdd(base.Hp, added.Hp)));
+    SetText(SpeedValue, ToText(SaturatingAdd(base.Speed, added.Speed)));
+    SetText(BoostValue, ToText(SaturatingAdd(base.MaxSpeed, added.MaxSpeed)));
+    SetText(SlowdownValue, ToText(SaturatingAdd(base.MinSpeed, added.MinSpeed)));
+    SetText(TurnAngleValue, ToText(SaturatingAdd(base.TurnAngle, added.TurnAngle)));
+    SetText(CtrlSensValue, ToText(SaturatingAdd(base.Sensitivity, added.Sensitivity)));
+    SetText(RangeValue, ToText(SaturatingAdd(base.FuelCapacity, added.FuelCapacity)));
     if (plane.PrimaryWeapons.empty())
         return;
     const Record<WeaponData> weapon = data->GetWeaponData(plane.PrimaryWeapons.front());

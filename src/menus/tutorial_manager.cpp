@@ -209,7 +209,7 @@ void TutorialManager::Defeat()
         return;
     const Vec3 at = plane->node.Position();
     plane->node.SetPosition({44.7f, at.y, at.z});
-    plane->model.HpCurrent = static_cast<int>(static_cast<float>(plane->model.HpMax) * 0.6f);
+    plane->model.HpCurrent = ToInt(plane->model.HpMax * 0.6);
     plane->model.FuelCurrent(plane->model.FuelMax);
     plane->UnDefeat();
 }

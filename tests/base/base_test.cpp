@@ -592,20 +592,51 @@ TEST_F(BaseTest, EachKindOfWindowShowsItsStockItsRateAndWhatTheNextLevelAdds)
 
 TEST_F(BaseTest, EveryBuildingAndItsNameAreInSightOnWideAndNarrowScreens)
 {
-    for (const Int2& size : {Int2{540, 960}, Int2{540, 1260}}) {
-        options.Size = size;
-        Open();
-        const Rect screen{{}, Vec2(size)};
-        const std::vector<WidgetReport> widgets = Widgets::Visible();
-        for (const Ref<BuildingBase>& building : Base().Buildings()) {
-            const std::string& name = building->GetInfo().BuildingName;
-            EXPECT_TRUE(screen.Contains(game->Project(building->node.Position()))) << name << " " << size.y;
-            const auto shown =
-                std::ranges::find_if(widgets, [&](const WidgetReport& widget) { return widget.Text == name; });
-            ASSERT_NE(shown, widgets.end()) << name << " " << size.y;
-            EXPECT_EQ(shown->Area.Intersection(screen), shown->Area) << name << " is cut off";
+    // At the first level, and then with every building put up to the last, where they stand largest.
+    for (const bool top : {false, true})
+        for (const Int2& size : {Int2{540, 960}, Int2{540, 1260}, Int2{720, 960}}) {
+            options.Size = size;
+            Open();
+            if (top && Base().Academy->GetInfo().BuildingName != "Academy III") {
+                for (const Ref<BuildingBase>& building : std::vector(Base().Buildings()))
+                    Base().SwitchOldBuildingToNewOne(*building,
+                                                     content::BuildingLevel(static_cast<int>(building->Type), 3));
+                game->Step(3);
+            }
+            ASSERT_EQ(Base().Academy->GetInfo().BuildingName, top ? "Academy III" : "Academy I");
+            const Rect screen{{}, Vec2(size)};
+            const std::vector<WidgetReport> widgets = Widgets::Visible();
+            std::vector<Rect> plates;
+            for (const Ref<BuildingBase>& building : Base().Buildings()) {
+                const std::string& name = building->GetInfo().BuildingName;
+                EXPECT_TRUE(screen.Contains(game->Project(building->node.Position()))) << name << " " << size.y;
+                const auto shown =
+                    std::ranges::find_if(widgets, [&](const WidgetReport& widget) { return widget.Text == name; });
+                ASSERT_NE(shown, widgets.end()) << name << " " << size.y;
+                EXPECT_EQ(shown->Area.Intersection(screen), shown->Area) << name << " is cut off";
+                plates.push_back(shown->Widget->Parent()->Get<RectTransform>()->ScreenRect());
+            }
+            // No plate lies on another, on the foot or the roof of any building, or under the base's buttons.
+            const std::vector<Ref<BuildingBase>> buildings = Base().Buildings();
+            for (size_t k = 0; k < plates.size(); ++k) {
+                SCOPED_TRACE(Concat(buildings[k]->GetInfo().BuildingName, " at ", size.x, "x", size.y));
+                for (size_t other = k + 1; other < plates.size(); ++other)
+                    EXPECT_TRUE(plates[k].Intersection(plates[other]).IsEmpty())
+                        << buildings[other]->GetInfo().BuildingName;
+                // Where the largest buildings leave no room between them, a plate may rest on its own building's foot.
+                for (const Ref<BuildingBase>& building : buildings)
+                    for (const float height : {0.f, 4.f})
+                        if (!top || building != buildings[k]) {
+                            EXPECT_FALSE(
+                                plates[k].Contains(game->Project(building->node.Position() + Vec3(0, height, 0))))
+                                << building->GetInfo().BuildingName;
+                        }
+                for (const WidgetReport& widget : widgets)
+                    if (widget.IsReachable) {
+                        EXPECT_TRUE(plates[k].Intersection(widget.Area).IsEmpty()) << widget.Widget->Name;
+                    }
+            }
         }
-    }
 }
 
 TEST_F(BaseTest, TheInfoButtonLeadsToTheDescriptionAndBack)

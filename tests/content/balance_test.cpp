@@ -1,9 +1,16 @@
 #include "support/fixtures.h"
 
+#include "content/raid/boosters/boosters.h"
+#include "content/raid/plane/pickups.h"
+#include "content/raid/world/enemies.h"
 #include "data/data_manager.h"
 #include "data/documents/document_text.h"
 #include "engine/core/json_value.h"
+#include "engine/scene/template.h"
 #include "engine/services/files.h"
+#include "raid/modes/boosters/booster_controller.h"
+#include "raid/plane/pickups.h"
+#include "raid/world/enemy_controller.h"
 
 namespace larkwing {
 namespace {
@@ -71,6 +78,59 @@ TEST_F(BalanceTest, NoRecordIsHiddenBehindAnotherOfItsName)
     expectUnique(balance.Items, &ItemData::ItemSystemName);
     expectUnique(balance.Boosters, &BoosterData::BoosterSystemName);
     expectUnique(balance.Dialogues, &DialogueData::DialogueKey);
+}
+
+TEST_F(BalanceTest, EverythingThatOpensItsPageOnFirstSightFindsItsRecordAndItsEntry)
+{
+    // Whatever the raid can meet.
+    std::vector<const Template*> met = {&content::LifePickup()};
+    for (const auto& group : content::world::Registry())
+        for (const auto& entry : group.EnemyDatas)
+            met.push_back(entry.Template.Get());
+    for (const TemplateRef& booster : content::BoosterPickups())
+        met.push_back(booster.Get());
+    const auto expectEntry = [&](const std::string& name, const std::string& asker) {
+        EXPECT_TRUE(data.GetShowEnemy(name)) << asker << " asks for " << name;
+    };
+    // As the pickups find their page's name: through a booster record, else their own.
+    const auto pageOf = [&](const std::string& systemName, const std::string& wikiName) {
+        const Record<BoosterData> record = data.GetBoosterData(systemName);
+        EXPECT_TRUE(record) << systemName;
+        return record ? record->BoosterNameWiki : wikiName;
+    };
+    int askers = 0;
+    for (const Template* source : met) {
+        const Node& made = source->Prototype();
+        for (const Ref<EnemyController>& enemy : made.GetAllInChildren<EnemyController>(Inactive::Include)) {
+            const Record<EnemyData> record = data.GetEnemyData(enemy->EnemyName);
+            ASSERT_TRUE(record) << source->Name();
+            expectEntry(record->WikiName, source->Name());
+            ++askers;
+        }
+        for (const Ref<HealthController>& life : made.GetAllInChildren<HealthController>(Inactive::Include)) {
+            expectEntry(pageOf(life->SystemName, life->wikiName), source->Name());
+            ++askers;
+        }
+        for (const Ref<BoosterController>& booster : made.GetAllInChildren<BoosterController>(Inactive::Include)) {
+            expectEntry(pageOf(booster->SystemName, booster->wikiName), source->Name());
+            ++askers;
+        }
+    }
+    EXPECT_GE(askers, 17 + 1 + 7);
+}
+
+TEST_F(BalanceTest, AListOfFirstSightsMadeBeforeTheBalanceNamedAKindGainsItUnseen)
+{
+    data.GenerateShowEnemies();
+    const std::string first = data.saveData.ShowEnemyArray.front().EnemySystemName;
+    data.ChangeShowEnemyState(first, true);
+    std::erase_if(data.saveData.ShowEnemyArray,
+                  [](const ShowEnemy& entry) { return entry.EnemySystemName == "Extra life"; });
+    const ShowEnemy* life = data.GetShowEnemy("Extra life");
+    ASSERT_TRUE(life);
+    EXPECT_FALSE(life->ShowedEnemyInfo);
+    EXPECT_TRUE(data.GetShowEnemy(first)->ShowedEnemyInfo) << "what was seen stays seen";
+    EXPECT_FALSE(data.GetShowEnemy("No such thing"));
 }
 
 } // namespace

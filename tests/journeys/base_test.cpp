@@ -2,8 +2,10 @@
 #include "support/layout_checks.h"
 
 #include "base/controllers.h"
+#include "base/windows.h"
 #include "engine/input/screen.h"
 #include "engine/services/services.h"
+#include "engine/ui/pressable.h"
 
 namespace larkwing {
 namespace {
@@ -63,6 +65,30 @@ TEST_F(BaseJourneyTest, EveryBuildingsWindowFitsEveryScreen)
                 return widget.Widget->Name == "Close";
             })) << "its window opens";
             ExpectSoundLayout();
+            // The window is whole on the screen, and none of the base's own buttons lies over it.
+            const std::vector<Ref<Node>> windows = game->NodesWith("BuildingInfoWindowBase");
+            ASSERT_EQ(windows.size(), 1u);
+            const Rect frame = windows[0]->Find("Frame")->Get<RectTransform>()->ScreenRect();
+            EXPECT_EQ(frame.Intersection(Rect{{}, Vec2(shape)}), frame);
+            for (const WidgetReport& widget : Widgets::Visible()) {
+                const bool inWindow =
+                    widget.Widget->GetInParent<BuildingInfoWindowBase>() == windows[0]->Get<BuildingInfoWindowBase>();
+                for (const char* page : {"ToMap", "ProductionButton", "ToMenu"})
+                    EXPECT_FALSE(widget.Widget->Name == page && widget.IsReachable &&
+                                 !frame.Intersection(widget.Area).IsEmpty())
+                        << page;
+                if (inWindow && widget.Widget->Get<Pressable>()) {
+                    EXPECT_TRUE(widget.IsReachable) << widget.Widget->Name;
+                }
+            }
+            // The production panel would stand under the window; it waits until the window closes.
+            if (std::ranges::any_of(Widgets::Visible(), [](const WidgetReport& widget) {
+                    return widget.Widget->Name == "ProductionButton" && widget.IsReachable;
+                })) {
+                game->Tap("ProductionButton");
+                game->Step(3);
+                EXPECT_FALSE(ShowsText("Rebels"));
+            }
             game->Tap("Close");
             game->Step(20);
         }
@@ -202,6 +228,68 @@ TEST_F(BaseJourneyTest, EscapeClosesTheProductionPanelBeforeItLeavesTheBase)
 
     game->Type(Key::Escape);
     ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
+}
+
+TEST_F(BaseJourneyTest, TheProductionPanelStandsClearOfTheBasesButtonsAtEveryShape)
+{
+    for (const Int2& shape : {Int2{360, 840}, Int2{360, 640}, Int2{360, 480}}) {
+        SCOPED_TRACE(shape.y);
+        options.Size = shape;
+        Start();
+        EnterBase();
+        game->Tap("ProductionButton");
+        game->Step(5);
+        ASSERT_TRUE(ShowsText("Rebels"));
+        ExpectSoundLayout();
+        const Rect panel =
+            game->NodesWith("ManufactureWindow")[0]->Find("Content/Production")->Get<RectTransform>()->ScreenRect();
+        for (const WidgetReport& widget : Widgets::Visible())
+            for (const char* page : {"ToMap", "ProductionButton", "ToMenu"})
+                EXPECT_FALSE(widget.Widget->Name == page && !panel.Intersection(widget.Area).IsEmpty()) << page;
+    }
+}
+
+TEST_F(BaseJourneyTest, AConstructionRisesInScaffoldingAndTheFightersMadeWaitOnTheApron)
+{
+    EnterBase();
+    const auto site = [&] { return game->NodesWith("AcademyBase")[0]->Find("Site"); };
+    ASSERT_TRUE(site());
+    EXPECT_FALSE(site()->IsActiveSelf()) << "no work, no scaffold";
+    TapBuilding("AcademyBase");
+    game->Tap("Upgrade");
+    game->Step(3);
+    game->Tap("Close");
+    game->StepSeconds(4);
+    ASSERT_TRUE(site()->IsActiveSelf());
+    const float early = site()->Find("Scaffold")->LocalScale().y;
+    game->StepSeconds(6);
+    EXPECT_GT(site()->Find("Scaffold")->LocalScale().y, early) << "the scaffold rises with the timer";
+    game->StepSeconds(6);
+    game->Tap("Ready");
+    game->Step(3);
+    ASSERT_EQ(Base().Academy->GetInfo().BuildingName, "Academy II");
+    EXPECT_FALSE(site()->IsActiveSelf()) << "the new level stands clear";
+    const float full = Base().Academy->node.LocalScale().x;
+    bool springs = false;
+    for (int frame = 0; frame < 20; ++frame, game->Step())
+        springs |= std::abs(Base().Academy->node.LocalScale().y - full) > 0.05f;
+    EXPECT_TRUE(springs) << "it springs up";
+    game->StepSeconds(1);
+    EXPECT_FLOAT_EQ(Base().Academy->node.LocalScale().y, full) << "and settles at its size";
+
+    // Each fighter in store, up to three, stands before the hangar.
+    const auto parked = [&] {
+        int shown = 0;
+        for (Node& child : game->NodesWith("HangarBase")[0]->Children())
+            shown += child.Name == "Parked" && child.IsActiveSelf();
+        return shown;
+    };
+    const auto fighters = [] { return Base().Hangar->ProductsStorage()->GetResourceAmount(T::Fighters); };
+    EXPECT_EQ(parked(), std::min(3, static_cast<int>(fighters())));
+    ASSERT_TRUE(game->StepUntil([&] { return fighters() >= 1; }, 60 * 50));
+    game->Step();
+    EXPECT_EQ(parked(), std::min(3, static_cast<int>(fighters())));
+    EXPECT_GE(parked(), 1);
 }
 
 } // namespace

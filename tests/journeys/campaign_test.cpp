@@ -9,13 +9,18 @@
 #include "campaign/map_buildings.h"
 #include "campaign/map_nodes.h"
 #include "campaign/skill_components.h"
+#include "campaign/slot_machine.h"
 #include "campaign/swipe_controls.h"
 #include "campaign/treasures.h"
 #include "content/campaign/campaign.h"
+#include "engine/audio/mixer.h"
 #include "engine/core/json.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/renderers.h"
+#include "engine/input/screen.h"
 #include "engine/services/services.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pressable.h"
 #include "engine/ui/widgets.h"
 
 namespace larkwing {
@@ -344,6 +349,162 @@ TEST_F(CampaignJourney, FromTheMenuThroughABattleWithEverySkillAndBackToTheBase)
     EXPECT_EQ(Place("Gold Mine")->Status, Statuses::Opened);
     EXPECT_EQ(Gold(), won + 150);
     EXPECT_FALSE(Showing("Collect"));
+}
+
+/// Whether a clip of that name has been playing in one of the next frames.
+bool Heard(Harness& game, std::string_view clip, int frames)
+{
+    for (int i = 0; i < frames; ++i) {
+        for (const Voice& voice : Mixer::Current().Mix())
+            if (voice.Clip && voice.Clip->Name().starts_with(clip))
+                return true;
+        game.Step();
+    }
+    return false;
+}
+
+TEST_F(CampaignJourney, TheSlotHandleGoesDownWithTheFingerAndTheSymbolsInTheRowArePaidIntoTheBase)
+{
+    Restart("BattleShoals");
+    game->StepSeconds(1.5f);
+    // Two treasures in hand as the plane comes to the finish line.
+    const Ref<RaidStuffManager> stuff = game->NodesWith("RaidStuffManager").front()->Get<RaidStuffManager>();
+    stuff->AddPickedTreasure();
+    stuff->AddPickedTreasure();
+    Scenes::FindByName("Finish")->SetPosition(Plane()->Position() + Vec3(0, 0, 20));
+    const Ref<SlotMachineController> machine = stuff->SWC;
+    const Ref<Node> handle = machine->HandRoller;
+    ASSERT_TRUE(game->StepUntil([&] { return handle->IsActive(); }, 300));
+    game->Step(5);
+    EXPECT_FALSE(Showing("Exit")) << "the battle's HUD gives way";
+    EXPECT_FALSE(ShowsText("Fighters"));
+    EXPECT_TRUE(ShowsText("Paid into the base"));
+    const auto knob = [&] { return game->Project(handle->Position() + handle->Right() * 5.6f); };
+    const float height = Screen::Height();
+
+    // The knob follows a short pull down, mostly downward, and a fifth of the screen spins nothing.
+    const auto pull = [&](float share) {
+        const Vec2 from = knob();
+        game->Down(0, from);
+        game->Step();
+        for (int i = 1; i <= 10; ++i) {
+            game->Move(0, from - Vec2(0, height * share * static_cast<float>(i) / 10));
+            game->Step();
+        }
+        const Vec2 moved = knob() - from;
+        game->Up(0);
+        game->Step();
+        return moved;
+    };
+    const Vec2 moved = pull(0.2f);
+    EXPECT_LT(moved.y, -height * 0.05f) << "the knob goes down";
+    EXPECT_LT(std::abs(moved.x), std::abs(moved.y)) << "and not out to the side";
+    EXPECT_FALSE(machine->rolling);
+    EXPECT_EQ(machine->CurrentTresuresCount, 2);
+
+    const std::map<Resources, int> before = FarmFacade::ResourcesController()->GetAmount();
+    pull(0.3f);
+    EXPECT_TRUE(machine->rolling);
+    EXPECT_EQ(machine->CurrentTresuresCount, 1);
+    ASSERT_TRUE(game->StepUntil([&] { return !machine->rolling && !machine->animatingLabels; }, 600));
+
+    // What faces the player on each reel is what was paid.
+    const Vec3 eye = Camera::Main()->node.Position();
+    int shown[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        const Ref<Node> drum = machine->SlotBarrel[i]->Find("Drum");
+        const int stops = ToInt(360 / machine->AnglePerItem);
+        int facing = 0;
+        float best = -2;
+        for (int k = 0; k < stops; ++k) {
+            const float a = Radians(-static_cast<float>(k) * machine->AnglePerItem);
+            const float toward =
+                Dot(drum->Rotation() * Vec3(std::sin(a), 0, std::cos(a)), Normalized(eye - drum->Position()));
+            if (toward > best) {
+                best = toward;
+                facing = k;
+            }
+        }
+        const std::string& symbol = machine->BarrelItemTypes[static_cast<size_t>(facing)];
+        ++shown[symbol == "gold" ? 0 : symbol == "iron" ? 1 : 2];
+    }
+    EXPECT_EQ(machine->HaveGoldLabels, shown[0]);
+    EXPECT_EQ(machine->HaveIronLabels, shown[1]);
+    EXPECT_EQ(machine->HaveRebelsLabels, shown[2]);
+    game->StepSeconds(1);
+    const std::map<Resources, int> after = FarmFacade::ResourcesController()->GetAmount();
+    EXPECT_EQ(after.at(Resources::Gold) - before.at(Resources::Gold), machine->GoldCount[shown[0]]);
+    EXPECT_EQ(after.at(Resources::Iron) - before.at(Resources::Iron), machine->IronCount[shown[1]]);
+    EXPECT_EQ(after.at(Resources::Rebels) - before.at(Resources::Rebels), machine->RebelCount[shown[2]]);
+    EXPECT_TRUE(ShowsText(std::to_string(after.at(Resources::Gold)))) << "the board shows the base's gold";
+}
+
+TEST_F(CampaignJourney, TheChoiceIsKitButtonsAndEverySkillIsSeenAndHeard)
+{
+    Restart("Farm v2");
+    game->StepSeconds(150);
+    game->Tap("ToMap");
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().scene == "MissionMap"; }, 300));
+    EnterBattle("Harbour", "BattleShoals");
+    const Ref<Node> plane = Plane();
+    EXPECT_TRUE(ShowsText("Press the plane: evade, then EMP or laser")) << "the key, a control a line";
+    const auto amounts = [] {
+        std::vector<std::string> shown;
+        for (const WidgetReport& widget : Widgets::Visible())
+            if (widget.Widget->Name == "Amount")
+                shown.push_back(widget.Text);
+        return shown;
+    };
+    EXPECT_THAT(amounts(), ElementsAre("4", "2"))
+        << "fighters and bombers are counted; the laser and EMP never run out";
+
+    game->Tap(Vec2(200, 620));
+    EXPECT_TRUE(Heard(*game, "sounds/flyby", 20)) << "the bombers roar in";
+    EXPECT_TRUE(Heard(*game, "sounds/bomb_drop", 200));
+    EXPECT_TRUE(Heard(*game, "sounds/explosion", 100));
+    EXPECT_THAT(amounts(), ElementsAre("4", "1"));
+    game->StepSeconds(6);
+    EXPECT_FALSE(ShowsText("Press the plane: evade, then EMP or laser")) << "the key has faded";
+
+    const auto evade = [&](Vec2 aim) {
+        const Vec2 at = game->Project(plane->Position());
+        game->Down(0, at);
+        game->Step(2);
+        game->Move(0, at + aim);
+        game->Step(4);
+        game->Up(0);
+        game->Step();
+    };
+    evade({60, 200});
+    EXPECT_TRUE(Heard(*game, "sounds/evade", 5));
+    ASSERT_TRUE(game->StepUntil([&] { return ShowsText("EMP") && ShowsText("LASER") && ShowsText("CANCEL"); }, 300));
+    const Ref<Node> burst = game->NodesWith("EMPController").front()->Get<EMPController>()->EmpObject;
+    // The choice's buttons, not the products' row.
+    const auto centre = [](std::string_view caption) {
+        for (const WidgetReport& widget : Widgets::Visible())
+            if (widget.Text == caption && widget.Widget->Get<Button>())
+                return widget.Area.Center();
+        ADD_FAILURE() << caption;
+        return Vec2();
+    };
+    game->Tap(centre("EMP"));
+    EXPECT_TRUE(burst->IsActive()) << "the button's press is the choice";
+    EXPECT_TRUE(Heard(*game, "sounds/emp", 5));
+    const auto evading = [&] {
+        return game->NodesWith("EvadeController").front()->Get<EvadeController>()->makingEvade;
+    };
+    ASSERT_TRUE(game->StepUntil([&] { return !evading(); }, 600));
+
+    evade({-60, 200});
+    ASSERT_TRUE(game->StepUntil([&] { return ShowsText("LASER"); }, 300));
+    const Vec2 at = centre("LASER");
+    game->Down(0, at);
+    game->Step(2);
+    game->Move(0, at + Vec2(0, 200));
+    game->Step(2);
+    game->Up(0);
+    EXPECT_TRUE(Heard(*game, "sounds/laser", 10));
+    EXPECT_THAT(amounts(), ElementsAre("4", "1"));
 }
 
 /// Strafes under the nearest enemy ahead, to meet it head on.

@@ -10,6 +10,7 @@
 #include "raid/modes/game_manager.h"
 #include "raid/plane/pickups.h"
 #include "raid/plane/player_controller.h"
+#include "raid/plane/weapons/mine.h"
 
 namespace larkwing {
 namespace {
@@ -126,7 +127,7 @@ protected:
             if (node->Layer == stage::layer::Aircraft && inTheWay(node))
                 return aside(node->Position());
         for (const Ref<Node>& mine : game->NodesWith("Mine"))
-            if (inTheWay(mine))
+            if (dodgingMines && inTheWay(mine))
                 return aside(mine->Position());
         return std::nullopt;
     }
@@ -168,6 +169,7 @@ protected:
 
     int pagesSeen = 0;
     bool dodging = true;
+    bool dodgingMines = true;
     float home = 0;
     bool defeatFails = true;
 };
@@ -333,6 +335,41 @@ TEST_F(EncountersTest, EnemiesGoDownToTheGunsAndARamCostsHull)
     const int hull = Raid().hull;
     dodging = false;
     EXPECT_TRUE(FlyUntil([&] { return Raid().hull < hull; }, aircraft, 4 * Minute));
+}
+
+TEST_F(EncountersTest, AMineThatThePlaneFliesOverCostsItsDamageAndNoMore)
+{
+    Open(15);
+    Play();
+    dodgingMines = false;
+    const auto mine = [&] { return Nearest("Mine"); };
+    const std::string touched = "Hited player's collider ";
+    int hullBefore = 0;
+    float damage = 0;
+    std::map<const Mine*, float> near;
+    // Each frame, the damage of the mines that lie under the plane's way, to tell which one it met.
+    const auto met = [&] {
+        if (Logged(touched) > 0)
+            return true;
+        hullBefore = Raid().hull;
+        near.clear();
+        const std::optional<Vec3> plane = Plane();
+        for (const Ref<Node>& node : game->NodesWith("Mine"))
+            if (plane && std::abs(node->Position().z - plane->z) < 20)
+                near[node->Get<Mine>().Get()] = node->Get<Mine>()->data.BulletDamage;
+        return false;
+    };
+    for (int raid = 0; raid < 6 && !FlyUntil(met, mine, 10 * Minute); ++raid)
+        AgainFromTheDefeat();
+    ASSERT_EQ(Logged(touched), 1) << "the plane flew into a mine";
+    for (const auto& [laid, its] : near)
+        if (!laid->node.IsActive())
+            damage = its;
+    ASSERT_GT(damage, 0) << "the mine that was met is gone";
+    EXPECT_GE(hullBefore - Raid().hull, ToInt(damage));
+    EXPECT_GT(Raid().hull, 0) << "a mine is no ram";
+    game->Step(10);
+    EXPECT_EQ(Raid().state, "Playing");
 }
 
 TEST_F(EncountersTest, AnEmptyTankBringsThePlaneDownAndAnExtraLifeBringsItBack)

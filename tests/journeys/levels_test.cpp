@@ -619,7 +619,7 @@ TEST_F(LevelsJourney, TheNightHudSaysTheGunsAreSilentAndHoldsBackItsEmptyCounter
                 shown.push_back(widget.Text);
         return shown;
     };
-    Fly("Cross the harbour unseen", "NightMission");
+    Fly("Lights Out", "NightMission");
     for (int frame = 0; frame < 500 && TalkThrough(); ++frame)
         game->Step();
     SteerTo(16);

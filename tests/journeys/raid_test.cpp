@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "data/documents/document_text.h"
 #include "engine/services/services.h"
+#include "engine/ui/rect_transform.h"
 #include "raid/modes/game_manager.h"
 #include "raid/modes/game_ui.h"
 #include "raid/plane/player_controller.h"
@@ -233,6 +234,41 @@ TEST_F(RaidTest, AFingerPutDownAsTheHudFadesInOrHeldThroughThePausePageSteers)
     game->Type(Key::Escape);
     ASSERT_TRUE(game->StepUntil([&] { return game->State().gameScale == 1; }, 600));
     steersToward(120);
+}
+
+TEST_F(RaidTest, TheFixedStickChosenInTheOptionsIsHeldAndDraggedAndSteers)
+{
+    game->Tap("Options");
+    ASSERT_TRUE(game->StepUntil([&] { return Reachable("Stick").has_value(); }));
+    game->Tap("Stick");
+    game->Step(5);
+    ASSERT_EQ(DataManager::Instance()->saveData.ControlPosition, 0) << "fixed";
+    game->Tap("Back");
+    ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }));
+    game->Step(30);
+    Play();
+    ASSERT_TRUE(game->StepUntil([&] { return Reachable("Field").has_value(); }));
+    game->Step(15);
+
+    const Ref<RectTransform> knob = GameUI::Instance()->StickTransform;
+    const Vec2 rest = knob->ScreenRect().Center();
+    const Ref<Node> plane = Scenes::FindWithTag("Player");
+    ASSERT_TRUE(plane);
+    for (const float way : {1.f, -1.f}) {
+        SCOPED_TRACE(way);
+        const Vec3 start = plane->Position();
+        Hold(rest);
+        game->Step(2);
+        game->Move(0, rest + Vec2(way * 60, 0));
+        game->StepSeconds(1);
+        EXPECT_GT((knob->ScreenRect().Center().x - rest.x) * way, 20) << "the knob follows the finger";
+        EXPECT_FALSE(game->Shows("SlowMotionUI")) << "the finger on the stick flies the raid at full speed";
+        EXPECT_GT((plane->Position().x - start.x) * way, 5) << "the plane goes where the stick leans";
+        EXPECT_NEAR(plane->Position().z, start.z, 2) << "not to the ground under the finger";
+        Lift();
+        EXPECT_NEAR(knob->ScreenRect().Center().x, rest.x, 1) << "and the knob goes home when let go";
+        EXPECT_TRUE(game->Shows("SlowMotionUI"));
+    }
 }
 
 TEST_F(RaidTest, ARaidOpenedBeforeAnyPlaneIsOwnedFliesTheFirstOne)

@@ -74,7 +74,8 @@ TEST_F(MenuPagesTest, AnEntryThatANewerBalanceAddsCanBeMarkedSeen)
     balance.Enemies.push_back({.Name = "NightFighter", .WikiName = "Night fighter"});
     ++balance.BalanceVersion;
     data.UpdateBalance(ToJson(balance));
-    ASSERT_EQ(data.GetShowEnemy("Night fighter"), nullptr) << "the seen list is older than the balance";
+    ASSERT_EQ(FindBy(data.saveData.ShowEnemyArray, &ShowEnemy::EnemySystemName, "Night fighter"), nullptr)
+        << "the seen list is older than the balance";
 
     Open("DatabasePopup");
     DatabasePopupUI& database = *DatabasePopupUI::Instance();

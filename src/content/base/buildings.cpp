@@ -4,6 +4,7 @@
 #include "base/upgrades.h"
 #include "base/windows.h"
 #include "content/base/base.h"
+#include "content/base/life.h"
 #include "engine/graphics/renderers.h"
 #include "engine/physics/collider.h"
 
@@ -190,6 +191,11 @@ void BuildLevel(Node& root, const Kind& kind, int level)
         requirements.InstantiateRequirements();
     }
     root.Add<MeshRenderer>(models::BuildingModel(kind.Look, level));
+    // Apart from the building, so that the name plates may lie on the yard but never on the building.
+    root.AddChild("Yard").Add<MeshRenderer>(models::BuildingYard(kind.Look, level));
+    auto& life = root.Add<BuildingLife>();
+    life.Look = kind.Look;
+    life.Level = level;
     root.Add<BoxCollider>(Vec3(9, 6, 9), Vec3(0, 3, 0));
     root.Add<ShortInfoOffset>().Offset = {0, 10};
 }

@@ -3,11 +3,14 @@
 #include "base/manufacture.h"
 #include "base/windows.h"
 #include "content/base/base.h"
+#include "content/base/life.h"
+#include "content/base/plates.h"
 #include "content/base/windows.h"
 #include "content/foundations/core.h"
 #include "content/kit/kit.h"
 #include "content/kit/page.h"
 #include "content/models/buildings.h"
+#include "content/models/scenery.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/lighting.h"
@@ -24,14 +27,14 @@ namespace {
 /// Where each kind stands, around the runway.
 constexpr std::array<std::pair<const char*, Vec3>, 9> Slots = {{
     {"HangarSlot", {-17, 0, 0}},
-    {"LaboratorySlot", {17, 0, -36}},
-    {"AcademySlot", {-17, 0, -36}},
-    {"BarracksSlot", {-17, 0, -18}},
-    {"FactorySlot", {17, 0, -18}},
+    {"LaboratorySlot", {17, 0, -40}},
+    {"AcademySlot", {-17, 0, -40}},
+    {"BarracksSlot", {-17, 0, -20}},
+    {"FactorySlot", {17, 0, -20}},
     {"BombersHangarSlot", {17, 0, 0}},
-    {"BombWorkshopSlot", {17, 0, 18}},
-    {"IronStorageSlot", {-17, 0, 18}},
-    {"GoldStorageSlot", {-17, 0, 36}},
+    {"BombWorkshopSlot", {17, 0, 20}},
+    {"IronStorageSlot", {-17, 0, 20}},
+    {"GoldStorageSlot", {-17, 0, 40}},
 }};
 
 void AddBuildings(Node& scene)
@@ -58,12 +61,17 @@ Node& AddStage(Node& scene)
         .HazeStart = 140,
         .HazeEnd = 600,
     });
-    scene.AddChild("Airfield").Add<MeshRenderer>(models::Airfield());
+    // Ground that takes the buildings' shadows.
+    scene.AddChild("Airfield").Add<MeshRenderer>(models::Airfield(), models::LandMaterial());
     Node& eye = scene.AddChild("Camera").With<AudioListener>();
     eye.Add<Camera>().FieldOfView = 50;
     auto& view = eye.Add<BaseCamera>();
-    view.Focus = {0, 0, 6};
+    view.Focus = {0, 0, 8};
     view.FitWidth = 58;
+    // Far enough at 3:4 for the five rows and their name plates to stand between the top and the bottom buttons.
+    view.Distance = 118;
+    // Low enough to show the buildings' fronts, high enough to see down every row.
+    view.Pitch = 50;
     Node& marker = scene.AddChild("Selection").Hidden();
     marker.Add<MeshRenderer>(models::SlotMarker());
     return marker;
@@ -73,13 +81,20 @@ void AddScreen(Node& scene, Node& marker)
 {
     // Under the pages, so that the production summary covers the name bars.
     Node& screen = scene.AddChild("FarmScreen").With<Canvas>(90);
-    auto& bars = AddWidget(screen, "Bars").Add<BuildingShortInfoBarBuilder>();
+    Node& plates = AddWidget(screen, "Bars");
+    auto& bars = plates.Add<BuildingShortInfoBarBuilder>();
+    // Clear of the resources and the way back above, and of the map and production buttons below.
+    auto& layout = plates.Add<NamePlates>();
+    layout.TopBand = 136;
+    layout.BottomBand = 144;
     bars.BarTemplate = &NameBar();
     bars.MineBarTemplate = &MineBar();
     AddWidget(screen, "ReadyButtons").Add<UpgradeButtonsController>().ButtonTemplate = &ReadyButton();
-    Node& windows = AddWidget(screen, "Windows");
+    // The mask under the pages, and the windows over them: an open window covers whichever of the base's buttons it
+    // meets, and the others stay at hand.
+    Node& mask = AddWidget(screen, "BlockMask").Hidden();
+    Node& windows = scene.AddChild("FarmWindows").With<Canvas>(110);
     auto& builder = windows.Add<BuildingInfoWindowsBuilder>();
-    Node& mask = AddWidget(windows, "BlockMask").Hidden();
     mask.Add<Image>(palette::Ink.WithAlpha(0.55f)).RaycastTarget = true;
     builder._blockMask = mask;
     for (int type = 0; type < static_cast<int>(builder.Windows.size()); ++type)
@@ -87,6 +102,7 @@ void AddScreen(Node& scene, Node& marker)
     // After the builders, which it needs as it wakes.
     Node& controls = AddWidget(screen, "Controls");
     controls.Add<FarmInfoUIController>();
+    controls.Add<BuiltShow>();
     auto& selector = controls.Add<BuildingScreenSelector>();
     selector.selectiveTag = "FarmBuilding";
     selector._selection = marker;

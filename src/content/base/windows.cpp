@@ -11,7 +11,8 @@ namespace {
 using kit::Margin;
 
 constexpr float Width = 720;
-constexpr float Height = 1100;
+/// Clear of the screen's edges by a margin at the squarest shape the game fills, 3:4, where the canvas is 1066 high.
+constexpr float Height = 1000;
 
 /// What the info button shows, by kind.
 std::string HelpFor(BuildingTypes type)
@@ -47,18 +48,22 @@ std::string IconFor(BuildingTypes type)
     case BuildingTypes::Hangar:
         return "plane";
     case BuildingTypes::BombersHangar:
+        return "bomber";
     case BuildingTypes::BombWorkshop:
         return "bomb";
     case BuildingTypes::Laboratory:
-        return "fuel";
+        return "flask";
     case BuildingTypes::Academy:
         return "book";
     case BuildingTypes::Barracks:
-        return "heart";
+        return "soldier";
     case BuildingTypes::Factory:
+        return "gear";
     case BuildingTypes::IronStorage:
     case BuildingTypes::IronMine:
-        return "gear";
+        return "iron";
+    case BuildingTypes::Village:
+        return "rebels";
     default:
         return "coin";
     }
@@ -76,20 +81,33 @@ Label& Text(Node& parent, std::string name, const Place& place, float size = 26,
     return label;
 }
 
+/// A figure beside the picture of what it counts, in a sunken slot.
+Label& AddCostBox(Node& parent, const char* name, const Place& place, const std::string& icon)
+{
+    Node& slot = kit::AddSlot(parent, name, place);
+    kit::AddIcon(slot, icon, Place::At(Anchor::Left, {12, 0}, {48, 48}),
+                 icon == "coin" ? Colors::White : palette::Paper);
+    return kit::AddLabel(slot, "Amount", Place::Inset(68, 0, 16, 0), "", kit::Figures(36, Align::End));
+}
+
+// The window from the top down: the way back, the name and the level; what the building is and holds; what the next
+// level costs and brings; and at the foot the upgrade and the info buttons. Each part keeps its own band, so nothing
+// overlaps at any height the window is given.
 template <class W>
 Frame AddFrame(Node& root, BuildingTypes type)
 {
+    constexpr bool upgradable = std::is_base_of_v<UpgradableBuildingWindowBase, W> || std::is_same_v<W, BarracsWindow>;
     Node& backdrop = AddWidget(root, "Window");
     Node& panel = kit::AddPanel(backdrop, "Frame", Place::Centered({Width, Height}));
     auto& window = backdrop.Add<W>();
-    window._buildingName =
-        kit::AddLabel(panel, "Name", Place::Row(Anchor::Top, -28, 60, 112), "", kit::Heading(44), palette::Brass);
-    window._description = Text(panel, "About", Place::Row(Anchor::Top, -100, 300, Margin));
-    window._description->Vertical = Align::Start;
-    kit::AddButton(panel, "Close", Place::At(Anchor::TopRight, {-16, -16}, {88, 88}), {.Caption = "X"})
+    kit::AddButton(panel, "Close", Place::At(Anchor::TopLeft, {16, -16}, {96, 96}), {.Icon = "back"})
         .OnClick.Bind(window, [&window] { window.Hide(); });
+    window._buildingName =
+        kit::AddLabel(panel, "Name", Place::Row(Anchor::Top, -34, 64, 128), "", kit::Heading(44), palette::Brass);
+    window._description = Text(panel, "About", Place::Row(Anchor::Top, -128, 248, Margin));
+    window._description->Vertical = Align::Start;
     Node& bottom = AddWidget(panel, "Bottom", Place::Row(Anchor::Bottom, 24, 112, Margin));
-    if constexpr (std::is_base_of_v<UpgradableBuildingWindowBase, W> || std::is_same_v<W, BarracsWindow>)
+    if constexpr (upgradable)
         window.Bottom = bottom;
     Button& upgrade = kit::AddButton(bottom, "Upgrade", Place::At(Anchor::Left, {0, 0}, {400, 112}),
                                      {"UPGRADE", "wrench", kit::Finish::Brass, 40});
@@ -99,42 +117,39 @@ Frame AddFrame(Node& root, BuildingTypes type)
                                 kit::Strong(28), palette::Brass);
     busy.node.SetActive(false);
     window.UnderConstruction = busy;
-    if constexpr (std::is_base_of_v<UpgradableBuildingWindowBase, W> || std::is_same_v<W, BarracsWindow>) {
+    if constexpr (upgradable) {
         // The level and the kind's picture; the construction view replaces both.
         Node& head = AddWidget(panel, "Head", Place::Fill());
         window.Head = head;
-        Node& level = AddWidget(head, "LevelBadge", Place::At(Anchor::TopLeft, {24, -24}, {96, 72}));
-        kit::AddLabel(level, "Caption", Place::Row(Anchor::Top, 0, 24), "LEVEL", kit::Strong(18), palette::Faded);
+        Node& level = kit::AddSlot(head, "LevelBadge", Place::At(Anchor::TopRight, {-24, -24}, {96, 88}));
+        kit::AddLabel(level, "Caption", Place::Row(Anchor::Top, -6, 24), "LEVEL", kit::Strong(18), palette::Faded);
         window.Level =
-            kit::AddLabel(level, "Level", Place::Row(Anchor::Bottom, 0, 48), "", kit::Figures(40), palette::Paper);
+            kit::AddLabel(level, "Level", Place::Row(Anchor::Bottom, 4, 52), "", kit::Figures(44), palette::Paper);
         Node& upgradeInfo = AddWidget(panel, "UpgradeInfo", Place::Row(Anchor::Top, -560, 240, Margin));
         window.UpgradeInfo = upgradeInfo;
         kit::AddLabel(upgradeInfo, "CostCaption", Place::Row(Anchor::Top, 36, 32), "NEXT LEVEL COSTS",
                       kit::Strong(20, Align::Start), palette::Faded);
         Node& costs = AddWidget(upgradeInfo, "Costs", Place::Row(Anchor::Top, 0, 72));
-        const auto cost = [&](const char* name, float x, const std::string& caption) {
-            Node& slot = kit::AddSlot(costs, name, Place::At(Anchor::Left, {x, 0}, {200, 72}));
-            kit::AddLabel(slot, "Caption", Place::Inset(10, 0, 56, 0), caption, kit::Strong(22, Align::Start),
-                          palette::Faded);
-            return Ref<Label>(
-                kit::AddLabel(slot, "Amount", Place::Inset(90, 0, 12, 0), "", kit::Figures(32, Align::End)));
-        };
-        window.Gold = cost("Gold", 0, "GOLD");
-        window.Iron = cost("Iron", 226, "IRON");
-        window.Rebels = cost("Rebels", 452, "REBELS");
+        window.Gold = AddCostBox(costs, "Gold", Place::At(Anchor::Left, {0, 0}, {200, 72}), "coin");
+        window.Iron = AddCostBox(costs, "Iron", Place::At(Anchor::Center, {0, 0}, {200, 72}), "iron");
+        window.Rebels = AddCostBox(costs, "Rebels", Place::At(Anchor::Right, {0, 0}, {200, 72}), "rebels");
         window.Time = Text(upgradeInfo, "Time", Place::Row(Anchor::Top, -84, 40), 28);
         Node& help = AddWidget(panel, "Description", Place::Row(Anchor::Top, -560, 240, Margin)).Hidden();
         window.Description = help;
         Text(help, "Help", Place::Fill(), 28).Text = HelpFor(type);
         // On the head, not the bottom: the description view hides the bottom and must still lead back.
         Button& more = kit::AddButton(head, "Info", Place::At(Anchor::BottomRight, {-Margin, 24}, {200, 112}),
-                                      {.Caption = "INFO"});
+                                      {"INFO", "book", kit::Finish::Steel, 32});
         more.OnClick.Bind(window, [&window] { window.OnInfoButtonClick(); });
         if constexpr (std::is_base_of_v<UpgradableBuildingWindowBase, W>) {
             window.UpgradeDescription = Text(upgradeInfo, "Gain", Place::Row(Anchor::Top, -132, 100), 28);
             window.HeadNameImage = kit::AddIcon(head, IconFor(type),
-                                                Place::At(Anchor::TopRight, {-Margin, -420}, {96, 96}), palette::Brass);
+                                                Place::At(Anchor::TopRight, {-Margin, -400}, {96, 96}), palette::Brass);
         }
+    } else {
+        // The plain window has room where the others show their costs: the kind's picture stands there.
+        kit::AddIcon(panel, IconFor(type), Place::At(Anchor::Top, {0, -560}, {200, 200}),
+                     palette::Brass.WithAlpha(0.8f));
     }
     return {panel, window};
 }
@@ -142,15 +157,16 @@ Frame AddFrame(Node& root, BuildingTypes type)
 void AddConstructionPanel(Frame frame)
 {
     auto& window = static_cast<UpgradableBuildingWindowBase&>(frame.Window);
-    Node& view = AddWidget(frame.Panel, "Construction", Place::Inset(Margin, 150, Margin, 560)).Hidden();
+    // Where the costs and the buttons stood, down to the foot: the finish button takes the upgrade button's place.
+    Node& view = AddWidget(frame.Panel, "Construction", Place::Inset(Margin, 24, Margin, 512)).Hidden();
     auto& panel = view.Add<ConstructionPanel>();
     window.ConstructionInfoPanel = panel;
     kit::AddLabel(view, "Title", Place::Row(Anchor::Top, 0, 48), "UNDER CONSTRUCTION", kit::Strong(30), palette::Brass);
     // Blank until the panel opens and takes the window's picture.
-    panel.HeadNameImage = kit::AddIcon(view, "wrench", Place::At(Anchor::TopLeft, {0, -48}, {80, 80}), palette::Brass);
-    panel.TimeText = kit::AddLabel(view, "Time", Place::Row(Anchor::Top, -56, 72), "", kit::Strong(52));
+    panel.HeadNameImage = kit::AddIcon(view, "wrench", Place::At(Anchor::TopLeft, {0, -56}, {72, 72}), palette::Brass);
+    panel.TimeText = kit::AddLabel(view, "Time", Place::Row(Anchor::Top, -56, 72, 88), "", kit::Figures(56));
     panel.ProgressBar = kit::AddBar(view, "Progress", Place::Row(Anchor::Top, -140, 40));
-    panel.UpgradeDescriptionText = Text(view, "Gain", Place::Row(Anchor::Top, -196, 72), 26);
+    panel.UpgradeDescriptionText = Text(view, "Gain", Place::Row(Anchor::Top, -192, 72), 26);
     Button& finish = kit::AddButton(view, "Finish", Place::At(Anchor::Bottom, {0, 0}, {400, 112}),
                                     {"FINISH", "star", kit::Finish::Brass, 40});
     finish.node.SetActive(false);
@@ -163,7 +179,7 @@ Label& StatLine(Frame frame, const char* name)
 {
     // From the top down, so that three lines stay clear of the costs below.
     Label& line =
-        kit::AddLabel(frame.Panel, name, Place::Row(Anchor::Top, -384, 136, Margin), "", kit::Body(28), palette::Paper);
+        kit::AddLabel(frame.Panel, name, Place::Row(Anchor::Top, -384, 120, Margin), "", kit::Body(28), palette::Paper);
     line.Vertical = Align::Start;
     return line;
 }
@@ -218,7 +234,10 @@ void BuildWindow(Node& root, BuildingTypes type)
         Frame frame = AddFrame<MineBuildingInfoWindow>(root, type);
         auto& window = static_cast<MineBuildingInfoWindow&>(frame.Window);
         window.GenerationSpeed = StatLine<void>(frame, "Generation");
-        kit::AddButton(frame.Panel, "Collect", Place::At(Anchor::Bottom, {0, 260}, {400, 100}), {.Caption = "COLLECT"})
+        // Beside its figures, where the other kinds show their picture.
+        window.HeadNameImage->node.SetActive(false);
+        kit::AddButton(frame.Panel, "Collect", Place::At(Anchor::TopRight, {-Margin, -392}, {248, 104}),
+                       {"COLLECT", "coin", kit::Finish::Steel, 30})
             .OnClick.Bind(window, [&window] { window.OnUnloadClick(); });
         AddConstructionPanel(frame);
         break;
@@ -249,10 +268,13 @@ const Template& WindowFor(BuildingTypes type)
 const Template& NameBar()
 {
     static const Template bar("NameBar", [](Node& root) {
-        root.Add<RectTransform>(Place::Centered({260, 48}));
-        root.Add<Image>(palette::Ink.WithAlpha(0.7f));
+        // Sized to its name as it is placed.
+        root.Add<RectTransform>(Place::Centered({220, 40}));
+        root.Add<Image>(Picture::Load("kit/rounded"), palette::Ink.WithAlpha(0.82f), 12);
+        AddWidget(root, "Trim", Place::Row(Anchor::Bottom, 3, 3, 10))
+            .Add<Image>(Picture::Load("kit/rounded"), palette::Brass.WithAlpha(0.9f), 2);
         auto& component = root.Add<BuildingShortInfoBar>();
-        component.buildingName = kit::Edged(kit::AddLabel(root, "Name", Place::Fill(4), "", kit::Strong(24)));
+        component.buildingName = kit::AddLabel(root, "Name", Place::Fill(2), "", kit::Strong(24), palette::Paper);
     });
     return bar;
 }

@@ -1,3 +1,5 @@
+#include "base/buildings.h"
+#include "base/resources.h"
 #include "campaign/actors.h"
 #include "campaign/mission_result.h"
 #include "campaign/products.h"
@@ -7,10 +9,12 @@
 #include "campaign/treasures.h"
 #include "content/campaign/campaign.h"
 #include "content/effects/effects.h"
+#include "content/effects/sounds.h"
 #include "content/foundations/core.h"
 #include "content/kit/kit.h"
 #include "content/kit/page.h"
 #include "content/models/campaign.h"
+#include "content/models/craft.h"
 #include "content/models/enemies.h"
 #include "content/models/planes.h"
 #include "content/models/scenery.h"
@@ -21,8 +25,12 @@
 #include "engine/graphics/lighting.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/renderers.h"
+#include "engine/graphics/shape.h"
 #include "engine/graphics/text/text_mesh.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/engine_time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -31,6 +39,7 @@
 #include "foundations/pages/opening_page.h"
 #include "foundations/pool/pool_manager.h"
 #include "foundations/resources_load_manager.h"
+#include "foundations/sound/sfx_manager.h"
 #include "foundations/time_scale_manager.h"
 
 namespace larkwing::content {
@@ -77,6 +86,164 @@ struct BattleDesign {
     int Stragglers = 0;
 };
 
+// What the battle's skills and blasts sound like
+
+/// Heard once each time its node is shown, though not again within `Gap` seconds of the same sound: a flight of four
+/// help planes roars once, and a laser that finds a target again does not start over.
+class SoundOnShow final : public Component {
+public:
+    AudioClips Clips;
+    float Volume = 1;
+    float Gap = 0.25f;
+
+private:
+    void OnEnable() override { due_ = true; }
+    void Update() override
+    {
+        if (!due_ || Clips.empty())
+            return;
+        due_ = false;
+        auto& heard = PerEngine([] { return std::map<const void*, double>{}; });
+        const double now = EngineTime::Now();
+        const auto last = heard.find(Clips.front().get());
+        if (last != heard.end() && now - last->second < Gap)
+            return;
+        heard[Clips.front().get()] = now;
+        if (const Ref<SFXManager> sound = SFXManager::Instance())
+            sound->PlaySound(SFXManager::PickClip(Clips), Volume);
+    }
+
+    bool due_ = false;
+};
+
+SoundOnShow& AddSound(Node& node, std::string_view clip, float volume = 1, float gap = 0.25f)
+{
+    auto& sound = node.Add<SoundOnShow>();
+    sound.Clips = AudioClip::LoadVariants(std::string(clip));
+    sound.Volume = volume;
+    sound.Gap = gap;
+    return sound;
+}
+
+/// A blast of the battle: the raid's fire where it is shown, and its sound.
+class BlastOnShow final : public Component {
+public:
+    TemplateRef Fx;
+
+private:
+    void OnEnable() override { due_ = true; }
+    void Update() override
+    {
+        if (!due_)
+            return;
+        due_ = false;
+        if (const Ref<PoolManager> pool = PoolManager::Instance())
+            if (const Ref<Node> fire = pool->Spawn(Fx, node.Position(), node.Rotation()))
+                fire->SetPosition(node.Position());
+    }
+
+    bool due_ = false;
+};
+
+const Template& Blast(bool big)
+{
+    static const auto make = [](const char* name, bool large) {
+        return Template(name, [large](Node& root) {
+            root.Add<SpawnableObject>().DespawnAfter = 0.5f;
+            root.Add<BlastOnShow>().Fx = large ? effects::BigExplosion() : effects::Explosion();
+            AddSound(root, large ? sounds::BigExplosion : sounds::Explosion, large ? 1 : 0.8f, 0.05f);
+        });
+    };
+    static const Template small = make("BattleBlast", false);
+    static const Template large = make("BattleBigBlast", true);
+    return big ? large : small;
+}
+
+/// A bomb of the bombers' run: it falls from above the field onto the point where it bursts, whistling.
+class FallingBomb final : public Component {
+public:
+    Ref<Node> Body;
+    float Drop = 36;
+
+private:
+    void OnEnable() override { fallen_ = 0; }
+    void Update() override
+    {
+        const Ref<SwipeBombController> bomb = node.Get<SwipeBombController>();
+        if (!Body || !bomb)
+            return;
+        fallen_ += GameDelta();
+        const float left = 1 - std::min(1.0f, fallen_ / std::max(0.05f, bomb->ExplosionDelay));
+        Body->SetActive(left > 0);
+        Body->SetLocalPosition({0, Drop * left * left, 0});
+    }
+
+    float fallen_ = 0;
+};
+
+/// The EMP's sphere swells out from the plane to its reach and thins as it goes.
+class BurstSwell final : public Component {
+public:
+    float Reach = 30;
+    float Swell = 0.35f;
+
+private:
+    void OnEnable() override
+    {
+        grown_ = 0;
+        node.SetLocalScale(Vec3(Reach * 0.1f));
+    }
+    void Update() override
+    {
+        grown_ += EngineTime::Delta();
+        const float f = std::min(1.0f, grown_ / Swell);
+        node.SetLocalScale(Vec3(Reach * (0.1f + 0.9f * (1 - (1 - f) * (1 - f)))));
+        if (const Ref<MeshRenderer> renderer = node.Get<MeshRenderer>())
+            renderer->OwnMaterial()->Tint.a = 0.5f * (1 - std::min(1.0f, grown_ / (Swell * 2.5f)));
+    }
+
+    float grown_ = 0;
+};
+
+/// A strafe banks the plane into its slide and is heard as the air it pushes aside. An evade flies the model itself, so
+/// the bank gives way to it.
+class StrafeBank final : public Component {
+public:
+    Ref<Node> Model;
+    AudioClips Clips;
+
+private:
+    void LateUpdate() override
+    {
+        if (!evade_)
+            evade_ = Scenes::Find<EvadeController>();
+        const float x = node.LocalPosition().x;
+        const float dt = EngineTime::Delta();
+        if (!Model || dt <= 0 || (evade_ && evade_->makingEvade)) {
+            lastX_ = x;
+            roll_ = 0;
+            sliding_ = false;
+            return;
+        }
+        const float speed = (x - lastX_) / dt;
+        lastX_ = x;
+        roll_ += (std::clamp(-speed * 0.45f, -35.0f, 35.0f) - roll_) * std::min(1.0f, dt * 8);
+        Model->SetLocalEulerAngles({0, 0, roll_});
+        if (std::abs(speed) > 20 && !sliding_) {
+            sliding_ = true;
+            if (const Ref<SFXManager> sound = SFXManager::Instance(); sound && !Clips.empty())
+                sound->PlaySound(SFXManager::PickClip(Clips), 0.5f);
+        }
+        if (std::abs(speed) < 2)
+            sliding_ = false;
+    }
+
+    Ref<EvadeController> evade_;
+    float lastX_ = 0;
+    float roll_ = 0;
+    bool sliding_ = false;
+};
+
 // Enemy templates
 
 /// What flashes on a hit and pales under the burst: all of an enemy's look but its shield plates, which flash alone.
@@ -116,7 +283,7 @@ void Flyer(Node& root, models::EnemyLook look, float hp, float treasure, float r
     enemy.HP = enemy.curHp = hp;
     enemy.TreasureChance = treasure;
     enemy.TouchDamage = ram;
-    enemy.DeathFX = effects::Explosion();
+    enemy.DeathFX = Blast(false);
     root.Add<SphereCollider>(std::max(look.Extent.x, 3.0f));
     for (const Ref<Node>& muzzle : look.Muzzles)
         if (Ref<WeaponModule> gun = ArmAt(*muzzle).GetInChildren<WeaponModule>()) {
@@ -192,7 +359,7 @@ void Grounded(Node& root, float hp, Vec3 muzzle)
     enemy.Landed = true;
     enemy.HP = enemy.curHp = hp;
     enemy.TreasureChance = 0.5f;
-    enemy.DeathFX = effects::BigExplosion();
+    enemy.DeathFX = Blast(true);
     // Tall enough to meet the rounds at the flight level.
     root.Add<BoxCollider>(Vec3(7, 40, 7), Vec3(0, 18, 0));
     if (Ref<WeaponModule> gun = ArmAt(root.AddChild("Muzzle").At(muzzle)).GetInChildren<WeaponModule>()) {
@@ -223,7 +390,7 @@ const Template& ShieldedGunboat()
                                    shield.Type = ShieldType::DamageBlocker;
                                    shield.MaxHP = shield.curHP = 30;
                                    shield.EController = root.Get<SwipeEnemyController>();
-                                   shield.ExplosionTemplate = effects::Explosion();
+                                   shield.ExplosionTemplate = Blast(false);
                                    shield.Rends.push_back(&plate.Add<MeshRenderer>(models::ShieldPlate()));
                                    plate.Add<BoxCollider>(Vec3(8, 5, 1));
                                }));
@@ -250,7 +417,8 @@ const Template& HelpPlane()
         root.Layer = layer::Player;
         models::Kestrel().Instantiate(root).SetLocalScale(Vec3(0.8f));
         auto& help = root.Add<SwipeHelpController>();
-        help.DeathFX = effects::Explosion();
+        help.DeathFX = Blast(false);
+        AddSound(root, "sounds/flyby", 0.9f, 1.0f);
         root.Add<SphereCollider>(3.0f);
         if (Ref<WeaponModule> gun =
                 weapons::LightGun().Instantiate(root.AddChild("Gun").At({0, 0, 3})).GetInChildren<WeaponModule>()) {
@@ -280,7 +448,9 @@ const Template& BomberShadow()
     static const Template made("BomberShadow", [](Node& root) {
         auto& fade = root.Add<SpawnableObject>();
         fade.DespawnAfter = 12;
-        models::AddBomber(root);
+        // The player's side: the heavy twin-boom fighter, larger, in its olive and cream.
+        models::Condor().Instantiate(root).SetLocalScale(Vec3(1.5f));
+        AddSound(root, "sounds/flyby", 1, 0.5f);
     });
     return made;
 }
@@ -294,7 +464,15 @@ const Template& AirBomb()
         bomb.ExplosionDamage = 20;
         bomb.ExplosionDelay = 0.6f;
         bomb.Layers = LayerMask::Of({layer::Aircraft, layer::Target});
-        root.Add<MeshRenderer>(models::TreasureChest()).SetEnabled(false);
+        bomb.ExplosionFx = Blast(false);
+        static const MeshPtr body = (Shape::Sphere(0.7f, 10).Scaled({1, 1.9f, 1}).Painted(models::craft::Gunmetal) +
+                                     Shape::Box({1.6f, 0.7f, 0.08f}).Moved({0, 1.3f, 0}).Painted(palette::Olive) +
+                                     Shape::Box({0.08f, 0.7f, 1.6f}).Moved({0, 1.3f, 0}).Painted(palette::Olive))
+                                        .Build();
+        Node& shown = root.AddChild("Body");
+        shown.Add<MeshRenderer>(body);
+        root.Add<FallingBomb>().Body = shown;
+        AddSound(root, sounds::BombDrop, 0.7f, 0.2f);
     });
     return made;
 }
@@ -308,7 +486,8 @@ void AddPoolRows(PoolManager& pool)
     pool.Register({Treasure(), 6, "", -1, false, true});
     pool.Register({BomberShadow(), 2, "", -1, false, true});
     pool.Register({AirBomb(), 6, "", -1, false, true});
-    for (const Template* fx : {&effects::Explosion(), &effects::BigExplosion(), &effects::PickupFlash(palette::Brass)})
+    for (const Template* fx : {&effects::Explosion(), &effects::BigExplosion(), &effects::PickupFlash(palette::Brass),
+                               &Blast(false), &Blast(true)})
         if (!pool.Lists(*fx))
             pool.Register({*fx, 6, "", -1, false, true});
 }
@@ -402,31 +581,113 @@ LineRenderer& AddLine(Node& parent, const char* name, Color color, float width)
 struct ChoiceButtons {
     Ref<Node> Group;
     Ref<Node> Cancel;
+    /// Each choice with its emblem and caption.
+    struct Choice {
+        Ref<Node> Pad;
+        const char* Icon;
+        const char* Caption;
+        kit::Finish Metal;
+    };
+    std::vector<Choice> Choices;
 };
 
+/// The choice after an evade is three pads in the field, in a column beside the plane, which a pointer ray must meet;
+/// the player sees kit buttons over them.
 ChoiceButtons AddChoiceButtons(Node& cage, bool single)
 {
     Node& anchor = cage.AddChild("ChoiceAnchor").At({0, FlightY + 2, PlaneLocalZ + 18}).Scaled(4);
     Node& group = anchor.AddChild("SkillButtons").Hidden();
-    const auto button = [&group, single](const char* name, Vec3 at, Color color, EvadeSkillType type) -> Node& {
-        Node& made = group.AddChild(name).At(at);
-        made.Layer = ChoiceLayer;
-        made.Add<SphereCollider>(0.9f);
+    ChoiceButtons made{group, {}, {}};
+    const auto button = [&](const char* name, float z, EvadeSkillType type, const char* icon, kit::Finish metal) {
+        Node& pad = group.AddChild(name).At({0, 0, z});
+        pad.Layer = ChoiceLayer;
+        // Each as deep as the column's step, so that the pads tile it and the buttons over them are covered.
+        pad.Add<BoxCollider>(Vec3(4.5f, 0.5f, 3));
         if (single)
-            made.Add<SwipeSkillButton>().CurrentSkill = static_cast<SkillType>(type);
+            pad.Add<SwipeSkillButton>().CurrentSkill = static_cast<SkillType>(type);
         else
-            made.Add<EvadeButtonData>().currentSkill = type;
-        static const MeshPtr orb = Shape::Sphere(0.8f, 12).Build();
-        auto& renderer = made.Add<MeshRenderer>(orb, GlowMaterial(color));
-        renderer.CastsShadow = false;
-        made.AddChild("Label").At({0, 1.3f, 0}).Turned({90, 0, 0}).Add<TextMesh>(name, kit::Strong(0.9f)).Tint =
-            Colors::White;
-        return made;
+            pad.Add<EvadeButtonData>().currentSkill = type;
+        made.Choices.push_back({pad, icon, name, metal});
+        return Ref<Node>(pad);
     };
-    button("EMP", {0, 0, 1.2f}, Color(0.4f, 0.7f, 1), EvadeSkillType::EMP);
-    button("LASER", {0, 0, -1.2f}, Color(1, 0.35f, 0.3f), EvadeSkillType::Laser);
-    Node& cancel = button("CANCEL", {2, 0, 0}, Color(0.8f, 0.8f, 0.8f), EvadeSkillType::None);
-    return {group, cancel};
+    button("EMP", 3, EvadeSkillType::EMP, "power", kit::Finish::Brass);
+    button("LASER", 0, EvadeSkillType::Laser, "laser", kit::Finish::Brass);
+    made.Cancel = button("CANCEL", -3, EvadeSkillType::None, "back", kit::Finish::Steel);
+    return made;
+}
+
+/// Keeps each kit button of the choice over its pad, and gives it a kit button's feel: it sinks and clicks under the
+/// finger. The buttons catch no press themselves, so the press goes on to the field's ray, which takes the choice.
+class ChoiceFaces final : public Component {
+public:
+    struct Face {
+        Ref<Node> Pad;
+        Ref<Node> Button;
+        Ref<RectTransform> Top;
+        Vec2 Rest;
+    };
+    Ref<Node> Group;
+    Ref<Node> Column;
+    std::vector<Face> Faces;
+
+private:
+    void LateUpdate() override
+    {
+        const bool shown = Group && Group->IsActive();
+        if (Column && Column->IsActiveSelf() != shown)
+            Column->SetActive(shown);
+        const Ref<Camera> camera = Camera::Main();
+        if (!shown || !camera) {
+            pressed_ = nullptr;
+            return;
+        }
+        const Vec2 pointer = Input::PointerPosition();
+        const bool down = Input::Pressed(MouseButton::Left);
+        if (!Input::Held(MouseButton::Left))
+            pressed_ = nullptr;
+        // One column on the screen: the pads' perspective would stagger it.
+        float x = 0;
+        for (const Face& face : Faces)
+            if (face.Pad)
+                x += camera->WorldToScreenPoint(face.Pad->Position()).x / static_cast<float>(Faces.size());
+        for (Face& face : Faces) {
+            if (!face.Pad || !face.Button)
+                continue;
+            const Vec3 screen = camera->WorldToScreenPoint(face.Pad->Position());
+            face.Button->SetPosition(Vec3(x, screen.y, 0));
+            const bool under = face.Button->Get<RectTransform>()->ScreenRect().Contains(pointer);
+            if (down && under) {
+                pressed_ = face.Button;
+                if (const Ref<SFXManager> sound = SFXManager::Instance())
+                    sound->PlaySound(clicks_);
+            }
+            if (face.Top)
+                face.Top->SetAnchoredPosition(pressed_ == face.Button ? face.Rest - Vec2(0, 8) : face.Rest);
+        }
+    }
+
+    Ref<Node> pressed_;
+    AudioClips clicks_ = AudioClip::LoadVariants("sounds/click");
+};
+
+void AddChoiceFaces(Node& canvas, const ChoiceButtons& choices)
+{
+    Node& column = canvas.AddChild("Choices").With<RectTransform>(Place::Fill());
+    auto& faces = canvas.Add<ChoiceFaces>();
+    faces.Group = choices.Group;
+    faces.Column = column;
+    for (const ChoiceButtons::Choice& choice : choices.Choices) {
+        // Centred on the point it is moved to.
+        Button& button = kit::AddButton(column, choice.Caption,
+                                        Place::At(Anchor::BottomLeft, {}, {208, 88}).PivotedAt(Anchor::Center),
+                                        {choice.Caption, choice.Icon, choice.Metal, 30});
+        for (const Ref<Image>& image : button.node.GetAllInChildren<Image>(Inactive::Include))
+            image->RaycastTarget = false;
+        const Ref<Node> top = button.node.Find("Face");
+        const Ref<RectTransform> rect = top ? top->Get<RectTransform>() : nullptr;
+        faces.Faces.push_back({choice.Pad, button.node, rect, rect ? rect->AnchoredPosition() : Vec2()});
+    }
+    column.SetActive(false);
 }
 
 // The HUD
@@ -434,9 +695,15 @@ ChoiceButtons AddChoiceButtons(Node& cage, bool single)
 struct Hud {
     Ref<SwipeUIController> Ui;
     Ref<Node> Windows;
+    Ref<Node> Canvas;
+    /// What gives way to the slot machine.
+    std::vector<Ref<Node>> Parts;
 };
 
-void AddProduct(Node& bar, SwipeUIController& ui, RaidProductType type, const char* icon, const char* caption, float x)
+/// A slot of the products' row. The laser and the EMP cost nothing and never run out, so they show no count, only
+/// their mark of being ready.
+void AddProduct(Node& bar, SwipeUIController& ui, RaidProductType type, const char* icon, const char* caption, float x,
+                bool counted)
 {
     Node& slot = kit::AddSlot(bar, caption, Place::At(Anchor::Left, {x, 0}, {176, 88}));
     HudSkillModelUI entry;
@@ -444,9 +711,14 @@ void AddProduct(Node& bar, SwipeUIController& ui, RaidProductType type, const ch
     Image& fill = kit::AddBar(slot, "Fill", Place::At(Anchor::Bottom, {0, 8}, {160, 12}), palette::Brass);
     entry.ProductIcon = fill;
     kit::AddIcon(slot, icon, Place::At(Anchor::Left, {10, 6}, {44, 44}));
-    kit::AddLabel(slot, "Caption", Place::Inset(58, 40, 8, 6), caption, kit::Strong(22, Align::Start));
-    entry.Amount = kit::AddLabel(slot, "Amount", Place::Inset(58, 12, 8, 36), "0", kit::Figures(30, Align::Start));
-    Node& ready = kit::AddBadge(slot, "Ready", Place::At(Anchor::TopRight, {-4, -4}, {28, 28}), "", palette::Brass);
+    if (counted) {
+        kit::AddLabel(slot, "Caption", Place::Inset(58, 40, 8, 6), caption, kit::Strong(22, Align::Start));
+        entry.Amount = kit::AddLabel(slot, "Amount", Place::Inset(58, 12, 8, 36), "0", kit::Figures(30, Align::Start));
+    } else {
+        kit::AddLabel(slot, "Caption", Place::Inset(58, 20, 8, 14), caption, kit::Strong(24, Align::Start));
+    }
+    // On the corner, clear of the caption.
+    Node& ready = kit::AddBadge(slot, "Ready", Place::At(Anchor::TopRight, {10, 10}, {26, 26}), "", palette::Brass);
     entry.CanUseIcon = ready;
     ui.Skills.push_back(entry);
 }
@@ -506,23 +778,63 @@ Node& WinWindow(Node& parent)
     return window;
 }
 
-/// The controls' line goes once the battle is over.
-class HintWhilePlaying final : public Component {
+/// The key to the controls stands while a battle opens, fades, and comes back with a restart; never once it is over.
+class KeyWhileOpening final : public Component {
 public:
-    Ref<Node> Hint;
+    Ref<Node> Key;
+    static constexpr float Shown = 7;
+    static constexpr float Fade = 0.6f;
 
 private:
     void Update() override
     {
-        if (Hint)
-            Hint->SetActive(GameScale() > 0);
+        if (!Key)
+            return;
+        const Ref<SwipePlayerController> player = SwipePlayerController::Instance();
+        const bool fresh = player && player->curHp >= player->HpCount && !player->IsDead();
+        // A restart fills the hull again: the key shows once more.
+        if (fresh && !wasFresh_ && GameScale() > 0)
+            flown_ = 0;
+        wasFresh_ = fresh;
+        if (GameScale() > 0)
+            flown_ += GameDelta();
+        const float alpha = GameScale() > 0 ? std::clamp((Shown - flown_) / Fade, 0.0f, 1.0f) : 0.0f;
+        if (Key->IsActiveSelf() != (alpha > 0))
+            Key->SetActive(alpha > 0);
+        Key->GetOrAdd<CanvasGroup>().Alpha = alpha;
     }
+
+    float flown_ = 0;
+    bool wasFresh_ = true;
 };
+
+struct KeyLine {
+    const char* Icon;
+    const char* Text;
+};
+
+/// One control a line, each with its emblem, on a card low on the screen. It catches no press: the field is beneath.
+Node& AddControlsKey(Node& canvas, std::span<const KeyLine> lines)
+{
+    constexpr float Row = 48;
+    const float height = Row * static_cast<float>(lines.size()) + 32;
+    Node& key = kit::AddPanel(canvas, "ControlsKey", Place::At(Anchor::Bottom, {0, kit::Margin}, {736, height}));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const float top = -16 - Row * static_cast<float>(i);
+        kit::AddIcon(key, lines[i].Icon, Place::At(Anchor::TopLeft, {32, top - 4}, {40, 40}), palette::Brass);
+        kit::AddLabel(key, "Line", Place::At(Anchor::TopLeft, {88, top}, {616, Row}), lines[i].Text,
+                      kit::Body(24, Align::Start));
+    }
+    for (const Ref<Image>& image : key.GetAllInChildren<Image>(Inactive::Include))
+        image->RaycastTarget = false;
+    return key;
+}
 
 Hud AddHud(Node& scene, SwipeGameManager& manager, Controls controls)
 {
     Node& canvas = scene.AddChild("BattleHud").With<Canvas>(50);
     Hud hud;
+    hud.Canvas = canvas;
     auto& ui = canvas.Add<SwipeUIController>();
     hud.Ui = ui;
     Node& top = canvas.AddChild("Top").With<RectTransform>(Place::Row(Anchor::Top, -kit::Margin - 44, 88, kit::Margin));
@@ -532,22 +844,28 @@ Hud AddHud(Node& scene, SwipeGameManager& manager, Controls controls)
     kit::AddButton(top, "Exit", Place::At(Anchor::Right, {-60, 0}, {120, 88}), {"", "pause"})
         .OnClick.Bind(manager, [&manager] { manager.ExitPressed(); });
 
+    Ref<Node> products;
     if (controls == Controls::Skills) {
         Node& bar = canvas.AddChild("Products")
                         .With<RectTransform>(Place::Row(Anchor::Top, -kit::Margin - 150, 88, kit::Margin));
-        AddProduct(bar, ui, RaidProductType::AirSupport, "arrow", "Fighters", 0);
-        AddProduct(bar, ui, RaidProductType::ArtillerySupport, "bomb", "Bombers", 184);
-        AddProduct(bar, ui, RaidProductType::Laser, "rocket", "Laser", 368);
-        AddProduct(bar, ui, RaidProductType::EMP, "power", "EMP", 552);
+        products = bar;
+        AddProduct(bar, ui, RaidProductType::AirSupport, "plane", "Fighters", 0, true);
+        AddProduct(bar, ui, RaidProductType::ArtillerySupport, "bomb", "Bombers", 184, true);
+        AddProduct(bar, ui, RaidProductType::Laser, "laser", "Laser", 368, false);
+        AddProduct(bar, ui, RaidProductType::EMP, "power", "EMP", 552, false);
     }
-    const char* hint = controls == Controls::Skills
-                           ? "Tap: bombers strike there  Swipe: fighters sweep in  Drag from the bottom: strafe  "
-                             "Press the plane: evade, then EMP or laser"
-                           : "Tap: air strike  Swipe: fighters sweep in  Press the plane and drag: evade, "
-                             "then EMP or laser";
-    Label& shown = kit::Edged(kit::AddLabel(canvas, "Hint", Place::Row(Anchor::Bottom, 150, 96, kit::Margin), hint,
-                                            kit::Body(24, Align::Center)));
-    canvas.Add<HintWhilePlaying>().Hint = shown.node;
+    static constexpr KeyLine skills[] = {{"tap", "Tap: bombers strike there"},
+                                         {"swipe", "Swipe: fighters sweep in"},
+                                         {"strafe", "Drag along the bottom: strafe"},
+                                         {"plane", "Press the plane: evade, then EMP or laser"}};
+    static constexpr KeyLine single[] = {{"tap", "Tap: an air strike there"},
+                                         {"swipe", "Swipe: fighters sweep in"},
+                                         {"plane", "Press the plane and drag: evade, then EMP or laser"}};
+    Node& key = controls == Controls::Skills ? AddControlsKey(canvas, skills) : AddControlsKey(canvas, single);
+    canvas.Add<KeyWhileOpening>().Key = key;
+    hud.Parts = {top, key};
+    if (products)
+        hud.Parts.push_back(products);
     Node& windows = canvas.AddChild("Windows").With<RectTransform>(Place::Fill());
     windows.Add<MissionResultWindowBuilder>()._winWindowTemplate = [](Node& parent) -> Node& {
         return WinWindow(parent);
@@ -558,10 +876,17 @@ Hud AddHud(Node& scene, SwipeGameManager& manager, Controls controls)
 
 // The slot machine
 
-/// Brings the machine in front of the camera whenever it is shown.
+/// What the machine spans in its cabinet's frame, the lever's swing included: it is fitted to the screen by this.
+constexpr Rect SlotBounds{{-7.0f, -6.9f}, {13.4f, 7.7f}};
+/// The share of the screen's height left to the machine; the payout board keeps the bottom.
+constexpr float SlotHeightShare = 0.66f;
+
+/// Brings the machine before the camera whenever it is shown, near enough to fill the screen's width and height as far
+/// as they allow and a little above the middle, with a shade behind it over the battle it stops.
 class SlotStage final : public Component {
 public:
     Ref<Node> Cabinet;
+    Ref<Node> Shade;
 
 private:
     void OnEnable() override
@@ -570,9 +895,19 @@ private:
         if (!camera || !Cabinet)
             return;
         const Node& eye = camera->node;
-        const Vec3 at = eye.Position() + eye.Forward() * 46.0f;
-        Cabinet->SetPosition(at);
-        Cabinet->SetRotation(LookRotation(at - eye.Position(), eye.Up()));
+        const float tangent = std::tan(Radians(camera->FieldOfView * 0.5f));
+        const float aspect = static_cast<float>(Screen::Width()) / std::max(1.0f, static_cast<float>(Screen::Height()));
+        const float distance = std::max(SlotBounds.Size().x * 1.14f / (2 * tangent * aspect),
+                                        SlotBounds.Size().y / (SlotHeightShare * 2 * tangent));
+        const Quat facing = LookRotation(eye.Forward(), eye.Up());
+        const float lift = 2 * tangent * distance * 0.07f;
+        const Vec3 centre = eye.Position() + eye.Forward() * distance + eye.Up() * lift;
+        Cabinet->SetRotation(facing);
+        Cabinet->SetPosition(centre - facing * Vec3(SlotBounds.Center(), 0));
+        if (Shade) {
+            Shade->SetRotation(facing);
+            Shade->SetPosition(eye.Position() + eye.Forward() * (distance + 8));
+        }
     }
 };
 
@@ -584,27 +919,44 @@ TextMesh& AddText(Node& parent, const char* name, Vec3 at, const std::string& te
     return mesh;
 }
 
-void AddSlotMachine(Node& scene, RaidStuffManager& stuff)
+MaterialPtr ShadeMaterial()
+{
+    return PerEngine([] {
+        auto material = std::make_shared<Material>();
+        material->Blending = Blend::Alpha;
+        material->Tint = palette::Ink.WithAlpha(0.62f);
+        return material;
+    });
+}
+
+Node& AddSlotMachine(Node& scene, RaidStuffManager& stuff)
 {
     Node& machine = scene.AddChild("SlotMachine");
     auto& controller = machine.Add<SlotMachineController>();
     stuff.SlotMachineObject = machine;
     stuff.SWC = controller;
     Node& cabinet = machine.AddChild("Cabinet");
-    machine.Add<SlotStage>().Cabinet = cabinet;
+    auto& stage = machine.Add<SlotStage>();
+    stage.Cabinet = cabinet;
+    Node& shade = machine.AddChild("Shade");
+    static const MeshPtr sheet = Shape::Box({400, 400, 0.1f}).Painted(Colors::White).Glowing().Build();
+    shade.Add<MeshRenderer>(sheet, ShadeMaterial()).CastsShadow = false;
+    stage.Shade = shade;
     // The cabinet's +z looks away from the camera, so its back, where the text reads, faces the player.
     Node& body = cabinet.AddChild("Body");
     // It stands in the air before the camera; a shadow on the sea would only puzzle.
     body.Add<MeshRenderer>(models::SlotCabinet()).CastsShadow = false;
     body.SetLocalPosition({0, -5, 0});
 
-    constexpr int Stops = 15;
+    // Few stops on wide drums, so that the symbol in the row that pays reads at a glance.
+    constexpr int Stops = 9;
     controller.AnglePerItem = 360.0f / Stops;
     static const MeshPtr barrelMesh = models::SlotBarrel(Stops, -360.0f / Stops);
     for (int i = 0; i < 3; ++i) {
-        Node& holder = cabinet.AddChild("Barrel" + std::to_string(i + 1)).At({(i - 1) * 3.5f, 0, -2.6f});
-        // The barrel's own up axis lies across the cabinet, so it rolls like a reel.
-        Node& barrel = holder.AddChild("Reel").Turned({0, 0, 90});
+        Node& holder = cabinet.AddChild("Barrel" + std::to_string(i + 1)).At({(i - 1) * 3.7f, 0, -1.0f});
+        // The axle lies across the cabinet, so the barrel rolls like a reel; the barrel's own rotation is its turn
+        // about its up axis alone, which is what the machine reads its stop from.
+        Node& barrel = holder.AddChild("Axle").Turned({0, 0, 90}).AddChild("Reel");
         Node& shown = barrel.AddChild("Drum").Turned({0, 180, 0});
         shown.Add<MeshRenderer>(barrelMesh).CastsShadow = false;
         controller.SlotBarrel.emplace_back(barrel);
@@ -621,30 +973,171 @@ void AddSlotMachine(Node& scene, RaidStuffManager& stuff)
     controller.IronCount = {0, 30, 90, 240};
     controller.RebelCount = {0, 2, 6, 15};
     controller.TimePerPoints = {0.4f, 0.4f, 0.5f};
-    controller.SizeLabels = {0.8f, 1.0f, 1.3f};
+    // The counters stay legible from the pull on, and grow with each symbol they count.
+    controller.MinSize = 0.75f;
+    controller.SizeLabels = {0.9f, 1.05f, 1.25f};
 
-    Node& socket = cabinet.AddChild("HandleSocket").At({7.2f, 1, 0});
+    // The lever stands out of the cabinet's side and swings down across its face, from 30 degrees above level to 30
+    // below, so that its knob goes down with the finger that pulls it.
+    const Vec3 pivot(7.4f, 0.5f, 0);
+    Node& socket = cabinet.AddChild("HandleSocket").At(pivot).Turned({0, 0, -60});
     Node& handle = socket.AddChild("Handle").Turned({0, 90, 90});
     handle.Tag = "SlotHand";
     handle.Add<MeshRenderer>(models::SlotHandle()).CastsShadow = false;
-    handle.Add<BoxCollider>(Vec3(7, 2.2f, 2.2f), Vec3(3, 0, 0));
+    handle.Add<BoxCollider>(Vec3(7, 2.6f, 2.6f), Vec3(3.4f, 0, 0));
     controller.HandRoller = handle;
     controller.BaseSocket = socket.AddChild("Rest").Turned({0, 90, 90});
     controller.EndSocket = socket.AddChild("End").Turned({60, 90, 90});
+    // The knob's track behind it: steel where a pull is too short to spin, brass from where it spins.
+    static const MeshPtr short_ = Shape::Box({0.34f, 0.62f, 0.2f}).Painted(Color::Hex(0x55626E)).Build();
+    static const MeshPtr spins = Shape::Box({0.34f, 0.62f, 0.2f}).Painted(palette::Brass).Glowing().Build();
+    const float minimum = controller.MaxAngle * controller.MinFillerToRoll;
+    for (float a = 0; a <= controller.MaxAngle + 0.1f; a += 5) {
+        const float toward = Radians(30 - a);
+        const Vec3 at = pivot + Vec3(std::cos(toward), std::sin(toward), 0) * 5.6f + Vec3(0, 0, 1.1f);
+        Node& mark = cabinet.AddChild("Track").At(at).Turned({0, 0, 30 - a});
+        mark.Add<MeshRenderer>(a >= minimum ? spins : short_).CastsShadow = false;
+        if (std::abs(a - minimum) < 0.1f)
+            mark.SetLocalScale({2.6f, 1.3f, 1});
+    }
 
     // Two pointers at the row that pays.
     static const MeshPtr pointer = Shape::Cone(0.55f, 0.0f, 1.1f, 3).Painted(palette::Brass).Glowing().Build();
-    cabinet.AddChild("PointerLeft").At({-5.6f, 0, -2.6f}).Turned({0, 0, -90}).With<MeshRenderer>(pointer);
-    cabinet.AddChild("PointerRight").At({5.6f, 0, -2.6f}).Turned({0, 0, 90}).With<MeshRenderer>(pointer);
-    Node& face = cabinet.AddChild("Face").Turned({0, 0, 0});
-    controller.tMesh = AddText(face, "Spins", {0, 5.6f, -0.5f}, "0", 1.6f, palette::Brass);
-    AddText(face, "PullHint", {0, -6.4f, -2.2f}, "Pull the handle down", 0.9f, palette::Paper);
-    controller.GoldText = AddText(face, "Gold", {-3.5f, -2.8f, -2.2f}, "0", 1.2f, palette::Brass);
-    controller.IronText = AddText(face, "Iron", {0, -2.8f, -2.2f}, "0", 1.2f, Color::Hex(0xC9CED4));
-    controller.RebelsText = AddText(face, "Rebels", {3.5f, -2.8f, -2.2f}, "0", 1.2f, Color::Hex(0x7BC47F));
-    AddText(face, "GoldCaption", {-3.5f, -3.8f, -2.2f}, "GOLD", 0.55f, palette::Brass);
-    AddText(face, "IronCaption", {0, -3.8f, -2.2f}, "IRON", 0.55f, Color::Hex(0xC9CED4));
-    AddText(face, "RebelsCaption", {3.5f, -3.8f, -2.2f}, "REBELS", 0.55f, Color::Hex(0x7BC47F));
+    cabinet.AddChild("PointerLeft").At({-5.7f, 0, -2.5f}).Turned({0, 0, -90}).With<MeshRenderer>(pointer);
+    cabinet.AddChild("PointerRight").At({5.7f, 0, -2.5f}).Turned({0, 0, 90}).With<MeshRenderer>(pointer);
+    Node& face = cabinet.AddChild("Face");
+    // The sign on top: a chest for each spin left.
+    face.AddChild("Chest")
+        .At({-1.9f, 5.85f, -1.6f})
+        .Turned({10, 180, 0})
+        .Scaled(0.62f)
+        .With<MeshRenderer>(models::TreasureChest());
+    controller.tMesh = AddText(face, "Spins", {0.9f, 6.4f, -1.5f}, "0", 1.5f, palette::Brass);
+    AddText(face, "PullHint", {3.1f, -6.2f, -2.2f}, "Pull the handle down", 1.0f, palette::Paper);
+    struct Counter {
+        const char* Name;
+        int Symbol;
+        Color Tint;
+        Ref<TextMesh>* Label;
+    };
+    const Counter counters[] = {{"Gold", 0, palette::Brass, &controller.GoldText},
+                                {"Iron", 1, Color::Hex(0xC9D2DB), &controller.IronText},
+                                {"Rebels", 2, Color::Hex(0xF08A7A), &controller.RebelsText}};
+    for (int i = 0; i < 3; ++i) {
+        const float x = static_cast<float>(i - 1) * 4.1f;
+        face.AddChild(std::string(counters[i].Name) + "Symbol")
+            .At({x - 1.05f, -3.85f, -2.3f})
+            .Turned({0, 180, 0})
+            .Scaled(0.8f)
+            .Add<MeshRenderer>(models::SlotSymbol(counters[i].Symbol))
+            .CastsShadow = false;
+        TextMesh& label = AddText(face, counters[i].Name, {x + 0.75f, -3.85f, -2.3f}, "0", 1.3f, counters[i].Tint);
+        label.node.SetLocalScale(Vec3(controller.MinSize));
+        *counters[i].Label = label;
+    }
+    return machine;
+}
+
+/// While the slot machine stands over the battle, the battle's HUD gives way to a board of the base's stocks, which
+/// count up as each spin is paid into them, a gain beside each.
+class SlotFront final : public Component {
+public:
+    Ref<Node> Machine;
+    std::vector<Ref<Node>> BattleParts;
+    Ref<Node> Board;
+    std::array<Ref<Label>, 3> Stocks;
+    std::array<Ref<Node>, 3> Gains;
+    static constexpr float CountTime = 0.6f;
+    static constexpr float GainTime = 1.8f;
+
+private:
+    void Update() override
+    {
+        const bool shown = Machine && Machine->IsActiveSelf();
+        for (const Ref<Node>& part : BattleParts)
+            if (part && part->IsActiveSelf() == shown)
+                part->SetActive(!shown);
+        if (Board && Board->IsActiveSelf() != shown)
+            Board->SetActive(shown);
+        const ResourcesController* resources = FarmFacade::ResourcesController();
+        if (!shown || !resources) {
+            started_ = false;
+            return;
+        }
+        const std::map<Resources, int> amounts = resources->GetAmount();
+        const float dt = EngineTime::Delta();
+        for (int i = 0; i < 3; ++i) {
+            const int now = amounts.contains(Resources(i)) ? amounts.at(Resources(i)) : 0;
+            Kind& kind = kinds_[static_cast<size_t>(i)];
+            if (!started_)
+                kind = {now, -1, static_cast<float>(now), static_cast<float>(now), 0};
+            if (now != kind.Target) {
+                if (now > kind.Target) {
+                    kind.Gain = GainTime;
+                    if (Gains[i])
+                        if (const Ref<Label> text = Gains[i]->GetInChildren<Label>())
+                            text->Text = "+" + std::to_string(now - kind.Target);
+                    if (const Ref<SFXManager> sound = SFXManager::Instance())
+                        sound->PlaySound(coin_, 1);
+                }
+                kind.From = kind.Shown;
+                kind.Target = now;
+            }
+            const float step = std::abs(static_cast<float>(kind.Target) - kind.From) * dt / CountTime;
+            kind.Shown = kind.Shown < static_cast<float>(kind.Target)
+                             ? std::min(kind.Shown + step, static_cast<float>(kind.Target))
+                             : std::max(kind.Shown - step, static_cast<float>(kind.Target));
+            const int figure = ToInt(kind.Shown);
+            if (Stocks[i] && figure != kind.Written) {
+                Stocks[i]->Text = std::to_string(figure);
+                kind.Written = figure;
+            }
+            kind.Gain = std::max(0.0f, kind.Gain - dt);
+            if (Gains[i] && Gains[i]->IsActiveSelf() != (kind.Gain > 0))
+                Gains[i]->SetActive(kind.Gain > 0);
+        }
+        started_ = true;
+    }
+
+    struct Kind {
+        int Target = 0;
+        int Written = -1;
+        float From = 0;
+        float Shown = 0;
+        float Gain = 0;
+    };
+    std::array<Kind, 3> kinds_{};
+    bool started_ = false;
+    AudioClipPtr coin_ = AudioClip::Load("sounds/coin");
+};
+
+void AddSlotFront(Hud& hud, Node& machine)
+{
+    Node& board =
+        kit::AddPanel(*hud.Canvas, "PayoutBoard", Place::At(Anchor::Bottom, {0, kit::Margin + 16}, {736, 216}));
+    kit::AddLabel(board, "Title", Place::At(Anchor::Top, {0, -16}, {672, 40}), "Paid into the base", kit::Heading(28),
+                  palette::Faded);
+    auto& front = hud.Canvas->Add<SlotFront>();
+    front.Machine = machine;
+    front.BattleParts = hud.Parts;
+    front.Board = board;
+    static constexpr const char* Icons[3] = {"coin", "ingot", "pennant"};
+    static constexpr const char* Names[3] = {"Gold", "Iron", "Rebels"};
+    for (int i = 0; i < 3; ++i) {
+        const float x = static_cast<float>(i - 1) * 232;
+        Node& slot = kit::AddSlot(board, Names[i], Place::At(Anchor::Bottom, {x, 24}, {216, 104}));
+        kit::AddPicture(slot, "icons/" + std::string(Icons[i]), Place::At(Anchor::Left, {12, 0}, {64, 64}));
+        front.Stocks[static_cast<size_t>(i)] =
+            kit::AddLabel(slot, "Stock", Place::Inset(84, 8, 12, 8), "0", kit::Figures(48, Align::Start));
+        Node& gain = kit::AddBadge(board, std::string(Names[i]) + "Gain",
+                                   Place::At(Anchor::Bottom, {x + 64, 120}, {96, 40}), "+0", palette::Brass);
+        gain.SetActive(false);
+        front.Gains[static_cast<size_t>(i)] = gain;
+    }
+    // It only shows; the machine above takes the presses.
+    for (const Ref<Image>& image : board.GetAllInChildren<Image>(Inactive::Include))
+        image->RaycastTarget = false;
+    board.SetActive(false);
 }
 
 // Groups
@@ -718,10 +1211,13 @@ void AddBattle(Node& scene, const BattleDesign& design)
     manager.TerrainMoverSpeed = RoomSpeed;
 
     Hud hud = AddHud(scene, manager, design.Input);
+    auto& bank = room.Plane->Add<StrafeBank>();
+    bank.Model = room.Model;
+    bank.Clips = AudioClip::LoadVariants("sounds/evade");
     auto& player = room.Plane->Add<SwipePlayerController>();
     player.UiController = hud.Ui;
     player.HitSocket = room.Plane;
-    player.DeathFx = effects::BigExplosion();
+    player.DeathFx = Blast(true);
     player.ShieldRegen = design.ShieldRegen;
     if (Ref<WeaponModule> gun =
             weapons::LightGun().Instantiate(room.Plane->AddChild("Gun").At({0, 0, 3})).GetInChildren<WeaponModule>()) {
@@ -769,13 +1265,17 @@ void AddBattle(Node& scene, const BattleDesign& design)
 
     const HelpSockets sockets = AddHelpSockets(*room.Cage);
     const ChoiceButtons choices = AddChoiceButtons(*room.Cage, design.Input == Controls::SingleComponent);
+    AddChoiceFaces(*hud.Canvas, choices);
     Node& dotted = room.Cage->AddChild("AimMarker").Hidden();
     static const MeshPtr ring = Shape::Cylinder(2.2f, 0.2f, 16).Build();
     dotted.Add<MeshRenderer>(ring, GlowMaterial(Color(1, 1, 1, 0.7f)));
+    AddSound(dotted, "sounds/evade", 1, 0.5f);
     Node& emp = scene.AddChild("EmpBurst").Hidden();
-    static const MeshPtr burst = Shape::Sphere(1, 16).Build();
+    static const MeshPtr burst = Shape::Sphere(1, 28).Build();
     emp.Add<MeshRenderer>(burst, GlowMaterial(Color(0.4f, 0.7f, 1, 0.35f))).CastsShadow = false;
     emp.SetLocalScale(Vec3(30));
+    emp.Add<BurstSwell>().Reach = 30;
+    AddSound(emp, "sounds/emp", 1, 0.5f);
     Node& beams = scene.AddChild("Laser");
     LineRenderer& aimLine = AddLine(beams, "Aim", Color(1, 0.3f, 0.3f, 0.5f), 0.4f);
     std::vector<Ref<LineRenderer>> laserBeams = {AddLine(beams, "Beam", Color(1, 0.25f, 0.2f, 0), 1.6f),
@@ -784,6 +1284,7 @@ void AddBattle(Node& scene, const BattleDesign& design)
     Node& hitter = beams.AddChild("Hitter").Hidden();
     hitter.Add<MeshRenderer>(burst, GlowMaterial(Color(1, 0.6f, 0.3f, 0.8f)));
     hitter.SetLocalScale(Vec3(2.5f));
+    AddSound(hitter, "sounds/laser", 1, 1.6f);
     Node& rays = room.Plane->AddChild("LaserRays");
     std::vector<Ref<Node>> casters = {rays.AddChild("Ray1").At({-1.2f, 0, 0}), rays.AddChild("Ray2").At({1.2f, 0, 0})};
     LineRenderer& evadeLine = AddLine(*room.Cage, "EvadeLine", Color(1, 1, 1, 0.8f), 0.35f);
@@ -891,7 +1392,7 @@ void AddBattle(Node& scene, const BattleDesign& design)
         input.RaycastMaskPlayerPlane = LayerMask::Of({layer::Steering});
         input.RaycastMastSkills = ChoiceMask;
     }
-    AddSlotMachine(scene, stuff);
+    AddSlotFront(hud, AddSlotMachine(scene, stuff));
     scene.AddChild("Opening").Add<OpeningPage>("MissionBattleUI");
 }
 

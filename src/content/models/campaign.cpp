@@ -112,39 +112,85 @@ MeshPtr TreasureChest()
 
 MeshPtr SlotCabinet()
 {
-    static const MeshPtr cabinet =
-        (Shape::Box({12, 9, 4}).Moved({0, 4.5f, 0}).Painted(Color::Hex(0x7B1E1E)) +
-         Shape::Box({12.6f, 0.8f, 4.6f}).Moved({0, 9.2f, 0}).Painted(GoldOre) +
-         Shape::Box({12.6f, 0.8f, 4.6f}).Moved({0, 0.4f, 0}).Painted(GoldOre) +
-         Shape::Box({10.4f, 4.2f, 0.3f}).Moved({0, 5, -2.1f}).Painted(Color::Hex(0x1B1B1B)) +
-         Shape::Box({11, 1.6f, 0.3f}).Moved({0, 10.6f, 0}).Painted(Color::Hex(0xF2D46B)).Glowing())
-            .Build();
-    return cabinet;
+    // A riveted instrument case with brass trim, its window sunk into the face (-z), a brass sign on top.
+    constexpr Color Case = Color::Hex(0x27343F);
+    constexpr Color Trim = Color::Hex(0xD9A441);
+    Shape cabinet = Shape::Box({13, 10, 4}).Moved({0, 5, 0}).Painted(Case) +
+                    Shape::Box({13.6f, 0.7f, 4.6f}).Moved({0, 10.1f, 0}).Painted(Trim) +
+                    Shape::Box({13.6f, 0.7f, 4.6f}).Moved({0, 0.35f, 0}).Painted(Trim) +
+                    Shape::Box({11.4f, 5.4f, 0.3f}).Moved({0, 5, -2.05f}).Painted(Color::Hex(0x10161C)) +
+                    Shape::Box({11.8f, 0.25f, 0.35f}).Moved({0, 7.8f, -2.1f}).Painted(Trim) +
+                    Shape::Box({11.8f, 0.25f, 0.35f}).Moved({0, 2.2f, -2.1f}).Painted(Trim) +
+                    Shape::Box({8, 2, 2.4f}).Moved({0, 11.4f, 0}).Painted(Trim) +
+                    Shape::Box({6.8f, 1.5f, 0.2f}).Moved({0, 11.4f, -1.2f}).Painted(Color::Hex(0x1B2530));
+    // Rivets round the face.
+    for (float x : {-6.1f, 6.1f})
+        for (float y : {1.3f, 4.0f, 6.7f, 9.3f})
+            cabinet += Shape::Sphere(0.18f, 6).Moved({x, y, -2.05f}).Painted(Color::Hex(0x8C97A0));
+    // The bracket the handle turns in, on the right side.
+    cabinet += Shape::Cylinder(1.0f, 0.9f, 12).Turned({0, 0, 90}).Moved({6.9f, 5.5f, 0}).Painted(Trim);
+    return cabinet.Build();
 }
+
+namespace {
+
+/// Facing +z, about 1.2 across: a coin, an ingot and a rebels' pennant, each its own outline and colour.
+Shape SymbolShape(int kind)
+{
+    switch (kind) {
+    case 0:
+        return Shape::Cylinder(0.62f, 0.18f, 16).Turned({90, 0, 0}).Painted(GoldOre).Glowing() +
+               Shape::Cylinder(0.42f, 0.22f, 16).Turned({90, 0, 0}).Painted(Color::Hex(0xB0811E)) +
+               Shape::Box({0.16f, 0.5f, 0.26f}).Painted(Color::Hex(0xFBE29A)).Glowing();
+    case 1:
+        return Shape::Extrude({{-0.7f, -0.32f}, {0.7f, -0.32f}, {0.7f, 0.32f}, {-0.7f, 0.32f}}, -0.1f, 0.3f, 0.7f)
+                   .Turned({-90, 0, 0})
+                   .Painted(Color::Hex(0x8D9AA8)) +
+               Shape::Box({0.9f, 0.08f, 0.32f}).Moved({0, 0.12f, 0}).Painted(Color::Hex(0xC9D2DB));
+    default:
+        // Seen from +z, +x is to the left: the pennant flies to the right.
+        return Shape::Rod({0.5f, -0.65f, 0}, {0.5f, 0.65f, 0}, 0.07f, 0.06f).Painted(Color::Hex(0x5A3E26)) +
+               Shape::Polygon({{0.45f, 0.62f, 0}, {-0.65f, 0.3f, 0}, {0.45f, -0.02f, 0}})
+                   .TwoSided()
+                   .Moved({0, 0, 0.02f})
+                   .Painted(Color::Hex(0xC8402F)) +
+               Shape::Sphere(0.11f, 6).Moved({0.5f, 0.7f, 0}).Painted(GoldOre);
+    }
+}
+
+} // namespace
 
 MeshPtr SlotBarrel(int stops, float anglePerStop)
 {
-    static const Color symbols[3] = {GoldOre, IronOre, Color::Hex(0x3F8F4A)};
-    // The barrel turns about its own up axis; its symbols run round it.
-    Shape barrel = Shape::Cylinder(1.45f, 2.6f, 28).Painted(Color::Hex(0xF4EFE2));
+    // The barrel turns about its own up axis; its symbols run round it, each standing upright on the face it shows.
+    constexpr float Radius = 2.3f;
+    Shape barrel = Shape::Cylinder(Radius, 3.0f, 36).Painted(Color::Hex(0xF1E6C8)) +
+                   Shape::Cylinder(Radius + 0.08f, 0.18f, 36).Moved({0, 1.45f, 0}).Painted(Color::Hex(0xD9A441)) +
+                   Shape::Cylinder(Radius + 0.08f, 0.18f, 36).Moved({0, -1.45f, 0}).Painted(Color::Hex(0xD9A441));
     for (int i = 0; i < stops; ++i) {
         const float a = Radians(static_cast<float>(i) * anglePerStop);
         const Vec3 out(std::sin(a), 0, std::cos(a));
-        const Color color = symbols[i % 3];
-        Shape mark = i % 3 == 0   ? Shape::Sphere(0.55f, 8).Scaled({1, 1, 0.4f})
-                     : i % 3 == 1 ? Shape::Box({0.9f, 0.9f, 0.3f})
-                                  : Shape::Cone(0.6f, 0.05f, 1.1f, 6).Moved({0, -0.55f, 0});
-        barrel += mark.Turned({0, static_cast<float>(i) * anglePerStop, 0}).Moved(out * 1.5f).Painted(color);
+        // The reel lies across the cabinet, so a symbol turns a quarter to stand upright.
+        barrel += SymbolShape(i % 3)
+                      .Turned({0, 0, 90})
+                      .Turned({0, static_cast<float>(i) * anglePerStop, 0})
+                      .Moved(out * (Radius + 0.05f));
     }
     return barrel.Build();
 }
 
+MeshPtr SlotSymbol(int kind)
+{
+    static const MeshPtr symbols[3] = {SymbolShape(0).Build(), SymbolShape(1).Build(), SymbolShape(2).Build()};
+    return symbols[std::clamp(kind, 0, 2)];
+}
+
 MeshPtr SlotHandle()
 {
-    // Along x: the machine turns it so that it stands up at rest.
-    static const MeshPtr handle = (Shape::Rod({0, 0, 0}, {5.5f, 0, 0}, 0.25f, 0.2f).Painted(Color::Hex(0xC9CED4)) +
-                                   Shape::Sphere(0.8f, 10).Moved({5.8f, 0, 0}).Painted(Color::Hex(0xC8402F)) +
-                                   Shape::Cylinder(0.7f, 0.8f, 10).Turned({0, 0, 90}).Painted(Color::Hex(0x3A3A3A)))
+    // Along x from its pivot: a steel lever and a red knob.
+    static const MeshPtr handle = (Shape::Rod({0, 0, 0}, {5.2f, 0, 0}, 0.28f, 0.2f).Painted(Color::Hex(0xC9CED4)) +
+                                   Shape::Sphere(0.85f, 12).Moved({5.6f, 0, 0}).Painted(Color::Hex(0xC8402F)) +
+                                   Shape::Cylinder(0.75f, 0.9f, 12).Turned({90, 0, 0}).Painted(Color::Hex(0x3A3A3A)))
                                       .Build();
     return handle;
 }

@@ -17,6 +17,8 @@ MeshPtr TreasureChest();
 MeshPtr SlotCabinet();
 MeshPtr SlotBarrel(int stops, float anglePerStop);
 MeshPtr SlotHandle();
+/// A symbol of the barrels, facing +z: 0 gold, 1 iron, 2 rebels.
+MeshPtr SlotSymbol(int kind);
 /// A ground gun post of the battle, and a shield plate.
 MeshPtr GunPost();
 MeshPtr ShieldPlate();

@@ -160,7 +160,7 @@ Color EmblemColor(Emblem emblem)
     return palette::Brass;
 }
 
-Node& AddEmblem(Node& parent, Emblem emblem)
+MeshPtr EmblemMesh(Emblem emblem)
 {
     static const std::array<MeshPtr, 6> shapes = [] {
         std::array<MeshPtr, 6> built;
@@ -168,6 +168,11 @@ Node& AddEmblem(Node& parent, Emblem emblem)
             built[i] = EmblemShape(static_cast<Emblem>(i)).Build();
         return built;
     }();
+    return shapes[static_cast<int>(emblem)];
+}
+
+Node& AddEmblem(Node& parent, Emblem emblem)
+{
     static const MeshPtr halo = Halo();
 
     // Leant back toward the raid's camera, which looks down on it from behind.
@@ -176,7 +181,7 @@ Node& AddEmblem(Node& parent, Emblem emblem)
     auto& ring = tilt.AddChild("Halo").Add<MeshRenderer>(halo, craft::Translucent());
     ring.CastsShadow = false;
     ring.OwnMaterial()->Tint = EmblemColor(emblem);
-    tilt.AddChild("Spin").With<Rotator1>(Vec3(0, 110, 0)).Add<MeshRenderer>(shapes[static_cast<int>(emblem)]);
+    tilt.AddChild("Spin").With<Rotator1>(Vec3(0, 110, 0)).Add<MeshRenderer>(EmblemMesh(emblem));
     return root;
 }
 

@@ -2,6 +2,7 @@
 // shape as well as colour, and none looks like a round or a rocket.
 #pragma once
 
+#include "engine/graphics/mesh.h"
 #include "foundations/prelude.h"
 
 namespace larkwing::models {
@@ -9,6 +10,8 @@ namespace larkwing::models {
 enum class Emblem { Fuel, Repair, Ammunition, Life, Booster, Gold };
 
 Color EmblemColor(Emblem emblem);
+/// The emblem's shape alone, as AddEmblem shows it.
+MeshPtr EmblemMesh(Emblem emblem);
 /// About 5 units across, turning on its own.
 Node& AddEmblem(Node& parent, Emblem emblem);
 /// A spiked ball riding at the waterline, y 0.

@@ -47,7 +47,7 @@ private:
         if (!hud || !Figure)
             return;
         const float shown = std::max(hud->lastSetMultiplier, 1.f);
-        const int hundredths = static_cast<int>(std::round(shown * 100));
+        const int hundredths = ToInt(std::round(shown * 100));
         Figure->Text = Concat("x", hundredths / 100, ".", hundredths % 100 < 10 ? "0" : "", hundredths % 100);
     }
 };
@@ -313,13 +313,23 @@ private:
 
 void AddControls(Node& content, GameUI& hud, KeyHints& hints)
 {
+    Node& fire = AddWidget(content, "FirePanel");
+    Node& field = AddWidget(fire, "Field");
+    auto& press = field.Add<Image>(Colors::White.WithAlpha(0));
+    press.RaycastTarget = true;
+    field.Add<PointerEvents>();
+    hud.Button1 = press;
+
     Node& controls = AddWidget(content, "Controls");
     hud.ControlPanel = controls;
 
-    // The stick, low and out of the plane's way, for the players who choose to steer with one.
+    // The stick, low and out of the plane's way, for the players who choose to steer with one. It lies over the
+    // field, so that a finger on it holds the stick.
     Node& area = AddWidget(controls, "StickArea", Place::At(Anchor::Bottom, {0, 24}, {248, 248}));
     hud.StickBaseBackgroundTransform = area.Get<RectTransform>();
-    Node& base = AddWidget(controls, "StickBase", Place::At(Anchor::Bottom, {0, 48}, {200, 200}));
+    // Turning about its middle, so that the knob at the base's own point rests in the middle of the ring.
+    Node& base =
+        AddWidget(controls, "StickBase", Place::At(Anchor::Bottom, {0, 48}, {200, 200}).PivotedAt(Anchor::Center));
     hud.StickBaseTransform = base.Get<RectTransform>();
     hud.StickBasePosition = hud.StickBaseTransform->AnchoredPosition();
     base.Add<Image>(Ring(palette::Paper)).Tint = hud.MoveStickFaded;
@@ -331,13 +341,6 @@ void AddControls(Node& content, GameUI& hud, KeyHints& hints)
     hud.StickPlaceImg = place.Add<Image>(Picture::Load("kit/knob"));
     place.Add<FakeChildren>().Init(knob, place);
     base.Add<StickReveal>().Images = {base.Get<Image>(), hud.StickImg, hud.StickPlaceImg};
-
-    Node& fire = AddWidget(content, "FirePanel");
-    Node& field = AddWidget(fire, "Field");
-    auto& press = field.Add<Image>(Colors::White.WithAlpha(0));
-    press.RaycastTarget = true;
-    field.Add<PointerEvents>();
-    hud.Button1 = press;
 
     AddKeyHint(AddWeaponButton(fire, "Secondary", "rocket",
                                Place::At(Anchor::BottomRight, {-Margin, Margin}, {136, 136}), hud.Button2,

@@ -65,6 +65,10 @@ constexpr int SaturatingAdd(int a, int b)
 {
     return ToInt(static_cast<double>(a) + b);
 }
+constexpr int SaturatingMultiply(int a, int b)
+{
+    return ToInt(static_cast<double>(a) * b);
+}
 
 /// The factor is clamped to 0..1.
 constexpr float Lerp(float from, float to, float t)

@@ -111,7 +111,7 @@ Routine DefeatUI::MoneyTally()
     float c = 0;
     const float speed = 1 / AnimationTime;
     while (c < 1) {
-        const int shown = static_cast<int>(static_cast<float>(g) * c);
+        const int shown = ToInt(static_cast<double>(g) * c);
         c += speed * EngineTime::UnscaledDelta();
         MoneyValue->Text = Dollars(m0 + shown);
         if (MoneyRaidValue)
@@ -135,7 +135,7 @@ Routine DefeatUI::MoneyTally()
     co_await Seconds(0.4f);
     StartRoutine(FlyInIcons());
     while (c < 1) {
-        const int shown = static_cast<int>(static_cast<float>(a) * c);
+        const int shown = ToInt(static_cast<double>(a) * c);
         // Without an icon to wait for, the rest comes in one frame.
         c = k > 0 ? c + perAchievement * EngineTime::UnscaledDelta() : 1;
         MoneyValue->Text = Dollars(m0 + g + shown);

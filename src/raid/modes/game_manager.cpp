@@ -59,13 +59,13 @@ Ref<Node> GameManager::GetPlane() const
 
 void GameManager::AddScore(int count)
 {
-    Score += static_cast<int>(static_cast<float>(count) * MultiplierCoefficient);
+    Score = SaturatingAdd(Score, ToInt(static_cast<double>(count) * MultiplierCoefficient));
 }
 
 void GameManager::AddMoney(int count)
 {
     Log::Write(Concat("Adding money:", count));
-    Money += static_cast<int>(static_cast<float>(count) * MultiplierCoefficient);
+    Money = SaturatingAdd(Money, ToInt(static_cast<double>(count) * MultiplierCoefficient));
 }
 
 void GameManager::AddEnemy(EnemyController& enemy)
@@ -341,17 +341,17 @@ void GameManager::ProcessGameEnd()
     if (!data)
         return;
     SaveData& save = data->saveData;
-    save.AddMoney(Money + MoneyAchievements);
+    save.AddMoney(SaturatingAdd(Money, MoneyAchievements));
     if (Money != 0)
         save.Statistic.LastMoney = Money;
-    save.Statistic.LastDistance = static_cast<int>(distPassed);
+    save.Statistic.LastDistance = ToInt(distPassed);
     data->SetBestScore(Score);
     if (const Ref<AuthenticationManager> games = AuthenticationManager::Instance())
         games->PostScore(save.Statistic.BestScore);
 
     // Booked before the save is written, so that quitting right after a raid keeps them.
-    data->AddPassedDistance(static_cast<int>(distPassed));
-    data->AddRaidTime(static_cast<int>(timePassed));
+    data->AddPassedDistance(ToInt(distPassed));
+    data->AddRaidTime(ToInt(timePassed));
     data->AddRaidCount();
     data->AddFuelCharges(PickedFuels);
     data->AddLifeCharges(PickedHealth);

@@ -119,8 +119,8 @@ void GameUI::SetMultiplier(float mult)
     const float q = std::trunc(mult * 20.f) / 20.f;
     if (q == lastSetMultiplier)
         return;
-    const int whole = static_cast<int>(q);
-    if (whole != static_cast<int>(lastSetMultiplier))
+    const int whole = ToInt(q);
+    if (whole != ToInt(lastSetMultiplier))
         ChangeMultiplierNumbers(whole);
     if (static_cast<int>(BaseMultipliers.size()) < whole) {
         Log::Write(Concat("Reached maximum.. Mult:", q, " _curNum", whole), LogColors::Grey, 12);

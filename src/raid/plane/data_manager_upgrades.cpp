@@ -67,19 +67,6 @@ Ref<WeaponModule> Mount(const Template& weapon, Node& socket, const UpgradeData&
     return module;
 }
 
-/// A second rack under the belly replaces the first, but the bombs that were bought with it stay aboard.
-void TakeOver(WeaponModule& module, WeaponModule& previous)
-{
-    module.AvailableBulletTypes.insert(module.AvailableBulletTypes.begin(), previous.AvailableBulletTypes.begin(),
-                                       previous.AvailableBulletTypes.end());
-    if (!module.BaseSetUp) {
-        module.BaseSetUp = previous.BaseSetUp;
-        module.BulletBase = previous.BulletBase;
-    }
-    module.BaseCount += previous.BaseCount;
-    previous.node.Destroy();
-}
-
 } // namespace
 
 void DataManager::ApplyUpgrade(PlayerController& controller, std::string_view name)
@@ -142,13 +129,13 @@ void DataManager::AddAdditionalWeapon(Ref<WeaponManager> manager, const UpgradeD
         return;
     module->MakeGunPlayers();
     module->WeapType = WeaponType::Additional;
-    const Ref<WeaponModule> previous = manager->AdditionalWeapon;
+    // A later rack replaces the one under the belly, and flies with its own bombs alone.
+    if (const Ref<WeaponModule> previous = manager->AdditionalWeapon; previous && previous != module)
+        previous->node.Destroy();
     manager->AdditionalWeapon = module;
     if (!data.UpgradeEffect.Bombs.empty())
         if (const TemplateRef round = RoundTemplate(data))
             manager->AddAdditionalAmmo(round, static_cast<int>(data.UpgradeEffect.Bombs.size()));
-    if (previous && previous != module)
-        TakeOver(*module, *previous);
 }
 
 void DataManager::AddAdditionalWeapon(PlayerController& controller, const UpgradeData& data,

@@ -93,8 +93,11 @@ private:
 /// One extra life. The first one that the player meets opens its page in the database.
 class HealthController final : public Pickup {
 public:
-    std::string SystemName = "life";
-    std::string wikiName = "life";
+    /// The name of its record among the balance's boosters.
+    static constexpr std::string_view RecordName = "life";
+
+    std::string SystemName{RecordName};
+    std::string wikiName{RecordName};
 
     void CheckForShowingInfo();
 

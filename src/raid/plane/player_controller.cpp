@@ -232,8 +232,8 @@ void PlayerController::CalculatePlaneStats()
 {
     model.HpCurrent = model.HpMax;
     if (Services::KeyValues().GetInt("CheatHP", 0) == 1) {
-        model.HpCurrent *= 100;
-        model.HpMax *= 100;
+        model.HpCurrent = SaturatingMultiply(model.HpCurrent, 100);
+        model.HpMax = SaturatingMultiply(model.HpMax, 100);
     }
     model.FuelCurrent(model.FuelMax);
     falling = defeat = false;

@@ -112,6 +112,8 @@ public:
     Vec3 Pos;
     /// The share of the way to it taken each frame.
     float MoveLerpPosition = 0.3f;
+    /// How far off the plane a held stick's full lean steers to.
+    float StickReach = 12;
     /// The steering finger is down.
     bool PressedScreen = false;
     float SlowMotionSpeed = 0.1f;

@@ -262,7 +262,7 @@ void PlayerController::ChargeHealth(float fraction)
         additionalVFXPlayer->PlaySound(RepairFillClip, 1);
     const float amount = static_cast<float>(model.HpMax) * fraction;
     Log::Write(Concat("Adding hp +", amount), LogColors::Green);
-    model.HpCurrent = std::min(model.HpMax, model.HpCurrent + ToInt(amount));
+    model.HpCurrent = std::min(model.HpMax, SaturatingAdd(model.HpCurrent, ToInt(amount)));
 }
 
 void PlayerController::ChargeFuel(float min, float max)
@@ -372,7 +372,8 @@ void PlayerTrigger::OnContactEnter(Collider& other)
             raid::EnemyTouchedTerrain(*controllerEnemy, touched.Name);
         return;
     }
-    if (touched.Tag != "Enemy")
+    // A projectile that the plane flies into, as a mine, deals its own damage; it is no body to ram.
+    if (touched.Tag != "Enemy" || touched.GetInParent<IBullet>())
         return;
     const Ref<PlayerController> plane = controller ? controller : Ref<PlayerController>(controllerTutorial);
     if (!plane)

@@ -7,6 +7,8 @@
 #include "foundations/pages/ui_manager.h"
 #include "foundations/sound/sfx_manager.h"
 #include "foundations/time_scale_manager.h"
+#include "raid/plane/input/input_manager.h"
+#include "raid/plane/input/mobile_input.h"
 #include "raid/plane/player_controller.h"
 #include "raid/plane/raid_link.h"
 #include "raid/plane/weapons/weapon_manager.h"
@@ -77,7 +79,15 @@ void PlayerController::ProccessMoving()
     if (!PressedScreen)
         return;
     const Vec2 pointer = Input::PointerPosition();
-    if (const Ref<Camera> camera = Camera::Main()) {
+    const Ref<InputManager> hub = InputManager::Instance();
+    const auto* stick = hub ? dynamic_cast<const MobileInput*>(hub->CurrentInput().Get()) : nullptr;
+    if (stick && stick->currentlyMoving) {
+        // A held stick steers by its lean: toward a point that far off the plane, as a finger there would.
+        const Vec3 lean = Vec3(stick->currentDirection.x, 0, stick->currentDirection.y) * StickReach;
+        const Vec3 to = node.Position() + lean;
+        Pos = Vec3(std::clamp(to.x, -HorizontalOffset, HorizontalOffset), node.Position().y,
+                   std::clamp(to.z, NearestSteeringZ, FarthestSteeringZ));
+    } else if (const Ref<Camera> camera = Camera::Main()) {
         const Vec2 raised(pointer.x, pointer.y + static_cast<float>(ToInt(Screen::Height() * 0.05f)));
         if (const auto hit = Physics::Raycast(camera->ScreenPointToRay(raised), 900, Raycastable))
             Pos = Vec3(std::clamp(hit->Point.x, -HorizontalOffset, HorizontalOffset), node.Position().y,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/math.h"
+
 #include <algorithm>
 
 namespace larkwing::inline PlayerControllerSystem {
@@ -24,7 +26,7 @@ struct PlayerModel {
     float FuelMax = 16;
 
     /// The hull stops at 0, however hard a wreck is hit again.
-    void TakeHull(int points) { HpCurrent = std::max(0, HpCurrent - points); }
+    void TakeHull(int points) { HpCurrent = std::max(0, SaturatingAdd(HpCurrent, -std::max(0, points))); }
 
     float FuelCurrent() const { return fuelCurrent; }
     /// While fuel may not be spent, a lower value is refused unless the tank is full or over-full.

@@ -135,8 +135,7 @@ void EnemyController::ReadEnemyParameters()
     Model.ScoreOnDestroy = record->OnDestroyScore;
     wikiName = record->WikiName;
     const float distanceMultiplier = links::Raid() ? links::Raid()->GetDistanceMultiplier() : 1;
-    Model.DistanceToStopFiring =
-        static_cast<int>(static_cast<float>(record->DistanceToStopFiring) * distanceMultiplier);
+    Model.DistanceToStopFiring = ToInt(static_cast<double>(record->DistanceToStopFiring) * distanceMultiplier);
 
     const auto& rates = record->WeaponsRateOfFire;
     if (rates.empty())
@@ -163,7 +162,7 @@ void EnemyController::ReadEnemyParameters()
 void EnemyController::ApplyDifficulty(float d)
 {
     const auto scaled = [](int value, const Curve& curve, float at) {
-        return static_cast<int>(static_cast<float>(value) * curve.Evaluate(at));
+        return ToInt(static_cast<double>(value) * curve.Evaluate(at));
     };
     Model.MinMoney = scaled(Model.MinMoney, Model.MoneyMultiplier, d);
     Model.MaxMoney = scaled(Model.MaxMoney, Model.MoneyMultiplier, d);

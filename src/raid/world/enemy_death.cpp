@@ -19,7 +19,7 @@ bool EnemyController::OnHit(Ref<IBullet> bullet, bool canKill)
     movingCor.Stop();
     attackCor.Stop();
     if (const WeaponSystem::BulletData* data = bullet->GetData())
-        Model.CurrentHP -= static_cast<int>(data->BulletDamage);
+        Model.CurrentHP = SaturatingAdd(Model.CurrentHP, -ToInt(data->BulletDamage));
 
     const float left = static_cast<float>(Model.CurrentHP) / static_cast<float>(Model.MaxHP);
     if (HPBar)
@@ -252,11 +252,11 @@ void EnemyController::OnHitProccess(int mults)
 {
     IWorldRaid* raid = links::Raid();
     if (raid) {
-        raid->AddScore(mults * Model.ScoreOnDestroy);
-        raid->AddScore(mults * Model.ScoreOnHit);
+        raid->AddScore(SaturatingMultiply(mults, Model.ScoreOnDestroy));
+        raid->AddScore(SaturatingMultiply(mults, Model.ScoreOnHit));
     }
     if ((Model.MoneyChance >= 1 || Random().Value() < Model.MoneyChance) && raid)
-        raid->AddMoney(mults * Random().Range(Model.MinMoney, Model.MaxMoney));
+        raid->AddMoney(SaturatingMultiply(mults, Random().Range(Model.MinMoney, Model.MaxMoney)));
     Log::Write(Concat("Adding ", mults, " to base 1, ", mults + 1, " from ", node.Name, " money:", Model.MinMoney,
                       " max:", Model.MaxMoney),
                LogColors::Green);

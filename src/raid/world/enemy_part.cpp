@@ -62,7 +62,7 @@ bool EnemyPart::OnHit(Ref<IBullet> bullet, bool)
     // Its own body's fire does not hurt it, whether the body or one of its guns is named as the firer.
     if (data->Owner && EController && data->Owner->GetInParent<EnemyController>() == EController)
         return true;
-    HPCount -= static_cast<int>(data->BulletDamage);
+    HPCount = SaturatingAdd(HPCount, -ToInt(data->BulletDamage));
     ScaleBar();
     if (HPCount > 0)
         return false;

@@ -17,10 +17,10 @@ void EnemyController::TuneWeapons(float d)
         WeaponModule& module = *group[info.WeapIndex];
         const float damage = static_cast<float>(info.Damage) * info.DamageMultiplier.Evaluate(d);
         const float rate = static_cast<float>(info.FireRate) * info.FireRateMultiplier.Evaluate(d);
-        if (static_cast<int>(damage) > 0)
-            module.Damage = static_cast<int>(damage);
-        if (static_cast<int>(rate) > 0)
-            module.FireRate = static_cast<int>(rate);
+        if (ToInt(damage) > 0)
+            module.Damage = ToInt(damage);
+        if (ToInt(rate) > 0)
+            module.FireRate = ToInt(rate);
         module.RecalculateParams();
     }
 }

@@ -127,10 +127,10 @@ TEST_F(ControlsTest, AFixedStickReportsItsDeflectionUpToItsRadius)
     const Vec2 knob = Middle(hud->StickTransform);
     const float radius = 0.1f * Screen::Width();
 
-    // The field lies over the stick in this HUD, so the drag is begun as the stick's own press begins it.
+    // The knob lies over the field: the finger on it holds the stick, and is the steering finger.
     game->Down(0, knob);
     game->Step();
-    hub->CurrentInput().As<MobileInput>()->OnStartedDrag();
+    EXPECT_EQ(Take(), "1 ");
     game->Move(0, knob + Vec2(3 * radius, 0));
     game->Step(2);
     EXPECT_NEAR(axes.x, 1, 0.01f);
@@ -143,8 +143,8 @@ TEST_F(ControlsTest, AFixedStickReportsItsDeflectionUpToItsRadius)
     EXPECT_NEAR(axes.y, 0.5f, 0.02f);
 
     game->Up(0);
-    hub->CurrentInput().As<MobileInput>()->OnEndedDrag();
     game->Step(2);
+    EXPECT_EQ(Take(), "1up ");
     EXPECT_EQ(axes, Vec2());
     EXPECT_NEAR(Middle(hud->StickTransform).x, knob.x, 1.5f);
 }

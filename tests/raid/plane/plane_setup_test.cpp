@@ -32,14 +32,19 @@ TEST_F(PlaneSetupTest, TheBalanceAndTheUpgradesMakeThePlane)
     EXPECT_TRUE(made.View);
 }
 
-TEST_F(PlaneSetupTest, ASecondBellyRackKeepsTheBombsOfTheFirst)
+TEST_F(PlaneSetupTest, ASecondBellyRackReplacesTheFirstAndBringsOnlyItsOwnBombs)
 {
-    PlayerController& made = Fly({"BombRail1-2", "BombRail1-2"});
+    auto balance = std::make_shared<BalanceData>(*data->balanceData);
+    balance->Upgrades.push_back(
+        {.Name = "BombRail6x20dmg", .UpgradeEffect = {.Bombs = {"Rocket", "Rocket", "Rocket"}}});
+    data->balanceData = balance;
+    registry->Weapons.push_back({"BombRail6x20dmg", rail});
+    PlayerController& made = Fly({"BombRail1-2", "BombRail6x20dmg"});
     game->Step();
 
     WeaponManager& weapons = *made.WeaponManager;
-    EXPECT_EQ(weapons.GetAdditionalAmmoCount(), 4);
-    EXPECT_EQ(weapons.AdditionalWeapon->BaseCount, 4) << "a refill tops up both racks' worth";
+    EXPECT_EQ(weapons.GetAdditionalAmmoCount(), 3);
+    EXPECT_EQ(weapons.AdditionalWeapon->BaseCount, 3) << "a refill tops up the last rack's worth";
     EXPECT_EQ(weapons.AdditionalWeaponSocket->GetAllInChildren<WeaponModule>().size(), 1u);
 }
 

@@ -1,3 +1,4 @@
+#include "content/models/pickups.h"
 #include "content/kit/palette.h"
 #include "content/raid/boosters/boosters.h"
 #include "content/raid/boosters/looks.h"
@@ -7,6 +8,7 @@
 #include "engine/graphics/shape.h"
 #include "engine/physics/collider.h"
 #include "raid/modes/boosters/booster_controller.h"
+#include "raid/plane/pickups.h"
 
 #include <deque>
 
@@ -205,6 +207,12 @@ TemplateRef BoosterPickup(std::string_view systemName)
 PicturePtr BoosterPicture(std::string_view systemName)
 {
     static std::map<std::string_view, PicturePtr> pictures;
+    // The extra life has its booster record for its page, and its picture is the heart that it floats under.
+    if (systemName == HealthController::RecordName) {
+        static const PicturePtr heart =
+            Portrait("LifeEmblem", models::EmblemMesh(models::Emblem::Life), {.Angles = {0, 0, 0}, .Zoom = 1});
+        return heart;
+    }
     for (const BoosterLook& look : looks) {
         if (look.name != systemName)
             continue;

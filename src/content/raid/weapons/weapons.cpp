@@ -538,11 +538,14 @@ const Template& SeaMine()
         root.Layer = stage::layer::Touch;
         Node& body = root.AddChild("Body");
         Draw(body, MineBody());
-        root.Add<SphereCollider>(1.2f);
-        // What guns and rockets hit stands up past the flight level, as over any target on the sea.
+        // It lies on the sea, far below the plane: what the plane flies through, and what guns and rockets hit,
+        // stand up past the flight level, as over a pickup or any target on the sea.
+        const Vec3 column(2.6f, 24, 2.6f);
+        const Vec3 centre(0, 10, 0);
+        root.Add<BoxCollider>(column, centre);
         Node& target = root.AddChild("Target");
         target.Layer = stage::layer::Target;
-        target.Add<BoxCollider>(Vec3(2.6f, 24, 2.6f), Vec3(0, 10, 0));
+        target.Add<BoxCollider>(column, centre);
         Node& hull = root.AddChild("Hull");
         hull.Layer = stage::layer::Hull;
         hull.Add<SphereCollider>(1.1f);

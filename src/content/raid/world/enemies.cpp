@@ -118,6 +118,9 @@ WeaponInfo& Mount(Build& build, Ref<Node> muzzle, WeaponType kind, const Templat
     module.WeapType = kind;
     auto& group = kind == WeaponType::Secondary ? build.Weapons.SecondaryWeapons : build.Weapons.PrimaryWeapons;
     group.emplace_back(module);
+    // Nothing fills an enemy's shared stock of secondary rounds: each of its secondary weapons fires its own.
+    if (kind == WeaponType::Secondary)
+        build.Weapons.GeneralAmmoSecondary = false;
 
     WeaponInfo& info = build.Enemy.Model.WeapInfos.emplace_back();
     info.FiringSocket = muzzle;

@@ -47,7 +47,7 @@ void SetSeePlayer(bool seen)
 void AddMoney(int gold)
 {
     if (const Ref<GameManager> raid = GameManager::Instance())
-        raid->Money += gold;
+        raid->Money = SaturatingAdd(raid->Money, gold);
 }
 
 void MakeSawPlayer()

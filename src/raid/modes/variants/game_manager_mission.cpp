@@ -138,7 +138,7 @@ void LevelActions::ReduceHp30()
     if (!driver || !driver->Player)
         return;
     PlayerController& plane = *driver->Player;
-    plane.model.TakeHull(static_cast<int>(static_cast<float>(plane.model.HpMax) * 0.3f));
+    plane.model.TakeHull(ToInt(plane.model.HpMax * 0.3));
     plane.CheckForDeath();
 }
 

@@ -110,7 +110,7 @@ void ShowWeaponButtons(bool secondary, bool additional)
 
 std::string TimerText(float secondsLeft)
 {
-    return "0:" + ToText(static_cast<int>(secondsLeft));
+    return "0:" + ToText(ToInt(secondsLeft));
 }
 
 void TickTimer(GameManager& driver, float& leftTime, const Ref<Label>& text)

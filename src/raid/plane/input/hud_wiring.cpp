@@ -80,7 +80,7 @@ void WireHudButtons(BaseInput& source, bool firstMissingIsRed, bool field)
     }
 }
 
-void HeldFingerOnField::Tick(BaseInput& source)
+void HeldFingerOnField::Tick(BaseInput& source, std::optional<int> stickFinger)
 {
     if (finger_) {
         if (std::ranges::none_of(Input::Touches(),
@@ -96,7 +96,7 @@ void HeldFingerOnField::Tick(BaseInput& source)
         return;
     for (const Touch& touch : Input::Touches()) {
         // A finger that lands this frame is the field's own to take.
-        if (touch.Phase == TouchPhase::Began || touch.IsLifted())
+        if (touch.Phase == TouchPhase::Began || touch.IsLifted() || touch.FingerId == stickFinger)
             continue;
         const std::vector<Ref<Graphic>> under = Widgets::RaycastAll(touch.Position);
         if (!under.empty() && under.front().Get() == hud->Button1.Get()) {

@@ -15,10 +15,10 @@ bool IsOverWidget(Vec2 point);
 
 /// A finger put down before the field could take it, as the HUD fades in or under a page, presses the field once the
 /// field is the first thing under it, as the words on the screen ask, and lets go as it lifts. One held on a button
-/// stays that button's. For the touch sources, each frame.
+/// stays that button's, and so does the finger that holds the stick, `stickFinger`. For the touch sources, each frame.
 class HeldFingerOnField {
 public:
-    void Tick(BaseInput& source);
+    void Tick(BaseInput& source, std::optional<int> stickFinger = std::nullopt);
 
 private:
     std::optional<int> finger_;

@@ -134,11 +134,13 @@ void MobileInput::OnStartedDrag()
     }
     if (hud)
         hud->UnfadeMoveStick();
+    // The finger on the stick is the steering finger, as one on the field is.
+    Button1.Invoke();
 }
 
 void MobileInput::OnEndedDrag()
 {
-    currentlyMoving = false;
+    const bool steering = std::exchange(currentlyMoving, false);
     if (StickTransform)
         StickTransform->SetAnchoredPosition(stickBasePositon);
     if (floatingControl && StickBaseTransform)
@@ -146,6 +148,8 @@ void MobileInput::OnEndedDrag()
     currentDirection = {};
     if (const Ref<GameUI> hud = GameUI::Instance())
         hud->FadeMoveStick();
+    if (steering)
+        Button1Up.Invoke();
 }
 
 void MobileInput::ResetStickPosition()
@@ -176,7 +180,7 @@ void MobileInput::Tick()
     if (!installed)
         return;
     CheckForSwipe();
-    heldFinger_.Tick(*this);
+    heldFinger_.Tick(*this, currentlyMoving ? std::optional(touchID) : std::nullopt);
     if (currentlyMoving) {
         moveCurrentPosition = GetTouchPositionWithID();
         const Vec2 offset = moveCurrentPosition - moveStartPosition;

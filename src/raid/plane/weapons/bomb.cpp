@@ -12,7 +12,7 @@ namespace larkwing::inline WeaponSystem {
 
 void Bomb::Awake()
 {
-    baseDamage = static_cast<int>(data.BulletDamage);
+    baseDamage = ToInt(data.BulletDamage);
 }
 
 void Bomb::SetData(const BulletData& record)

@@ -27,7 +27,7 @@ void Level(Node& node)
 
 void Torpedo::Awake()
 {
-    baseDamage = static_cast<int>(data.BulletDamage);
+    baseDamage = ToInt(data.BulletDamage);
 }
 
 void Torpedo::OnEnable()

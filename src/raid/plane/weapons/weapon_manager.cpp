@@ -162,7 +162,7 @@ namespace {
 /// A share of the base, but never past it.
 int TopUp(int base, size_t have, float fraction)
 {
-    const int n = static_cast<int>(static_cast<float>(base) * fraction);
+    const int n = ToInt(static_cast<double>(base) * fraction);
     const int left = base - static_cast<int>(have);
     return std::min(n, left);
 }

@@ -1,9 +1,11 @@
 #include "raid/modes/boosters/raid_fixture.h"
 
 #include "content/raid/boosters/boosters.h"
+#include "content/raid/plane/pickups.h"
 #include "content/raid/stage.h"
 #include "engine/physics/collider.h"
 #include "raid/modes/boosters/booster_controller.h"
+#include "raid/plane/pickups.h"
 #include "raid/plane/weapons/projectile.h"
 
 namespace larkwing {
@@ -132,8 +134,14 @@ TEST_F(BoosterPickupTest, TheFirstSightOfABoosterOpensItsPageOnce)
 
 TEST_F(BoosterPickupTest, EachBoosterOfTheBalanceHasAPickupAndAPicture)
 {
-    ASSERT_EQ(data.balanceData->Boosters.size(), content::BoosterPickups().size());
+    // The extra life's record is among them, for its page; its pickup is the life's own.
+    ASSERT_EQ(data.balanceData->Boosters.size(), content::BoosterPickups().size() + 1);
+    EXPECT_EQ(content::LifePickup().Prototype().Get<HealthController>()->SystemName, HealthController::RecordName);
     for (const BoosterData& record : data.balanceData->Boosters) {
+        if (record.BoosterSystemName == HealthController::RecordName) {
+            EXPECT_TRUE(content::BoosterPicture(record.BoosterSystemName));
+            continue;
+        }
         const TemplateRef pickup = content::BoosterPickup(record.BoosterSystemName);
         ASSERT_TRUE(pickup) << record.BoosterSystemName;
         EXPECT_EQ(pickup->Prototype().Get<BoosterController>()->SystemName, record.BoosterSystemName);

@@ -141,9 +141,17 @@ TEST_F(WeaponContentTest, EveryPlaneFiresAllThatItsUpgradesLoad)
                                          .HavingUpgrades = record.AvailableUpgrades,
                                          .TurnedUpgrades = std::vector<bool>(record.AvailableUpgrades.size(), true)}};
         data.saveData.SelectedPlaneIndex = 0;
+        // A later rack under the belly replaces the one before, with its own bombs; the small bombs hang on pylons.
         size_t loaded = 0;
-        for (const std::string& name : record.AvailableUpgrades)
-            loaded += data.GetUpgradeData(name)->UpgradeEffect.Bombs.size();
+        size_t underTheBelly = 0;
+        for (const std::string& name : record.AvailableUpgrades) {
+            const size_t rounds = data.GetUpgradeData(name)->UpgradeEffect.Bombs.size();
+            if (name.starts_with("BombRail") && name != "BombRail30x15dmg(small)")
+                underTheBelly = rounds;
+            else
+                loaded += rounds;
+        }
+        loaded += underTheBelly;
 
         Node& scene = Scenes::CreateNode("Raid");
         PlayerController& plane = content::AddPlayerPlane(scene);
