@@ -386,9 +386,10 @@ void MainMenuUILegacy::LoadMissionInfo()
         SetActive(QuestPanel, quest);
         SetActive(MissionStartButton, raid);
         SetActive(QuestStartButton, !raid);
+        // Rows beyond the mission's tasks keep nothing of the mission shown before.
         if (quest)
-            for (size_t k = 0; k < QuestStarDescriptions.size() && k < mission.Tasks.size(); ++k)
-                SetText(QuestStarDescriptions[k], mission.Tasks[k].TaskDescription);
+            for (size_t k = 0; k < QuestStarDescriptions.size(); ++k)
+                SetText(QuestStarDescriptions[k], k < mission.Tasks.size() ? mission.Tasks[k].TaskDescription : "");
         if (lockedMission)
             SetText(MissionLockedReason, mission.LockedMissionReason);
         Log::Write("Mega critical text:" + mission.MissionDefinition);

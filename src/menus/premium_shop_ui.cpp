@@ -82,8 +82,24 @@ void PremiumShopUI::OnEnable()
         StartRoutine(AnimateSpinner());
 }
 
+void PremiumShopUI::OpenLacking(int amount)
+{
+    *lacking = std::max(amount, 0);
+    ShowPage("PremiumShopUI");
+}
+
 void PremiumShopUI::OnStarted()
 {
+    if (Shortfall) {
+        Shortfall->node.SetActive(*lacking > 0);
+        Shortfall->Text = *lacking > 0 ? Concat("You need $ ", *lacking, " more") : "";
+    }
+    *lacking = 0;
+    const bool store = InAppManager::HasStore();
+    if (NoStore)
+        NoStore->SetActive(!store);
+    if (!store && WaitingSpinner)
+        WaitingSpinner->SetActive(false);
     if (ThereIsNoInternet)
         ThereIsNoInternet->SetActive(false);
     leftTimeCurrent = ToWaitTime;
@@ -185,7 +201,8 @@ void PremiumShopUI::BuyMoney4()
 void PremiumShopUI::FixedUpdate()
 {
     leftTimeCurrent -= EngineTime::FixedStep;
-    if (leftTimeCurrent <= 0 && waitingForInAppManager && ThereIsNoInternet && !ThereIsNoInternet->IsActiveSelf())
+    if (leftTimeCurrent <= 0 && waitingForInAppManager && InAppManager::HasStore() && ThereIsNoInternet &&
+        !ThereIsNoInternet->IsActiveSelf())
         ThereIsNoInternet->SetActive(true);
 }
 

@@ -26,7 +26,8 @@ public:
 };
 
 /// The page "PremiumShopUI": money packs and the end of adverts for real money. Until the store answers a spinner
-/// turns, and after ten seconds without an answer the page says that there is no connection.
+/// turns, and after ten seconds without an answer the page says that there is no connection. Where there is no store
+/// at all it says so at once.
 class PremiumShopUI final : public Singleton<PremiumShopUI> {
 public:
     /// The list's two scroll controls: the slider beside it and the list's own scrolling.
@@ -49,6 +50,13 @@ public:
     float leftTimeCurrent = 10;
     Ref<Node> ThereIsNoInternet;
     Ref<Node> RestorePurchasesButton;
+    /// Said at once where the platform has no store; the spinner and the wait are left out.
+    Ref<Node> NoStore;
+    /// "You need $ N more", for a purchase that lacked N.
+    Ref<Label> Shortfall;
+
+    /// Opens the page for a purchase that lacks `amount` money, which the page then names.
+    static void OpenLacking(int amount);
     Ref<class PremiumShopPopup> Popup;
 
     void OnStarted();
@@ -69,6 +77,8 @@ private:
     void FixedUpdate() override;
     void Update() override;
     Routine AnimateSpinner();
+
+    static inline EngineLocal<int> lacking;
 };
 
 /// The page "PremiumShopPopup": what a purchase or an advert brought, growing in among turning rays.

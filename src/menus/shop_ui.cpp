@@ -1,5 +1,7 @@
 #include "menus/shop_ui.h"
 
+#include "menus/premium_shop_ui.h"
+
 #include "data/data_manager.h"
 #include "data/services/analytics_manager.h"
 #include "engine/input/input.h"
@@ -8,6 +10,7 @@
 #include "foundations/pages/ui_manager.h"
 #include "foundations/resources_load_manager.h"
 #include "menus/achievement_manager.h"
+#include "menus/premium_shop_ui.h"
 #include "menus/tutorial_manager.h"
 
 namespace larkwing {
@@ -543,7 +546,7 @@ void ShopUI::BuyPlane()
     if (save.Money() < plane.Price) {
         save.LastOpenedPlane = currentPlaneIndex;
         data->SaveUserData();
-        ShowPage("PremiumShopUI");
+        PremiumShopUI::OpenLacking(plane.Price - save.Money());
         Log::Write(Concat("Not enough money for plane buying (need ", plane.Price, " you have ", save.Money()));
         return;
     }
@@ -582,7 +585,7 @@ void ShopUI::BuyFirstPlane()
         return;
     Log::Write("Buying first plane...", LogColors::Green, 18);
     if (save.Money() < first.Price) {
-        ShowPage("PremiumShopUI");
+        PremiumShopUI::OpenLacking(first.Price - save.Money());
         Log::Write(Concat("Not enough money for plane buying (need ", first.Price, " you have ", save.Money()));
         return;
     }
@@ -608,7 +611,8 @@ void ShopUI::BuyUpgrade(std::string_view name)
     }
     SaveData& save = data->saveData;
     if (save.Money() <= upgrade->Price) {
-        ShowPage("PremiumShopUI");
+        // More money than the price is needed.
+        PremiumShopUI::OpenLacking(upgrade->Price + 1 - save.Money());
         Log::Write(Concat("Not enough money for update (need ", upgrade->Price, " you have ", save.Money()));
         return;
     }

@@ -3,12 +3,14 @@
 #include "support/pilot.h"
 
 #include "data/data_manager.h"
+#include "engine/audio/mixer.h"
 #include "engine/graphics/quality.h"
 #include "engine/input/screen.h"
 #include "engine/services/services.h"
 #include "engine/ui/scroll_view.h"
 #include "foundations/pages/ui_manager.h"
 #include "menus/achievement_manager.h"
+#include "menus/achievement_ui.h"
 #include "menus/achievements_ui.h"
 #include "menus/shop_ui.h"
 #include "menus/tutorial_manager.h"
@@ -490,6 +492,43 @@ TEST_F(MenusJourney, NextMissionOpensTheLoadoutOfTheNextMissionOverTheMenu)
         << "the menu's card shows the mission that START flies";
 }
 
+TEST_F(MenusJourney, TheHangarSaysWhatALockedPlaneCostsNamesEachUpgradeAndKeepsThePhotoOffThePlan)
+{
+    const BalanceData& balance = *DataManager::Instance()->balanceData;
+    const auto shows = [](const std::string& text) {
+        return std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& w) { return w.Text == text; });
+    };
+    Save().SetMoney(1000);
+    Press("Hangar");
+    const int price = balance.Planes.at(1).Price;
+    EXPECT_TRUE(shows(Concat("$ ", price, "  -  $ ", price - 1000, " short"))) << "why the lock";
+
+    Press("Open");
+    const Ref<Node> sketch = [] {
+        for (Node& child : ShopUI::Instance()->CurrentSchema->Children())
+            if (child.IsActiveSelf())
+                return Ref<Node>(child);
+        return Ref<Node>();
+    }();
+    ASSERT_TRUE(sketch);
+    const auto area = [](const Ref<Node>& node) { return node->Get<RectTransform>()->ScreenRect(); };
+    for (Node& part : sketch->Children())
+        if (part.Name == "Scale" || part.Name.ends_with("Mark")) {
+            EXPECT_TRUE(area(sketch->Find("Photo")).Intersection(area(part)).IsEmpty()) << part.Name;
+        }
+
+    Press("Upgrades");
+    // The first plane comes with its plating fitted.
+    const UpgradeData& fitted = *DataManager::Instance()->GetUpgradeData("Armor0");
+    EXPECT_TRUE(std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& w) {
+        return w.Widget->Name == "Title" && w.Text == fitted.DescriptionName;
+    })) << "the fitted upgrade is headed by its name";
+    EXPECT_TRUE(shows(fitted.Description)) << "and says what it does under it";
+    EXPECT_FALSE(std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& w) {
+        return w.Widget->Name == "Title" && w.Text == fitted.Description;
+    }));
+}
+
 TEST_F(MenusJourney, TheHangarMarksTheTabWhosePanelIsOpenFromTheFirstShow)
 {
     Press("Hangar");
@@ -524,8 +563,55 @@ TEST_F(MenusJourney, ALockedMissionsStartButtonCannotBePressedAndAnOpenOnesCan)
     EXPECT_TRUE(start("PlayQuest")->Interactable);
 }
 
-TEST_F(MenusJourney, TooLittleMoneyOpensThePremiumShopAndChangesNothing)
+TEST_F(MenusJourney, EachWayFromTheMenuSaysInWordsWhereItLeads)
 {
+    const std::pair<const char*, const char*> ways[] = {
+        {"Hangar", "HANGAR"},   {"Items", "ITEMS"}, {"Logbook", "LOGBOOK"},  {"Database", "DATABASE"},
+        {"Options", "OPTIONS"}, {"Daily", "DAILY"}, {"Advert", "FREE GOLD"}, {"Exit", "EXIT"},
+    };
+    const Ref<Node> menu = Scenes::FindByName("Core")->Find("Pages/MainMenu/Content");
+    for (const auto& [button, caption] : ways) {
+        const Ref<Node> key = menu->Find(button);
+        ASSERT_TRUE(key) << button;
+        EXPECT_TRUE(std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& w) {
+            return w.Text == caption && w.Widget->IsWithin(*key) && !w.Overflows;
+        })) << button;
+    }
+}
+
+TEST_F(MenusJourney, ALockedMissionShowsItsLockAloneAndAnOpenOneOnlyTheTasksItHas)
+{
+    const Ref<Node> card = Scenes::FindByName("Core")->Find("Pages/MainMenu/Content/Mission");
+    const auto shown = [&](std::string_view text, std::string_view parent = "") {
+        return std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& w) {
+            return w.Text == text && w.Widget->IsWithin(*card) &&
+                   (parent.empty() || w.Widget->Parent()->Name == parent);
+        });
+    };
+    ASSERT_TRUE(shown("NEW", "New")) << "a new pilot's card says NEW";
+    Press("Next");
+    const MissionData& fuelRun = DataManager::Instance()->balanceData->Missions.at(1);
+    EXPECT_TRUE(shown(fuelRun.LockedMissionReason));
+    EXPECT_FALSE(shown(fuelRun.MissionDescription)) << "nothing shows through the lock";
+    EXPECT_FALSE(shown("NEW", "New")) << "a locked mission is not new to fly";
+
+    // Open, and with two tasks of three.
+    auto balance = std::make_shared<BalanceData>(*DataManager::Instance()->balanceData);
+    balance->Missions.at(1).Tasks.pop_back();
+    DataManager::Instance()->balanceData = balance;
+    Save().MissionsSaved.push_back({.MissionSystemName = fuelRun.MissionSystemName, .Available = true});
+    Press("Previous");
+    Press("Next");
+    EXPECT_TRUE(shown(balance->Missions[1].Tasks[1].TaskDescription));
+    EXPECT_TRUE(card->Find("Quest/Task2")->IsActive());
+    EXPECT_FALSE(card->Find("Quest/Task3")->IsActive()) << "no empty star row";
+}
+
+TEST_F(MenusJourney, TooLittleMoneyOpensThePremiumShopWhichNamesWhatIsLackingAndChangesNothing)
+{
+    const auto shows = [](std::string_view text) {
+        return std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& widget) { return widget.Text == text; });
+    };
     Save().SetMoney(10);
     Press("Hangar");
     Press("Open");
@@ -534,26 +620,49 @@ TEST_F(MenusJourney, TooLittleMoneyOpensThePremiumShopAndChangesNothing)
     EXPECT_TRUE(game->Shows("PremiumShopUI"));
     EXPECT_EQ(Save().Money(), 10);
     EXPECT_EQ(Save().HavingPlanes().size(), 1u);
-    game->StepSeconds(11);
-    EXPECT_THAT(Widgets::Visible(), Contains(testing::Field(&WidgetReport::Text, "NO CONNECTION")));
+    const int price = DataManager::Instance()->balanceData->Planes.at(1).Price;
+    EXPECT_TRUE(shows(Concat("You need $ ", price - 10, " more")));
+    Press("Back");
+    Press("Previous");
+    Press("Upgrades");
+    // The upgrade takes more money than its price.
+    const auto upgrade = DataManager::Instance()->GetUpgradeData(
+        DataManager::Instance()->balanceData->Planes.at(0).AvailableUpgrades.at(1));
+    Save().SetMoney(upgrade->Price);
+    for (const WidgetReport& widget : Widgets::Visible())
+        if (widget.Widget->Name == "Buy" && widget.Text == Concat("$ ", upgrade->Price)) {
+            game->Tap(widget.Area.Center());
+            break;
+        }
+    game->Step(40);
+    ASSERT_TRUE(game->Shows("PremiumShopUI"));
+    EXPECT_TRUE(shows("You need $ 1 more"));
+    Press("Back");
+    Press("Back");
+    Press("Back");
+    Press("Purse");
+    EXPECT_FALSE(std::ranges::any_of(Widgets::Visible(), [](const WidgetReport& w) {
+        return w.Text.starts_with("You need");
+    })) << "opened from the purse, nothing is lacking";
 }
 
-TEST_F(MenusJourney, ThePaymasterSellsInTheSandboxAndSaysWhenItHasNoConnection)
+TEST_F(MenusJourney, ThePaymasterSaysAtOnceWhereThereIsNoStoreAndSellsInTheSandbox)
 {
     const auto shows = [](std::string_view text) {
         return std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& widget) { return widget.Text == text; });
     };
     Press("Purse");
-    EXPECT_TRUE(shows("Calling the paymaster"));
+    EXPECT_TRUE(shows("NO STORE HERE"));
+    EXPECT_FALSE(shows("Calling the paymaster")) << "nothing is awaited";
     game->StepSeconds(11);
-    EXPECT_TRUE(shows("NO CONNECTION"));
-    EXPECT_FALSE(shows("Calling the paymaster")) << "the wait goes on out of sight";
+    EXPECT_FALSE(shows("NO CONNECTION"));
     EXPECT_FALSE(shows("$0.99"));
 
     options.Dev = true;
     Open();
     const int money = Save().Money();
     Press("Purse");
+    EXPECT_FALSE(shows("NO STORE HERE"));
     ASSERT_TRUE(game->StepUntil([&] { return shows("$0.99"); }, 1000));
     EXPECT_FALSE(shows("NO CONNECTION"));
     for (const WidgetReport& widget : Widgets::Visible())
@@ -595,6 +704,10 @@ TEST_F(MenusJourney, AnAchievementOfARaidShowsItsBannerItsIconAndItsCardAndPaysO
     const int rewards = GameManager::Instance()->MoneyAchievements;
     EXPECT_GE(rewards, balloons.RewardSize.front());
     game->StepSeconds(4);
+    // Each amount paid in is named beside its part of the bar.
+    for (const std::string& named : {Concat("RAID $", raid), Concat("TROPHIES $", rewards), std::string("TROPHIES WON"),
+                                     std::string("PAID IN"), Concat("$", raid + rewards)})
+        EXPECT_THAT(Widgets::Visible(), Contains(testing::Field(&WidgetReport::Text, named)));
     game->Tap("Exit");
     ASSERT_TRUE(game->StepUntil([&] { return game->Shows("MainMenu"); }, 1000));
     game->StepSeconds(1);
@@ -616,6 +729,43 @@ TEST_F(MenusJourney, AnAchievementOfARaidShowsItsBannerItsIconAndItsCardAndPaysO
 
     Open();
     EXPECT_EQ(Save().Money(), money + raid + rewards) << "paid once";
+}
+
+TEST_F(MenusJourney, ATrophyCardsWordsKeepClearOfItsStarsAndItsBarAndEveryPileIsNamedReadably)
+{
+    // At every level below the last, the words of the longest progress line.
+    for (int level = 1; level <= 3; ++level)
+        Save().AchievementLevels.push_back({.AchievementName = "DistancePassed", .AchievementLevel = level});
+    Press("Logbook");
+    Press("Trophies");
+    const AchievementsUI& page = *AchievementsUI::Instance();
+    for (const Ref<AchivementGroupAdapter>& tab :
+         {page.AchievementsGrouper, page.QuestsGrouper, page.UniqueItemsGrouper})
+        EXPECT_GT(tab->CardText->Tint.a, 0.9f) << tab->GroupName;
+    Press("Achievements");
+    for (const Int2& shape : Shapes) {
+        Screen::SetSize(shape);
+        game->Step(2);
+        for (const Ref<RectTransform>& card : page.Achievements) {
+            const CardUI& ui = *card->node.Get<CardUI>();
+            if (!ui.Data)
+                continue;
+            // In the card's own space, as the cards lie tilted.
+            const auto onCard = [](const Node& part) {
+                const Rect local = part.Get<RectTransform>()->LocalRect();
+                const Vec2 at = Vec2(part.LocalPosition());
+                return Rect{local.Min + at, local.Max + at};
+            };
+            const Rect words = onCard(ui.Description->node);
+            for (const Ref<Node>& other : {ui.StarsParent, ui.FillLine->node.Parent()})
+                EXPECT_TRUE(words.Intersection(onCard(*other)).IsEmpty()) << other->Name;
+            for (const WidgetReport& widget : Widgets::Visible()) {
+                if (widget.Widget == ui.Description->node) {
+                    EXPECT_FALSE(widget.Overflows) << widget.Text << " at " << shape.y;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(MenusJourney, TheTrophyCardsLieInPilesOnTheirTabsAndAreDealtAsTheTabsSlideAside)
@@ -885,6 +1035,35 @@ TEST_F(MenusJourney, TheDailyRewardPaysEightDaysRunningAndStartsItsCycleAgain)
     }
 }
 
+TEST_F(MenusJourney, EverySpendAndEveryGainIsSeenAndHeardAtThePurse)
+{
+    // Within a second of the change, a sound of that name plays and the figure of the change shows.
+    const auto answered = [&](std::string_view sound, const std::string& figure) {
+        bool heard = false, seen = false;
+        for (int frame = 0; frame < 50 && !(heard && seen); ++frame) {
+            game->Step();
+            for (const Voice& voice : Mixer::Current().Mix())
+                heard |= voice.Clip && voice.Clip->Name().starts_with(sound);
+            seen |= std::ranges::any_of(Widgets::Visible(), [&](const WidgetReport& w) { return w.Text == figure; });
+        }
+        EXPECT_TRUE(heard) << sound;
+        EXPECT_TRUE(seen) << figure;
+    };
+    Press("Items");
+    // Equipping an item not owned buys it.
+    const int money = Save().Money();
+    game->Tap("Equip");
+    ASSERT_LT(Save().Money(), money);
+    answered("sounds/spend", Concat("-", money - Save().Money()));
+    Press("Back");
+
+    Press("Daily");
+    const int before = Save().Money();
+    game->Tap("ClaimButton");
+    ASSERT_GT(Save().Money(), before) << "the first day pays money";
+    answered("sounds/coin", Concat("+", Save().Money() - before));
+}
+
 TEST_F(MenusJourney, EachSwitchOfTheOptionsPointsAtTheWordItIsSetTo)
 {
     Press("Options");
@@ -971,24 +1150,46 @@ TEST_F(LessonsJourney, APageThatStopsTheLessonHasTheScreenToItselfUntilItCloses)
     EXPECT_TRUE(lessonInView());
 }
 
-TEST_F(LessonsJourney, TheLessonsInTheAirLeaveTheGaugesTheyTalkAboutInView)
+/// The first node of that name under the root, shown or not.
+Ref<Node> Named(Node& root, std::string_view name)
+{
+    if (root.Name == name)
+        return root;
+    for (Node& child : root.Children())
+        if (const Ref<Node> found = Named(child, name))
+            return found;
+    return nullptr;
+}
+
+TEST_F(LessonsJourney, TheLessonsInTheAirLeaveTheFieldAheadTheGaugesTheHintsAndTheControlsInView)
 {
     Restart("TutorialScene");
     ASSERT_TRUE(game->StepUntil([] { return TutorialManager::Runs(); }));
     const TutorialManager& tutorial = *TutorialManager::Instance();
     const GameUI& hud = *GameUI::Instance();
+    Node& pages = *Scenes::FindByName("Core")->Find("Pages");
     const auto area = [](const Ref<Node>& node) { return node->Get<RectTransform>()->ScreenRect(); };
+    std::vector<Ref<Node>> kept = {hud.HealthObject, hud.FuelObject, hud.OverheatObject};
+    for (const char* name : {"Pause", "Secondary", "Additional", "Items"})
+        kept.push_back(Named(*pages.Find("IngameUI"), name));
+    kept.push_back(Named(*pages.Find("SlowMotionUI"), "Hint"));
+    kept.push_back(Named(tutorial.node, "Skip"));
     for (const Int2& shape : Shapes) {
         Screen::SetSize(shape);
         game->Step();
+        const Rect ahead{{0, Screen::Height() * 2 / 3}, {Screen::Width(), Screen::Height()}};
         for (const TutorialDict& lesson : tutorial.Tutorials) {
-            if (static_cast<int>(lesson.StepName) > static_cast<int>(Step::GameHpPick) &&
-                lesson.StepName != Step::GameMoveBarel && lesson.StepName != Step::GameMoveLoop &&
-                lesson.StepName != Step::GameActiveItemUse)
+            const std::string_view name = lesson.ObjectToShow->Name;
+            constexpr std::string_view air[] = {"Steer",   "Climb",  "Swerve", "Dive",   "Fire", "Overheat",
+                                                "Rockets", "Target", "Fuel",   "Repair", "Item"};
+            if (std::ranges::find(air, name) == std::end(air))
                 continue;
-            for (const Ref<Node>& gauge : {hud.HealthObject, hud.FuelObject, hud.OverheatObject}) {
-                SCOPED_TRACE(Concat(lesson.ObjectToShow->Name, " over ", gauge->Name, " at ", shape.y));
-                EXPECT_TRUE(area(lesson.ObjectToShow).Intersection(area(gauge)).IsEmpty());
+            SCOPED_TRACE(Concat(lesson.ObjectToShow->Name, " at ", shape.y));
+            EXPECT_TRUE(area(lesson.ObjectToShow).Intersection(ahead).IsEmpty())
+                << "the top third, whence enemies come";
+            for (const Ref<Node>& other : kept) {
+                ASSERT_TRUE(other);
+                EXPECT_TRUE(area(lesson.ObjectToShow).Intersection(area(other)).IsEmpty()) << other->Name;
             }
         }
         const Rect heat = area(hud.OverheatObject);
@@ -996,6 +1197,14 @@ TEST_F(LessonsJourney, TheLessonsInTheAirLeaveTheGaugesTheyTalkAboutInView)
         EXPECT_LT(hint.Max.y, heat.Min.y + 1) << "the heat hint stands under the gauge";
         EXPECT_TRUE(hint.Min.x < heat.Center().x && heat.Center().x < hint.Max.x);
     }
+
+    // An achievement's banner leaves the skip and pause buttons in view.
+    AchievementUI::Instance()->ShowPopUp("Bring down 1 airship", "100", "KilledAirships");
+    game->StepSeconds(1);
+    const Ref<Node> banner = Named(*pages.Find("AchievementPopUp"), "Banner");
+    ASSERT_TRUE(banner->IsActive());
+    for (const Ref<Node>& control : {Named(tutorial.node, "Skip"), Named(*pages.Find("IngameUI"), "Pause")})
+        EXPECT_TRUE(area(banner).Intersection(area(control)).IsEmpty()) << control->Name;
 }
 
 TEST_F(LessonsJourney, TheLessonsCanBeSkippedFromTheRaidAndReplayedFromTheOptions)

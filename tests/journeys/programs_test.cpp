@@ -101,13 +101,14 @@ const std::string WithDisplay = R"(
     await 'test -s display'; export DISPLAY=:$(cat display)
 )";
 
-// The menu's Exit button, at the right end of its row of ways, in the 360 by 640 window in the middle of the screen.
+// The menu's Exit button, at the right end of the lower of its two rows of ways, in the 360 by 640 window in the middle
+// of the screen.
 TEST_F(ProgramsTest, ARealPointerPressesAButtonInARealWindow)
 {
     const Outcome outcome = Run(WithDisplay + R"(
         larkwing --data data --scene MainMenu --log 2>log & game=$!
         await 'grep -qs "Turning page:MainMenu" log'
-        await 'xdotool mousemove 644 607 click 1; ! kill -0 $game 2>/dev/null'
+        await 'xdotool mousemove 624 638 click 1; ! kill -0 $game 2>/dev/null'
         wait $game)");
     EXPECT_EQ(outcome.Status, 0) << *Files::Read(directory.Path / "log");
 }

@@ -96,10 +96,11 @@ const Template& Sketch(const std::string& prefab)
             }
             // The photo slides up and away while the upgrades are listed.
             Node& up = AddWidget(root, "PhotoUp", Place::Centered({0, 0}, {0, 560}));
-            Node& down = AddWidget(root, "PhotoDown", Place::Centered({0, 0}, {120, -150}));
+            // In the sheet's top left corner, clear of the plan, its marks and its scale.
+            Node& down = AddWidget(root, "PhotoDown", Place::Centered({0, 0}, {-248, 136}));
             view.PlanePhotoSocketUp = up;
             view.PlanePhotoSocket = down;
-            Node& photo = kit::AddCard(root, "Photo", Place::Centered({320, 216}, {120, -150}));
+            Node& photo = kit::AddCard(root, "Photo", Place::Centered({192, 136}, {-248, 136}));
             photo.Turned({0, 0, -4});
             Image& side = AddWidget(photo, "Picture", Place::Fill(16)).Add<Image>(PlanePortrait(prefab, false));
             side.PreserveAspect = true;
@@ -107,6 +108,25 @@ const Template& Sketch(const std::string& prefab)
         });
     return *slot;
 }
+
+class UpgradeNameHeads final : public Component {
+public:
+    Ref<UpdatePanel> Panel;
+    Ref<Label> Name;
+    Ref<Label> Said;
+
+private:
+    void LateUpdate() override
+    {
+        if (!Panel || !Name || !Said)
+            return;
+        if (Name->Text != Panel->data.DescriptionName)
+            Name->Text = Panel->data.DescriptionName;
+        const float alpha = Said->Text == Name->Text ? 0 : 1;
+        if (CanvasGroup& group = Said->node.GetOrAdd<CanvasGroup>(); group.Alpha != alpha)
+            group.Alpha = alpha;
+    }
+};
 
 const Template& UpgradeRow()
 {
@@ -121,9 +141,15 @@ const Template& UpgradeRow()
         card.Add<Button>().OnClick.Bind(panel, [&panel] { panel.ButtonClicked(); });
         panel.UpdateTypeIcon =
             kit::AddIcon(card, "item", Place::At(Anchor::TopLeft, {20, -16}, {72, 72}), palette::Ink);
-        panel.HavingText = kit::AddLabel(card, "Name", Place::Inset(112, 0, 232, 0).PivotedAt({0.5f, 1}), "",
-                                         kit::Strong(28, Align::Start), palette::Ink);
-        panel.HavingText->node.Get<RectTransform>()->SetPlace({{0, 1}, {1, 1}, {0.5f, 1}, {-60, -16}, {-352, 80}});
+        // The upgrade's name heads the row whatever the row says under it: an owned upgrade's description, or
+        // nothing more where the row would only say its name again.
+        auto& heading = card.Add<UpgradeNameHeads>();
+        heading.Panel = panel;
+        heading.Name = kit::AddLabel(card, "Title", {{0, 1}, {1, 1}, {0.5f, 1}, {-60, -14}, {-352, 40}}, "",
+                                     kit::Strong(28, Align::Start), palette::Ink);
+        panel.HavingText = kit::AddLabel(card, "Name", {{0, 1}, {1, 1}, {0.5f, 1}, {-60, -54}, {-352, 48}}, "",
+                                         kit::Body(24, Align::Start), palette::Slate);
+        heading.Said = panel.HavingText;
         panel.UpdateDescriptionBonus = kit::AddLabel(card, "Bonus", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -100}, {-64, 36}},
                                                      "", kit::Body(26), palette::Olive);
         panel.UpdateDescriptionDebuff = kit::AddLabel(card, "Fine", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -140}, {-64, 36}},
@@ -173,6 +199,36 @@ private:
 
 } // namespace
 
+/// A plane not owned says what it costs under its name, and under a lock how much more money it needs: the lock is
+/// the money.
+class PriceOfAPlaneNotOwned final : public Component {
+public:
+    Ref<PlaneButtonView> View;
+    Ref<Label> Price;
+
+private:
+    void LateUpdate() override
+    {
+        const Ref<DataManager> data = DataManager::Instance();
+        if (!View || !Price || !data)
+            return;
+        const auto& planes = data->balanceData->Planes;
+        const bool known = View->planeIndex >= 0 && View->planeIndex < static_cast<int>(planes.size());
+        const PlaneData* plane = known ? &planes[static_cast<size_t>(View->planeIndex)] : nullptr;
+        const bool owned = !plane || data->GetSavedPlaneData(plane->Name);
+        std::string text;
+        if (!owned) {
+            const int short_ = plane->Price - data->saveData.Money();
+            const bool locked = View->LockedGO && View->LockedGO->IsActiveSelf();
+            text = locked && short_ > 0 ? Concat("$ ", plane->Price, "  -  $ ", short_, " short")
+                                        : Concat("$ ", plane->Price);
+            Price->Tint = locked ? palette::Alert : palette::Brass;
+        }
+        if (Price->Text != text)
+            Price->Text = std::move(text);
+    }
+};
+
 void AddPlanePreviewPage(UIManager& pages)
 {
     auto [page, content] = kit::AddPage(pages, "ShopUIPreview", {.Music = "Menu"});
@@ -199,8 +255,13 @@ void AddPlanePreviewPage(UIManager& pages)
         auto& view = root.Add<PlaneButtonView>();
         view.PlaneAvatar = AddWidget(slot, "Avatar", Place::At(Anchor::Left, {16, 0}, {200, 120})).Add<Image>();
         view.PlaneAvatar->PreserveAspect = true;
-        view.PlaneName = kit::AddLabel(slot, "Name", Place::Inset(232, 0, 120, 0), "", kit::Heading(40, Align::Start));
+        view.PlaneName =
+            kit::AddLabel(slot, "Name", Place::Inset(232, 56, 104, 16), "", kit::Heading(40, Align::Start));
         view.LockedGO = kit::AddIcon(slot, "lock", Place::At(Anchor::Right, {-24, 0}, {64, 64}), palette::Alert).node;
+        auto& price = slot.Add<PriceOfAPlaneNotOwned>();
+        price.View = view;
+        price.Price = kit::AddLabel(slot, "Price", Place::Inset(232, 16, 104, 80), "", kit::Strong(26, Align::Start),
+                                    palette::Brass);
         view.HavePhotoColor = Colors::White;
         view.DontHavePhotoColor = Colors::White.WithAlpha(0.45f);
         view.HaveTextColor = palette::Paper;

@@ -4,6 +4,7 @@
 #include "content/foundations/title.h"
 #include "content/kit/kit.h"
 #include "content/kit/page.h"
+#include "content/menus/menu_kit.h"
 #include "content/menus/patrol_backdrop.h"
 #include "content/menus/tutorial_scenes.h"
 #include "content/raid/levels/mission_unlocks.h"
@@ -24,10 +25,13 @@ namespace {
 using kit::Margin;
 
 /// A locked mission cannot be started: its start buttons fade, as the kit's buttons do when they cannot be pressed.
+/// Its lock says what opens it, alone: the description does not show through, and the card's "new" label, which
+/// tells of a mission that can be flown, keeps away.
 class StartWhenOpen final : public Component {
 public:
     Ref<Node> Locked;
     std::vector<Ref<Button>> Starts;
+    std::vector<Ref<CanvasGroup>> HiddenWhileLocked;
 
 private:
     void LateUpdate() override
@@ -36,23 +40,23 @@ private:
         for (const Ref<Button>& start : Starts)
             if (start)
                 start->Interactable = open;
+        for (const Ref<CanvasGroup>& hidden : HiddenWhileLocked)
+            if (hidden)
+                hidden->Alpha = open ? 1 : 0;
     }
 };
 
-/// The purse shows what the save holds while the menu is up, so that the first plane's price, taken a moment after the
-/// menu comes up, and any pay that comes in on the menu show at once.
-class PurseFollowsTheSave final : public Component {
+/// A task row shows only with a task in it, so a mission of fewer tasks shows no empty stars.
+class RowsWithTasks final : public Component {
 public:
-    Ref<Label> Money;
+    std::vector<std::pair<Ref<Node>, Ref<Label>>> Rows;
 
 private:
     void LateUpdate() override
     {
-        const Ref<DataManager> data = DataManager::Instance();
-        if (!data || !Money)
-            return;
-        if (std::string text = ToText(data->saveData.Money()); Money->Text != text)
-            Money->Text = std::move(text);
+        for (const auto& [row, text] : Rows)
+            if (row && text && row->IsActiveSelf() == text->Text.empty())
+                row->SetActive(!text->Text.empty());
     }
 };
 
@@ -153,6 +157,7 @@ void AddMissionCard(Node& content, MainMenuUILegacy& menu)
 
     Node& quest = AddWidget(card, "Quest", Place::Inset(112, 12, 112, 108)).Hidden();
     menu.QuestPanel = quest;
+    auto& rows = card.Add<RowsWithTasks>();
     for (int k = 0; k < 3; ++k) {
         Node& row = AddWidget(quest, Concat("Task", k + 1), Place::Row(Anchor::Top, -36.f * static_cast<float>(k), 36));
         // A task not yet won shows its star unlit.
@@ -160,8 +165,9 @@ void AddMissionCard(Node& content, MainMenuUILegacy& menu)
         Image& star = kit::AddIcon(row, "star", Place::At(Anchor::Left, {0, 0}, {30, 30}), palette::Brass);
         star.node.SetActive(false);
         menu.QuestStars.emplace_back(star.node);
-        menu.QuestStarDescriptions.push_back(
-            kit::AddLabel(row, "Text", Place::Inset(44, 0, 0, 0), "", kit::Body(22, Align::Start)));
+        Label& text = kit::AddLabel(row, "Text", Place::Inset(44, 0, 0, 0), "", kit::Body(24, Align::Start));
+        menu.QuestStarDescriptions.emplace_back(text);
+        rows.Rows.emplace_back(row, text);
     }
 
     Node& stars = AddWidget(card, "Stars", Place::At(Anchor::Top, {0, 24}, {160, 48})).Hidden();
@@ -176,8 +182,9 @@ void AddMissionCard(Node& content, MainMenuUILegacy& menu)
     Node& lock = AddWidget(card, "Locked", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 12}, {-216, 104}}).Hidden();
     menu.LockedObject = lock;
     lock.Add<Image>(Picture::Load("kit/rounded"), palette::Ink.WithAlpha(0.96f), 12).RaycastTarget = true;
+    kit::AddIcon(lock, "lock", Place::At(Anchor::Left, {16, 0}, {40, 40}), palette::Brass);
     menu.MissionLockedReason =
-        kit::AddLabel(lock, "Reason", Place::Inset(12, 8, 12, 8), "", kit::Strong(26, Align::Center), palette::Paper);
+        kit::AddLabel(lock, "Reason", Place::Inset(64, 8, 16, 8), "", kit::Strong(26, Align::Center), palette::Paper);
 
     Button& previous = kit::AddButton(card, "Previous", Place::At(Anchor::Left, {12, 0}, {88, 88}), {.Icon = "back"});
     menu.PreviousMissionButton = previous.node;
@@ -194,35 +201,46 @@ Node& AddNewLabel(Node& button)
     return kit::AddBadge(button, "New", Place::At(Anchor::TopRight, {4, 8}, {64, 30}), "NEW").Hidden();
 }
 
-/// The ways to the other pages, in a row low on the screen, each with its "new" label where it has one.
+/// The ways to the other pages, in two rows low on the screen, each with its emblem and its name, and its "new" label
+/// where it has one.
 void AddToolRow(Node& content, MainMenuUILegacy& menu)
 {
     struct Tool {
         const char* Name;
         const char* Icon;
+        const char* Caption;
         std::function<void()> Press;
         const char* Label;
     };
     const Tool tools[] = {
-        {"Hangar", "plane", [&menu] { menu.HangarPressed(); }, nullptr},
-        {"Items", "item", [&menu] { menu.ItemsPressed(); }, nullptr},
-        {"Logbook", "book", [&menu] { menu.LogbookPressed(); }, "Logbook"},
-        {"Database", "eye", [&menu] { menu.DatabasePressed(); }, "Database"},
-        {"Options", "gear", [&menu] { menu.SettingsPressed(); }, "Options"},
-        {"Daily", "gift", [&menu] { menu.ShowDailyReward(); }, "Daily"},
-        {"Advert", "film", [&menu] { menu.AdsPressed(); }, nullptr},
-        {"Exit", "power", Application::Quit, nullptr},
+        {"Hangar", "plane", "HANGAR", [&menu] { menu.HangarPressed(); }, nullptr},
+        {"Items", "item", "ITEMS", [&menu] { menu.ItemsPressed(); }, nullptr},
+        {"Logbook", "book", "LOGBOOK", [&menu] { menu.LogbookPressed(); }, "Logbook"},
+        {"Database", "eye", "DATABASE", [&menu] { menu.DatabasePressed(); }, "Database"},
+        {"Daily", "gift", "DAILY", [&menu] { menu.ShowDailyReward(); }, "Daily"},
+        {"Advert", "film", "FREE GOLD", [&menu] { menu.AdsPressed(); }, nullptr},
+        {"Options", "gear", "OPTIONS", [&menu] { menu.SettingsPressed(); }, "Options"},
+        {"Exit", "power", "EXIT", Application::Quit, nullptr},
     };
-    float x = Margin;
-    for (const Tool& tool : tools) {
+    constexpr float width = 176, height = 88, gap = 8;
+    for (size_t i = 0; i < std::size(tools); ++i) {
+        const Tool& tool = tools[i];
+        const float column = static_cast<float>(i % 4);
+        const float row = i < 4 ? 1.f : 0.f;
         Button& button =
-            kit::AddButton(content, tool.Name, Place::At(Anchor::BottomLeft, {x, 96}, {88, 88}), {.Icon = tool.Icon});
+            kit::AddButton(content, tool.Name,
+                           Place::At(Anchor::Bottom, {(column - 1.5f) * (width + gap), Margin + row * (height + gap)},
+                                     {width, height}),
+                           {});
+        // The emblem over its name, so that the name has the key's whole width.
+        Node& face = *button.node.Find("Face");
+        kit::AddIcon(face, tool.Icon, Place::At(Anchor::Top, {0, -8}, {40, 40}));
+        kit::AddLabel(face, "Caption", Place::Row(Anchor::Bottom, 6, 30, 8), tool.Caption, kit::Heading(24));
         button.OnClick.Bind(menu, tool.Press);
         if (tool.Label)
             menu.NewLabels.push_back({tool.Label, AddNewLabel(button.node)});
         if (std::string_view(tool.Name) == "Advert")
             menu.PlayAdsButton = button.node;
-        x += 92;
     }
 }
 
@@ -236,8 +254,11 @@ void AddMainMenuPage(UIManager& pages)
     AddLogo(content, -176);
 
     Node& purse = kit::AddSlot(content, "Purse", Place::At(Anchor::TopRight, {-Margin, -Margin - 8}, {232, 88}));
-    kit::AddIcon(purse, "coin", Place::At(Anchor::Left, {12, 0}, {52, 52}), Colors::White);
+    Image& coin = kit::AddIcon(purse, "coin", Place::At(Anchor::Left, {12, 0}, {52, 52}), Colors::White);
     Label& money = kit::AddLabel(purse, "Money", Place::Inset(72, 0, 56, 0), "", kit::Figures(48, Align::End));
+    // It shows what the save holds while the menu is up, so that the first plane's price, taken a moment after the
+    // menu comes up, and any pay that comes in on the menu show at once.
+    menus::AnswerMoney(purse, coin.node, &money);
     kit::AddIcon(purse, "plus", Place::At(Anchor::Right, {-12, 0}, {36, 36}), palette::Brass);
     purse.Get<Image>()->RaycastTarget = true;
     purse.Add<Button>().OnClick.Bind(menu, [&menu] { menu.PremiumShopPressed(); });
@@ -263,10 +284,11 @@ void AddMainMenuPage(UIManager& pages)
     auto& starts = content.Add<StartWhenOpen>();
     starts.Locked = menu.LockedObject;
     starts.Starts = {play, quest};
+    starts.HiddenWhileLocked = {menu.MissionDescription->node.GetOrAdd<CanvasGroup>(),
+                                content.Find("Mission/New")->GetOrAdd<CanvasGroup>()};
 
     content.Add<EnabledWithTheContent>().Menu = menu;
     page.CalledOnStart = true;
-    purse.Add<PurseFollowsTheSave>().Money = money;
     page.OnShowEvent.Bind(menu, [&menu] { menu.OnStarted(); });
     CloseUpOnSquatScreens(content, ToolNames);
 }

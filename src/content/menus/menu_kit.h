@@ -8,8 +8,12 @@ namespace larkwing::content::menus {
 
 /// The page's heading under the back button, and the back button bound to `back`.
 void AddHeader(Node& content, const std::string& title, UIPageData& page, std::function<void()> back);
-/// A money slot at the top right; returns its figure.
-Label& AddPurse(Node& content);
+/// A money slot at the top right that answers every change of the money; returns its figure, which the page writes,
+/// or which shows the save's money by itself.
+Label& AddPurse(Node& content, bool followsTheSave = false);
+/// Answers each change of the money at this purse with coins, its figure and their sound; `coin` is its coin icon.
+/// Given a figure, it keeps it showing the save's money.
+void AnswerMoney(Node& purse, Node& coin, Label* figure = nullptr);
 /// Acts only while the page is up, so that a press during the fade does nothing.
 void WhileShown(Button& button, UIPageData& page, std::function<void()> action);
 /// A page-wide column under the header, down to `bottom` units above the screen's foot, or to `squatBottom` on squat

@@ -50,6 +50,8 @@ void AddDailyRewardPage(UIManager& pages)
     reward.MoneySprite = Picture::Load("icons/coin");
     reward.PackSprite = Picture::Load("icons/gift");
     menus::AddHeader(content, "DAILY REWARD", page, [&reward] { reward.CloseWindow(); });
+    // The day's pay is seen landing where the money is kept.
+    menus::AddPurse(content, true);
     Node& body = menus::AddBody(content, 200);
     // Tall screens have room for taller cards.
     constexpr float width = 168, height = 240, tall = 440, gap = 8;

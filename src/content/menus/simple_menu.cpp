@@ -40,9 +40,10 @@ void AddMissionsPage(UIManager& pages)
         auto& menu = page.node.Add<MainMenuUI>();
         kit::AddShade(content, Anchor::Bottom, 640);
         Node& purse = kit::AddSlot(content, "Gold", Place::At(Anchor::TopRight, {-Margin, -Margin - 8}, {232, 72}));
-        kit::AddIcon(purse, "coin", Place::At(Anchor::Left, {12, 0}, {52, 52}), Colors::White);
+        Image& coin = kit::AddIcon(purse, "coin", Place::At(Anchor::Left, {12, 0}, {52, 52}), Colors::White);
         menu.GoldCountValue =
             kit::AddLabel(purse, "Money", Place::Inset(72, 0, 20, 0), "", kit::Figures(48, Align::End));
+        menus::AnswerMoney(purse, coin.node);
         Node& gems = kit::AddSlot(content, "Stars", Place::At(Anchor::TopLeft, {Margin, -Margin - 8}, {160, 72}));
         kit::AddIcon(gems, "star", Place::At(Anchor::Left, {12, 0}, {52, 52}), palette::Brass);
         menu.BrillianCountValue =

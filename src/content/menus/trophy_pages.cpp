@@ -51,22 +51,24 @@ const Template& Card()
         auto& ui = root.Add<CardUI>();
         root.Add<Image>(Picture::Load("kit/card"), Colors::White, 24);
         ui.BgImage = root.Get<Image>();
-        ui.Icon = kit::AddIcon(root, "item", Place::At(Anchor::Top, {0, -20}, {88, 88}), palette::Ink);
-        Node& stars = AddWidget(root, "Stars", Place::At(Anchor::Top, {0, -116}, {176, 40}));
+        // The emblems are white: a dark slot under them keeps them apart from the cream.
+        Node& slot = kit::AddSlot(root, "IconSlot", Place::At(Anchor::Top, {0, -16}, {88, 88}));
+        ui.Icon = kit::AddIcon(slot, "item", Place::Fill(10), palette::Ink);
+        Node& stars = AddWidget(root, "Stars", Place::At(Anchor::Top, {0, -112}, {168, 36}));
         for (int i = 0; i < 4; ++i)
-            kit::AddIcon(stars, "star", Place::At(Anchor::Left, {static_cast<float>(i) * 44, 0}, {40, 40}),
+            kit::AddIcon(stars, "star", Place::At(Anchor::Left, {static_cast<float>(i) * 44, 0}, {36, 36}),
                          palette::Brass)
                 .node.SetActive(false);
         ui.StarsParent = stars;
-        Node& missionStars = AddWidget(root, "MissionStars", Place::At(Anchor::Top, {0, -116}, {132, 40}));
+        Node& missionStars = AddWidget(root, "MissionStars", Place::At(Anchor::Top, {0, -112}, {124, 36}));
         for (int i = 0; i < 3; ++i)
-            kit::AddIcon(missionStars, "star", Place::At(Anchor::Left, {static_cast<float>(i) * 44, 0}, {40, 40}),
+            kit::AddIcon(missionStars, "star", Place::At(Anchor::Left, {static_cast<float>(i) * 44, 0}, {36, 36}),
                          palette::Brass)
                 .node.SetActive(false);
         ui.StarsMissionParent = missionStars;
-        // Room for four lines between the stars and the bar: the progress and the next reward.
+        // Room for five lines between the stars and the bar: the progress and the next reward.
         ui.Description =
-            kit::AddLabel(root, "Text", Place::Inset(12, 50, 12, 160), "", kit::Body(22, Align::Center), palette::Ink);
+            kit::AddLabel(root, "Text", Place::Inset(12, 52, 12, 156), "", kit::Body(22, Align::Center), palette::Ink);
         Node& bar = kit::AddSlot(root, "Progress", Place::Row(Anchor::Bottom, 20, 24, 20));
         ui.FillLine = AddWidget(bar, "Fill", Place::Fill(4)).Add<Image>(Picture::Load("kit/level"), palette::Brass, 8);
         ui.FillLine->FillAmount = 0;
@@ -83,14 +85,33 @@ AchivementGroupAdapter& AddGroupTab(Node& parent, const char* name, const char* 
     group.BgImage = tab.Get<Image>();
     group.HavingSprite = Picture::Load("kit/card");
     group.NotHavingSprite = Picture::Load("kit/slot");
-    group.CardText = kit::Edged(kit::AddLabel(tab, "Caption", Place::At(Anchor::Bottom, {0, -44}, {236, 44}), caption,
+    // Below the pile's tilted cards; an empty pile's name is quieter but still read.
+    group.CardText = kit::Edged(kit::AddLabel(tab, "Caption", Place::At(Anchor::Bottom, {0, -56}, {236, 44}), caption,
                                               kit::Strong(28), palette::Paper));
     group.HavingTextColor = palette::Paper;
-    group.NotHavingTextColor = palette::Paper.WithAlpha(0.35f);
+    group.NotHavingTextColor = palette::Faded;
     group.BgImage->RaycastTarget = true;
     tab.Add<Button>().OnClick.Bind(group, [&group] { group.Clicked(); });
     return group;
 }
+
+/// A pile shows only its top card's face: the words of the cards under it would peek out round its edges, under its
+/// bar and stars. The words come with the deal.
+class WordsWhenDealt final : public Component {
+public:
+    Ref<AchievementsUI> Page;
+
+private:
+    void LateUpdate() override
+    {
+        if (!Page)
+            return;
+        for (const auto* group : {&Page->Achievements, &Page->Quests, &Page->UniqueItems})
+            for (const Ref<RectTransform>& card : *group)
+                if (const Ref<CardUI> ui = card ? card->node.Get<CardUI>() : nullptr; ui && ui->Description)
+                    ui->Description->node.GetOrAdd<CanvasGroup>().Alpha = Page->cardsOpened ? 1 : 0;
+    }
+};
 
 /// A place on the table that a tab rests at or slides to, as large as the tab.
 Ref<Node> AddSocket(Node& parent, const char* name, Vec2 anchor, Vec2 offset)
@@ -204,6 +225,7 @@ void AddAchievementsPage(UIManager& pages)
     Node& cards = AddWidget(row.Content->node, "Cards", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {400, 0}, {0, 0}});
     trophies.CardsParent = cards;
     trophies.CardTemplate = &Card();
+    content.Add<WordsWhenDealt>().Page = trophies;
     kit::AddLabel(content, "Hint", Place::Row(Anchor::Bottom, 72, 64, Margin), "Tap a pile to deal its cards",
                   kit::Body(26, Align::Center), palette::Faded);
     page.CalledOnStart = true;
@@ -216,13 +238,15 @@ void AddAchievementBanner(UIManager& pages)
     for (const char* over : {"IngameUI", "PauseWindow", "DefeatWindow", "GameCounter", "SlowMotionUI", "LoadingUI"})
         page.Data.Relations.push_back({over, PagesRelations::Ignore});
     auto& banner = page.Data.node.Add<AchievementUI>();
-    Node& strip = kit::AddPanel(page.Content, "Banner", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 55}, {-2 * Margin, 120}});
+    // Over the score, between the pause button on the left and the purse or the lessons' skip button on the right,
+    // which stay in view and at hand.
+    Node& strip = kit::AddPanel(page.Content, "Banner", Place::At(Anchor::Top, {-48, 55}, {384, 120}));
     strip.Get<Image>()->RaycastTarget = false;
     banner.PopUp = strip.Get<RectTransform>();
-    banner.Icon = kit::AddIcon(strip, "item", Place::At(Anchor::Left, {20, 0}, {80, 80}), palette::Brass);
-    banner.PopUpText = kit::AddLabel(strip, "Text", Place::Inset(116, 12, 168, 12), "", kit::Strong(26, Align::Start));
-    banner.PriceText = kit::AddLabel(strip, "Reward", Place::At(Anchor::Right, {-20, 0}, {140, 64}), "",
-                                     kit::Figures(48, Align::End), palette::Brass);
+    banner.Icon = kit::AddIcon(strip, "item", Place::At(Anchor::Left, {12, 0}, {64, 64}), palette::Brass);
+    banner.PopUpText = kit::AddLabel(strip, "Text", Place::Inset(84, 10, 104, 10), "", kit::Strong(24, Align::Start));
+    banner.PriceText = kit::AddLabel(strip, "Reward", Place::At(Anchor::Right, {-12, 0}, {92, 56}), "",
+                                     kit::Figures(36, Align::End), palette::Brass);
     strip.SetActive(false);
 }
 
@@ -276,7 +300,8 @@ void AddPremiumShopPages(UIManager& pages)
     menus::AddHeader(content, "PAYMASTER", page, [&shop] { shop.BackPressed(); });
     shop.MoneyCount = menus::AddPurse(content);
     Node& body = menus::AddBody(content, 64);
-    ScrollView& list = kit::AddList(body, "Products", Place::Inset(0, 0, menus::ListSliderRoom, 0), 16);
+    // Below the line that says what a purchase lacked.
+    ScrollView& list = kit::AddList(body, "Products", Place::Inset(0, 0, menus::ListSliderRoom, 56), 16);
     shop.Vertical = list;
     shop.Slid = menus::AddListSlider(body);
     shop.Slid->OnValueChanged.Bind(shop, [&shop](float) { shop.ChangeScroll(); });
@@ -317,6 +342,16 @@ void AddPremiumShopPages(UIManager& pages)
                   "The shop cannot be reached. Try again when you are online.", kit::Body(26, Align::Center),
                   palette::Ink);
     shop.ThereIsNoInternet = offline;
+    Node& noStore = kit::AddCard(body, "NoStore", Place::Row(Anchor::Top, -48, 200)).Hidden();
+    kit::AddLabel(noStore, "Title", Place::Row(Anchor::Top, -24, 56, 24), "NO STORE HERE", kit::Heading(44),
+                  palette::Alert);
+    kit::AddLabel(noStore, "Text", Place::Row(Anchor::Top, -88, 88, 32),
+                  "Money packs are not sold on this device. Raids, missions and the daily reward pay in money.",
+                  kit::Body(26, Align::Center), palette::Ink);
+    shop.NoStore = noStore;
+    shop.Shortfall =
+        kit::AddLabel(body, "Shortfall", Place::Row(Anchor::Top, 0, 40), "", kit::Strong(30), palette::Brass);
+    shop.Shortfall->node.SetActive(false);
     auto& giveWay = waiting.Add<WaitGivesWay>();
     giveWay.Group = waiting.GetOrAdd<CanvasGroup>();
     giveWay.Offline = offline;

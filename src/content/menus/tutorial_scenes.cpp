@@ -26,18 +26,38 @@ namespace {
 using kit::Margin;
 using Step = CurrentTutorialStep;
 
-/// A card low on the screen that says what to do, with the button that does it where a lesson has one.
+/// Room at the foot of the screen that the raid's controls leave: the item slots on the left, the weapon buttons on
+/// the right.
+constexpr float ItemsRoom = 160;
+constexpr float WeaponsRoom = 184;
+
+enum class Where {
+    Menu,
+    Air,
+    /// Below a page's heading, clear of what the lesson has the player drag.
+    UnderHeader,
+};
+
+/// A card that says what to do, with the button that does it where a lesson has one. A lesson in the air lies at the
+/// foot of the screen between the controls, below the plane: the enemies and their fire come from the top, and the
+/// middle holds the raid's own hints and the countdown.
 Node& AddLesson(Node& canvas, TutorialManager& tutorial, Step step, const std::string& name, const std::string& title,
                 const std::string& text, const char* action = nullptr, void (TutorialManager::*press)() = nullptr,
-                bool top = false)
+                Where where = Where::Menu)
 {
-    // A lesson in the air stands below the HUD's gauges, which it talks about.
-    const Place place = top ? Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, -352}, {-2 * Margin, 208}}
-                            : Place{{0, 0}, {1, 0}, {0.5f, 0}, {0, 240}, {-2 * Margin, action ? 296.f : 200.f}};
+    const bool inTheAir = where == Where::Air;
+    const Place place =
+        inTheAir
+            ? Place{{0, 0}, {1, 0}, {0.5f, 0}, {(ItemsRoom - WeaponsRoom) / 2, Margin}, {-ItemsRoom - WeaponsRoom, 176}}
+        : where == Where::UnderHeader
+            ? Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, -352}, {-2 * Margin, 208}}
+            : Place{{0, 0}, {1, 0}, {0.5f, 0}, {0, 240}, {-2 * Margin, action ? 296.f : 200.f}};
     Node& card = kit::AddCard(canvas, name, place).Hidden();
-    kit::AddLabel(card, "Title", Place::Row(Anchor::Top, -20, 48, 28), title, kit::Heading(40, Align::Start),
-                  palette::Ink);
-    kit::AddLabel(card, "Text", Place::Row(Anchor::Top, -72, 96, 28), text, kit::Body(26), palette::Slate);
+    const float inset = inTheAir ? 20 : 28;
+    kit::AddLabel(card, "Title", Place::Row(Anchor::Top, inTheAir ? -14 : -20, inTheAir ? 40 : 48, inset), title,
+                  kit::Heading(inTheAir ? 34 : 40, Align::Start), palette::Ink);
+    kit::AddLabel(card, "Text", Place::Row(Anchor::Top, inTheAir ? -58 : -72, inTheAir ? 104 : 96, inset), text,
+                  kit::Body(inTheAir ? 24 : 26), palette::Slate);
     if (action && press) {
         Button& button = kit::AddButton(card, "Action", Place::At(Anchor::Bottom, {0, 20}, {440, 96}),
                                         {action, "play", kit::Finish::Brass, 32});
@@ -95,32 +115,32 @@ void AddLessons(Node& root, TutorialManager& tutorial)
     const bool touch = Input::HasTouchScreen();
     const std::string hold = touch ? "Hold a finger" : "Hold the left button";
     AddLesson(canvas, tutorial, Step::GameMoveLeftRight, "Steer", "STEER",
-              hold + " on the field and slide it left and right. The plane follows.", nullptr, nullptr, true);
+              hold + " on the field and slide it left and right. The plane follows.", nullptr, nullptr, Where::Air);
     AddLesson(canvas, tutorial, Step::GameMoveForwardBack, "Climb", "FORWARD AND BACK",
-              "Now slide it up and down to fly ahead and fall back.", nullptr, nullptr, true);
+              "Now slide it up and down to fly ahead and fall back.", nullptr, nullptr, Where::Air);
     AddLesson(canvas, tutorial, Step::GameMoveBarel, "Swerve", "SWERVE",
-              "Swing hard to one side and then hard to the other.", nullptr, nullptr, true);
+              "Swing hard to one side and then hard to the other.", nullptr, nullptr, Where::Air);
     AddLesson(canvas, tutorial, Step::GameMoveLoop, "Dive", "DASH AND BRAKE",
-              "Push all the way up, then pull all the way down.", nullptr, nullptr, true);
+              "Push all the way up, then pull all the way down.", nullptr, nullptr, Where::Air);
     AddLesson(canvas, tutorial, Step::GameFire, "Fire", "GUNS",
               touch ? "Your guns fire while you steer. Lift your finger and press again."
                     : "Your guns fire while you steer. Let go of the button and press again.",
-              nullptr, nullptr, true);
+              nullptr, nullptr, Where::Air);
     AddLesson(canvas, tutorial, Step::GameOverheat, "Overheat", "MIND THE HEAT",
-              "Fire until the guns overheat, then let go until they have cooled.", nullptr, nullptr, true);
+              "Fire until the guns overheat, then let go until they have cooled.", nullptr, nullptr, Where::Air);
     AddLesson(canvas, tutorial, Step::GameBombMissile, "Rockets", "ROCKETS AND BOMBS",
               touch ? "Press the rocket button at the side." : "Press the right button, or Space.", nullptr, nullptr,
-              true);
+              Where::Air);
     AddLesson(canvas, tutorial, Step::GameKill, "Target", "YOUR FIRST TARGET", "A balloon floats ahead. Shoot it down.",
-              nullptr, nullptr, true);
+              nullptr, nullptr, Where::Air);
     AddLesson(canvas, tutorial, Step::GameFuelPick, "Fuel", "FUEL",
-              "The tank runs dry as you fly. Fly through the fuel can.", nullptr, nullptr, true);
+              "The tank runs dry as you fly. Fly through the fuel can.", nullptr, nullptr, Where::Air);
     AddLesson(canvas, tutorial, Step::GameHpPick, "Repair", "REPAIRS", "Pick up the repair kit to mend the hull.",
-              nullptr, nullptr, true);
+              nullptr, nullptr, Where::Air);
     AddLesson(canvas, tutorial, Step::GameActiveItemUse, "Item", "ITEMS",
               touch ? "Press the item in its slot. Items you buy before a raid wait there."
                     : "Press the item in its slot, or 1. Items you buy before a raid wait there.",
-              nullptr, nullptr, true);
+              nullptr, nullptr, Where::Air);
     AddLesson(canvas, tutorial, Step::UIShopOpen, "Hangar", "THE HANGAR",
               "Well flown. Planes and upgrades are bought in the hangar.", "OPEN THE HANGAR",
               &TutorialManager::ClickedOnHangar);
@@ -129,14 +149,16 @@ void AddLessons(Node& root, TutorialManager& tutorial)
     AddLesson(canvas, tutorial, Step::UIPlaneUpgradeBuy, "Upgrade", "UPGRADES",
               "Fit iron plating: more hull to take hits.", "FIT THE PLATING", &TutorialManager::ClickedBuyUpgrade);
     AddLesson(canvas, tutorial, Step::UIPlaneSwitch, "Switch", "MORE PLANES",
-              "Drag the sketch sideways, or press the arrow, to look at the next plane.", nullptr, nullptr, true);
+              "Drag the sketch sideways, or press the arrow, to look at the next plane.", nullptr, nullptr,
+              Where::UnderHeader);
     AddLesson(canvas, tutorial, Step::UIPreRaid, "Loadout", "LOADOUT", "Choose your items before take-off.",
               "TO THE LOADOUT", &TutorialManager::OpenePreRaid);
     AddLesson(canvas, tutorial, Step::UIStartRaid, "TakeOff", "READY", "Take off on your first real raid.", "TAKE OFF",
               &TutorialManager::OpenedRaid);
 
-    // The steering hints sit low, where the finger goes, and leave the plane in the middle in view.
-    const Place low = Place::At(Anchor::Bottom, {0, 200}, {360, 200});
+    // The steering hints sit low, where the finger goes, just above the lesson's card, and leave the plane in the
+    // middle in view.
+    const Place low = Place::At(Anchor::Bottom, {0, 216}, {360, 200});
     tutorial.LeftRightHelper = AddHelper(canvas, "LeftRight", low, 0, "LEFT  -  RIGHT");
     tutorial.UpDownHelper = AddHelper(canvas, "UpDown", low, 90, "UP  -  DOWN");
     tutorial.RightLeftBarrelHelper = AddHelper(canvas, "Swerve", low, 180, "HARD OVER");

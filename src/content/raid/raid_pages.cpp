@@ -11,6 +11,7 @@
 #include "menus/info_pages.h"
 #include "raid/modes/defeat_ui.h"
 #include "raid/modes/game_counter_ui.h"
+#include "raid/modes/game_manager.h"
 #include "raid/modes/pause_ui.h"
 #include "raid/world/enemy_controller.h"
 
@@ -221,6 +222,30 @@ void WhileShown(Button& button, UIPageData& page, std::function<void()> action)
     });
 }
 
+/// The tally's legend: what the raid paid and what its trophies paid, each under the colour of its part of the bar, so
+/// that every amount added to the money is named. The trophies' words show only when trophies paid.
+class TallyLegend final : public Component {
+public:
+    Ref<Label> Raid;
+    Ref<Label> Trophies;
+    std::vector<Ref<Node>> TrophiesOnly;
+
+private:
+    void LateUpdate() override
+    {
+        const Ref<GameManager> raid = GameManager::Instance();
+        const int pay = raid ? raid->Money : 0;
+        const int trophies = raid ? raid->MoneyAchievements : 0;
+        if (Raid)
+            Raid->Text = Concat("RAID $", pay);
+        if (Trophies)
+            Trophies->Text = Concat("TROPHIES $", trophies);
+        for (const Ref<Node>& shown : TrophiesOnly)
+            if (shown && shown->IsActiveSelf() != (trophies > 0))
+                shown->SetActive(trophies > 0);
+    }
+};
+
 DefeatUI& AddDefeatWindow(UIManager& pages, const std::string& name, const std::string& title, bool tally)
 {
     auto [page, content] = kit::AddPage(pages, name, {.Fade = 0.25f});
@@ -234,8 +259,12 @@ DefeatUI& AddDefeatWindow(UIManager& pages, const std::string& name, const std::
     kit::AddLabel(panel, "Title", Place::Row(Anchor::Top, -40, 72, Margin), title, kit::Heading(tally ? 64 : 60),
                   palette::Alert);
     defeat.ScoreValue =
-        kit::AddLabel(panel, "Score", Place::Row(Anchor::Top, -120, 64, Margin), "Score: 0", kit::Figures(56));
+        kit::AddLabel(panel, "Score", Place::Row(Anchor::Top, -112, 56, Margin), "Score: 0", kit::Figures(52));
 
+    kit::AddLabel(panel, "MoneyCaption", Place::At(Anchor::TopLeft, {48, -176}, {320, 28}), "YOUR MONEY",
+                  kit::Strong(24, Align::Start), palette::Faded);
+    kit::AddLabel(panel, "RaidCaption", Place::At(Anchor::TopRight, {-48, -176}, {320, 28}), "PAID IN",
+                  kit::Strong(24, Align::End), palette::Faded);
     Node& purse = kit::AddSlot(panel, "Money", Place::Row(Anchor::Top, -208, 96, 48));
     kit::AddIcon(purse, "coin", Place::At(Anchor::Left, {16, 0}, {56, 56}), Colors::White);
     defeat.MoneyValue =
@@ -244,7 +273,7 @@ DefeatUI& AddDefeatWindow(UIManager& pages, const std::string& name, const std::
                                           kit::Figures(48, Align::End), palette::Brass);
     // The endless raid shows what its money was made of, and whether the next plane is in reach.
     if (tally) {
-        Node& bars = kit::AddSlot(panel, "Earned", Place::Row(Anchor::Top, -328, 32, 48));
+        Node& bars = kit::AddSlot(panel, "Earned", Place::Row(Anchor::Top, -320, 32, 48));
         auto addLine = [&bars](const char* name, Color color) -> Image& {
             Image& line =
                 AddWidget(bars, name, Place::Inset(4, 4, 4, 4)).Add<Image>(Picture::Load("kit/level"), color, 10);
@@ -253,10 +282,24 @@ DefeatUI& AddDefeatWindow(UIManager& pages, const std::string& name, const std::
         };
         defeat.AchievementsLine = addLine("Achievements", palette::Alert);
         defeat.RaidLine = addLine("Raid", palette::Brass);
-        // The trophies' band is 376 to 488 below the panel's top, whose centre is the page's.
-        defeat.VerticalPos = 480 - 432;
-        defeat.HaveMoneyForPlaneTextField = kit::AddLabel(panel, "Hint", Place::Row(Anchor::Top, -496, 72, 48), "",
-                                                          kit::Body(26, Align::Center), palette::Repair);
+        auto& legend = panel.Add<TallyLegend>();
+        const auto addKey = [&panel](const char* name, Vec2 anchor, float x, Color color, Align align) -> Label& {
+            Node& key = AddWidget(panel, name, Place::At(anchor, {x, -356}, {320, 28}));
+            const float side = align == Align::Start ? 0 : 1;
+            kit::AddPicture(key, "kit/rounded", Place::At({side, 0.5f}, {side == 0 ? 12 : -12, 0}, {24, 24}), color);
+            return kit::AddLabel(key, "Text", Place::Inset(side == 0 ? 44 : 0, 0, side == 0 ? 0 : 44, 0), "",
+                                 kit::Strong(24, align), color);
+        };
+        legend.Raid = addKey("RaidKey", Anchor::TopLeft, 48, palette::Brass, Align::Start);
+        legend.Trophies = addKey("TrophiesKey", Anchor::TopRight, -48, palette::Alert, Align::End);
+        legend.TrophiesOnly.emplace_back(legend.Trophies->node.Parent());
+        legend.TrophiesOnly.emplace_back(kit::AddLabel(panel, "TrophiesCaption", Place::Row(Anchor::Top, -388, 28, 48),
+                                                       "TROPHIES WON", kit::Strong(24), palette::Faded)
+                                             .node);
+        // The trophies fly in to a band 416 to 528 below the panel's top, whose centre is the page's.
+        defeat.VerticalPos = 480 - 472;
+        defeat.HaveMoneyForPlaneTextField = kit::AddLabel(panel, "Hint", Place::Row(Anchor::Top, -528, 56, 48), "",
+                                                          kit::Body(24, Align::Center), palette::Repair);
     }
 
     Button& continued = kit::AddButton(panel, "Continue", Place::Row(Anchor::Bottom, 272, 104, 48),

@@ -8,6 +8,11 @@
 
 namespace larkwing {
 
+bool InAppManager::HasStore()
+{
+    return Application::IsDev();
+}
+
 void InAppManager::InstallPurchases()
 {
     Log::Write("InstallingPurchases before...", LogColors::Blue, 18);
@@ -22,7 +27,7 @@ void InAppManager::InitializePurchasing()
     if (IsInitialized())
         return Log::Write("Already Initialized!", LogColors::Blue, 18);
     Log::Write("Initialization of products", LogColors::Blue, 18);
-    if (Application::IsDev())
+    if (HasStore())
         Services::InAppStore().Initialize(this, Catalogue);
 }
 

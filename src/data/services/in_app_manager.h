@@ -22,6 +22,8 @@ public:
     Event<std::span<const Product>> OnProductsCreated;
     Event<const Product&> OnGranted;
 
+    /// Whether this platform has a store at all: only the sandbox of developer mode.
+    static bool HasStore();
     void InstallPurchases();
     void InitializePurchasing();
     bool IsInitialized() const { return m_StoreController && m_StoreExtensionProvider; }

@@ -44,6 +44,29 @@ void SpaceTasks(const std::vector<Ref<Node>>& sockets, Node& about)
     }
 }
 
+/// Under each lit star, what its task paid, in figures that stay: the number that rises out of the star is gone
+/// within a second.
+class PaidUnderTheStars final : public Component {
+public:
+    std::vector<std::pair<Ref<Label>, Ref<Label>>> Paid;
+    Ref<WinUI> Win;
+
+private:
+    void LateUpdate() override
+    {
+        if (!Win)
+            return;
+        for (size_t k = 0; k < Paid.size() && k < Win->Stars.size(); ++k) {
+            const auto& [price, paid] = Paid[k];
+            const bool shown = price && paid && Win->Stars[k] && Win->Stars[k]->IsActiveSelf() && !price->Text.empty();
+            if (paid && paid->node.IsActiveSelf() != shown)
+                paid->node.SetActive(shown);
+            if (shown && paid->Text != "+$" + price->Text)
+                paid->Text = "+$" + price->Text;
+        }
+    }
+};
+
 void AddWinPage(UIManager& pages)
 {
     auto [page, content] = kit::AddPage(pages, "WinWindow", {.Fade = 0.25f});
@@ -54,6 +77,8 @@ void AddWinPage(UIManager& pages)
     kit::AddLabel(panel, "Title", Place::Row(Anchor::Top, -40, 72, Margin), "MISSION COMPLETE", kit::Heading(60),
                   palette::Brass);
     Node& row = AddWidget(panel, "Stars", Place::Row(Anchor::Top, -136, 200, 48));
+    auto& paidUnder = row.Add<PaidUnderTheStars>();
+    paidUnder.Win = win;
     std::vector<Ref<Node>> sockets;
     for (int k = 0; k < 3; ++k) {
         Node& socket = AddWidget(row, "Task" + ToText(k + 1), Place::At(Anchor::Center, {}, {170, 170}));
@@ -64,6 +89,10 @@ void AddWinPage(UIManager& pages)
         Label& price = kit::Edged(
             kit::AddLabel(socket, "Reward", Place::Centered({200, 56}, {0, 40}), "", kit::Figures(48), palette::Paper));
         win.Prices.emplace_back(price);
+        Label& paid = kit::Edged(
+            kit::AddLabel(socket, "Paid", Place::Centered({180, 48}, {0, -108}), "", kit::Figures(40), palette::Brass));
+        paid.node.SetActive(false);
+        paidUnder.Paid.emplace_back(price, paid);
     }
     // In the stars' place, for a level without tasks.
     Node& about = AddWidget(row, "About", Place::Fill());
@@ -71,7 +100,7 @@ void AddWinPage(UIManager& pages)
     kit::AddLabel(about, "Description", Place::Row(Anchor::Top, -80, 120), "", kit::Body(28, Align::Center),
                   palette::Faded);
     // Between the stars and the buttons, clear of both.
-    win.TaskTextField = kit::AddLabel(panel, "Task", Place::Row(Anchor::Top, -356, 104, 48), "",
+    win.TaskTextField = kit::AddLabel(panel, "Task", Place::Row(Anchor::Top, -384, 104, 48), "",
                                       kit::Body(30, Align::Center), palette::Paper);
     Button& next = kit::AddButton(panel, "Next", Place::Row(Anchor::Bottom, 272, 104, 48),
                                   {"NEXT MISSION", "arrow", kit::Finish::Brass, 40});

@@ -73,6 +73,26 @@ TEST_F(LevelPagesTest, TheWinPageShowsEachStarsTaskClearOfItsButtons)
     EXPECT_EQ(Named("Task").front().Text, "Reach the end of the coast");
 }
 
+TEST_F(LevelPagesTest, WhatEachStarPaidStaysReadableUnderItClearOfTheTaskAndTheButtons)
+{
+    DataManager::Instance()->saveData.MissionsSaved.push_back({.MissionSystemName = "NightQuest", .Available = true});
+    GameManager& driver = *GameManager::Instance();
+    driver.Gained1 = driver.Gained3 = true;
+    Pages().ShowPage("WinWindow");
+    game->StepSeconds(8); // past the stars' sequence and the numbers that rise out of them
+    const MissionData& quest = *DataManager::Instance()->GetMissionDataByLevelName("NightQuest");
+    OnEveryScreen([&] {
+        std::vector<std::string> paid;
+        for (const WidgetReport& widget : Named("Paid"))
+            paid.push_back(widget.Text);
+        EXPECT_THAT(paid,
+                    ElementsAre(Concat("+$", quest.Tasks[0].TaskReward), Concat("+$", quest.Tasks[2].TaskReward)));
+        ExpectClearOfButtons("Paid");
+        for (const WidgetReport& under : Named("Paid"))
+            EXPECT_TRUE(under.Area.Intersection(Named("Task").front().Area).IsEmpty());
+    });
+}
+
 TEST_F(LevelPagesTest, TheMissionDefeatPageSaysWhatLostTheLevelClearOfItsButtons)
 {
     GameManager::Instance()->Player->model.HpCurrent = 0;
