@@ -60,9 +60,9 @@ void main()
 
     result = mix(result, HazeColor.rgb, HazeAt(range));
 #if BLENDED
-    fragment = vec4(result, 1.0) * opacity;
+    fragment = Finished(vec4(result, 1.0) * opacity);
 #else
-    fragment = vec4(result, 1.0);
+    fragment = Finished(vec4(result, 1.0));
 #endif
 }
 #endif

@@ -115,23 +115,35 @@ void GlRenderer::DrawWorld(const DrawList& list, const Viewport& target)
         if (const Picture* texture = TextureOf(draw))
             worldTextures_.Find(*texture, {}, true);
 
-    const FrameUniforms frame(list);
     const bool high = list.Level == QualityLevel::High;
+    const bool multisampled = high && Multisamples;
+    // A vignette alone is drawn by the world's own shaders, which then need no picture of their own to darken.
+    const bool foldsVignette = list.Post == PostProfile{.Vignette = list.Post.Vignette};
+    const PostProfile post = foldsVignette ? PostProfile() : list.Post;
+    const bool direct = !multisampled && post == PostProfile();
+    if (direct)
+        sceneTarget_.reset();
+    const Viewport drawn =
+        direct ? target
+               : Fit(sceneTarget_, target.Size, multisampled ? Kind::Multisampled : Kind::ColorWithDepth).Area();
+
+    FrameUniforms frame(list);
+    frame.Drawn = Vec4(Vec2(drawn.Corner), 1.f / Vec2(drawn.Size));
+    frame.Vignette.x = foldsVignette ? list.Post.Vignette : 0;
     SetFrame(frame);
     if (high)
         DrawShadows(list, frame.GroundProjection);
-    DrawProjections(list);
+    projected_ = !projections_.Runs().empty();
+    if (projected_)
+        DrawProjections(list);
 
-    if (list.Post.MotionBlur <= 0)
+    if (post.MotionBlur <= 0)
         history_.reset();
-    const bool multisampled = high && Multisamples;
-    if (!multisampled && list.Post == PostProfile())
-        return DrawScene(list, target, Subject::World);
-    const RenderTarget& scene =
-        Fit(sceneTarget_, target.Size, multisampled ? Kind::Multisampled : Kind::ColorWithDepth);
-    DrawScene(list, scene.Area(), Subject::World);
-    scene.Resolve();
-    DrawPost(list.Post, scene, target);
+    DrawScene(list, drawn, Subject::World, ShowsHorizon(frame));
+    if (direct)
+        return;
+    sceneTarget_->Resolve();
+    DrawPost(post, *sceneTarget_, target);
 }
 
 void GlRenderer::DrawShadows(const DrawList& list, const Mat4& groundProjection)
@@ -153,13 +165,26 @@ void GlRenderer::DrawProjections(const DrawList& list)
     const RenderTarget& map = Fit(projectionMap_, list.ScreenSize / 2, Kind::Color);
     Clear(map.Area(), Colors::Clear);
     SetState(Depth::Ignore, Cull::Nothing, Blend::Alpha);
-    if (!projections_.Runs().empty() && shaders_.Use("sprite", {.Ground = true}))
+    if (shaders_.Use("sprite", {.Ground = true}))
         for (const QuadBatcher::Run& run : projections_.Runs())
             projections_.Draw(run, stats_);
     map.Texture().Bind(ShaderSlots::Projections);
 }
 
-void GlRenderer::DrawScene(const DrawList& list, const Viewport& target, Subject subject)
+/// Below the horizon the sky is the haze alone, which is also what the picture is cleared to.
+bool GlRenderer::ShowsHorizon(const FrameUniforms& frame)
+{
+    // The sight is linear across the screen, so it is highest at a corner.
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+        const Vec4 near = frame.ClipToWorld * Vec4(corner, -1, 1);
+        const Vec4 middle = frame.ClipToWorld * Vec4(corner, 0, 1);
+        if (middle.y / middle.w - near.y / near.w > 0)
+            return true;
+    }
+    return false;
+}
+
+void GlRenderer::DrawScene(const DrawList& list, const Viewport& target, Subject subject, bool sky)
 {
     const bool isWorld = subject == Subject::World;
     Clear(target, isWorld ? list.Air.Haze : Colors::Clear);
@@ -175,7 +200,7 @@ void GlRenderer::DrawScene(const DrawList& list, const Viewport& target, Subject
         drawNextBatch();
     // The sky comes after them and fills only what they have left.
     SetState(Depth::Test, Cull::Nothing, Blend::Opaque);
-    if (isWorld && shaders_.Use("sky"))
+    if (sky && shaders_.Use("sky"))
         CoverViewport();
 
     for (const QuadBatcher::Run& run : isWorld ? sprites_.Runs() : std::span<const QuadBatcher::Run>()) {
@@ -193,8 +218,8 @@ void GlRenderer::DrawMeshes(const MeshBatcher::Batch& batch, QualityLevel level)
     const Material& material = *example.Surface;
     const Picture* texture = TextureOf(example);
     const bool blended = material.Blending != Blend::Opaque;
-    const ShaderProgram* program =
-        shaders_.Use(material.Shader, {level == QualityLevel::High, material.IsGround, texture != nullptr, blended});
+    const ShaderProgram* program = shaders_.Use(
+        material.Shader, {level == QualityLevel::High, material.IsGround, texture != nullptr, blended, projected_});
     if (!program)
         return;
 
@@ -275,12 +300,12 @@ Bitmap GlRenderer::Photograph(const Picture& picture, Int2 size)
     if (!list.Eye)
         throw std::runtime_error("the picture " + picture.Name + " has no camera");
 
-    // Ground materials read the projections, and those of the last frame do not belong here.
-    Clear(Fit(projectionMap_, {1, 1}, Kind::Color).Area(), Colors::Clear);
-    projectionMap_->Texture().Bind(ShaderSlots::Projections);
+    // Nothing projects on a picture; the frame's own projections do not belong here.
+    const bool projected = std::exchange(projected_, false);
     const RenderTarget target(list.ScreenSize, Kind::ColorWithDepth);
     SetFrame(FrameUniforms(list));
-    DrawScene(list, target.Area(), Subject::Model);
+    DrawScene(list, target.Area(), Subject::Model, false);
+    projected_ = projected;
     return target.Area().ReadPixels().Halved();
 }
 

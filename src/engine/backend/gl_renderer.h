@@ -27,7 +27,8 @@ private:
     void DrawWorld(const DrawList& list, const Viewport& target);
     void DrawShadows(const DrawList& list, const Mat4& groundProjection);
     void DrawProjections(const DrawList& list);
-    void DrawScene(const DrawList& list, const Viewport& target, Subject subject);
+    static bool ShowsHorizon(const FrameUniforms& frame);
+    void DrawScene(const DrawList& list, const Viewport& target, Subject subject, bool sky);
     void DrawMeshes(const MeshBatcher::Batch& batch, QualityLevel level);
     void DrawSprites(const QuadBatcher::Run& run);
     void DrawPost(const PostProfile& post, const RenderTarget& scene, const Viewport& target);
@@ -52,6 +53,8 @@ private:
     std::optional<RenderTarget> sceneTarget_;
     /// The blend of the last frames; absent while there is no motion blur.
     std::optional<RenderTarget> history_;
+    /// Something projects in this frame, so ground materials read the projections.
+    bool projected_ = false;
     RenderStats stats_;
     uint64_t frame_ = 0;
 };

@@ -22,6 +22,7 @@ struct ShaderVariant {
     bool Ground = false;
     bool Textured = false;
     bool Blended = false;
+    bool Projected = false;
 
     auto operator<=>(const ShaderVariant&) const = default;
 };
