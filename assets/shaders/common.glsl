@@ -100,12 +100,13 @@ vec4 GroundLighting(vec4 coordinates)
 }
 
 // The world's colour as it reaches the screen: darker towards the corners by the vignette. Done here rather than in a
-// pass of its own; premultiplied colour scales alike through every blend, so the result is the same.
+// pass of its own; premultiplied colour scales alike through every blend, so the result is the same. What is brighter
+// than white is clipped first, as the picture would have clipped it before darkening.
 vec4 Finished(vec4 colour)
 {
     vec2 fromMiddle = (gl_FragCoord.xy - Drawn.xy) * Drawn.zw - 0.5;
     float edge = dot(fromMiddle, fromMiddle);
-    return vec4(colour.rgb * (1.0 - Vignette.x * 3.2 * edge * edge), colour.a);
+    return vec4(min(colour.rgb, 1.0) * (1.0 - Vignette.x * 3.2 * edge * edge), colour.a);
 }
 
 #endif
