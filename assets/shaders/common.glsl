@@ -1,5 +1,5 @@
 // Comes before every shader, in both stages. The renderer defines VERTEX, HIGH (quality), GROUND (takes shadows and
-// projections), TEXTURED, BLENDED and PROJECTED as 0 or 1. Float and vec4 uniforms are the material's named properties.
+// projections), TEXTURED, BLENDED, PROJECTED and VIGNETTED as 0 or 1. Float and vec4 uniforms are the material's named properties.
 // Colours are display values, and every shader gives premultiplied alpha.
 precision highp float;
 precision highp sampler2DShadow;
@@ -104,9 +104,13 @@ vec4 GroundLighting(vec4 coordinates)
 // than white is clipped first, as the picture would have clipped it before darkening.
 vec4 Finished(vec4 colour)
 {
+#if VIGNETTED
     vec2 fromMiddle = (gl_FragCoord.xy - Drawn.xy) * Drawn.zw - 0.5;
     float edge = dot(fromMiddle, fromMiddle);
     return vec4(min(colour.rgb, 1.0) * (1.0 - Vignette.x * 3.2 * edge * edge), colour.a);
+#else
+    return colour;
+#endif
 }
 
 #endif

@@ -129,7 +129,8 @@ void GlRenderer::DrawWorld(const DrawList& list, const Viewport& target)
 
     FrameUniforms frame(list);
     frame.Drawn = Vec4(Vec2(drawn.Corner), 1.f / Vec2(drawn.Size));
-    frame.Vignette.x = foldsVignette ? list.Post.Vignette : 0;
+    frame.Vignette.x = list.Post.Vignette;
+    vignetted_ = foldsVignette && list.Post.Vignette > 0;
     SetFrame(frame);
     if (high)
         DrawShadows(list, frame.GroundProjection);
@@ -200,7 +201,7 @@ void GlRenderer::DrawScene(const DrawList& list, const Viewport& target, Subject
         drawNextBatch();
     // The sky comes after them and fills only what they have left.
     SetState(Depth::Test, Cull::Nothing, Blend::Opaque);
-    if (sky && shaders_.Use("sky"))
+    if (sky && shaders_.Use("sky", {.Vignetted = vignetted_}))
         CoverViewport();
 
     for (const QuadBatcher::Run& run : isWorld ? sprites_.Runs() : std::span<const QuadBatcher::Run>()) {
@@ -218,8 +219,8 @@ void GlRenderer::DrawMeshes(const MeshBatcher::Batch& batch, QualityLevel level)
     const Material& material = *example.Surface;
     const Picture* texture = TextureOf(example);
     const bool blended = material.Blending != Blend::Opaque;
-    const ShaderProgram* program = shaders_.Use(
-        material.Shader, {level == QualityLevel::High, material.IsGround, texture != nullptr, blended, projected_});
+    const ShaderProgram* program = shaders_.Use(material.Shader, {level == QualityLevel::High, material.IsGround,
+                                                                  texture != nullptr, blended, projected_, vignetted_});
     if (!program)
         return;
 
@@ -239,7 +240,7 @@ void GlRenderer::DrawMeshes(const MeshBatcher::Batch& batch, QualityLevel level)
 void GlRenderer::DrawSprites(const QuadBatcher::Run& run)
 {
     SetState(run.Drawn.OverAll ? Depth::Ignore : Depth::Test, Cull::Nothing, Blend::Alpha);
-    if (shaders_.Use("sprite"))
+    if (shaders_.Use("sprite", {.Vignetted = vignetted_}))
         sprites_.Draw(run, stats_);
 }
 
@@ -302,10 +303,12 @@ Bitmap GlRenderer::Photograph(const Picture& picture, Int2 size)
 
     // Nothing projects on a picture; the frame's own projections do not belong here.
     const bool projected = std::exchange(projected_, false);
+    const bool vignetted = std::exchange(vignetted_, false);
     const RenderTarget target(list.ScreenSize, Kind::ColorWithDepth);
     SetFrame(FrameUniforms(list));
     DrawScene(list, target.Area(), Subject::Model, false);
     projected_ = projected;
+    vignetted_ = vignetted;
     return target.Area().ReadPixels().Halved();
 }
 

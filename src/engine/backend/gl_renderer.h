@@ -55,6 +55,8 @@ private:
     std::optional<RenderTarget> history_;
     /// Something projects in this frame, so ground materials read the projections.
     bool projected_ = false;
+    /// The world's shaders darken its corners themselves.
+    bool vignetted_ = false;
     RenderStats stats_;
     uint64_t frame_ = 0;
 };

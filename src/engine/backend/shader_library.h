@@ -23,6 +23,7 @@ struct ShaderVariant {
     bool Textured = false;
     bool Blended = false;
     bool Projected = false;
+    bool Vignetted = false;
 
     auto operator<=>(const ShaderVariant&) const = default;
 };
