@@ -277,16 +277,15 @@ BENCHMARK(HeavyRaidFourTimes)
 
 /// The three looks that the options give the raid.
 struct RaidLook {
-    const char* name;
     bool quality;
     bool fineWater;
 };
-constexpr RaidLook High{"high", true, true};
-constexpr RaidLook Default{"default", true, false};
-constexpr RaidLook Low{"low", false, false};
+constexpr RaidLook High{true, true};
+constexpr RaidLook Default{true, false};
+constexpr RaidLook Low{false, false};
 
-/// Drawn frames of a busy raid, each timed as the CPU that the whole process spends on it, the rasteriser's threads
-/// included: on a software rasteriser that is the frame's cost, which the wall clock of a shared machine blurs.
+/// Drawn frames of the raid in flight, each timed as the CPU that the whole process spends on it, the rasteriser's
+/// threads included: on a software rasteriser that is the frame's cost, which the wall clock of a shared machine blurs.
 void DrawnRaid(benchmark::State& state, RaidLook look, Int2 size, const char* budget)
 {
     LiveRaid raid(size, [&](DataManager& manager) {
@@ -322,11 +321,13 @@ void DrawnRaid(benchmark::State& state, RaidLook look, Int2 size, const char* bu
 constexpr Int2 Phone{540, 960};
 constexpr Int2 Tablet{1044, 1856};
 BENCHMARK_CAPTURE(DrawnRaid, High, High, Phone, "27")->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK_CAPTURE(DrawnRaid, Default, Default, Phone, "27")->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK_CAPTURE(DrawnRaid, Default, Default, Phone, "under high's")->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK_CAPTURE(DrawnRaid, Low, Low, Phone, "18")->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK_CAPTURE(DrawnRaid, HighTablet, High, Tablet, "85")->Unit(benchmark::kMillisecond)->Iterations(150);
-BENCHMARK_CAPTURE(DrawnRaid, DefaultTablet, Default, Tablet, "85")->Unit(benchmark::kMillisecond)->Iterations(150);
-BENCHMARK_CAPTURE(DrawnRaid, LowTablet, Low, Tablet, "54")->Unit(benchmark::kMillisecond)->Iterations(150);
+BENCHMARK_CAPTURE(DrawnRaid, DefaultTablet, Default, Tablet, "under high's")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(150);
+BENCHMARK_CAPTURE(DrawnRaid, LowTablet, Low, Tablet, "under default's")->Unit(benchmark::kMillisecond)->Iterations(150);
 
 } // namespace
 } // namespace larkwing
