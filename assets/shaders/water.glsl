@@ -3,6 +3,9 @@ varying vec3 worldPosition;
 varying vec4 paint;
 varying float shore;
 varying vec4 groundCoordinates;
+// Where the swell, the broad swell and the chop are read: linear in the position, so worked out at the corners.
+varying vec4 swellUv;
+varying vec2 chopUv;
 
 #if VERTEX
 void main()
@@ -12,6 +15,9 @@ void main()
     paint = color * tint;
     shore = uv.x;
     groundCoordinates = GroundCoordinates(world);
+    vec2 at = world.xz + WaveOffset.xy;
+    swellUv = vec4(at / vec2(80.0, 96.0), at / vec2(360.0, 480.0));
+    chopUv = (world.xz + WaveOffset.zw) / vec2(-30.0, 36.0);
     gl_Position = ViewProjection * world;
 }
 #else
@@ -23,12 +29,11 @@ void main()
     float range = length(toEye);
     toEye /= range;
 
-    vec2 at = worldPosition.xz + WaveOffset.xy;
-    vec3 swell = texture(MainTexture, at / vec2(80.0, 96.0)).rgb - 0.5;
+    vec3 swell = texture(MainTexture, swellUv.xy).rgb - 0.5;
     // Broad stretches of darker and paler water, so that the sea is no one even blue.
-    float broad = texture(MainTexture, at / vec2(360.0, 480.0)).b - 0.5;
+    float broad = texture(MainTexture, swellUv.zw).b - 0.5;
 #if HIGH
-    vec3 chop = texture(MainTexture, (worldPosition.xz + WaveOffset.zw) / vec2(-30.0, 36.0)).rgb - 0.5;
+    vec3 chop = texture(MainTexture, chopUv).rgb - 0.5;
     swell = vec3(0.5, 0.5, 0.7) * swell + vec3(0.8, 0.8, 0.5) * chop;
 #endif
     vec4 light = GroundLighting(groundCoordinates);
