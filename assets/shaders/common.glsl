@@ -1,5 +1,5 @@
 // Comes before every shader, in both stages. The renderer defines VERTEX, HIGH (quality), GROUND (takes shadows and
-// projections), TEXTURED, BLENDED, PROJECTED and VIGNETTED as 0 or 1. Float and vec4 uniforms are the material's named properties.
+// projections), TEXTURED, BLENDED, PROJECTED, SHADOWED and VIGNETTED as 0 or 1. Float and vec4 uniforms are the material's named properties.
 // Colours are display values, and every shader gives premultiplied alpha.
 precision highp float;
 precision highp sampler2DShadow;
@@ -78,8 +78,8 @@ uniform sampler2DShadow ShadowMap;
 uniform sampler2D Projections;
 out vec4 fragment;
 
-// In rgb the light that projectors throw here, and in a how much of the sun gets through. PROJECTED is 0 in a frame
-// in which nothing projects, and the map is then neither drawn nor read.
+// In rgb the light that projectors throw here, and in a how much of the sun gets through. PROJECTED is 0 where nothing
+// projects, and SHADOWED where no shadow can fall; the maps are not read there.
 vec4 GroundLighting(vec4 coordinates)
 {
 #if GROUND
@@ -90,7 +90,7 @@ vec4 GroundLighting(vec4 coordinates)
     vec4 projected = vec4(0.0);
 #endif
     float sun = 1.0 - projected.a;
-#if HIGH
+#if SHADOWED
     sun *= texture(ShadowMap, place);
 #endif
     return vec4(projected.rgb, sun);

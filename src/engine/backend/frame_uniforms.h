@@ -4,6 +4,10 @@
 
 namespace engine {
 
+/// The way along the sunlight that goes one unit down, from its direction; the sun is never let lie flatter than
+/// about three degrees above the horizon.
+Vec3 SlideAlong(Vec3 sunDirection);
+
 /// The block `Frame` of common.glsl, member for member.
 struct FrameUniforms {
     explicit FrameUniforms(const DrawList& list);

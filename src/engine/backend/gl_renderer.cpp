@@ -47,6 +47,122 @@ bool DrawsInSoftware()
     return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
 }
 
+/// The corners of a box.
+std::array<Vec3, 8> CornersOf(const Bounds& box)
+{
+    std::array<Vec3, 8> corners;
+    for (int i = 0; i < 8; ++i)
+        corners[i] = {i & 1 ? box.Max.x : box.Min.x, i & 2 ? box.Max.y : box.Min.y, i & 4 ? box.Max.z : box.Min.z};
+    return corners;
+}
+
+/// Where on the screen shadows and projections can fall on ground that lies level, in a grid of cells. Elsewhere such
+/// ground is drawn without reading their maps, which spares the open sea two of its five fetches a pixel.
+class LevelCover {
+public:
+    enum Reach : uint8_t { Nothing = 0, Projections = 1, Shadows = 2 };
+    struct Area {
+        Int2 Cell;
+        Int2 Cells;
+        uint8_t Reach;
+    };
+    static constexpr Int2 Grid{4, 8};
+
+    /// `slide` moves a point along the sunlight by one unit of height.
+    LevelCover(const Mat4& viewProjection, Vec3 slide, float lowest, float highest)
+        : viewProjection_(viewProjection), slide_(slide), heights_{lowest, highest}
+    {
+    }
+
+    /// The ground that the sunlight through these points reaches.
+    void Add(std::span<const Vec3> points, Reach reach)
+    {
+        // The footprints on the lowest and the highest of the ground; between them lies all that they shade.
+        std::array<Vec4, 32> feet;
+        size_t count = 0;
+        for (const Vec3& point : points)
+            for (const float height : heights_) {
+                const Vec2 foot = Vec2(point.x, point.z) + Vec2(slide_.x, slide_.z) * (point.y - height);
+                if (count < feet.size())
+                    feet[count++] = viewProjection_ * Vec4(foot.x, height, foot.y, 1);
+            }
+        // What lies behind the eye is cut off where it crosses the plane just before it.
+        constexpr float near = 1e-3f;
+        Vec2 least(Infinity);
+        Vec2 most(-Infinity);
+        const auto include = [&](Vec4 clip) {
+            least = glm::min(least, Vec2(clip) / clip.w);
+            most = glm::max(most, Vec2(clip) / clip.w);
+        };
+        for (size_t a = 0; a < count; ++a) {
+            if (feet[a].w <= near)
+                continue;
+            include(feet[a]);
+            for (size_t b = 0; b < count; ++b)
+                if (feet[b].w <= near)
+                    include(glm::mix(feet[a], feet[b], (feet[a].w - near) / (feet[a].w - feet[b].w)));
+        }
+        if (least.x > most.x)
+            return;
+        // The maps are filtered, and a little coarser than the screen.
+        constexpr float margin = 0.02f;
+        if (most.x < -1 - margin || most.y < -1 - margin || least.x > 1 + margin || least.y > 1 + margin)
+            return;
+        const auto cellOf = [](Vec2 ndc) {
+            return glm::clamp(Int2(glm::floor((ndc * 0.5f + 0.5f) * Vec2(Grid))), Int2(0), Grid - 1);
+        };
+        const Int2 first = cellOf(least - margin);
+        const Int2 last = cellOf(most + margin);
+        for (int y = first.y; y <= last.y; ++y)
+            for (int x = first.x; x <= last.x; ++x)
+                cells_[y * Grid.x + x] |= reach;
+    }
+
+    /// Runs of cells of one reach along each row, rows alike joined into one.
+    std::vector<Area> Areas() const
+    {
+        std::vector<Area> areas;
+        size_t rowStart = 0;
+        size_t lastRowStart = 0;
+        for (int y = 0; y < Grid.y; ++y) {
+            rowStart = areas.size();
+            for (int x = 0; x < Grid.x;) {
+                const uint8_t reach = cells_[y * Grid.x + x];
+                int length = 1;
+                while (x + length < Grid.x && cells_[y * Grid.x + x + length] == reach)
+                    ++length;
+                areas.push_back({{x, y}, {length, 1}, reach});
+                x += length;
+            }
+            const auto alike = [&](size_t a, size_t b) {
+                return areas[a].Cell.x == areas[b].Cell.x && areas[a].Cells.x == areas[b].Cells.x &&
+                       areas[a].Reach == areas[b].Reach;
+            };
+            const size_t count = areas.size() - rowStart;
+            bool same = y > 0 && rowStart - lastRowStart == count;
+            for (size_t i = 0; same && i < count; ++i)
+                same = alike(lastRowStart + i, rowStart + i);
+            if (same) {
+                areas.resize(rowStart);
+                for (size_t i = 0; i < count; ++i)
+                    ++areas[lastRowStart + i].Cells.y;
+            } else {
+                lastRowStart = rowStart;
+            }
+        }
+        return areas;
+    }
+
+private:
+    Mat4 viewProjection_;
+    Vec3 slide_;
+    std::array<float, 2> heights_;
+    std::array<uint8_t, Grid.x * Grid.y> cells_{};
+};
+
+/// Ground whose faces all lie within this height of each other is level, as water is.
+constexpr float LevelHeight = 1;
+
 } // namespace
 
 GlRenderer::GlRenderer()
@@ -132,6 +248,8 @@ void GlRenderer::DrawWorld(const DrawList& list, const Viewport& target)
     frame.Vignette.x = list.Post.Vignette;
     vignetted_ = foldsVignette && list.Post.Vignette > 0;
     SetFrame(frame);
+    casters_.clear();
+    slide_ = SlideAlong(list.Air.SunDirection);
     if (high)
         DrawShadows(list, frame.GroundProjection);
     projected_ = !projections_.Runs().empty();
@@ -153,6 +271,9 @@ void GlRenderer::DrawShadows(const DrawList& list, const Mat4& groundProjection)
         Fit(shadowMap_, list.ScreenSize * std::min(list.ScreenSize.y, 1024) / list.ScreenSize.y, Kind::ShadowDepth);
     Clear(map.Area(), Colors::Clear);
     meshBatcher_.Prepare(list.Meshes, groundProjection, {}, MeshBatcher::Pass::Shadow);
+    for (const MeshDraw& draw : list.Meshes)
+        if (draw.CastsShadow && draw.Surface->Blending == Blend::Opaque && !draw.Model->Indices().empty())
+            casters_.push_back(draw.Model->GetBounds().Transformed(draw.World));
     // Only the sides turned away from the sun are drawn, so no lit surface can shadow itself.
     SetState(Depth::TestAndWrite, Cull::Front, Blend::Opaque);
     if (shaders_.Use("shadow"))
@@ -193,7 +314,7 @@ void GlRenderer::DrawScene(const DrawList& list, const Viewport& target, Subject
     std::span batches = meshBatcher_.Batches();
     const auto nextMaterial = [&]() -> const Material& { return *batches.front().Example->Surface; };
     const auto drawNextBatch = [&] {
-        DrawMeshes(batches.front(), list.Level);
+        DrawMeshes(batches.front(), list, target);
         batches = batches.subspan(1);
     };
 
@@ -213,27 +334,57 @@ void GlRenderer::DrawScene(const DrawList& list, const Viewport& target, Subject
         drawNextBatch();
 }
 
-void GlRenderer::DrawMeshes(const MeshBatcher::Batch& batch, QualityLevel level)
+void GlRenderer::DrawMeshes(const MeshBatcher::Batch& batch, const DrawList& list, const Viewport& target)
 {
-    const MeshDraw& example = *batch.Example;
-    const Material& material = *example.Surface;
-    const Picture* texture = TextureOf(example);
+    const Material& material = *batch.Example->Surface;
+    const bool high = list.Level == QualityLevel::High;
     const bool blended = material.Blending != Blend::Opaque;
-    const ShaderProgram* program = shaders_.Use(material.Shader, {level == QualityLevel::High, material.IsGround,
-                                                                  texture != nullptr, blended, projected_, vignetted_});
-    if (!program)
-        return;
-
-    program->SetProperties(material);
-    if (texture) {
-        worldTextures_.Find(*texture, {}, true).Texture->Bind();
-        program->Set("TextureTransform", example.Lightmap ? example.LightmapScaleOffset
-                                                          : Vec4(material.TextureScale, material.TextureOffset));
-    }
+    const ShaderVariant variant{.High = high,
+                                .Ground = material.IsGround,
+                                .Textured = TextureOf(*batch.Example) != nullptr,
+                                .Blended = blended,
+                                .Projected = material.IsGround && projected_,
+                                .Vignetted = vignetted_,
+                                .Shadowed = material.IsGround && high};
     SetState(material.OverAll ? Depth::Ignore
              : blended        ? Depth::Test
                               : Depth::TestAndWrite,
              material.TwoSided ? Cull::Nothing : Cull::Back, material.Blending);
+    if (!(variant.Projected || variant.Shadowed) || batch.Highest - batch.Lowest > LevelHeight)
+        return DrawBatch(batch, variant);
+
+    LevelCover cover(list.Eye->ViewProjection(), slide_, batch.Lowest, batch.Highest);
+    if (variant.Shadowed)
+        for (const Bounds& caster : casters_)
+            cover.Add(CornersOf(caster), LevelCover::Shadows);
+    if (variant.Projected)
+        for (const Quad& quad : list.Projections)
+            cover.Add(quad.Corners, LevelCover::Projections);
+    for (const LevelCover::Area& area : cover.Areas()) {
+        const Int2 from = target.Corner + target.Size * area.Cell / LevelCover::Grid;
+        const Int2 to = target.Corner + target.Size * (area.Cell + area.Cells) / LevelCover::Grid;
+        glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+        ShaderVariant part = variant;
+        part.Projected = variant.Projected && (area.Reach & LevelCover::Projections);
+        part.Shadowed = variant.Shadowed && (area.Reach & LevelCover::Shadows);
+        DrawBatch(batch, part);
+    }
+    glScissor(target.Corner.x, target.Corner.y, target.Size.x, target.Size.y);
+}
+
+void GlRenderer::DrawBatch(const MeshBatcher::Batch& batch, const ShaderVariant& variant)
+{
+    const MeshDraw& example = *batch.Example;
+    const Material& material = *example.Surface;
+    const ShaderProgram* program = shaders_.Use(material.Shader, variant);
+    if (!program)
+        return;
+    program->SetProperties(material);
+    if (const Picture* texture = TextureOf(example)) {
+        worldTextures_.Find(*texture, {}, true).Texture->Bind();
+        program->Set("TextureTransform", example.Lightmap ? example.LightmapScaleOffset
+                                                          : Vec4(material.TextureScale, material.TextureOffset));
+    }
     meshBatcher_.Draw(batch, meshes_, stats_);
 }
 

@@ -29,7 +29,8 @@ private:
     void DrawProjections(const DrawList& list);
     static bool ShowsHorizon(const FrameUniforms& frame);
     void DrawScene(const DrawList& list, const Viewport& target, Subject subject, bool sky);
-    void DrawMeshes(const MeshBatcher::Batch& batch, QualityLevel level);
+    void DrawMeshes(const MeshBatcher::Batch& batch, const DrawList& list, const Viewport& target);
+    void DrawBatch(const MeshBatcher::Batch& batch, const ShaderVariant& variant);
     void DrawSprites(const QuadBatcher::Run& run);
     void DrawPost(const PostProfile& post, const RenderTarget& scene, const Viewport& target);
     void DrawWidgets(const Viewport& target);
@@ -57,6 +58,9 @@ private:
     bool projected_ = false;
     /// The world's shaders darken its corners themselves.
     bool vignetted_ = false;
+    /// The boxes of what casts a shadow this frame, and the sunlight's way per unit of height.
+    std::vector<Bounds> casters_;
+    Vec3 slide_;
     RenderStats stats_;
     uint64_t frame_ = 0;
 };

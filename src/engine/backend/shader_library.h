@@ -24,6 +24,7 @@ struct ShaderVariant {
     bool Blended = false;
     bool Projected = false;
     bool Vignetted = false;
+    bool Shadowed = false;
 
     auto operator<=>(const ShaderVariant&) const = default;
 };
