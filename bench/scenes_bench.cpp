@@ -8,7 +8,7 @@
 namespace larkwing {
 namespace {
 
-/// As the raid's: the CPU of the whole process a frame, the rasteriser's threads included, beside the wall clock.
+/// The CPU of the whole process a frame, the rasteriser's threads included, as for the raid, beside the wall clock.
 void DrawnFrame(benchmark::State& state, const char* scene, QualityLevel level)
 {
     const ScratchData data;
@@ -17,7 +17,7 @@ void DrawnFrame(benchmark::State& state, const char* scene, QualityLevel level)
     Quality::SetLevel(level);
     game.Draw(60);
     std::vector<double> cpu, wall;
-    Measure(state, level == QualityLevel::Low ? "cpu_ms 18, 150 calls, 250 MB" : "cpu_ms 27, 150 calls, 250 MB", [&] {
+    Measure(state, level == QualityLevel::Low ? "wall_ms 10, 150 calls, 250 MB" : "wall_ms 20, 150 calls, 250 MB", [&] {
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = CpuSeconds();
         game.Draw();

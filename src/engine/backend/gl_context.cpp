@@ -46,7 +46,10 @@ void SizeSoftwareRasteriser(Int2 frameSize)
     const double pixels = static_cast<double>(frameSize.x) * frameSize.y;
     const int cores = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
     const int threads = std::clamp(static_cast<int>(std::ceil(pixels / 160'000)), 1, cores);
-    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 1);
+    // The environment is changed only when the number does: other threads may be reading it.
+    const std::string wanted = std::to_string(threads);
+    if (const char* now = std::getenv("LP_NUM_THREADS"); !now || now != wanted)
+        setenv("LP_NUM_THREADS", wanted.c_str(), 1);
 }
 
 /// A driver that is unloaded leaves its global tables behind, which the leak checker would lay at our door.
