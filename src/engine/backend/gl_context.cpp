@@ -34,10 +34,10 @@ void KeepFreedMemory()
     mallopt(M_TOP_PAD, 8 << 20);
 }
 
-/// The software rasteriser starts a thread for each core, and on a phone's picture most of them cost more CPU in
-/// handing work round and waiting than they draw. It is given about one for each 160,000 pixels of the frames it
-/// will draw at first, which keeps the frame as short as it needs to be, unless the user has chosen a number. Other
-/// drivers do not read this.
+/// The software rasteriser starts a thread for each core, and on a phone's picture the last of them cost more CPU in
+/// handing work round and waiting than they draw. It is given about one for each 65,000 pixels of the frames it will
+/// draw at first, unless the user has chosen a number: at 540x960 that is eight, which spend some 7 % less CPU than
+/// fifteen and still keep the frame short (fewer lengthen it more than they save). Other drivers do not read this.
 void SizeSoftwareRasteriser(Int2 frameSize)
 {
     static const bool userChose = std::getenv("LP_NUM_THREADS") != nullptr;
@@ -45,7 +45,7 @@ void SizeSoftwareRasteriser(Int2 frameSize)
         return;
     const double pixels = static_cast<double>(frameSize.x) * frameSize.y;
     const int cores = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
-    const int threads = std::clamp(static_cast<int>(std::ceil(pixels / 160'000)), 1, cores);
+    const int threads = std::clamp(static_cast<int>(std::ceil(pixels / 65'000)), 1, cores);
     // The environment is changed only when the number does: other threads may be reading it.
     const std::string wanted = std::to_string(threads);
     if (const char* now = std::getenv("LP_NUM_THREADS"); !now || now != wanted)
