@@ -10,7 +10,7 @@ namespace larkwing {
 /// An empty data directory, removed with this.
 class ScratchData {
 public:
-    ScratchData();
+    explicit ScratchData(engine::Int2 size = {540, 960});
     ~ScratchData() { remove_all(Options.Data); }
 
     RigOptions Options;

@@ -27,8 +27,9 @@ void operator delete(void* block, size_t) noexcept
 
 namespace larkwing {
 
-ScratchData::ScratchData()
+ScratchData::ScratchData(engine::Int2 size)
 {
+    Options.Size = size;
     Options.Data = std::filesystem::temp_directory_path() / Concat("larkwing-bench-", getpid());
 }
 

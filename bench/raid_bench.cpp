@@ -2,11 +2,13 @@
 
 #include "content/raid/weapons/weapons.h"
 #include "content/raid/world/enemies.h"
+#include "data/data_manager.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/quality.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/widgets.h"
 #include "foundations/pool/pool_manager.h"
+#include "menus/options_ui.h"
 #include "raid/modes/game_manager.h"
 #include "raid/plane/player_controller.h"
 #include "raid/plane/weapons/rocket.h"
@@ -22,9 +24,15 @@ using Clock = std::chrono::steady_clock;
 /// The raid as a player sees it: straight in, a finger held, and the plane kept flying so that the scene stays a raid.
 class LiveRaid {
 public:
-    LiveRaid() : game(data.Options, "MainMenu")
+    /// `choose` sets the player's options on the save before the raid reads them.
+    explicit LiveRaid(Int2 size = {540, 960}, const std::function<void(DataManager&)>& choose = nullptr)
+        : data(size), game(data.Options, "MainMenu")
     {
         game.StepUntil([&] { return game.Shows("MainMenu"); });
+        if (choose) {
+            choose(*DataManager::Instance());
+            OptionsUI::ApplyQuality();
+        }
         game.Step(10);
         game.Tap("Play");
         game.StepUntil([&] { return game.State().raid && game.State().raid->state == "Playing"; });
@@ -267,35 +275,59 @@ BENCHMARK(HeavyRaidFourTimes)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-void DrawnRaid(benchmark::State& state, QualityLevel level)
+/// The three looks that the options give the raid.
+struct RaidLook {
+    bool quality;
+    bool fineWater;
+};
+constexpr RaidLook High{true, true};
+constexpr RaidLook Default{true, false};
+constexpr RaidLook Low{false, false};
+
+/// Drawn frames of the raid in flight, each timed as the CPU that the whole process spends on it, the rasteriser's
+/// threads included: on a software rasteriser that is the frame's cost, which the wall clock of a shared machine blurs.
+void DrawnRaid(benchmark::State& state, RaidLook look, Int2 size, const char* budget)
 {
-    LiveRaid raid;
-    Quality::SetLevel(level);
+    LiveRaid raid(size, [&](DataManager& manager) {
+        manager.saveData.UIQuality = look.quality;
+        manager.saveData.BeautifulWater = look.fineWater;
+    });
     for (int i = 0; i < 60; ++i) {
         raid.KeepFlying();
         raid.game.Draw();
     }
     int calls = 0;
-    std::vector<double> times;
+    std::vector<double> cpu, wall;
     for (auto _ : state) {
         state.PauseTiming();
         raid.KeepFlying();
         state.ResumeTiming();
         const auto start = Clock::now();
+        const double cpuStart = CpuSeconds();
         raid.game.Draw();
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        cpu.push_back((CpuSeconds() - cpuStart) * 1000);
+        wall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         calls = std::max(calls, raid.game.Stats().drawCalls);
     }
-    state.counters["median_ms"] = Percentile(times, 0.5);
+    state.counters["cpu_ms"] = Percentile(cpu, 0.5);
+    state.counters["wall_ms"] = Percentile(wall, 0.5);
+    state.counters["wall_p95_ms"] = Percentile(wall, 0.95);
     state.counters["most_calls"] = calls;
     state.counters["MB"] = raid.game.Stats().rssMb;
-    state.SetLabel(level == QualityLevel::Low ? "budget: 10 ms, 150 calls, 250 MB"
-                                              : "budget: 20 ms, 150 calls, 250 MB");
+    state.SetLabel(Concat("budget: cpu_ms ", budget, ", 150 calls, 250 MB"));
     if (Console::ErrorCount() > 0)
         state.SkipWithError(Console::Errors().front().c_str());
 }
-BENCHMARK_CAPTURE(DrawnRaid, Low, QualityLevel::Low)->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK_CAPTURE(DrawnRaid, High, QualityLevel::High)->Unit(benchmark::kMillisecond)->Iterations(300);
+constexpr Int2 Phone{540, 960};
+constexpr Int2 Tablet{1044, 1856};
+BENCHMARK_CAPTURE(DrawnRaid, High, High, Phone, "27")->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK_CAPTURE(DrawnRaid, Default, Default, Phone, "under high's")->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK_CAPTURE(DrawnRaid, Low, Low, Phone, "18")->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK_CAPTURE(DrawnRaid, HighTablet, High, Tablet, "85")->Unit(benchmark::kMillisecond)->Iterations(150);
+BENCHMARK_CAPTURE(DrawnRaid, DefaultTablet, Default, Tablet, "under high's")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(150);
+BENCHMARK_CAPTURE(DrawnRaid, LowTablet, Low, Tablet, "under default's")->Unit(benchmark::kMillisecond)->Iterations(150);
 
 } // namespace
 } // namespace larkwing

@@ -8,6 +8,7 @@
 namespace larkwing {
 namespace {
 
+/// The CPU of the whole process a frame, the rasteriser's threads included, as for the raid, beside the wall clock.
 void DrawnFrame(benchmark::State& state, const char* scene, QualityLevel level)
 {
     const ScratchData data;
@@ -15,15 +16,19 @@ void DrawnFrame(benchmark::State& state, const char* scene, QualityLevel level)
     game.Step();
     Quality::SetLevel(level);
     game.Draw(60);
-    std::vector<double> times;
-    Measure(state, level == QualityLevel::Low ? "10 ms, 150 calls, 250 MB" : "20 ms, 150 calls, 250 MB", [&] {
+    std::vector<double> cpu, wall;
+    Measure(state, level == QualityLevel::Low ? "wall_ms 10, 150 calls, 250 MB" : "wall_ms 20, 150 calls, 250 MB", [&] {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = CpuSeconds();
         game.Draw();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        cpu.push_back((CpuSeconds() - cpuStart) * 1000);
+        wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     });
-    // The median, as for the raid: on a shared machine a few frames are stretched by others.
-    std::ranges::sort(times);
-    state.counters["median_ms"] = times[times.size() / 2];
+    // Medians: on a shared machine a few frames are stretched by others.
+    std::ranges::sort(cpu);
+    std::ranges::sort(wall);
+    state.counters["cpu_ms"] = cpu[cpu.size() / 2];
+    state.counters["wall_ms"] = wall[wall.size() / 2];
     state.counters["calls"] = game.Stats().drawCalls;
     state.counters["MB"] = game.Stats().rssMb;
 }

@@ -1,5 +1,5 @@
 // Comes before every shader, in both stages. The renderer defines VERTEX, HIGH (quality), GROUND (takes shadows and
-// projections), TEXTURED and BLENDED as 0 or 1. Float and vec4 uniforms are the material's named properties.
+// projections), TEXTURED, BLENDED, PROJECTED, SHADOWED and VIGNETTED as 0 or 1. Float and vec4 uniforms are the material's named properties.
 // Colours are display values, and every shader gives premultiplied alpha.
 precision highp float;
 precision highp sampler2DShadow;
@@ -18,6 +18,8 @@ layout(std140) uniform Frame {
     vec4 HazeRange;
     vec4 WaveOffset;
     vec4 Screen;
+    vec4 Drawn; // the viewport's corner, and one over its size
+    vec4 Vignette; // x: how much the corners darken
 };
 
 uniform sampler2D MainTexture;
@@ -76,19 +78,38 @@ uniform sampler2DShadow ShadowMap;
 uniform sampler2D Projections;
 out vec4 fragment;
 
-// In rgb the light that projectors throw here, and in a how much of the sun gets through.
+// In rgb the light that projectors throw here, and in a how much of the sun gets through. PROJECTED is 0 where nothing
+// projects, and SHADOWED where no shadow can fall; the maps are not read there.
 vec4 GroundLighting(vec4 coordinates)
 {
 #if GROUND
     vec3 place = coordinates.xyz / coordinates.w;
+#if PROJECTED
     vec4 projected = texture(Projections, place.xy);
+#else
+    vec4 projected = vec4(0.0);
+#endif
     float sun = 1.0 - projected.a;
-#if HIGH
+#if SHADOWED
     sun *= texture(ShadowMap, place);
 #endif
     return vec4(projected.rgb, sun);
 #else
     return vec4(0.0, 0.0, 0.0, 1.0);
+#endif
+}
+
+// The world's colour as it reaches the screen: darker towards the corners by the vignette. Done here rather than in a
+// pass of its own; premultiplied colour scales alike through every blend, so the result is the same. What is brighter
+// than white is clipped first, as the picture would have clipped it before darkening.
+vec4 Finished(vec4 colour)
+{
+#if VIGNETTED
+    vec2 fromMiddle = (gl_FragCoord.xy - Drawn.xy) * Drawn.zw - 0.5;
+    float edge = dot(fromMiddle, fromMiddle);
+    return vec4(min(colour.rgb, 1.0) * (1.0 - Vignette.x * 3.2 * edge * edge), colour.a);
+#else
+    return colour;
 #endif
 }
 

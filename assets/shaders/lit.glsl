@@ -42,9 +42,9 @@ void main()
     result *= texture(MainTexture, textureUv);
 #endif
 #if BLENDED
-    fragment = result * (inShade.a * (1.0 - fromSun.a));
+    fragment = Finished(result * (inShade.a * (1.0 - fromSun.a)));
 #else
-    fragment = vec4(mix(result.rgb, HazeColor.rgb, fromSun.a), 1.0);
+    fragment = Finished(vec4(mix(result.rgb, HazeColor.rgb, fromSun.a), 1.0));
 #endif
 }
 #endif

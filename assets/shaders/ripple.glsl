@@ -16,6 +16,6 @@ void main()
 void main()
 {
     float ring = 1.0 - smoothstep(0.0, 0.6, abs(distance(worldPosition, Vector3_D339B60C.xyz) - Vector1_E3977C69));
-    fragment = vec4(paint.rgb, 1.0) * paint.a * ring;
+    fragment = Finished(vec4(paint.rgb, 1.0) * paint.a * ring);
 }
 #endif

@@ -19,6 +19,7 @@ void main()
     toSun *= toSun;
     toSun *= toSun;
     toSun *= toSun;
-    fragment = vec4(mix(ZenithColor.rgb, HazeColor.rgb, low) + SunColor.rgb * (0.5 * toSun * (1.0 - low)), 1.0);
+    fragment =
+        Finished(vec4(mix(ZenithColor.rgb, HazeColor.rgb, low) + SunColor.rgb * (0.5 * toSun * (1.0 - low)), 1.0));
 }
 #endif

@@ -17,6 +17,10 @@ void main()
 #else
 void main()
 {
+#if GROUND
     fragment = texture(MainTexture, textureUv) * paint;
+#else
+    fragment = Finished(texture(MainTexture, textureUv) * paint);
+#endif
 }
 #endif

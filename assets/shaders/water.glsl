@@ -1,8 +1,12 @@
-// Open water, and when BLENDED the shallows laid over it. The texture is the swell: slope in rg, height in b.
+// Open water, and when BLENDED the shallows laid over it. The texture is the swell, tiled 9 by 5 times over 720 by 480
+// units: slope in rg, height in b, and in a the height of the broad swell, which spans it twice.
 varying vec3 worldPosition;
 varying vec4 paint;
 varying float shore;
 varying vec4 groundCoordinates;
+// Where the swell and the chop are read: linear in the position, so worked out at the corners.
+varying vec2 swellUv;
+varying vec2 chopUv;
 
 #if VERTEX
 void main()
@@ -12,6 +16,10 @@ void main()
     paint = color * tint;
     shore = uv.x;
     groundCoordinates = GroundCoordinates(world);
+    vec2 at = world.xz + WaveOffset.xy;
+    swellUv = at / vec2(720.0, 480.0);
+    // One tile of the swell to every 30 by 36 units.
+    chopUv = (world.xz + WaveOffset.zw) / vec2(-270.0, 180.0);
     gl_Position = ViewProjection * world;
 }
 #else
@@ -23,12 +31,12 @@ void main()
     float range = length(toEye);
     toEye /= range;
 
-    vec2 at = worldPosition.xz + WaveOffset.xy;
-    vec3 swell = texture(MainTexture, at / vec2(80.0, 96.0)).rgb - 0.5;
+    vec4 sea = texture(MainTexture, swellUv) - 0.5;
+    vec3 swell = sea.rgb;
     // Broad stretches of darker and paler water, so that the sea is no one even blue.
-    float broad = texture(MainTexture, at / vec2(360.0, 480.0)).b - 0.5;
+    float broad = sea.a;
 #if HIGH
-    vec3 chop = texture(MainTexture, (worldPosition.xz + WaveOffset.zw) / vec2(-30.0, 36.0)).rgb - 0.5;
+    vec3 chop = texture(MainTexture, chopUv).rgb - 0.5;
     swell = vec3(0.5, 0.5, 0.7) * swell + vec3(0.8, 0.8, 0.5) * chop;
 #endif
     vec4 light = GroundLighting(groundCoordinates);
@@ -60,9 +68,9 @@ void main()
 
     result = mix(result, HazeColor.rgb, HazeAt(range));
 #if BLENDED
-    fragment = vec4(result, 1.0) * opacity;
+    fragment = Finished(vec4(result, 1.0) * opacity);
 #else
-    fragment = vec4(result, 1.0);
+    fragment = Finished(vec4(result, 1.0));
 #endif
 }
 #endif

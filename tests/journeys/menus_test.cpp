@@ -590,7 +590,7 @@ TEST_F(MenusJourney, ALockedMissionShowsItsLockAloneAndAnOpenOneOnlyTheTasksItHa
     };
     ASSERT_TRUE(shown("NEW", "New")) << "a new pilot's card says NEW";
     Press("Next");
-    const MissionData& fuelRun = DataManager::Instance()->balanceData->Missions.at(1);
+    const MissionData fuelRun = DataManager::Instance()->balanceData->Missions.at(1);
     EXPECT_TRUE(shown(fuelRun.LockedMissionReason));
     EXPECT_FALSE(shown(fuelRun.MissionDescription)) << "nothing shows through the lock";
     EXPECT_FALSE(shown("NEW", "New")) << "a locked mission is not new to fly";

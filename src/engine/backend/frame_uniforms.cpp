@@ -8,7 +8,7 @@ constexpr float GroundMapReach = 1.2f;
 
 Mat4 GroundProjectionOf(const View& eye, Vec3 sun, float groundLevel)
 {
-    const Vec3 slide = sun / -std::min(sun.y, -0.05f);
+    const Vec3 slide = SlideAlong(sun);
     Mat4 toGround(1);
     toGround[1] = Vec4(slide.x, 0, slide.z, 0);
     toGround[3] = Vec4(-slide.x * groundLevel, groundLevel, -slide.z * groundLevel, 1);
@@ -24,6 +24,11 @@ Mat4 GroundProjectionOf(const View& eye, Vec3 sun, float groundLevel)
 }
 
 } // namespace
+
+Vec3 SlideAlong(Vec3 sunDirection)
+{
+    return sunDirection / -std::min(sunDirection.y, -0.05f);
+}
 
 FrameUniforms::FrameUniforms(const DrawList& list)
 {
@@ -42,6 +47,7 @@ FrameUniforms::FrameUniforms(const DrawList& list)
     HazeRange = Vec4(air.HazeStart, 1 / std::max(air.HazeEnd - air.HazeStart, 1e-3f), 0, 0);
     WaveOffset = list.WaveOffset;
     Screen = Vec4(list.ScreenSize, 0, 0);
+    Drawn = Vec4(0, 0, 1.f / Vec2(glm::max(list.ScreenSize, 1)));
 }
 
 } // namespace engine

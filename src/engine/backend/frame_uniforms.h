@@ -4,6 +4,10 @@
 
 namespace engine {
 
+/// The way along the sunlight that goes one unit down, from its direction; the sun is never let lie flatter than
+/// about three degrees above the horizon.
+Vec3 SlideAlong(Vec3 sunDirection);
+
 /// The block `Frame` of common.glsl, member for member.
 struct FrameUniforms {
     explicit FrameUniforms(const DrawList& list);
@@ -26,6 +30,10 @@ struct FrameUniforms {
     Vec4 WaveOffset;
     /// The size in pixels.
     Vec4 Screen;
+    /// Where the world is drawn: its corner in pixels, and one over its size.
+    Vec4 Drawn;
+    /// x: how much the world darkens towards the corners, where its shaders do it (VIGNETTED).
+    Vec4 Vignette;
 };
 
 } // namespace engine

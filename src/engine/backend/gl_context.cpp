@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 #include <link.h>
 #include <malloc.h>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -33,6 +34,24 @@ void KeepFreedMemory()
     mallopt(M_TOP_PAD, 8 << 20);
 }
 
+/// The software rasteriser starts a thread for each core, and on a phone's picture the last of them cost more CPU in
+/// handing work round and waiting than they draw. It is given about one for each 65,000 pixels of the frames it will
+/// draw at first, unless the user has chosen a number: at 540x960 that is eight, which spend some 7 % less CPU than
+/// fifteen and still keep the frame short (fewer lengthen it more than they save). Other drivers do not read this.
+void SizeSoftwareRasteriser(Int2 frameSize)
+{
+    static const bool userChose = std::getenv("LP_NUM_THREADS") != nullptr;
+    if (userChose)
+        return;
+    const double pixels = static_cast<double>(frameSize.x) * frameSize.y;
+    const int cores = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
+    const int threads = std::clamp(static_cast<int>(std::ceil(pixels / 65'000)), 1, cores);
+    // The environment is changed only when the number does: other threads may be reading it.
+    const std::string wanted = std::to_string(threads);
+    if (const char* now = std::getenv("LP_NUM_THREADS"); !now || now != wanted)
+        setenv("LP_NUM_THREADS", wanted.c_str(), 1);
+}
+
 /// A driver that is unloaded leaves its global tables behind, which the leak checker would lay at our door.
 void KeepDriversLoaded()
 {
@@ -48,11 +67,11 @@ void KeepDriversLoaded()
 
 } // namespace
 
-GlContext::GlContext(const char* title, Mode mode)
+GlContext::GlContext(const char* title, Mode mode, Int2 frameSize)
 {
     KeepFreedMemory();
     StartVideo(mode);
-    OpenWindow(title, mode);
+    OpenWindow(title, mode, frameSize);
 }
 
 void GlContext::StartVideo(Mode mode)
@@ -76,7 +95,7 @@ void GlContext::StartVideo(Mode mode)
     }
 }
 
-void GlContext::OpenWindow(const char* title, Mode mode)
+void GlContext::OpenWindow(const char* title, Mode mode, Int2 frameSize)
 {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -86,6 +105,8 @@ void GlContext::OpenWindow(const char* title, Mode mode)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     const Int2 size = OpeningSize(mode);
+    // Before the window: the driver is loaded with it.
+    SizeSoftwareRasteriser(mode == Mode::Offscreen ? frameSize : size);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (mode == Mode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/math.h"
+
 struct SDL_Window;
 
 namespace engine {
@@ -9,7 +11,8 @@ class GlContext {
 public:
     enum class Mode { Offscreen, Windowed, Fullscreen };
 
-    GlContext(const char* title, Mode mode);
+    /// Offscreen, `frameSize` is that of the frames to be drawn; a window's is its own.
+    GlContext(const char* title, Mode mode, Int2 frameSize = {});
     ~GlContext() { Close(); }
     GlContext(const GlContext&) = delete;
     GlContext& operator=(const GlContext&) = delete;
@@ -18,7 +21,7 @@ public:
 
 private:
     void StartVideo(Mode mode);
-    void OpenWindow(const char* title, Mode mode);
+    void OpenWindow(const char* title, Mode mode, Int2 frameSize);
     [[noreturn]] void Fail(const char* what);
     void Close();
 

@@ -1,5 +1,7 @@
 #include "engine/backend/gl_renderer.h"
 
+#include "engine/backend/level_cover.h"
+
 namespace engine {
 namespace {
 
@@ -46,6 +48,9 @@ bool DrawsInSoftware()
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
 }
+
+/// Ground whose faces all lie within this height of each other is level, as water is.
+constexpr float LevelHeight = 1;
 
 } // namespace
 
@@ -115,23 +120,38 @@ void GlRenderer::DrawWorld(const DrawList& list, const Viewport& target)
         if (const Picture* texture = TextureOf(draw))
             worldTextures_.Find(*texture, {}, true);
 
-    const FrameUniforms frame(list);
     const bool high = list.Level == QualityLevel::High;
+    const bool multisampled = high && Multisamples;
+    // A vignette alone is drawn by the world's own shaders, which then need no picture of their own to darken.
+    const bool foldsVignette = list.Post == PostProfile{.Vignette = list.Post.Vignette};
+    const PostProfile post = foldsVignette ? PostProfile() : list.Post;
+    const bool direct = !multisampled && post == PostProfile();
+    if (direct)
+        sceneTarget_.reset();
+    const Viewport drawn =
+        direct ? target
+               : Fit(sceneTarget_, target.Size, multisampled ? Kind::Multisampled : Kind::ColorWithDepth).Area();
+
+    FrameUniforms frame(list);
+    frame.Drawn = Vec4(Vec2(drawn.Corner), 1.f / Vec2(drawn.Size));
+    frame.Vignette.x = list.Post.Vignette;
+    vignetted_ = foldsVignette && list.Post.Vignette > 0;
     SetFrame(frame);
+    casters_.clear();
+    slide_ = SlideAlong(list.Air.SunDirection);
     if (high)
         DrawShadows(list, frame.GroundProjection);
-    DrawProjections(list);
+    projected_ = !projections_.Runs().empty();
+    if (projected_)
+        DrawProjections(list);
 
-    if (list.Post.MotionBlur <= 0)
+    if (post.MotionBlur <= 0)
         history_.reset();
-    const bool multisampled = high && Multisamples;
-    if (!multisampled && list.Post == PostProfile())
-        return DrawScene(list, target, Subject::World);
-    const RenderTarget& scene =
-        Fit(sceneTarget_, target.Size, multisampled ? Kind::Multisampled : Kind::ColorWithDepth);
-    DrawScene(list, scene.Area(), Subject::World);
-    scene.Resolve();
-    DrawPost(list.Post, scene, target);
+    DrawScene(list, drawn, Subject::World, ShowsHorizon(frame));
+    if (direct)
+        return;
+    sceneTarget_->Resolve();
+    DrawPost(post, *sceneTarget_, target);
 }
 
 void GlRenderer::DrawShadows(const DrawList& list, const Mat4& groundProjection)
@@ -140,6 +160,9 @@ void GlRenderer::DrawShadows(const DrawList& list, const Mat4& groundProjection)
         Fit(shadowMap_, list.ScreenSize * std::min(list.ScreenSize.y, 1024) / list.ScreenSize.y, Kind::ShadowDepth);
     Clear(map.Area(), Colors::Clear);
     meshBatcher_.Prepare(list.Meshes, groundProjection, {}, MeshBatcher::Pass::Shadow);
+    for (const MeshDraw& draw : list.Meshes)
+        if (draw.CastsShadow && draw.Surface->Blending == Blend::Opaque && !draw.Model->Indices().empty())
+            casters_.push_back(draw.Model->GetBounds().Transformed(draw.World));
     // Only the sides turned away from the sun are drawn, so no lit surface can shadow itself.
     SetState(Depth::TestAndWrite, Cull::Front, Blend::Opaque);
     if (shaders_.Use("shadow"))
@@ -153,13 +176,26 @@ void GlRenderer::DrawProjections(const DrawList& list)
     const RenderTarget& map = Fit(projectionMap_, list.ScreenSize / 2, Kind::Color);
     Clear(map.Area(), Colors::Clear);
     SetState(Depth::Ignore, Cull::Nothing, Blend::Alpha);
-    if (!projections_.Runs().empty() && shaders_.Use("sprite", {.Ground = true}))
+    if (shaders_.Use("sprite", {.Ground = true}))
         for (const QuadBatcher::Run& run : projections_.Runs())
             projections_.Draw(run, stats_);
     map.Texture().Bind(ShaderSlots::Projections);
 }
 
-void GlRenderer::DrawScene(const DrawList& list, const Viewport& target, Subject subject)
+/// Below the horizon the sky is the haze alone, which is also what the picture is cleared to.
+bool GlRenderer::ShowsHorizon(const FrameUniforms& frame)
+{
+    // The sight is linear across the screen, so it is highest at a corner.
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+        const Vec4 near = frame.ClipToWorld * Vec4(corner, -1, 1);
+        const Vec4 middle = frame.ClipToWorld * Vec4(corner, 0, 1);
+        if (middle.y / middle.w - near.y / near.w > 0)
+            return true;
+    }
+    return false;
+}
+
+void GlRenderer::DrawScene(const DrawList& list, const Viewport& target, Subject subject, bool sky)
 {
     const bool isWorld = subject == Subject::World;
     Clear(target, isWorld ? list.Air.Haze : Colors::Clear);
@@ -167,7 +203,7 @@ void GlRenderer::DrawScene(const DrawList& list, const Viewport& target, Subject
     std::span batches = meshBatcher_.Batches();
     const auto nextMaterial = [&]() -> const Material& { return *batches.front().Example->Surface; };
     const auto drawNextBatch = [&] {
-        DrawMeshes(batches.front(), list.Level);
+        DrawMeshes(batches.front(), list, target);
         batches = batches.subspan(1);
     };
 
@@ -175,7 +211,7 @@ void GlRenderer::DrawScene(const DrawList& list, const Viewport& target, Subject
         drawNextBatch();
     // The sky comes after them and fills only what they have left.
     SetState(Depth::Test, Cull::Nothing, Blend::Opaque);
-    if (isWorld && shaders_.Use("sky"))
+    if (sky && shaders_.Use("sky", {.Vignetted = vignetted_}))
         CoverViewport();
 
     for (const QuadBatcher::Run& run : isWorld ? sprites_.Runs() : std::span<const QuadBatcher::Run>()) {
@@ -187,34 +223,64 @@ void GlRenderer::DrawScene(const DrawList& list, const Viewport& target, Subject
         drawNextBatch();
 }
 
-void GlRenderer::DrawMeshes(const MeshBatcher::Batch& batch, QualityLevel level)
+void GlRenderer::DrawMeshes(const MeshBatcher::Batch& batch, const DrawList& list, const Viewport& target)
 {
-    const MeshDraw& example = *batch.Example;
-    const Material& material = *example.Surface;
-    const Picture* texture = TextureOf(example);
+    const Material& material = *batch.Example->Surface;
+    const bool high = list.Level == QualityLevel::High;
     const bool blended = material.Blending != Blend::Opaque;
-    const ShaderProgram* program =
-        shaders_.Use(material.Shader, {level == QualityLevel::High, material.IsGround, texture != nullptr, blended});
-    if (!program)
-        return;
-
-    program->SetProperties(material);
-    if (texture) {
-        worldTextures_.Find(*texture, {}, true).Texture->Bind();
-        program->Set("TextureTransform", example.Lightmap ? example.LightmapScaleOffset
-                                                          : Vec4(material.TextureScale, material.TextureOffset));
-    }
+    const ShaderVariant variant{.High = high,
+                                .Ground = material.IsGround,
+                                .Textured = TextureOf(*batch.Example) != nullptr,
+                                .Blended = blended,
+                                .Projected = material.IsGround && projected_,
+                                .Vignetted = vignetted_,
+                                .Shadowed = material.IsGround && high};
     SetState(material.OverAll ? Depth::Ignore
              : blended        ? Depth::Test
                               : Depth::TestAndWrite,
              material.TwoSided ? Cull::Nothing : Cull::Back, material.Blending);
+    if (!(variant.Projected || variant.Shadowed) || batch.Highest - batch.Lowest > LevelHeight)
+        return DrawBatch(batch, variant);
+
+    LevelCover cover(list.Eye->ViewProjection(), slide_, batch.Lowest, batch.Highest);
+    if (variant.Shadowed)
+        for (const Bounds& caster : casters_)
+            cover.Add(caster, LevelCover::Shadows);
+    if (variant.Projected)
+        for (const Quad& quad : list.Projections)
+            cover.Add(quad.Corners, LevelCover::Projections);
+    for (const LevelCover::Area& area : cover.Areas()) {
+        const Int2 from = target.Corner + target.Size * area.Cell / LevelCover::Grid;
+        const Int2 to = target.Corner + target.Size * (area.Cell + area.Cells) / LevelCover::Grid;
+        glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+        ShaderVariant part = variant;
+        part.Projected = variant.Projected && (area.Reach & LevelCover::Projections);
+        part.Shadowed = variant.Shadowed && (area.Reach & LevelCover::Shadows);
+        DrawBatch(batch, part);
+    }
+    glScissor(target.Corner.x, target.Corner.y, target.Size.x, target.Size.y);
+}
+
+void GlRenderer::DrawBatch(const MeshBatcher::Batch& batch, const ShaderVariant& variant)
+{
+    const MeshDraw& example = *batch.Example;
+    const Material& material = *example.Surface;
+    const ShaderProgram* program = shaders_.Use(material.Shader, variant);
+    if (!program)
+        return;
+    program->SetProperties(material);
+    if (const Picture* texture = TextureOf(example)) {
+        worldTextures_.Find(*texture, {}, true).Texture->Bind();
+        program->Set("TextureTransform", example.Lightmap ? example.LightmapScaleOffset
+                                                          : Vec4(material.TextureScale, material.TextureOffset));
+    }
     meshBatcher_.Draw(batch, meshes_, stats_);
 }
 
 void GlRenderer::DrawSprites(const QuadBatcher::Run& run)
 {
     SetState(run.Drawn.OverAll ? Depth::Ignore : Depth::Test, Cull::Nothing, Blend::Alpha);
-    if (shaders_.Use("sprite"))
+    if (shaders_.Use("sprite", {.Vignetted = vignetted_}))
         sprites_.Draw(run, stats_);
 }
 
@@ -275,12 +341,14 @@ Bitmap GlRenderer::Photograph(const Picture& picture, Int2 size)
     if (!list.Eye)
         throw std::runtime_error("the picture " + picture.Name + " has no camera");
 
-    // Ground materials read the projections, and those of the last frame do not belong here.
-    Clear(Fit(projectionMap_, {1, 1}, Kind::Color).Area(), Colors::Clear);
-    projectionMap_->Texture().Bind(ShaderSlots::Projections);
+    // Nothing projects on a picture; the frame's own projections do not belong here.
+    const bool projected = std::exchange(projected_, false);
+    const bool vignetted = std::exchange(vignetted_, false);
     const RenderTarget target(list.ScreenSize, Kind::ColorWithDepth);
     SetFrame(FrameUniforms(list));
-    DrawScene(list, target.Area(), Subject::Model);
+    DrawScene(list, target.Area(), Subject::Model, false);
+    projected_ = projected;
+    vignetted_ = vignetted;
     return target.Area().ReadPixels().Halved();
 }
 

@@ -27,8 +27,10 @@ private:
     void DrawWorld(const DrawList& list, const Viewport& target);
     void DrawShadows(const DrawList& list, const Mat4& groundProjection);
     void DrawProjections(const DrawList& list);
-    void DrawScene(const DrawList& list, const Viewport& target, Subject subject);
-    void DrawMeshes(const MeshBatcher::Batch& batch, QualityLevel level);
+    static bool ShowsHorizon(const FrameUniforms& frame);
+    void DrawScene(const DrawList& list, const Viewport& target, Subject subject, bool sky);
+    void DrawMeshes(const MeshBatcher::Batch& batch, const DrawList& list, const Viewport& target);
+    void DrawBatch(const MeshBatcher::Batch& batch, const ShaderVariant& variant);
     void DrawSprites(const QuadBatcher::Run& run);
     void DrawPost(const PostProfile& post, const RenderTarget& scene, const Viewport& target);
     void DrawWidgets(const Viewport& target);
@@ -52,6 +54,13 @@ private:
     std::optional<RenderTarget> sceneTarget_;
     /// The blend of the last frames; absent while there is no motion blur.
     std::optional<RenderTarget> history_;
+    /// Something projects in this frame, so ground materials read the projections.
+    bool projected_ = false;
+    /// The world's shaders darken its corners themselves.
+    bool vignetted_ = false;
+    /// The boxes of what casts a shadow this frame, and the sunlight's way per unit of height.
+    std::vector<Bounds> casters_;
+    Vec3 slide_;
     RenderStats stats_;
     uint64_t frame_ = 0;
 };

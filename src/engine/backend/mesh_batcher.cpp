@@ -79,7 +79,11 @@ void MeshBatcher::Prepare(std::span<const MeshDraw> draws, const Mat4& viewProje
     for (const Item& item : items_) {
         if (batches_.empty() || !Continues(batches_.back(), item, pass))
             batches_.push_back({item.Source, item.Mirrored, instances_.size()});
-        ++batches_.back().Count;
+        Batch& batch = batches_.back();
+        ++batch.Count;
+        const Bounds box = item.Source->Model->GetBounds().Transformed(item.Source->World);
+        batch.Lowest = std::min(batch.Lowest, box.Min.y);
+        batch.Highest = std::max(batch.Highest, box.Max.y);
         const Mat4 rows = glm::transpose(item.Source->World);
         instances_.push_back({{rows[0], rows[1], rows[2]}, item.Source->Surface->Tint.Rgba()});
     }

@@ -38,6 +38,9 @@ public:
         bool Mirrored = false;
         size_t First = 0;
         size_t Count = 0;
+        /// How low and how high its meshes reach.
+        float Lowest = Infinity;
+        float Highest = -Infinity;
     };
 
     void Prepare(std::span<const MeshDraw> draws, const Mat4& viewProjection, Vec3 eye, Pass pass);

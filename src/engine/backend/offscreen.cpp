@@ -4,11 +4,12 @@
 #include "engine/backend/gl_renderer.h"
 #include "engine/core/console.h"
 #include "engine/core/text.h"
+#include "engine/input/screen.h"
 
 namespace engine {
 
 struct Offscreen::Device {
-    GlContext Context{"", GlContext::Mode::Offscreen};
+    GlContext Context{"", GlContext::Mode::Offscreen, Screen::Size()};
     GlRenderer Drawer;
     std::optional<RenderTarget> Target;
 };

@@ -22,6 +22,9 @@ struct ShaderVariant {
     bool Ground = false;
     bool Textured = false;
     bool Blended = false;
+    bool Projected = false;
+    bool Vignetted = false;
+    bool Shadowed = false;
 
     auto operator<=>(const ShaderVariant&) const = default;
 };
