@@ -103,8 +103,6 @@ struct KnownCover {
 constexpr KnownCover KnownCovers[] = {
     // The dialogue's card runs the screen's width at its foot, over the raid's weapon buttons and item slots.
     {"IngameUI/Content/FirePanel/Additional", "DialogueUI/Content/Card/"},
-    // The base's production panel lists its first product's name up against the panel's way back.
-    {"FarmUI/Content/Production/Close", "FarmUI/Content/Production/Soldiers/Name"},
 };
 
 bool Known(const WidgetReport& below, const WidgetReport& above)

@@ -56,7 +56,8 @@ void AddProduction(Node& content, Node& page)
         {"Iron", "iron", window.IronGeneration, window.IronAmount},
         {"Rebels", "rebels", window.RebelsGeneration, window.RebelsAmount},
     };
-    float y = -104;
+    // The rows begin below the way back at the panel's corner.
+    float y = -120;
     for (const Line& line : lines) {
         Node& row = AddWidget(panel, line.Name, Place::Row(Anchor::Top, y, 56, Margin));
         kit::AddIcon(row, line.Icon, Place::At(Anchor::Left, {0, 0}, {48, 48}),
@@ -65,7 +66,7 @@ void AddProduction(Node& content, Node& page)
         line.Amount = kit::AddLabel(row, "Amount", Place::Inset(240, 0, 200, 0), "", kit::Figures(32, Align::End));
         line.Generation =
             kit::AddLabel(row, "Rate", Place::Inset(460, 0, 0, 0), "", kit::Body(26, Align::End), palette::Faded);
-        y -= 64;
+        y -= 62;
     }
     kit::AddButton(content, "ProductionButton", Place::At(Anchor::BottomRight, {-Margin, Margin}, {260, 104}),
                    {.Caption = "PRODUCTION", .TextSize = 30})
