@@ -94,14 +94,14 @@ bool InTheOpen(const WidgetReport& report, const std::map<const Node*, int>& ord
     });
 }
 
-/// Covers known and not yet mended: the end of the covered widget's path, the part of the path of what covers it, and
-/// what is wrong.
+/// Covers that are meant: the end of the covered widget's path, the part of the path of what covers it, and why.
 struct KnownCover {
     std::string_view Below;
     std::string_view Above;
 };
 constexpr KnownCover KnownCovers[] = {
-    // The dialogue's card runs the screen's width at its foot, over the raid's weapon buttons and item slots.
+    // The dialogue holds the raid, and its card, the one thing to press meanwhile, runs the screen's width at its
+    // foot over the raid's weapon buttons and item slots.
     {"IngameUI/Content/FirePanel/Additional", "DialogueUI/Content/Card/"},
 };
 
