@@ -17,6 +17,8 @@ struct Limits {
     const char* Name;
     double Number;
     const char* Date;
+    /// Whether the kinds and states of things are spoiled too, or only their amounts, rates and times.
+    bool Kinds = true;
 };
 
 std::string Written(const Json::Value& value);
@@ -25,8 +27,11 @@ std::string Written(const Json::Value& value);
 void Spoil(Json::Value& value, const Limits& limits)
 {
     if (auto* members = std::get_if<Json::Members>(&value.Data))
-        for (Json::Member& member : *members)
+        for (Json::Member& member : *members) {
+            if (!limits.Kinds && (member.Name == "Type" || member.Name == "Status"))
+                continue;
             Spoil(member.Content, limits);
+        }
     else if (auto* array = std::get_if<Json::Array>(&value.Data))
         for (Json::Value& element : *array)
             Spoil(element, limits);
@@ -101,7 +106,10 @@ protected:
         game->Step(frames);
     }
 
-    bool ReachScene(std::string_view scene) { return game->StepUntil([&] { return game->State().scene == scene; }, 600); }
+    bool ReachScene(std::string_view scene)
+    {
+        return game->StepUntil([&] { return game->State().scene == scene; }, 600);
+    }
 
     void TapEachBuilding()
     {
@@ -218,8 +226,30 @@ TEST_P(StoredLimitsTest, TheBaseTheMapAndABattlePlayOn)
     ExpectAmountsInRange();
     ASSERT_NO_FATAL_FAILURE(EnterBattle());
     ExpectAmountsInRange();
+    // To the battle's end, through the slot machine's spins and the reward, each paid onto what the base holds.
+    ASSERT_TRUE(game->StepUntil([&] { return game->State().gameScale == 0; }, 6000));
+    for (int pull = 0; pull < 10 && !Reachable("ToMap"); ++pull) {
+        game->Step(20);
+        const Ref<Node> handle = Scenes::FindByName("Handle");
+        if (!handle || !handle->IsActive())
+            break;
+        const Vec2 grip = game->Project(handle->Position() + handle->Right() * 3.0f);
+        game->Down(0, grip);
+        for (int i = 1; i <= 10; ++i) {
+            game->Move(0, grip - Vec2(0, 30.0f * static_cast<float>(i)));
+            game->Step();
+        }
+        game->Up(0);
+        game->Step(300);
+        ExpectAmountsInRange();
+    }
+    game->StepUntil([&] { return Reachable("ToMap") || Reachable("Exit"); }, 600);
+    PressIfThere("ToMap");
     PressIfThere("Exit");
     ASSERT_TRUE(ReachScene("MissionMap"));
+    if (game->StepUntil([&] { return Reachable("Collect"); }, 200))
+        PressIfThere("Collect");
+    ExpectAmountsInRange();
     game->Step(20);
     game->Tap("ToBase");
     ASSERT_TRUE(ReachScene("Farm v2"));
@@ -231,7 +261,10 @@ TEST_P(StoredLimitsTest, TheBaseTheMapAndABattlePlayOn)
 INSTANTIATE_TEST_SUITE_P(Numbers, StoredLimitsTest,
                          testing::Values(Limits{"Huge", 1e30, "9999-12-31T23:59:59"},
                                          Limits{"NegativeHuge", -1e30, "0001-01-01T00:00:00"},
-                                         Limits{"IntMax", 2147483647.0, "not a time"}),
+                                         Limits{"IntMax", 2147483647.0, "not a time"},
+                                         Limits{"HugeAmounts", 1e30, "9999-12-31T23:59:59", false},
+                                         Limits{"NegativeAmounts", -1e30, "0001-01-01T00:00:00", false},
+                                         Limits{"IntMaxAmounts", 2147483647.0, "not a time", false}),
                          [](const testing::TestParamInfo<Limits>& info) { return std::string(info.param.Name); });
 
 } // namespace
