@@ -15,7 +15,7 @@ namespace {
 /// What every number and every date of a stored document becomes.
 struct Limits {
     const char* Name;
-    double Number;
+    std::optional<double> Number;
     const char* Date;
     /// Whether the kinds and states of things are spoiled too, or only their amounts, rates and times.
     bool Kinds = true;
@@ -35,8 +35,8 @@ void Spoil(Json::Value& value, const Limits& limits)
     else if (auto* array = std::get_if<Json::Array>(&value.Data))
         for (Json::Value& element : *array)
             Spoil(element, limits);
-    else if (value.As<double>())
-        value.Data = limits.Number;
+    else if (value.As<double>() && limits.Number)
+        value.Data = *limits.Number;
     else if (const std::string* text = value.As<std::string>()) {
         if (DateTime::ParseIso(*text))
             value.Data = std::string(limits.Date);
@@ -202,7 +202,12 @@ TEST_P(StoredLimitsTest, TheBaseTheMapAndABattlePlayOn)
     for (const char* key : Documents) {
         const std::string* text = std::get_if<std::string>(store.Find(key));
         ASSERT_TRUE(text && !text->empty()) << key << " was written";
-        Json::Value document = Json::Parse(*text);
+        // The map's boosters are written only as it sells them: one running for the factory stands for them.
+        const DateTime now = DateTime::Now();
+        Json::Value document = Json::Parse(
+            *text != "[]" ? *text
+                          : Concat(R"([{"StartTime":")", now.ToIso(), R"(","FinishTime":")", now.AddDays(1).ToIso(),
+                                   R"(","BuildingType":5,"SpeedUpValue":0.5,"Id":"booster"}])"));
         Spoil(document, GetParam());
         store.SetString(key, Written(document));
     }
@@ -261,10 +266,11 @@ TEST_P(StoredLimitsTest, TheBaseTheMapAndABattlePlayOn)
 INSTANTIATE_TEST_SUITE_P(Numbers, StoredLimitsTest,
                          testing::Values(Limits{"Huge", 1e30, "9999-12-31T23:59:59"},
                                          Limits{"NegativeHuge", -1e30, "0001-01-01T00:00:00"},
-                                         Limits{"IntMax", 2147483647.0, "not a time"},
+                                         Limits{"IntMax", 2147483647.0, "1970-01-01T00:00:00"},
                                          Limits{"HugeAmounts", 1e30, "9999-12-31T23:59:59", false},
                                          Limits{"NegativeAmounts", -1e30, "0001-01-01T00:00:00", false},
-                                         Limits{"IntMaxAmounts", 2147483647.0, "not a time", false}),
+                                         Limits{"IntMaxAmounts", 2147483647.0, "1970-01-01T00:00:00", false},
+                                         Limits{"UnreadableTimes", std::nullopt, "not a time"}),
                          [](const testing::TestParamInfo<Limits>& info) { return std::string(info.param.Name); });
 
 } // namespace
