@@ -1,6 +1,7 @@
 #include "support/fixtures.h"
 
 #include "base/buildings.h"
+#include "base/controllers.h"
 #include "base/resources.h"
 #include "engine/core/json_value.h"
 #include "engine/services/key_value_store.h"
@@ -221,9 +222,15 @@ TEST_P(StoredLimitsTest, TheBaseTheMapAndABattlePlayOn)
     game->StepSeconds(1.5f);
     ExpectAmountsInRange();
     TapEachBuilding();
-    PressIfThere("Ready");
-    game->StepSeconds(5);
+    // Whatever its stored times, no construction has more left than its level takes: the barracks' upgrade is done.
+    game->StepSeconds(30);
     ExpectAmountsInRange();
+    PressIfThere("Ready");
+    if (DateTime::ParseIso(GetParam().Date)) {
+        const BuildingInfo& barracks = FarmBuildingsController::Instance()->Barracks->GetInfo();
+        EXPECT_EQ(barracks.BuildingName, "Barracks II");
+        EXPECT_FALSE(barracks.ConstructionInfo);
+    }
 
     game->Tap("ToMap");
     ASSERT_TRUE(ReachScene("MissionMap"));
