@@ -114,12 +114,16 @@ protected:
 
     void TapEachBuilding()
     {
-        for (const Ref<Node>& building : game->NodesWith("BuildingBase")) {
-            if (!building)
-                continue;
+        // Asked again each time, since a finished upgrade puts a new building in its place.
+        for (size_t i = 0; i < game->NodesWith("BuildingBase").size(); ++i) {
+            const Ref<Node> building = game->NodesWith("BuildingBase")[i];
             SCOPED_TRACE(building->Name);
             game->Tap(game->Project(building->Position() + Vec3(0, 1.5f, 0)));
             game->Step(20);
+            // A tap on one whose upgrade is done puts up the next level instead.
+            if (building) {
+                EXPECT_TRUE(Reachable("Close")) << "its window opens";
+            }
             ExpectAmountsInRange();
             PressIfThere("Close");
         }
