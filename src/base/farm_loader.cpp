@@ -169,6 +169,13 @@ void FarmLoader::SetLoadingObjects(BuildingBase& item, const FarmSaver::Building
                 SetLoadedObject(construction, "FinishTime", save.Construction->FinishTime);
                 SetLoadedObject(construction, "PausedTime", save.Construction->PausedTime);
                 SetLoadedObject(construction, "Status", static_cast<Construction::Statuses>(save.Construction->Status));
+                // Times from past the clock hold no upgrade back: none began after now, nor has more left than its
+                // level takes.
+                const DateTime now = DateTime::Now();
+                construction->StartTime = std::min(construction->StartTime, now);
+                construction->FinishTime =
+                    std::clamp(construction->FinishTime, construction->StartTime,
+                               now.AddSeconds(next->Prototype().Get<BuildingInfo>()->ConstructionTime));
             }
         }
     }

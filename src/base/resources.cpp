@@ -50,7 +50,7 @@ ResourcesController& ResourcesController::Increase(Resources resource, int amoun
 {
     CatchUp();
     ResourceBase& target = *_resources.at(resource);
-    target.Set(target.GetAmount() + target.FilterIncrease(amount));
+    target.Set(SaturatingAdd(target.GetAmount(), target.FilterIncrease(amount)));
     Save();
     return *this;
 }
@@ -59,7 +59,7 @@ ResourcesController& ResourcesController::Reduce(Resources resource, int amount)
 {
     CatchUp();
     ResourceBase& target = *_resources.at(resource);
-    target.Set(target.GetAmount() - target.FilterReduce(amount));
+    target.Set(ToInt(static_cast<double>(target.GetAmount()) - target.FilterReduce(amount)));
     Save();
     return *this;
 }
@@ -150,13 +150,13 @@ void ResourcesController::Save()
 
 int ResourceBase::Increase(int amount)
 {
-    _amount += FilterIncrease(amount);
+    _amount = SaturatingAdd(_amount, FilterIncrease(amount));
     return _amount;
 }
 
 int ResourceBase::Reduce(int amount)
 {
-    _amount -= FilterReduce(amount);
+    _amount = ToInt(static_cast<double>(_amount) - FilterReduce(amount));
     return _amount;
 }
 

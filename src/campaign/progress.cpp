@@ -109,7 +109,9 @@ void MissionMapLoader::Load(const std::string& text, ILoadable& item)
             continue;
         MissionNode& mission = **match;
         mission.Available = saved.Available;
-        mission.Status = saved.Status;
+        // A status that no node has leaves the node as the map opens it.
+        if (saved.Status >= MissionNode::Statuses::Closed && saved.Status <= MissionNode::Statuses::JustUnconquired)
+            mission.Status = saved.Status;
         mission.IsUnconquirable = saved.Unconquirabel;
         std::vector<Ref<RewardBase>>& rewards = mission.Rewards();
         for (size_t i = 0; i < rewards.size() && i < saved.Rewards.size(); ++i) {

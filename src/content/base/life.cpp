@@ -164,7 +164,7 @@ void BuildingLife::Update()
         const ProductTypes kind =
             Look == models::Building::BombersHangar ? ProductTypes::Bombers : ProductTypes::Fighters;
         const StoragePtr stock = store->ProductsStorage();
-        const int parked = stock ? std::clamp(static_cast<int>(stock->GetResourceAmount(kind)), 0, 3) : 0;
+        const int parked = stock ? std::clamp(ToInt(stock->GetResourceAmount(kind)), 0, 3) : 0;
         for (size_t k = 0; k < planes_.size(); ++k)
             planes_[k]->SetActive(static_cast<int>(k) < parked);
     }
