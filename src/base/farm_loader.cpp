@@ -173,9 +173,9 @@ void FarmLoader::SetLoadingObjects(BuildingBase& item, const FarmSaver::Building
                 // level takes.
                 const DateTime now = DateTime::Now();
                 construction->StartTime = std::min(construction->StartTime, now);
-                construction->FinishTime =
-                    std::clamp(construction->FinishTime, construction->StartTime,
-                               now.AddSeconds(next->Prototype().Get<BuildingInfo>()->ConstructionTime));
+                const DateTime latest = now.AddSeconds(next->Prototype().Get<BuildingInfo>()->ConstructionTime);
+                construction->FinishTime = std::clamp(construction->FinishTime, construction->StartTime,
+                                                      std::max(construction->StartTime, latest));
             }
         }
     }

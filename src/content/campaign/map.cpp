@@ -460,8 +460,8 @@ private:
         for (int axis = 0; axis < 2; ++axis) {
             const float low = band.Min[axis] - seen.Min[axis];
             const float high = band.Max[axis] - seen.Max[axis];
-            move[axis] =
-                seen.Size()[axis] <= band.Size()[axis] ? std::clamp(0.f, low, high) : std::clamp(0.f, high, low);
+            // Fitting or not, the move lies between the two; sizes within rounding of each other may swap them.
+            move[axis] = std::clamp(0.f, std::min(low, high), std::max(low, high));
         }
         if (std::abs(move.x) + std::abs(move.y) > 0.5f)
             Shift(camera, move);
