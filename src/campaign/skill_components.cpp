@@ -25,6 +25,16 @@ Quat Facing(Vec3 from, Vec3 to)
 
 } // namespace
 
+Ref<Node> SpawnAirShadow(const TemplateRef& shadow, Vec3 at, Quat heading)
+{
+    const Ref<PoolManager> pool = PoolManager::Instance();
+    Ref<Node> spawned = pool ? pool->Spawn(shadow, at, heading) : nullptr;
+    if (!spawned)
+        Log::Write("There is no spawned object by template:" + std::string(shadow ? shadow->Name() : ""),
+                   LogColors::Yellow, 12);
+    return spawned;
+}
+
 int AirSupportController::GetResourceCost()
 {
     if (!control)
@@ -112,14 +122,9 @@ void ArtillerySupportController::Strike(Vec3 target)
 {
     if (debugMode)
         Log::Write("Calling start of artillery support logic!" + ToText(target), LogColors::Grey, 12);
-    const Ref<PoolManager> pool = PoolManager::Instance();
-    Ref<Node> shadow = pool ? pool->Spawn(AirAttackShadow, Vec3(), Quat()) : nullptr;
-    if (!shadow) {
-        Log::Write("There is no spawned object by template:" +
-                       std::string(AirAttackShadow ? AirAttackShadow->Name() : ""),
-                   LogColors::Yellow, 12);
+    const Ref<Node> shadow = SpawnAirShadow(AirAttackShadow, Vec3(), Quat());
+    if (!shadow)
         return;
-    }
     const float a = Radians(Random().Range(0.0f, 360.0f));
     const Vec3 centre = centerSocket ? centerSocket->Position() : Vec3();
     shadow->SetPosition(Vec3(centre.x + 60 * std::cos(a), model.YPositionExplosion, centre.z + 60 * std::sin(a)));

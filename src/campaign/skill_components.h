@@ -37,6 +37,9 @@ struct ArtillerySupportModel {
     float YPositionExplosion = -80;
 };
 
+/// A bomber's shadow from the pool, or null, and a warning, when the pool or the template is missing.
+Ref<Node> SpawnAirShadow(const TemplateRef& shadow, Vec3 at, Quat heading);
+
 /// A click: a bomber's shadow crosses the field and drops a string of bombs round the release point.
 class ArtillerySupportController final : public Component, public ISkill {
 public:

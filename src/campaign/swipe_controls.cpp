@@ -157,16 +157,11 @@ void SwipeWeaponSystem::LaunchAirAttack(Vec3 /*position*/)
     const auto hit = PointerRay(Mask, 300);
     if (!hit)
         return;
-    const Ref<PoolManager> pool = PoolManager::Instance();
     const Vec3 from = AirAttackSocket ? AirAttackSocket->Position() : Vec3();
     const Quat heading = AirAttackSocket ? AirAttackSocket->Rotation() : Quat();
-    Ref<Node> shadow = pool ? pool->Spawn(AirAttackShadow, from, heading) : nullptr;
-    if (!shadow) {
-        Log::Write("There is no spawned object by template:" +
-                       std::string(AirAttackShadow ? AirAttackShadow->Name() : ""),
-                   LogColors::Yellow, 12);
+    const Ref<Node> shadow = SpawnAirShadow(AirAttackShadow, from, heading);
+    if (!shadow)
         return;
-    }
     // These controls come in from a circle round a point of the world, not of the room, at the socket's height.
     const float a = Radians(Random().Range(0.0f, 360.0f));
     shadow->SetPosition(Vec3(1 + 60 * std::cos(a), from.y, -10 + 60 * std::sin(a)));

@@ -28,6 +28,23 @@ protected:
         Make<TimeScaleManager>();
         game->Step();
     }
+
+    /// A plane in its cage with the evade's weapons, its buttons hidden and its aim drawn.
+    struct EvadeRig {
+        EvadeRig()
+        {
+            Weapons.Plane = PlaneNode;
+            Weapons.PlaneCage = Cage;
+            Weapons.EvadeButtons = Buttons;
+            Weapons.LRend = Cage.AddChild("Aim").Add<LineRenderer>();
+        }
+
+        Node& Cage = Scenes::CreateNode("Cage");
+        Node& PlaneNode = Cage.AddChild("Plane").At({0, 0, -10});
+        SwipePlayerController& Plane = PlaneNode.Add<SwipePlayerController>();
+        Node& Buttons = Cage.AddChild("Buttons").Hidden();
+        SwipeWeaponSystem& Weapons = Make<SwipeWeaponSystem>();
+    };
 };
 
 TEST(BattleRules, SwipesAndDirections)
@@ -155,15 +172,8 @@ TEST_F(BattleTest, TheFinishLineWinsWithinTenAndNotForAWreck)
 
 TEST_F(BattleTest, TheOneComponentEvadeTakesRoundsAgainFromTheEndOfItsMove)
 {
-    Node& cage = Scenes::CreateNode("Cage");
-    Node& planeNode = cage.AddChild("Plane").At({0, 0, -10});
-    auto& plane = planeNode.Add<SwipePlayerController>();
-    Node& buttons = cage.AddChild("Buttons").Hidden();
-    auto& weapons = Make<SwipeWeaponSystem>();
-    weapons.Plane = planeNode;
-    weapons.PlaneCage = cage;
-    weapons.EvadeButtons = buttons;
-    weapons.LRend = cage.AddChild("Aim").Add<LineRenderer>();
+    EvadeRig rig;
+    auto& [cage, planeNode, plane, buttons, weapons] = rig;
     game->Step();
     weapons.ClickedPlane();
     EXPECT_FLOAT_EQ(TimeScaleManager::Instance()->GetScale(), 0.1f);
@@ -181,15 +191,8 @@ TEST_F(BattleTest, TheOneComponentEvadeTakesRoundsAgainFromTheEndOfItsMove)
 TEST_F(BattleTest, AnEvadeUnderWayWhenTheBattleEndsNeitherArrivesNorMovesTheClock)
 {
     auto& progress = Make<MissionProgress>();
-    Node& cage = Scenes::CreateNode("Cage");
-    Node& planeNode = cage.AddChild("Plane").At({0, 0, -10});
-    planeNode.Add<SwipePlayerController>();
-    Node& buttons = cage.AddChild("Buttons").Hidden();
-    auto& weapons = Make<SwipeWeaponSystem>();
-    weapons.Plane = planeNode;
-    weapons.PlaneCage = cage;
-    weapons.EvadeButtons = buttons;
-    weapons.LRend = cage.AddChild("Aim").Add<LineRenderer>();
+    EvadeRig rig;
+    auto& [cage, planeNode, plane, buttons, weapons] = rig;
     game->Step();
     weapons.ClickedPlane();
     weapons.ClickedPlaneProcessing({8, 0, 30});

@@ -1,3 +1,4 @@
+#include "support/battle.h"
 #include "support/fixtures.h"
 #include "support/layout_checks.h"
 
@@ -28,6 +29,8 @@ namespace larkwing {
 namespace {
 
 using Statuses = MissionNode::Statuses;
+
+void Ram(Harness& game, Node& plane);
 
 class CampaignJourney : public JourneyTest {
 protected:
@@ -118,6 +121,22 @@ protected:
         return found.empty() ? nullptr : found.front();
     }
 
+    /// Opens the citadel's battle and flies into its enemies until the plane is down and the window offers a restart.
+    void LoseTheCitadel(Ref<Node>& plane)
+    {
+        Restart("BattleCitadel");
+        game->StepSeconds(1.5f);
+        plane = Plane();
+        ASSERT_TRUE(plane);
+        ASSERT_TRUE(game->StepUntil(
+            [&] {
+                Ram(*game, *plane);
+                return plane->Get<SwipePlayerController>()->IsDead();
+            },
+            3000));
+        ASSERT_TRUE(game->StepUntil([&] { return Showing("Restart"); }, 300));
+    }
+
     /// A press that travels from one point to another over some frames, then lifts.
     void Drag(Vec2 from, Vec2 to, int frames = 10)
     {
@@ -172,20 +191,9 @@ protected:
                 return game->State().gameScale == 0 && game->State().frame > 300;
             },
             6000));
-        for (int pull = 0; pull < 10 && !Showing("ToMap"); ++pull) {
-            game->Step(20);
-            Ref<Node> handle = Scenes::FindByName("Handle");
-            if (!handle || !handle->IsActive())
+        for (int pull = 0; pull < 10 && !Showing("ToMap"); ++pull)
+            if (!PullTheSlotHandle(*game))
                 break;
-            const Vec2 grip = game->Project(handle->Position() + handle->Right() * 3.0f);
-            game->Down(0, grip);
-            for (int i = 1; i <= 10; ++i) {
-                game->Move(0, grip - Vec2(0, 30.0f * static_cast<float>(i)));
-                game->Step();
-            }
-            game->Up(0);
-            game->Step(300);
-        }
         const bool shown = game->StepUntil([&] { return Showing("ToMap"); }, 600);
         ASSERT_TRUE(shown);
     }
@@ -828,18 +836,9 @@ TEST_F(CampaignJourney, DaysLaterTheEnemyHasWonPlacesBackAndTheMapStillPlays)
 
 TEST_F(CampaignJourney, ALostBattleRestartsInPlace)
 {
-    Restart("BattleCitadel");
-    game->StepSeconds(1.5f);
-    const Ref<Node> plane = Plane();
-    ASSERT_TRUE(plane);
+    Ref<Node> plane;
+    ASSERT_NO_FATAL_FAILURE(LoseTheCitadel(plane));
     const Ref<SwipePlayerController> player = plane->Get<SwipePlayerController>();
-    ASSERT_TRUE(game->StepUntil(
-        [&] {
-            Ram(*game, *plane);
-            return player->IsDead();
-        },
-        3000));
-    ASSERT_TRUE(game->StepUntil([&] { return Showing("Restart"); }, 300));
     EXPECT_TRUE(std::ranges::any_of(Widgets::Visible(),
                                     [](const WidgetReport& widget) { return widget.Text == "Mission failed"; }));
     EXPECT_FALSE(Showing("star"));
@@ -1026,18 +1025,8 @@ TEST_F(CampaignJourney, NoButtonOrChoiceOfABattleReachesItsFieldNorSendsABomber)
 
 TEST_F(CampaignJourney, ALostBattleStandsStillBehindItsWindowUntilItsRestart)
 {
-    Restart("BattleCitadel");
-    game->StepSeconds(1.5f);
-    const Ref<Node> plane = Plane();
-    ASSERT_TRUE(plane);
-    const Ref<SwipePlayerController> player = plane->Get<SwipePlayerController>();
-    ASSERT_TRUE(game->StepUntil(
-        [&] {
-            Ram(*game, *plane);
-            return player->IsDead();
-        },
-        3000));
-    ASSERT_TRUE(game->StepUntil([&] { return Showing("Restart"); }, 300));
+    Ref<Node> plane;
+    ASSERT_NO_FATAL_FAILURE(LoseTheCitadel(plane));
     const int missed = Logged("Raycasted to nowhere!");
     ASSERT_NO_FATAL_FAILURE(PressTheEndedField(*game, *plane));
     EXPECT_FLOAT_EQ(game->State().gameScale, 0);
@@ -1190,17 +1179,8 @@ TEST_F(CampaignJourney, TheBattlesWindowsFitEveryShape)
         Screen::SetSize({540, 960});
         game->Step(3);
     };
-    Restart("BattleCitadel");
-    game->StepSeconds(1.5f);
-    const Ref<Node> plane = Plane();
-    ASSERT_TRUE(plane);
-    ASSERT_TRUE(game->StepUntil(
-        [&] {
-            Ram(*game, *plane);
-            return plane->Get<SwipePlayerController>()->IsDead();
-        },
-        3000));
-    ASSERT_TRUE(game->StepUntil([&] { return Showing("Restart"); }, 300));
+    Ref<Node> plane;
+    ASSERT_NO_FATAL_FAILURE(LoseTheCitadel(plane));
     {
         SCOPED_TRACE("lost");
         fits();

@@ -1,3 +1,5 @@
+#include "support/battle.h"
+#include "support/documents.h"
 #include "support/fixtures.h"
 
 #include "base/buildings.h"
@@ -21,8 +23,6 @@ struct Limits {
     /// Whether the kinds and states of things are spoiled too, or only their amounts, rates and times.
     bool Kinds = true;
 };
-
-std::string Written(const Json::Value& value);
 
 /// Numbers to `limits.Number`, dates to `limits.Date`, and documents kept as text within a document likewise.
 void Spoil(Json::Value& value, const Limits& limits)
@@ -50,40 +50,6 @@ void Spoil(Json::Value& value, const Limits& limits)
             }
         }
     }
-}
-
-std::string Written(const Json::Value& value)
-{
-    struct Writer {
-        std::string& out;
-        void operator()(std::monostate) { out += "null"; }
-        void operator()(bool b) { out += b ? "true" : "false"; }
-        void operator()(double d) { out += fmt::format("{}", d); }
-        void operator()(const std::string& s) { Json::AppendQuoted(out, s); }
-        void operator()(const Json::Array& array)
-        {
-            out += '[';
-            for (size_t i = 0; i < array.size(); ++i) {
-                out += i ? "," : "";
-                std::visit(*this, array[i].Data);
-            }
-            out += ']';
-        }
-        void operator()(const Json::Members& members)
-        {
-            out += '{';
-            for (size_t i = 0; i < members.size(); ++i) {
-                out += i ? "," : "";
-                Json::AppendQuoted(out, members[i].Name);
-                out += ':';
-                std::visit(*this, members[i].Content.Data);
-            }
-            out += '}';
-        }
-    };
-    std::string out;
-    std::visit(Writer{out}, value.Data);
-    return out;
 }
 
 constexpr std::array<const char*, 6> Documents{"FarmBuildings",    "ResourcesController", "Boosters",
@@ -244,21 +210,8 @@ TEST_P(StoredLimitsTest, TheBaseTheMapAndABattlePlayOn)
     ExpectAmountsInRange();
     // To the battle's end, through the slot machine's spins and the reward, each paid onto what the base holds.
     ASSERT_TRUE(game->StepUntil([&] { return game->State().gameScale == 0; }, 6000));
-    for (int pull = 0; pull < 10 && !Reachable("ToMap"); ++pull) {
-        game->Step(20);
-        const Ref<Node> handle = Scenes::FindByName("Handle");
-        if (!handle || !handle->IsActive())
-            break;
-        const Vec2 grip = game->Project(handle->Position() + handle->Right() * 3.0f);
-        game->Down(0, grip);
-        for (int i = 1; i <= 10; ++i) {
-            game->Move(0, grip - Vec2(0, 30.0f * static_cast<float>(i)));
-            game->Step();
-        }
-        game->Up(0);
-        game->Step(300);
+    for (int pull = 0; pull < 10 && !Reachable("ToMap") && PullTheSlotHandle(*game); ++pull)
         ExpectAmountsInRange();
-    }
     game->StepUntil([&] { return Reachable("ToMap") || Reachable("Exit"); }, 600);
     PressIfThere("ToMap");
     PressIfThere("Exit");
