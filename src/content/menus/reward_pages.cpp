@@ -176,49 +176,168 @@ void AddOptionsPage(UIManager& pages)
 
 namespace {
 
-Label& AddFigureRow(Node& parent, const char* name, const char* caption, float y, float height = 56)
-{
-    Node& row = AddWidget(parent, name, Place::Row(Anchor::Top, y, height, 24));
-    kit::AddLabel(row, "Caption", Place::Inset(0, 0, 160, 0), caption, kit::Body(26), palette::Paper);
-    return kit::AddLabel(row, "Value", Place::At(Anchor::Right, {}, {152, height}), "0", kit::Figures(44, Align::End),
-                         palette::Brass);
-}
-
-struct Group {
-    Node& Section;
-    Node& Rows;
-    Ref<RectTransform> Arrow;
-    Label& Total;
+/// A caption with its figure at the right; the logbook's layout places and sizes it.
+struct FigureRow {
+    Ref<RectTransform> Frame;
+    Ref<Label> Caption;
+    Ref<Label> Value;
 };
 
-Group AddGroup(Node& parent, const char* name, const char* caption, float y, std::initializer_list<const char*> kinds,
-               std::vector<Ref<Label>>& counts, std::function<void()> click)
+FigureRow AddFigureRow(Node& parent, const char* name, const char* caption)
 {
-    Node& section = AddWidget(parent, name, Place::Row(Anchor::Top, y, 88));
+    Node& row = AddWidget(parent, name);
+    Label& words = kit::AddLabel(row, "Caption", Place::Fill(), caption, kit::Body(26), palette::Paper);
+    Label& value = kit::AddLabel(row, "Value", Place::Fill(), "0", kit::Figures(44, Align::End), palette::Brass);
+    return {row.Get<RectTransform>(), words, value};
+}
+
+/// A folding group: its head, and the rows of its kinds hung under it.
+struct Group {
+    Ref<RectTransform> Section;
+    Ref<RectTransform> Rows;
+    /// The arrow's place on the head, the frame that it turns in, and the icon that the page turns.
+    Ref<RectTransform> ArrowPlace, ArrowTurn, Arrow;
+    Ref<Label> Caption;
+    Ref<Label> Total;
+    std::vector<FigureRow> Kinds;
+};
+
+Group AddGroup(Node& parent, const char* name, const char* caption, std::initializer_list<const char*> kinds,
+               std::function<void()> click)
+{
+    Node& section = AddWidget(parent, name);
     Node& head = kit::AddSlot(section, "Head", Place::Fill());
     Button& press = head.Add<Button>();
     head.Get<Image>()->RaycastTarget = true;
     press.OnClick.Bind(press, std::move(click));
     // The page turns the arrow about its middle: a shut group points right, an open one down.
-    Node& turn = AddWidget(AddWidget(head, "Arrow", Place::At(Anchor::Left, {16, 0}, {40, 40})), "Turn",
-                           Place::Centered({40, 40}));
+    Node& place = AddWidget(head, "Arrow");
+    Node& turn = AddWidget(place, "Turn");
     turn.SetLocalEulerAngles({0, 0, 180});
-    Image& arrow = kit::AddIcon(turn, "arrow", Place::Centered({40, 40}), palette::Brass);
+    Image& arrow = kit::AddIcon(turn, "arrow", Place::Fill(), palette::Brass);
     arrow.node.SetLocalEulerAngles({0, 0, 180});
-    kit::AddLabel(head, "Caption", Place::Inset(72, 0, 160, 0), caption, kit::Strong(28, Align::Start));
-    Label& total = kit::AddLabel(head, "Total", Place::At(Anchor::Right, {-16, 0}, {136, 56}), "0",
-                                 kit::Figures(44, Align::End), palette::Brass);
-    Node& rows =
-        AddWidget(section, "Rows", Place::Row(Anchor::Bottom, 0, 48.f * static_cast<float>(kinds.size()))).Hidden();
-    rows.Get<RectTransform>()->SetPlace(
-        {{0, 0}, {1, 0}, {0.5f, 1}, {0, 0}, {0, 48.f * static_cast<float>(kinds.size())}});
-    float at = 0;
-    for (const char* kind : kinds) {
-        counts.push_back(AddFigureRow(rows, kind, kind, at, 48));
-        at -= 48;
-    }
-    return {section, rows, arrow.node.Get<RectTransform>(), total};
+    Group group{section.Get<RectTransform>(),
+                AddWidget(section, "Rows").Hidden().Get<RectTransform>(),
+                place.Get<RectTransform>(),
+                turn.Get<RectTransform>(),
+                arrow.node.Get<RectTransform>(),
+                kit::AddLabel(head, "Caption", Place::Fill(), caption, kit::Strong(28, Align::Start)),
+                kit::AddLabel(head, "Total", Place::Fill(), "0", kit::Figures(44, Align::End), palette::Brass),
+                {}};
+    for (const char* kind : kinds)
+        group.Kinds.push_back(AddFigureRow(group.Rows->node, kind, kind));
+    return group;
 }
+
+/// How large the logbook writes and how far apart, in the sheet's own units.
+struct LogbookHand {
+    // Heights: a figure row, the lead before the groups, a group's head, the gap between groups, a kind's row, and
+    // the room under the last group.
+    float Row, Lead, Head, Gap, Kind, Foot;
+    // Sizes of the words and figures: the rows at the top, the heads, the kinds.
+    float Caption, Figure, HeadCaption, HeadFigure, KindCaption, KindFigure;
+    float Arrow;
+    /// The figures' column.
+    float Value;
+};
+
+constexpr LogbookHand RegularHand{56, 8, 88, 8, 48, 8, 26, 44, 28, 44, 26, 44, 40, 152};
+constexpr LogbookHand TallHand{72, 16, 120, 16, 56, 16, 30, 52, 34, 60, 28, 48, 48, 176};
+/// On tall screens the folded page spreads to fill this much of the sheet, and no further apart than this.
+constexpr float TallFill = 0.96f;
+constexpr float TallSpread = 1.35f;
+
+/// Lays the logbook's rows and groups out for the screen's shape, and again whenever the shape changes: on tall
+/// screens in a larger hand, spread so that the folded page fills the sheet. The page then takes its groups' places
+/// and heights from it anew, and keeps the groups that are open. While nothing scrolls, the rows take the slider's
+/// room too.
+class LogbookLayout final : public Component {
+public:
+    /// After the sheet has taken its shape, before the list keeps to its ends.
+    static constexpr int Rank = -5;
+
+    Ref<LogbookUI> Logbook;
+    Ref<RectTransform> List;
+    std::vector<FigureRow> Figures;
+    std::vector<Group> Groups;
+    /// The list's right edge with and without the slider beside it.
+    float BesideSlider = 0;
+    float Alone = 0;
+
+    void Lay()
+    {
+        if (!Logbook || !List || !Logbook->ContentTransform)
+            return;
+        const float room = List->Size().y;
+        const bool tall = kit::CanvasHeight() >= kit::Tall;
+        laidFor_ = {room, tall};
+        LogbookHand hand = tall ? TallHand : RegularHand;
+        if (tall) {
+            const float folded = 3 * hand.Row + hand.Lead + 3 * hand.Head + 2 * hand.Gap + hand.Foot;
+            const float spread = std::clamp(TallFill * room / folded, 1.f, TallSpread);
+            for (float* height : {&hand.Row, &hand.Lead, &hand.Head, &hand.Gap, &hand.Foot})
+                *height *= spread;
+        }
+        float y = 0;
+        for (const FigureRow& row : Figures) {
+            PlaceRow(row, y, hand.Row, hand.Caption, hand.Figure, hand.Value);
+            y -= hand.Row;
+        }
+        y -= hand.Lead;
+        for (const Group& group : Groups) {
+            group.Section->SetPlace(Place::Row(Anchor::Top, y, hand.Head));
+            group.ArrowPlace->SetPlace(Place::At(Anchor::Left, {16, 0}, {hand.Arrow, hand.Arrow}));
+            group.ArrowTurn->SetPlace(Place::Centered({hand.Arrow, hand.Arrow}));
+            group.Arrow->SetPlace(Place::Centered({hand.Arrow, hand.Arrow}));
+            group.Caption->node.Get<RectTransform>()->SetPlace(Place::Inset(hand.Arrow + 32, 0, hand.Value + 8, 0));
+            group.Caption->Style.Size = hand.HeadCaption;
+            group.Total->node.Get<RectTransform>()->SetPlace(
+                Place::At(Anchor::Right, {-16, 0}, {hand.Value - 16, std::ceil(hand.HeadFigure * 1.25f)}));
+            group.Total->Style.Size = hand.HeadFigure;
+            const float rows = hand.Kind * static_cast<float>(group.Kinds.size());
+            group.Rows->SetPlace({{0, 0}, {1, 0}, {0.5f, 1}, {0, 0}, {0, rows}});
+            float at = 0;
+            for (const FigureRow& kind : group.Kinds) {
+                PlaceRow(kind, at, hand.Kind, hand.KindCaption, hand.KindFigure, hand.Value);
+                at -= hand.Kind;
+            }
+            y -= hand.Head + hand.Gap;
+        }
+        const auto rows = [&](size_t i) {
+            return i < Groups.size() ? hand.Kind * static_cast<float>(Groups[i].Kinds.size()) : 0;
+        };
+        Logbook->AirGroupHeight = rows(0);
+        Logbook->NavalGroupHeight = rows(1);
+        Logbook->LandGroupHeight = rows(2);
+        Logbook->ContentTransform->SetSizeDelta({0, -y - hand.Gap + hand.Foot});
+        Logbook->SetUp();
+        Logbook->RecalculateOffsets();
+    }
+
+private:
+    void LateUpdate() override
+    {
+        if (List && std::pair(List->Size().y, kit::CanvasHeight() >= kit::Tall) != laidFor_)
+            Lay();
+        // A list that fits leaves the slider's column empty: there the rows run to the sheet's edge.
+        if (List && Logbook && Logbook->Slid) {
+            const float right = Logbook->Slid->node.IsActiveSelf() ? BesideSlider : Alone;
+            if (List->SizeDelta().x != -16 - right)
+                List->SetPlace(Place::Inset(16, 16, right, 16));
+        }
+    }
+
+    static void PlaceRow(const FigureRow& row, float y, float height, float caption, float figure, float value)
+    {
+        row.Frame->SetPlace(Place::Row(Anchor::Top, y, height, 24));
+        row.Caption->node.Get<RectTransform>()->SetPlace(Place::Inset(0, 0, value + 8, 0));
+        row.Caption->Style.Size = caption;
+        row.Value->node.Get<RectTransform>()->SetPlace(Place::At(Anchor::Right, {}, {value, height}));
+        row.Value->Style.Size = figure;
+    }
+
+    std::pair<float, bool> laidFor_{-1, false};
+};
 
 /// The best scores of this device, one a row under its place.
 void AddLeaderboardPage(UIManager& pages)
@@ -275,38 +394,48 @@ void AddLogbookPage(UIManager& pages)
     list.Content->node.Get<LayoutGroup>()->SetEnabled(false);
     Node& rows = list.Content->node;
     logbook.ContentTransform = list.Content;
-    logbook.RaidsCount = AddFigureRow(rows, "Raids", "Raids flown", 0);
-    logbook.Highscore = AddFigureRow(rows, "Best", "Best score", -56);
-    logbook.LastScore = AddFigureRow(rows, "Last", "Last score", -112);
+    auto& layout = list.node.Add<LogbookLayout>();
+    layout.Logbook = logbook;
+    layout.List = list.node.Get<RectTransform>();
+    layout.BesideSlider = menus::ListSliderRoom;
+    layout.Alone = 16;
+    layout.Figures = {AddFigureRow(rows, "Raids", "Raids flown"), AddFigureRow(rows, "Best", "Best score"),
+                      AddFigureRow(rows, "Last", "Last score")};
+    logbook.RaidsCount = layout.Figures[0].Value;
+    logbook.Highscore = layout.Figures[1].Value;
+    logbook.LastScore = layout.Figures[2].Value;
 
-    std::vector<Ref<Label>> air, naval, land;
-    Group airGroup =
-        AddGroup(rows, "Air", "AIR", -176, {"Balloons", "Zeppelins", "Fighters", "Bombers", "Storm planes"}, air,
-                 [&logbook] { logbook.ClickedButtonAir(); });
-    Group navalGroup = AddGroup(rows, "Naval", "NAVAL", -272, {"Boats", "Minelayers", "Gunboats", "Dreadnoughts"},
-                                naval, [&logbook] { logbook.ClickedButtonNaval(); });
-    Group landGroup = AddGroup(rows, "Land", "LAND", -368,
-                               {"Fire points", "Artillery", "Carriers", "Tanks", "Armoured trains", "Fuel trucks"},
-                               land, [&logbook] { logbook.ClickedButtonLand(); });
-    logbook.AirGroup = airGroup.Rows;
-    logbook.NavalGroup = navalGroup.Rows;
-    logbook.LandGroup = landGroup.Rows;
-    logbook.NavalTransform = navalGroup.Section.Get<RectTransform>();
-    logbook.LandTransform = landGroup.Section.Get<RectTransform>();
-    logbook.InfoArrows = {airGroup.Arrow, navalGroup.Arrow, landGroup.Arrow};
-    logbook.AirGroupHeight = 48 * 5;
-    logbook.NavalGroupHeight = 48 * 4;
-    logbook.LandGroupHeight = 48 * 6;
-    logbook.DestroyedAir = airGroup.Total;
-    logbook.DestroyedNaval = navalGroup.Total;
-    logbook.DestroyedLand = landGroup.Total;
-    logbook.BaloonsCount = air[0], logbook.ZeppelingsCount = air[1], logbook.FightersCount = air[2];
-    logbook.BombersCount = air[3], logbook.StormplanesCount = air[4];
-    logbook.BoatsCount = naval[0], logbook.MinelayersCount = naval[1], logbook.GunboatsCount = naval[2];
-    logbook.DreadnoughtsCount = naval[3];
-    logbook.FirePointsCount = land[0], logbook.ArtilleryCount = land[1], logbook.CarriersCount = land[2];
-    logbook.TanksCount = land[3], logbook.ArmorTrainsCount = land[4], logbook.FuelChargersCount = land[5];
-    list.Content->SetSizeDelta({0, 464});
+    layout.Groups = {
+        AddGroup(rows, "Air", "AIR", {"Balloons", "Zeppelins", "Fighters", "Bombers", "Storm planes"},
+                 [&logbook] { logbook.ClickedButtonAir(); }),
+        AddGroup(rows, "Naval", "NAVAL", {"Boats", "Minelayers", "Gunboats", "Dreadnoughts"},
+                 [&logbook] { logbook.ClickedButtonNaval(); }),
+        AddGroup(rows, "Land", "LAND",
+                 {"Fire points", "Artillery", "Carriers", "Tanks", "Armoured trains", "Fuel trucks"},
+                 [&logbook] { logbook.ClickedButtonLand(); }),
+    };
+    const Group& air = layout.Groups[0];
+    const Group& naval = layout.Groups[1];
+    const Group& land = layout.Groups[2];
+    logbook.AirGroup = air.Rows->node;
+    logbook.NavalGroup = naval.Rows->node;
+    logbook.LandGroup = land.Rows->node;
+    logbook.NavalTransform = naval.Section;
+    logbook.LandTransform = land.Section;
+    logbook.InfoArrows = {air.Arrow, naval.Arrow, land.Arrow};
+    logbook.DestroyedAir = air.Total;
+    logbook.DestroyedNaval = naval.Total;
+    logbook.DestroyedLand = land.Total;
+    const auto count = [](const Group& group, size_t i) { return group.Kinds[i].Value; };
+    logbook.BaloonsCount = count(air, 0), logbook.ZeppelingsCount = count(air, 1);
+    logbook.FightersCount = count(air, 2), logbook.BombersCount = count(air, 3);
+    logbook.StormplanesCount = count(air, 4);
+    logbook.BoatsCount = count(naval, 0), logbook.MinelayersCount = count(naval, 1);
+    logbook.GunboatsCount = count(naval, 2), logbook.DreadnoughtsCount = count(naval, 3);
+    logbook.FirePointsCount = count(land, 0), logbook.ArtilleryCount = count(land, 1);
+    logbook.CarriersCount = count(land, 2), logbook.TanksCount = count(land, 3);
+    logbook.ArmorTrainsCount = count(land, 4), logbook.FuelChargersCount = count(land, 5);
+    layout.Lay();
 
     logbook.LoadingBar = kit::AddSpinner(content, Place::At(Anchor::Bottom, {-320, 96}, {64, 64}));
     Button& trophies = kit::AddButton(content, "Trophies", Place::At(Anchor::Bottom, {96, 72}, {448, 112}),
