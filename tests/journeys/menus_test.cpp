@@ -405,6 +405,76 @@ TEST_F(MenusJourney, OnATallScreenTheLogbookWritesLarger)
     EXPECT_GT(rowHeight({360, 840}), 1.3f * rowHeight({360, 640}));
 }
 
+TEST_F(MenusJourney, TheLogbookFillsItsSheetFoldedAndKeepsEveryOpenedRowWithinReachAtEveryShape)
+{
+    Press("Logbook");
+    const Ref<Node> sheetNode = UIManager::Instance()->node.Find("LogbookUI/Content/Body/Sheet");
+    const Ref<Node> listNode = sheetNode->Find("List");
+    ScrollView& list = *listNode->Get<ScrollView>();
+    const auto area = [&](std::string_view path) { return listNode->Find(path)->Get<RectTransform>()->ScreenRect(); };
+    const char* const groups[] = {"Air", "Naval", "Land"};
+    const auto drag = [&](float by) {
+        const Vec2 from = area("").Center();
+        game->Down(0, from);
+        for (int i = 1; i <= 10; ++i) {
+            game->Step();
+            game->Move(0, from + Vec2(0, by * static_cast<float>(i) / 10));
+        }
+        game->Up(0);
+        game->StepSeconds(2);
+    };
+    const auto tapHead = [&](const char* group) {
+        game->Tap(area(Concat("Content/", group, "/Head")).Center());
+        game->Step(5);
+    };
+    for (const Int2& shape : Shapes) {
+        SCOPED_TRACE(shape.y);
+        Screen::SetSize(shape);
+        game->Step(3);
+        const Rect sheet = sheetNode->Get<RectTransform>()->ScreenRect();
+        EXPECT_FLOAT_EQ(list.MaxOffset(), 0) << "folded, the page fits";
+        for (const char* group : groups)
+            EXPECT_LT(sheet.Max.x - area(Concat("Content/", group)).Max.x, 0.06f * sheet.Size().x)
+                << group << " runs across the sheet";
+        if (shape.y == 840) {
+            EXPECT_LT(area("Content/Land").Min.y - sheet.Min.y, 0.15f * sheet.Size().y)
+                << "folded, the groups reach down the tall sheet";
+        }
+
+        for (size_t g = 0; g < std::size(groups); ++g) {
+            SCOPED_TRACE(groups[g]);
+            tapHead(groups[g]);
+            drag(shape.y);
+            const Rect view = area("");
+            const Rect content = area("Content");
+            EXPECT_GE(content.Min.y, view.Min.y - 1) << "the list's end comes into view";
+            const Rect slider = sheetNode->Find("Slid")->Get<RectTransform>()->ScreenRect();
+            const Node& rows = *listNode->Find(Concat("Content/", groups[g], "/Rows"));
+            for (const Node& row : rows.Children()) {
+                const Rect place = row.Get<RectTransform>()->ScreenRect();
+                EXPECT_GE(place.Min.y, content.Min.y - 0.5f) << row.Name << " lies in what scrolls";
+                if (list.MaxOffset() > 0) {
+                    EXPECT_LE(place.Max.x, slider.Min.x) << row.Name << " keeps clear of the slider";
+                }
+            }
+            if (g + 1 < std::size(groups)) {
+                EXPECT_LE(area(Concat("Content/", groups[g + 1])).Max.y,
+                          rows.Get<RectTransform>()->ScreenRect().Min.y + 0.5f)
+                    << "the next group stands under the opened rows";
+            }
+            drag(-shape.y);
+            tapHead(groups[g]);
+        }
+    }
+
+    // A group opened on one shape stays open and in order on the next.
+    tapHead("Air");
+    Screen::SetSize(Shapes[0]);
+    game->Step(3);
+    EXPECT_LE(area("Content/Naval").Max.y, area("Content/Air/Rows").Min.y + 0.5f);
+    EXPECT_TRUE(listNode->Find("Content/Air/Rows")->IsActive());
+}
+
 TEST_F(MenusJourney, TheMenusPlaneFliesInTheOpenBetweenTheLogoAndTheMissionAtEveryShape)
 {
     const auto area = [](std::string_view path) {

@@ -242,10 +242,10 @@ struct LogbookHand {
 };
 
 constexpr LogbookHand RegularHand{56, 8, 88, 8, 48, 8, 26, 44, 28, 44, 26, 44, 40, 152};
-constexpr LogbookHand TallHand{72, 16, 120, 16, 56, 16, 30, 52, 34, 60, 28, 48, 48, 176};
+constexpr LogbookHand TallHand{80, 16, 120, 16, 60, 16, 32, 60, 34, 64, 28, 48, 48, 152};
 /// On tall screens the folded page spreads to fill this much of the sheet, and no further apart than this.
 constexpr float TallFill = 0.96f;
-constexpr float TallSpread = 1.35f;
+constexpr float TallSpread = 1.5f;
 
 /// Lays the logbook's rows and groups out for the screen's shape, and again whenever the shape changes: on tall
 /// screens in a larger hand, spread so that the folded page fills the sheet. The page then takes its groups' places
@@ -273,10 +273,13 @@ public:
         laidFor_ = {room, tall};
         LogbookHand hand = tall ? TallHand : RegularHand;
         if (tall) {
-            const float folded = 3 * hand.Row + hand.Lead + 3 * hand.Head + 2 * hand.Gap + hand.Foot;
-            const float spread = std::clamp(TallFill * room / folded, 1.f, TallSpread);
-            for (float* height : {&hand.Row, &hand.Lead, &hand.Head, &hand.Gap, &hand.Foot})
-                *height *= spread;
+            // The heads grow half as fast as the rest, so that the spread reads as room, not as bulk.
+            const float rest = 3 * hand.Row + hand.Lead + 2 * hand.Gap + hand.Foot;
+            const float heads = 3 * hand.Head;
+            const float more = std::clamp((TallFill * room - rest - heads) / (rest + heads / 2), 0.f, TallSpread - 1);
+            for (float* height : {&hand.Row, &hand.Lead, &hand.Gap, &hand.Foot})
+                *height *= 1 + more;
+            hand.Head *= 1 + more / 2;
         }
         float y = 0;
         for (const FigureRow& row : Figures) {
