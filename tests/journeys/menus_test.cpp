@@ -444,12 +444,18 @@ TEST_F(MenusJourney, TheLogbookFillsItsSheetFoldedAndKeepsEveryOpenedRowWithinRe
         for (size_t g = 0; g < std::size(groups); ++g) {
             SCOPED_TRACE(groups[g]);
             tapHead(groups[g]);
+            const Node& rows = *listNode->Find(Concat("Content/", groups[g], "/Rows"));
+            for (const Node& row : rows.Children()) {
+                const Rect place = row.Get<RectTransform>()->ScreenRect();
+                if (shape.y == 840) {
+                    EXPECT_EQ(place.Intersection(area("")), place) << row.Name << " shows whole on the tall sheet";
+                }
+            }
             drag(shape.y);
             const Rect view = area("");
             const Rect content = area("Content");
             EXPECT_GE(content.Min.y, view.Min.y - 1) << "the list's end comes into view";
             const Rect slider = sheetNode->Find("Slid")->Get<RectTransform>()->ScreenRect();
-            const Node& rows = *listNode->Find(Concat("Content/", groups[g], "/Rows"));
             for (const Node& row : rows.Children()) {
                 const Rect place = row.Get<RectTransform>()->ScreenRect();
                 EXPECT_GE(place.Min.y, content.Min.y - 0.5f) << row.Name << " lies in what scrolls";

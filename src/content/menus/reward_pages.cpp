@@ -237,20 +237,20 @@ struct LogbookHand {
     // Sizes of the words and figures: the rows at the top, the heads, the kinds.
     float Caption, Figure, HeadCaption, HeadFigure, KindCaption, KindFigure;
     float Arrow;
-    /// The figures' column.
-    float Value;
+    /// The figures' columns: of the rows at the top and the heads, and of the kinds.
+    float Value, KindValue;
 };
 
-constexpr LogbookHand RegularHand{56, 8, 88, 8, 48, 8, 26, 44, 28, 44, 26, 44, 40, 152};
-constexpr LogbookHand TallHand{80, 16, 120, 16, 60, 16, 32, 60, 34, 64, 28, 48, 48, 152};
-/// On tall screens the folded page spreads to fill this much of the sheet, and no further apart than this.
+constexpr LogbookHand RegularHand{56, 8, 88, 8, 48, 8, 26, 44, 28, 44, 26, 44, 40, 152, 152};
+constexpr LogbookHand TallHand{72, 16, 112, 16, 52, 16, 32, 60, 34, 64, 28, 44, 48, 152, 120};
+/// On tall screens the page spreads to fill this much of the sheet, and no further apart than this.
 constexpr float TallFill = 0.96f;
-constexpr float TallSpread = 1.5f;
+constexpr float TallSpread = 1.6f;
 
-/// Lays the logbook's rows and groups out for the screen's shape, and again whenever the shape changes: on tall
-/// screens in a larger hand, spread so that the folded page fills the sheet. The page then takes its groups' places
-/// and heights from it anew, and keeps the groups that are open. While nothing scrolls, the rows take the slider's
-/// room too.
+/// Lays the logbook's rows and groups out for the screen's shape, and again whenever the shape changes or a group
+/// opens or shuts: on tall screens in a larger hand, spread so that the page fills the sheet with what is open, and
+/// closing up as more opens. The page then takes its groups' places and heights from it anew, and keeps the groups
+/// that are open. While nothing scrolls, the rows take the slider's room too.
 class LogbookLayout final : public Component {
 public:
     /// After the sheet has taken its shape, before the list keeps to its ends.
@@ -269,14 +269,18 @@ public:
         if (!Logbook || !List || !Logbook->ContentTransform)
             return;
         const float room = List->Size().y;
-        const bool tall = kit::CanvasHeight() >= kit::Tall;
-        laidFor_ = {room, tall};
+        laidFor_ = Shape();
+        const bool tall = std::get<1>(laidFor_);
         LogbookHand hand = tall ? TallHand : RegularHand;
         if (tall) {
+            float opened = 0;
+            for (size_t i = 0; i < Groups.size(); ++i)
+                opened += Open(i) ? hand.Kind * static_cast<float>(Groups[i].Kinds.size()) : 0;
             // The heads grow half as fast as the rest, so that the spread reads as room, not as bulk.
             const float rest = 3 * hand.Row + hand.Lead + 2 * hand.Gap + hand.Foot;
             const float heads = 3 * hand.Head;
-            const float more = std::clamp((TallFill * room - rest - heads) / (rest + heads / 2), 0.f, TallSpread - 1);
+            const float more =
+                std::clamp((TallFill * room - rest - heads - opened) / (rest + heads / 2), 0.f, TallSpread - 1);
             for (float* height : {&hand.Row, &hand.Lead, &hand.Gap, &hand.Foot})
                 *height *= 1 + more;
             hand.Head *= 1 + more / 2;
@@ -295,13 +299,13 @@ public:
             group.Caption->node.Get<RectTransform>()->SetPlace(Place::Inset(hand.Arrow + 32, 0, hand.Value + 8, 0));
             group.Caption->Style.Size = hand.HeadCaption;
             group.Total->node.Get<RectTransform>()->SetPlace(
-                Place::At(Anchor::Right, {-16, 0}, {hand.Value - 16, std::ceil(hand.HeadFigure * 1.25f)}));
+                Place::At(Anchor::Right, {-16, 0}, {hand.Value - 16, 8 * std::ceil(hand.HeadFigure * 1.25f / 8)}));
             group.Total->Style.Size = hand.HeadFigure;
             const float rows = hand.Kind * static_cast<float>(group.Kinds.size());
             group.Rows->SetPlace({{0, 0}, {1, 0}, {0.5f, 1}, {0, 0}, {0, rows}});
             float at = 0;
             for (const FigureRow& kind : group.Kinds) {
-                PlaceRow(kind, at, hand.Kind, hand.KindCaption, hand.KindFigure, hand.Value);
+                PlaceRow(kind, at, hand.Kind, hand.KindCaption, hand.KindFigure, hand.KindValue);
                 at -= hand.Kind;
             }
             y -= hand.Head + hand.Gap;
@@ -320,7 +324,7 @@ public:
 private:
     void LateUpdate() override
     {
-        if (List && std::pair(List->Size().y, kit::CanvasHeight() >= kit::Tall) != laidFor_)
+        if (List && Logbook && Shape() != laidFor_)
             Lay();
         // A list that fits leaves the slider's column empty: there the rows run to the sheet's edge.
         if (List && Logbook && Logbook->Slid) {
@@ -339,7 +343,17 @@ private:
         row.Value->Style.Size = figure;
     }
 
-    std::pair<float, bool> laidFor_{-1, false};
+    bool Open(size_t group) const
+    {
+        const bool open[] = {Logbook->openedAirGroup, Logbook->openedNavalGroup, Logbook->openedLandGroup};
+        return group < std::size(open) && open[group];
+    }
+
+    /// What the layout follows: the list's height, the hand, and which groups are open.
+    using Laid = std::tuple<float, bool, bool, bool, bool>;
+    Laid Shape() const { return {List->Size().y, kit::CanvasHeight() >= kit::Tall, Open(0), Open(1), Open(2)}; }
+
+    Laid laidFor_{-1, false, false, false, false};
 };
 
 /// The best scores of this device, one a row under its place.
