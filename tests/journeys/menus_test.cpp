@@ -445,9 +445,10 @@ TEST_F(MenusJourney, TheLogbookFillsItsSheetFoldedAndKeepsEveryOpenedRowWithinRe
             SCOPED_TRACE(groups[g]);
             tapHead(groups[g]);
             const Node& rows = *listNode->Find(Concat("Content/", groups[g], "/Rows"));
-            for (const Node& row : rows.Children()) {
-                const Rect place = row.Get<RectTransform>()->ScreenRect();
-                if (shape.y == 840) {
+            ASSERT_TRUE(rows.IsActive()) << "the press opens the group";
+            if (shape.y == 840) {
+                for (const Node& row : rows.Children()) {
+                    const Rect place = row.Get<RectTransform>()->ScreenRect();
                     EXPECT_EQ(place.Intersection(area("")), place) << row.Name << " shows whole on the tall sheet";
                 }
             }
