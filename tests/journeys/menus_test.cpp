@@ -1163,40 +1163,66 @@ Ref<Node> Named(Node& root, std::string_view name)
 
 TEST_F(LessonsJourney, TheLessonsInTheAirLeaveTheFieldAheadTheGaugesTheHintsAndTheControlsInView)
 {
-    Restart("TutorialScene");
-    ASSERT_TRUE(game->StepUntil([] { return TutorialManager::Runs(); }));
+    // Steering by the field, by a floating stick or by a fixed one; a tilting player steers by the field in the
+    // lessons.
+    struct Controls {
+        int Type;
+        int Position;
+    };
+    for (const Controls controls : {Controls{0, 1}, Controls{0, 0}, Controls{1, 1}, Controls{1, 0}}) {
+        SCOPED_TRACE(Concat("control type ", controls.Type, ", position ", controls.Position));
+        Save().ControlType = controls.Type;
+        Save().ControlPosition = controls.Position;
+        DataManager::Instance()->SaveUserData();
+        Restart("TutorialScene");
+        ASSERT_TRUE(game->StepUntil([] { return TutorialManager::Runs(); }));
+        game->StepSeconds(1);
+        const TutorialManager& tutorial = *TutorialManager::Instance();
+        const GameUI& hud = *GameUI::Instance();
+        Node& pages = *Scenes::FindByName("Core")->Find("Pages");
+        const auto area = [](const Ref<Node>& node) { return node->Get<RectTransform>()->ScreenRect(); };
+        std::vector<Ref<Node>> kept = {hud.HealthObject, hud.FuelObject, hud.OverheatObject};
+        for (const char* name : {"Pause", "Secondary", "Additional", "Items"})
+            kept.push_back(Named(*pages.Find("IngameUI"), name));
+        kept.push_back(Named(*pages.Find("SlowMotionUI"), "Hint"));
+        kept.push_back(Named(tutorial.node, "Skip"));
+        // The arrows that point at what a lesson asks for, and their captions.
+        for (const Ref<Node>& helper : {tutorial.LeftRightHelper, tutorial.UpDownHelper, tutorial.RightLeftBarrelHelper,
+                                        tutorial.BotTopLoopHelper, tutorial.FireButtonHelper, tutorial.OverheatHelper,
+                                        tutorial.MissileBombHelper, tutorial.ActiveItemHelper})
+            for (Node& part : helper->Children())
+                kept.emplace_back(part);
+        const Ref<Image> ring = hud.StickBaseTransform->node.Get<Image>();
+        EXPECT_EQ(ring->IsEnabled(), controls.Position == 0) << "a fixed stick waits in view for the thumb";
+        if (controls.Position == 0)
+            kept.push_back(hud.StickBaseTransform->node);
+        for (const Int2& shape : Shapes) {
+            Screen::SetSize(shape);
+            game->Step();
+            const Rect ahead{{0, Screen::Height() * 2 / 3}, {Screen::Width(), Screen::Height()}};
+            for (const TutorialDict& lesson : tutorial.Tutorials) {
+                const std::string_view name = lesson.ObjectToShow->Name;
+                constexpr std::string_view air[] = {"Steer",   "Climb",  "Swerve", "Dive",   "Fire", "Overheat",
+                                                    "Rockets", "Target", "Fuel",   "Repair", "Item"};
+                if (std::ranges::find(air, name) == std::end(air))
+                    continue;
+                SCOPED_TRACE(Concat(lesson.ObjectToShow->Name, " at ", shape.y));
+                EXPECT_TRUE(area(lesson.ObjectToShow).Intersection(ahead).IsEmpty())
+                    << "the top third, whence enemies come";
+                for (const Ref<Node>& other : kept) {
+                    ASSERT_TRUE(other);
+                    EXPECT_TRUE(area(lesson.ObjectToShow).Intersection(area(other)).IsEmpty()) << other->Name;
+                }
+            }
+            const Rect heat = area(hud.OverheatObject);
+            const Rect hint = area(tutorial.OverheatHelper);
+            EXPECT_LT(hint.Max.y, heat.Min.y + 1) << "the heat hint stands under the gauge";
+            EXPECT_TRUE(hint.Min.x < heat.Center().x && heat.Center().x < hint.Max.x);
+        }
+    }
     const TutorialManager& tutorial = *TutorialManager::Instance();
-    const GameUI& hud = *GameUI::Instance();
     Node& pages = *Scenes::FindByName("Core")->Find("Pages");
     const auto area = [](const Ref<Node>& node) { return node->Get<RectTransform>()->ScreenRect(); };
-    std::vector<Ref<Node>> kept = {hud.HealthObject, hud.FuelObject, hud.OverheatObject};
-    for (const char* name : {"Pause", "Secondary", "Additional", "Items"})
-        kept.push_back(Named(*pages.Find("IngameUI"), name));
-    kept.push_back(Named(*pages.Find("SlowMotionUI"), "Hint"));
-    kept.push_back(Named(tutorial.node, "Skip"));
-    for (const Int2& shape : Shapes) {
-        Screen::SetSize(shape);
-        game->Step();
-        const Rect ahead{{0, Screen::Height() * 2 / 3}, {Screen::Width(), Screen::Height()}};
-        for (const TutorialDict& lesson : tutorial.Tutorials) {
-            const std::string_view name = lesson.ObjectToShow->Name;
-            constexpr std::string_view air[] = {"Steer",   "Climb",  "Swerve", "Dive",   "Fire", "Overheat",
-                                                "Rockets", "Target", "Fuel",   "Repair", "Item"};
-            if (std::ranges::find(air, name) == std::end(air))
-                continue;
-            SCOPED_TRACE(Concat(lesson.ObjectToShow->Name, " at ", shape.y));
-            EXPECT_TRUE(area(lesson.ObjectToShow).Intersection(ahead).IsEmpty())
-                << "the top third, whence enemies come";
-            for (const Ref<Node>& other : kept) {
-                ASSERT_TRUE(other);
-                EXPECT_TRUE(area(lesson.ObjectToShow).Intersection(area(other)).IsEmpty()) << other->Name;
-            }
-        }
-        const Rect heat = area(hud.OverheatObject);
-        const Rect hint = area(tutorial.OverheatHelper);
-        EXPECT_LT(hint.Max.y, heat.Min.y + 1) << "the heat hint stands under the gauge";
-        EXPECT_TRUE(hint.Min.x < heat.Center().x && heat.Center().x < hint.Max.x);
-    }
 
     // An achievement's banner leaves the skip and pause buttons in view.
     AchievementUI::Instance()->ShowPopUp("Bring down 1 airship", "100", "KilledAirships");
