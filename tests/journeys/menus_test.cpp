@@ -7,7 +7,9 @@
 #include "engine/graphics/quality.h"
 #include "engine/input/screen.h"
 #include "engine/services/services.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/widgets.h"
 #include "foundations/pages/ui_manager.h"
 #include "menus/achievement_manager.h"
 #include "menus/achievement_ui.h"
@@ -1085,6 +1087,50 @@ TEST_F(MenusJourney, EachSwitchOfTheOptionsPointsAtTheWordItIsSetTo)
     EXPECT_EQ(leans("Water"), Save().BeautifulWater ? "FINE" : "PLAIN");
     EXPECT_EQ(leans("Quality"), Save().UIQuality ? "HIGH" : "LOW");
     EXPECT_EQ(leans("Stick"), Save().ControlPosition == 1 ? "FLOAT" : "FIXED");
+}
+
+TEST_F(MenusJourney, OnATallScreenTheLoadoutAndTheOptionsStandLargerDownToTheirMainAction)
+{
+    struct Page {
+        const char* Button;
+        const char* Name;
+        /// What grows.
+        const char* Grown;
+        const char* Action;
+    };
+    const Page pages[] = {{"Items", "PreRaidUI", "Slot1", "Play"}, {"Options", "SettingsUI", "Water", "Tutorial"}};
+    const auto shown = [](std::string_view name) {
+        std::vector<Rect> areas;
+        for (const WidgetReport& report : Widgets::Visible())
+            if (report.Widget->Name == name)
+                areas.push_back(report.Area);
+        return areas;
+    };
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.Name);
+        Screen::SetSize({360, 640});
+        game->Step(3);
+        Press(page.Button);
+        ASSERT_TRUE(game->Shows(page.Name));
+        ASSERT_FALSE(shown(page.Grown).empty());
+        const float usual = shown(page.Grown).front().Size().x / Canvas::Scale();
+        Screen::SetSize({360, 840});
+        game->Step(3);
+        EXPECT_GT(shown(page.Grown).front().Size().x / Canvas::Scale(), usual * 1.2f);
+        ASSERT_EQ(shown(page.Action).size(), 1u);
+        const Rect action = shown(page.Action).front();
+        // What stands lowest over the main action, the backdrop and the window of a list aside.
+        float lowest = Infinity;
+        for (const WidgetReport& report : Widgets::Visible())
+            if (report.Area.Min.y > action.Max.y && !report.Widget->Get<ScrollView>())
+                lowest = std::min(lowest, report.Area.Min.y);
+        EXPECT_LT((lowest - action.Max.y) / Canvas::Scale(), 160.f)
+            << "the room above the main action is not left empty";
+        ExpectSoundLayout();
+        Screen::SetSize({360, 640});
+        game->Step(3);
+        Press("Back");
+    }
 }
 
 TEST_F(MenusJourney, OptionsTakeEffectAndOutliveARestart)
