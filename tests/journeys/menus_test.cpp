@@ -1265,18 +1265,43 @@ TEST_F(LessonsJourney, TheLessonsInTheAirLeaveTheFieldAheadTheGaugesTheHintsAndT
             EXPECT_LT(hint.Max.y, heat.Min.y + 1) << "the heat hint stands under the gauge";
             EXPECT_TRUE(hint.Min.x < heat.Center().x && heat.Center().x < hint.Max.x);
         }
-    }
-    const TutorialManager& tutorial = *TutorialManager::Instance();
-    Node& pages = *Scenes::FindByName("Core")->Find("Pages");
-    const auto area = [](const Ref<Node>& node) { return node->Get<RectTransform>()->ScreenRect(); };
 
-    // An achievement's banner leaves the skip and pause buttons in view.
-    AchievementUI::Instance()->ShowPopUp("Bring down 1 airship", "100", "KilledAirships");
-    game->StepSeconds(1);
-    const Ref<Node> banner = Named(*pages.Find("AchievementPopUp"), "Banner");
-    ASSERT_TRUE(banner->IsActive());
-    for (const Ref<Node>& control : {Named(tutorial.node, "Skip"), Named(*pages.Find("IngameUI"), "Pause")})
-        EXPECT_TRUE(area(banner).Intersection(area(control)).IsEmpty()) << control->Name;
+        // An achievement's banner leaves the skip and pause buttons in view.
+        AchievementUI::Instance()->ShowPopUp("Bring down 1 airship", "100", "KilledAirships");
+        game->StepSeconds(1);
+        const Ref<Node> banner = Named(*pages.Find("AchievementPopUp"), "Banner");
+        ASSERT_TRUE(banner->IsActive());
+        for (const Ref<Node>& control : {Named(tutorial.node, "Skip"), Named(*pages.Find("IngameUI"), "Pause")})
+            EXPECT_TRUE(area(banner).Intersection(area(control)).IsEmpty()) << control->Name;
+
+        // A life lost: the countdown that brings the plane back is read whole.
+        PlayerController& plane = *GameManager::Instance()->Player;
+        plane.model.HpCurrent = 0;
+        ASSERT_TRUE(plane.CheckForDeath());
+        ASSERT_TRUE(game->StepUntil([&] { return game->Shows("GameCounter"); }, 500));
+        const auto seenUnder = [](const Node& root) {
+            std::vector<Rect> seen;
+            for (const WidgetReport& report : Widgets::Visible())
+                for (Ref<Node> at = report.Widget; at; at = at->Parent())
+                    if (at.Get() == &root) {
+                        seen.push_back(report.Area);
+                        break;
+                    }
+            return seen;
+        };
+        for (const Int2& shape : Shapes) {
+            SCOPED_TRACE(shape.y);
+            Screen::SetSize(shape);
+            game->Step();
+            const std::vector<Rect> count = seenUnder(*pages.Find("GameCounter"));
+            ASSERT_FALSE(count.empty());
+            for (const TutorialDict& lesson : tutorial.Tutorials)
+                for (const Rect& card : seenUnder(*lesson.ObjectToShow))
+                    for (const Rect& figure : count)
+                        EXPECT_TRUE(card.Intersection(figure).IsEmpty()) << lesson.ObjectToShow->Name;
+        }
+        ASSERT_TRUE(game->StepUntil([&] { return !game->Shows("GameCounter") && plane.IsAlive(); }, 1000));
+    }
 }
 
 TEST_F(LessonsJourney, TheLessonsCanBeSkippedFromTheRaidAndReplayedFromTheOptions)

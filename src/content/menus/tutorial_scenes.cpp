@@ -43,7 +43,8 @@ enum class Where {
 /// A lesson in the air lies at the foot of the screen between the controls, below the plane: the enemies and their fire
 /// come from the top, and the middle holds the raid's own hints and the countdown. A fixed stick waits in view at the
 /// foot's middle for the thumb, so over it the cards rise to just under the raid's hint, where the player reads them
-/// without looking away from the plane. It sits on the lessons' canvas, so that the cards not shown move too.
+/// without looking away from the plane; there they give way to the countdown after a life lost. It sits on the
+/// lessons' canvas, so that the cards not shown move too.
 class LessonsClearOfTheStick final : public Component {
 public:
     static constexpr Place Low{
@@ -58,12 +59,17 @@ private:
         const Ref<InputManager> hub = InputManager::Instance();
         const auto* touch = hub ? dynamic_cast<const MobileInput*>(hub->CurrentInput().Get()) : nullptr;
         const bool fixedStick = touch && touch->installed && !touch->floatingControl;
-        if (fixedStick == high_)
-            return;
+        const Ref<UIManager> pages = UIManager::Instance();
+        const float alpha = fixedStick && pages && pages->GetIsPageActive("GameCounter") ? 0 : 1;
+        for (const Ref<RectTransform>& card : Cards) {
+            if (!card)
+                continue;
+            if (fixedStick != high_)
+                card->SetPlace(fixedStick ? High : Low);
+            if (CanvasGroup& group = card->node.GetOrAdd<CanvasGroup>(); group.Alpha != alpha)
+                group.Alpha = alpha;
+        }
         high_ = fixedStick;
-        for (const Ref<RectTransform>& card : Cards)
-            if (card)
-                card->SetPlace(high_ ? High : Low);
     }
 
     bool high_ = false;
