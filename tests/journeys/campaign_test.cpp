@@ -261,7 +261,12 @@ TEST_F(CampaignJourney, TheMapFramesAllItsPlacesBetweenItsButtonsAtEveryShape)
             left = std::min(left, at.x), right = std::max(right, at.x);
             low = std::min(low, at.y), high = std::max(high, at.y);
         }
-        EXPECT_GT(std::max((right - left) / band.Size().x, (high - low) / band.Size().y), 0.6f);
+        const Vec2 filled{(right - left) / band.Size().x, (high - low) / band.Size().y};
+        EXPECT_GT(std::max(filled.x, filled.y), 0.6f);
+        // A tall band, which the chain fills across, is not left half sea: the chain stands tall in it as well.
+        if (shape.y > shape.x * 2) {
+            EXPECT_GT(filled.y, 0.7f) << filled.x;
+        }
     }
 }
 

@@ -7,7 +7,9 @@
 #include "engine/graphics/quality.h"
 #include "engine/input/screen.h"
 #include "engine/services/services.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/widgets.h"
 #include "foundations/pages/ui_manager.h"
 #include "menus/achievement_manager.h"
 #include "menus/achievement_ui.h"
@@ -1164,6 +1166,50 @@ TEST_F(MenusJourney, EachSwitchOfTheOptionsPointsAtTheWordItIsSetTo)
     EXPECT_EQ(leans("Stick"), Save().ControlPosition == 1 ? "FLOAT" : "FIXED");
 }
 
+TEST_F(MenusJourney, OnATallScreenTheLoadoutAndTheOptionsStandLargerDownToTheirMainAction)
+{
+    struct Page {
+        const char* Button;
+        const char* Name;
+        /// What grows.
+        const char* Grown;
+        const char* Action;
+    };
+    const Page pages[] = {{"Items", "PreRaidUI", "Slot1", "Play"}, {"Options", "SettingsUI", "Water", "Tutorial"}};
+    const auto shown = [](std::string_view name) {
+        std::vector<Rect> areas;
+        for (const WidgetReport& report : Widgets::Visible())
+            if (report.Widget->Name == name)
+                areas.push_back(report.Area);
+        return areas;
+    };
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.Name);
+        Screen::SetSize({360, 640});
+        game->Step(3);
+        Press(page.Button);
+        ASSERT_TRUE(game->Shows(page.Name));
+        ASSERT_FALSE(shown(page.Grown).empty());
+        const float usual = shown(page.Grown).front().Size().x / Canvas::Scale();
+        Screen::SetSize({360, 840});
+        game->Step(3);
+        EXPECT_GT(shown(page.Grown).front().Size().x / Canvas::Scale(), usual * 1.2f);
+        ASSERT_EQ(shown(page.Action).size(), 1u);
+        const Rect action = shown(page.Action).front();
+        // What stands lowest over the main action, the backdrop and the window of a list aside.
+        float lowest = Infinity;
+        for (const WidgetReport& report : Widgets::Visible())
+            if (report.Area.Min.y > action.Max.y && !report.Widget->Get<ScrollView>())
+                lowest = std::min(lowest, report.Area.Min.y);
+        EXPECT_LT((lowest - action.Max.y) / Canvas::Scale(), 160.f)
+            << "the room above the main action is not left empty";
+        ExpectSoundLayout();
+        Screen::SetSize({360, 640});
+        game->Step(3);
+        Press("Back");
+    }
+}
+
 TEST_F(MenusJourney, OptionsTakeEffectAndOutliveARestart)
 {
     Press("Options");
@@ -1240,48 +1286,99 @@ Ref<Node> Named(Node& root, std::string_view name)
 
 TEST_F(LessonsJourney, TheLessonsInTheAirLeaveTheFieldAheadTheGaugesTheHintsAndTheControlsInView)
 {
-    Restart("TutorialScene");
-    ASSERT_TRUE(game->StepUntil([] { return TutorialManager::Runs(); }));
-    const TutorialManager& tutorial = *TutorialManager::Instance();
-    const GameUI& hud = *GameUI::Instance();
-    Node& pages = *Scenes::FindByName("Core")->Find("Pages");
-    const auto area = [](const Ref<Node>& node) { return node->Get<RectTransform>()->ScreenRect(); };
-    std::vector<Ref<Node>> kept = {hud.HealthObject, hud.FuelObject, hud.OverheatObject};
-    for (const char* name : {"Pause", "Secondary", "Additional", "Items"})
-        kept.push_back(Named(*pages.Find("IngameUI"), name));
-    kept.push_back(Named(*pages.Find("SlowMotionUI"), "Hint"));
-    kept.push_back(Named(tutorial.node, "Skip"));
-    for (const Int2& shape : Shapes) {
-        Screen::SetSize(shape);
-        game->Step();
-        const Rect ahead{{0, Screen::Height() * 2 / 3}, {Screen::Width(), Screen::Height()}};
-        for (const TutorialDict& lesson : tutorial.Tutorials) {
-            const std::string_view name = lesson.ObjectToShow->Name;
-            constexpr std::string_view air[] = {"Steer",   "Climb",  "Swerve", "Dive",   "Fire", "Overheat",
-                                                "Rockets", "Target", "Fuel",   "Repair", "Item"};
-            if (std::ranges::find(air, name) == std::end(air))
-                continue;
-            SCOPED_TRACE(Concat(lesson.ObjectToShow->Name, " at ", shape.y));
-            EXPECT_TRUE(area(lesson.ObjectToShow).Intersection(ahead).IsEmpty())
-                << "the top third, whence enemies come";
-            for (const Ref<Node>& other : kept) {
-                ASSERT_TRUE(other);
-                EXPECT_TRUE(area(lesson.ObjectToShow).Intersection(area(other)).IsEmpty()) << other->Name;
+    // Steering by the field, by a floating stick or by a fixed one; a tilting player steers by the field in the
+    // lessons.
+    struct Controls {
+        int Type;
+        int Position;
+    };
+    for (const Controls controls : {Controls{0, 1}, Controls{0, 0}, Controls{1, 1}, Controls{1, 0}}) {
+        SCOPED_TRACE(Concat("control type ", controls.Type, ", position ", controls.Position));
+        Save().ControlType = controls.Type;
+        Save().ControlPosition = controls.Position;
+        DataManager::Instance()->SaveUserData();
+        Restart("TutorialScene");
+        ASSERT_TRUE(game->StepUntil([] { return TutorialManager::Runs(); }));
+        game->StepSeconds(1);
+        const TutorialManager& tutorial = *TutorialManager::Instance();
+        const GameUI& hud = *GameUI::Instance();
+        Node& pages = *Scenes::FindByName("Core")->Find("Pages");
+        const auto area = [](const Ref<Node>& node) { return node->Get<RectTransform>()->ScreenRect(); };
+        std::vector<Ref<Node>> kept = {hud.HealthObject, hud.FuelObject, hud.OverheatObject};
+        for (const char* name : {"Pause", "Secondary", "Additional", "Items"})
+            kept.push_back(Named(*pages.Find("IngameUI"), name));
+        kept.push_back(Named(*pages.Find("SlowMotionUI"), "Hint"));
+        kept.push_back(Named(tutorial.node, "Skip"));
+        // The arrows that point at what a lesson asks for, and their captions.
+        for (const Ref<Node>& helper : {tutorial.LeftRightHelper, tutorial.UpDownHelper, tutorial.RightLeftBarrelHelper,
+                                        tutorial.BotTopLoopHelper, tutorial.FireButtonHelper, tutorial.OverheatHelper,
+                                        tutorial.MissileBombHelper, tutorial.ActiveItemHelper})
+            for (Node& part : helper->Children())
+                kept.emplace_back(part);
+        const Ref<Image> ring = hud.StickBaseTransform->node.Get<Image>();
+        EXPECT_EQ(ring->IsEnabled(), controls.Position == 0) << "a fixed stick waits in view for the thumb";
+        if (controls.Position == 0)
+            kept.push_back(hud.StickBaseTransform->node);
+        for (const Int2& shape : Shapes) {
+            Screen::SetSize(shape);
+            game->Step();
+            const Rect ahead{{0, Screen::Height() * 2 / 3}, {Screen::Width(), Screen::Height()}};
+            for (const TutorialDict& lesson : tutorial.Tutorials) {
+                const std::string_view name = lesson.ObjectToShow->Name;
+                constexpr std::string_view air[] = {"Steer",   "Climb",  "Swerve", "Dive",   "Fire", "Overheat",
+                                                    "Rockets", "Target", "Fuel",   "Repair", "Item"};
+                if (std::ranges::find(air, name) == std::end(air))
+                    continue;
+                SCOPED_TRACE(Concat(lesson.ObjectToShow->Name, " at ", shape.y));
+                EXPECT_TRUE(area(lesson.ObjectToShow).Intersection(ahead).IsEmpty())
+                    << "the top third, whence enemies come";
+                for (const Ref<Node>& other : kept) {
+                    ASSERT_TRUE(other);
+                    EXPECT_TRUE(area(lesson.ObjectToShow).Intersection(area(other)).IsEmpty()) << other->Name;
+                }
             }
+            const Rect heat = area(hud.OverheatObject);
+            const Rect hint = area(tutorial.OverheatHelper);
+            EXPECT_LT(hint.Max.y, heat.Min.y + 1) << "the heat hint stands under the gauge";
+            EXPECT_TRUE(hint.Min.x < heat.Center().x && heat.Center().x < hint.Max.x);
         }
-        const Rect heat = area(hud.OverheatObject);
-        const Rect hint = area(tutorial.OverheatHelper);
-        EXPECT_LT(hint.Max.y, heat.Min.y + 1) << "the heat hint stands under the gauge";
-        EXPECT_TRUE(hint.Min.x < heat.Center().x && heat.Center().x < hint.Max.x);
-    }
 
-    // An achievement's banner leaves the skip and pause buttons in view.
-    AchievementUI::Instance()->ShowPopUp("Bring down 1 airship", "100", "KilledAirships");
-    game->StepSeconds(1);
-    const Ref<Node> banner = Named(*pages.Find("AchievementPopUp"), "Banner");
-    ASSERT_TRUE(banner->IsActive());
-    for (const Ref<Node>& control : {Named(tutorial.node, "Skip"), Named(*pages.Find("IngameUI"), "Pause")})
-        EXPECT_TRUE(area(banner).Intersection(area(control)).IsEmpty()) << control->Name;
+        // An achievement's banner leaves the skip and pause buttons in view.
+        AchievementUI::Instance()->ShowPopUp("Bring down 1 airship", "100", "KilledAirships");
+        game->StepSeconds(1);
+        const Ref<Node> banner = Named(*pages.Find("AchievementPopUp"), "Banner");
+        ASSERT_TRUE(banner->IsActive());
+        for (const Ref<Node>& control : {Named(tutorial.node, "Skip"), Named(*pages.Find("IngameUI"), "Pause")})
+            EXPECT_TRUE(area(banner).Intersection(area(control)).IsEmpty()) << control->Name;
+
+        // A life lost: the countdown that brings the plane back is read whole.
+        PlayerController& plane = *GameManager::Instance()->Player;
+        plane.model.HpCurrent = 0;
+        ASSERT_TRUE(plane.CheckForDeath());
+        ASSERT_TRUE(game->StepUntil([&] { return game->Shows("GameCounter"); }, 500));
+        const auto seenUnder = [](const Node& root) {
+            std::vector<Rect> seen;
+            for (const WidgetReport& report : Widgets::Visible())
+                for (Ref<Node> at = report.Widget; at; at = at->Parent())
+                    if (at.Get() == &root) {
+                        seen.push_back(report.Area);
+                        break;
+                    }
+            return seen;
+        };
+        for (const Int2& shape : Shapes) {
+            SCOPED_TRACE(shape.y);
+            Screen::SetSize(shape);
+            game->Step();
+            const std::vector<Rect> count = seenUnder(*pages.Find("GameCounter"));
+            ASSERT_FALSE(count.empty());
+            for (const TutorialDict& lesson : tutorial.Tutorials)
+                for (const Rect& card : seenUnder(*lesson.ObjectToShow))
+                    for (const Rect& figure : count)
+                        EXPECT_TRUE(card.Intersection(figure).IsEmpty()) << lesson.ObjectToShow->Name;
+        }
+        ASSERT_TRUE(game->StepUntil([&] { return !game->Shows("GameCounter") && plane.IsAlive(); }, 1000));
+    }
 }
 
 TEST_F(LessonsJourney, TheLessonsCanBeSkippedFromTheRaidAndReplayedFromTheOptions)

@@ -395,6 +395,7 @@ private:
             return;
         if (const Vec2 screen = Vec2(Screen::Size()); screen != framedFor_) {
             framedFor_ = screen;
+            Lean(*camera, kit::CanvasHeight() >= kit::Tall);
             for (int i = 0; i < 12; ++i)
                 Frame(*camera, *band);
         }
@@ -427,6 +428,21 @@ private:
             seen.Max = glm::max(seen.Max, Vec2(at));
         }
         return seen;
+    }
+
+    /// The chain is wider than it is deep, so a tall screen's band, which the chain fills across, would keep sea above
+    /// and below it: there the camera looks down more steeply about the same ground, and the chain stands taller.
+    void Lean(const Camera& camera, bool tall)
+    {
+        if (!given_)
+            given_ = node.Rotation();
+        const Quat view = tall ? *given_ * Euler({TallSteeper, 0, 0}) : *given_;
+        if (view == node.Rotation())
+            return;
+        const Vec3 focus = camera.ScreenPointToGround(Vec2(Screen::Size()) / 2.f).value_or(Focus);
+        const float distance = glm::length(node.Position() - focus);
+        node.SetRotation(view);
+        node.SetPosition(focus - node.Forward() * distance);
     }
 
     /// One step toward the chain filling the band: back or forward along the view by how much too large or small it
@@ -468,6 +484,9 @@ private:
     }
 
     static constexpr Vec3 Focus{0, 0, -14};
+    /// Degrees more steeply than the view it was given.
+    static constexpr float TallSteeper = 20;
+    std::optional<Quat> given_;
     Vec2 framedFor_{};
 };
 

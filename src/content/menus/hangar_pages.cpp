@@ -389,10 +389,12 @@ void AddPreRaidPage(UIManager& pages)
         preRaid.Sprites.push_back({item, Picture::Load(Concat("icons/", icon))});
     menus::AddHeader(content, "LOADOUT", page, [&preRaid] { preRaid.BackButtonPressed(); });
     preRaid.MoneyTexter = menus::AddPurse(content);
-    // On squat screens the slots and the rows close up, so that the three items show whole.
+    // On squat screens the slots and the rows close up, so that the three items show whole; on tall ones the slots,
+    // the rows and what the rows show are larger, down to the take-off.
     Node& body = menus::AddBody(content, 216, 152);
     Node& slots = kit::AddPanel(body, "Slots", Place::Row(Anchor::Top, 0, 184));
     kit::Reshape(slots, 0, kit::Squat, Place::Row(Anchor::Top, 0, 144));
+    kit::Reshape(slots, kit::Tall, Infinity, Place::Row(Anchor::Top, 0, 264));
     Label& caption = kit::AddLabel(slots, "Caption", Place::Row(Anchor::Top, -12, 32, 24),
                                    "ITEM SLOTS  -  TAP ONE TO EMPTY IT", kit::Strong(24), palette::Faded);
     kit::Reshape(caption.node, 0, kit::Squat, Place::Row(Anchor::Top, -8, 32, 24));
@@ -400,6 +402,8 @@ void AddPreRaidPage(UIManager& pages)
         Node& slot = kit::AddSlot(slots, Concat("Slot", i + 1),
                                   Place::At(Anchor::Bottom, {(static_cast<float>(i) - 1) * 136, 20}, {120, 120}));
         kit::Reshape(slot, 0, kit::Squat, Place::At(Anchor::Bottom, {(static_cast<float>(i) - 1) * 136, 8}, {92, 92}));
+        kit::Reshape(slot, kit::Tall, Infinity,
+                     Place::At(Anchor::Bottom, {(static_cast<float>(i) - 1) * 200, 24}, {176, 176}));
         preRaid.ImagesBg.push_back(slot.Get<Image>());
         slot.Get<Image>()->RaycastTarget = true;
         preRaid.SelectedItemIcons.push_back(kit::AddIcon(slot, "item", Place::Fill(16), Colors::White));
@@ -408,34 +412,43 @@ void AddPreRaidPage(UIManager& pages)
     }
     ScrollView& list = kit::AddList(body, "Items", Place::Inset(0, 0, 0, 200), 8);
     kit::Reshape(list.node, 0, kit::Squat, Place::Inset(0, 0, 0, 152));
+    kit::Reshape(list.node, kit::Tall, Infinity, Place::Inset(0, 0, 0, 280));
     preRaid.ItemsParent = list.Content->node;
     static const Template row("ItemRow", [](Node& root) {
         // On squat screens a row is lower, with its two buttons one over the other beside its words.
         root.Add<RectTransform>(Place::Row(Anchor::Top, 0, 248));
         kit::Reshape(root, 0, kit::Squat, Place::Row(Anchor::Top, 0, 200));
+        kit::Reshape(root, kit::Tall, Infinity, Place::Row(Anchor::Top, 0, 368));
         Node& card = kit::AddCard(root, "Card", Place::Fill());
         card.Get<Image>()->RaycastTarget = true;
         auto& item = root.Add<ItemList>();
         item.ItemIcon = kit::AddIcon(card, "item", Place::At(Anchor::TopLeft, {20, -20}, {96, 96}), palette::Ink);
+        kit::Reshape(item.ItemIcon->node, kit::Tall, Infinity, Place::At(Anchor::TopLeft, {24, -32}, {152, 152}));
         item.HavingItemColor = palette::Ink;
         item.BuyItemColor = palette::Ink.WithAlpha(0.4f);
         Node& badge = kit::AddBadge(card, "Count", Place::At(Anchor::TopLeft, {72, -96}, {72, 36}), "", palette::Olive);
+        kit::Reshape(badge, kit::Tall, Infinity, Place::At(Anchor::TopLeft, {112, -168}, {80, 40}));
         item.ItemCounter = badge.Find("Text")->Get<Label>();
         item.ItemNameText = kit::AddLabel(card, "Name", {{0, 1}, {1, 1}, {0.5f, 1}, {64, -16}, {-176, 40}}, "",
                                           kit::Strong(28, Align::Start), palette::Ink);
         kit::Reshape(item.ItemNameText->node, 0, kit::Squat, {{0, 1}, {1, 1}, {0.5f, 1}, {-48, -12}, {-400, 40}});
+        kit::Reshape(item.ItemNameText->node, kit::Tall, Infinity, {{0, 1}, {1, 1}, {0.5f, 1}, {88, -32}, {-224, 48}});
         item.ItemDescriptionText = kit::AddLabel(card, "About", {{0, 1}, {1, 1}, {0.5f, 1}, {64, -60}, {-176, 64}}, "",
                                                  kit::Body(24), palette::Slate);
         kit::Reshape(item.ItemDescriptionText->node, 0, kit::Squat,
                      {{0, 1}, {1, 1}, {0.5f, 1}, {-48, -56}, {-400, 100}});
+        kit::Reshape(item.ItemDescriptionText->node, kit::Tall, Infinity,
+                     {{0, 1}, {1, 1}, {0.5f, 1}, {88, -84}, {-224, 104}});
         Button& buy = kit::AddButton(card, "Buy", Place::At(Anchor::BottomRight, {-16, 12}, {200, 88}),
                                      {"0$", "coin", kit::Finish::Steel, 32});
         kit::Reshape(buy.node, 0, kit::Squat, Place::At(Anchor::TopRight, {-16, -8}, {200, 88}));
+        kit::Reshape(buy.node, kit::Tall, Infinity, Place::At(Anchor::BottomRight, {-24, 24}, {232, 104}));
         item.PriceTexter = buy.node.Find("Face/Caption")->Get<Label>();
         buy.OnClick.Bind(item, [&item] { item.BuyPressed(); });
         Button& equip = kit::AddButton(card, "Equip", Place::At(Anchor::BottomRight, {-232, 12}, {184, 88}),
                                        {"EQUIP", "", kit::Finish::Steel, 28});
         kit::Reshape(equip.node, 0, kit::Squat, Place::At(Anchor::BottomRight, {-16, 8}, {200, 88}));
+        kit::Reshape(equip.node, kit::Tall, Infinity, Place::At(Anchor::BottomRight, {-280, 24}, {232, 104}));
         equip.OnClick.Bind(item, [&item] { item.EquipPressed(); });
         item.SelectedBorder = AddWidget(card, "Selected")
                                   .With<Image>(Picture::Load("kit/rounded"), palette::Brass.WithAlpha(0.3f), 12)

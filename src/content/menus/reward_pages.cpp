@@ -93,6 +93,9 @@ struct Switch {
     void (OptionsUI::*Click)();
 };
 
+/// How much larger a switch stands on a tall screen.
+constexpr float TallSwitch = 1.3f;
+
 void AddSwitch(Node& parent, OptionsUI& options, UIPageData& page, const Switch& entry, const Place& place)
 {
     Node& cell = AddWidget(parent, Concat(entry.Name, "Switch"), place);
@@ -138,20 +141,25 @@ void AddOptionsPage(UIManager& pages)
     ScrollView& sheet = kit::AddList(body, "Sheet", Place::Fill(), 0);
     sheet.Content->node.Get<LayoutGroup>()->SetEnabled(false);
     sheet.Content->SetSizeDelta({0, 804});
-    // On squat screens the dials close up, so that both rows of switches show.
+    // On squat screens the dials close up, so that both rows of switches show; on tall ones the dials and switches
+    // are larger, and the switches stand two by two down the page.
     kit::Reshape(sheet.Content->node, 0, kit::Squat, Place::Row(Anchor::Top, 0, 756));
+    kit::Reshape(sheet.Content->node, kit::Tall, Infinity, Place::Row(Anchor::Top, 0, 1400));
     Node& settings = sheet.Content->node;
     Node& volumes = kit::AddPanel(settings, "Volumes", Place::Row(Anchor::Top, 0, 288));
     kit::Reshape(volumes, 0, kit::Squat, Place::Row(Anchor::Top, 0, 248));
+    kit::Reshape(volumes, kit::Tall, Infinity, Place::Row(Anchor::Top, 0, 384));
     kit::AddLabel(volumes, "Hint", Place::Row(Anchor::Bottom, 16, 32, 24), "Press a dial and drag sideways",
                   kit::Body(24, Align::Center), palette::Faded);
     for (const auto& [name, caption, x] : {std::tuple("Sound", "SOUND", -168.f), std::tuple("Music", "MUSIC", 168.f)}) {
         AddVolumeDial(volumes, options, name, caption, x > 0, Place::At(Anchor::Top, {x, -24}, {200, 200}));
         kit::Reshape(*volumes.Find(name), 0, kit::Squat, Place::At(Anchor::Top, {x, -16}, {176, 176}));
+        kit::Reshape(*volumes.Find(name), kit::Tall, Infinity, Place::At(Anchor::Top, {x, -24}, {288, 288}));
     }
 
     Node& switches = kit::AddPanel(settings, "Switches", Place::Row(Anchor::Top, -304, 500));
     kit::Reshape(switches, 0, kit::Squat, Place::Row(Anchor::Top, -256, 500));
+    kit::Reshape(switches, kit::Tall, Infinity, Place::Row(Anchor::Top, -400, 1000));
     const Switch entries[] = {
         {"Water", "WATER", "FINE", "PLAIN", &OptionsUI::ControlWaterStick, &OptionsUI::WaterTypeClick},
         {"Quality", "DETAIL", "HIGH", "LOW", &OptionsUI::ControlUIStick, &OptionsUI::UITypeClick},
@@ -165,6 +173,9 @@ void AddOptionsPage(UIManager& pages)
         const float x = row == 0 ? (static_cast<float>(column) - 1) * 232 : (static_cast<float>(column) - 0.5f) * 232;
         AddSwitch(switches, options, page, entries[i],
                   Place::At(Anchor::Top, {x, -24 - static_cast<float>(row) * 240}, {224, 224}));
+        const float tallX = i == 4 ? 0 : (static_cast<float>(i % 2) - 0.5f) * 352;
+        kit::Reshape(*switches.Find(Concat(entries[i].Name, "Switch")), kit::Tall, Infinity,
+                     Place::At(Anchor::Top, {tallX, -32 - static_cast<float>(i / 2) * 320}, {224, 224}), TallSwitch);
     }
     Button& replay = kit::AddButton(content, "Tutorial", Place::At(Anchor::Bottom, {0, 72}, {480, 112}),
                                     {"REPLAY LESSONS", "play", kit::Finish::Brass, 36});

@@ -18,6 +18,8 @@
 #include "menus/first_flight_gate.h"
 #include "menus/tutorial_manager.h"
 #include "raid/modes/game_manager.h"
+#include "raid/plane/input/input_manager.h"
+#include "raid/plane/input/mobile_input.h"
 #include "raid/plane/player_controller.h"
 
 namespace larkwing::content {
@@ -38,21 +40,54 @@ enum class Where {
     UnderHeader,
 };
 
-/// A card that says what to do, with the button that does it where a lesson has one. A lesson in the air lies at the
-/// foot of the screen between the controls, below the plane: the enemies and their fire come from the top, and the
-/// middle holds the raid's own hints and the countdown.
+/// A lesson in the air lies at the foot of the screen between the controls, below the plane: the enemies and their fire
+/// come from the top, and the middle holds the raid's own hints and the countdown. A fixed stick waits in view at the
+/// foot's middle for the thumb, so over it the cards rise to just under the raid's hint, where the player reads them
+/// without looking away from the plane; there they give way to the countdown after a life lost. It sits on the
+/// lessons' canvas, so that the cards not shown move too.
+class LessonsClearOfTheStick final : public Component {
+public:
+    static constexpr Place Low{
+        {0, 0}, {1, 0}, {0.5f, 0}, {(ItemsRoom - WeaponsRoom) / 2, Margin}, {-ItemsRoom - WeaponsRoom, 176}};
+    static constexpr Place High{{0, 0.5f}, {1, 0.5f}, {0.5f, 1}, {0, 156}, {-ItemsRoom - WeaponsRoom, 176}};
+
+    std::vector<Ref<RectTransform>> Cards;
+
+private:
+    void LateUpdate() override
+    {
+        const Ref<InputManager> hub = InputManager::Instance();
+        const auto* touch = hub ? dynamic_cast<const MobileInput*>(hub->CurrentInput().Get()) : nullptr;
+        const bool fixedStick = touch && touch->installed && !touch->floatingControl;
+        const Ref<UIManager> pages = UIManager::Instance();
+        const float alpha = fixedStick && pages && pages->GetIsPageActive("GameCounter") ? 0 : 1;
+        for (const Ref<RectTransform>& card : Cards) {
+            if (!card)
+                continue;
+            if (fixedStick != high_)
+                card->SetPlace(fixedStick ? High : Low);
+            if (CanvasGroup& group = card->node.GetOrAdd<CanvasGroup>(); group.Alpha != alpha)
+                group.Alpha = alpha;
+        }
+        high_ = fixedStick;
+    }
+
+    bool high_ = false;
+};
+
+/// A card that says what to do, with the button that does it where a lesson has one.
 Node& AddLesson(Node& canvas, TutorialManager& tutorial, Step step, const std::string& name, const std::string& title,
                 const std::string& text, const char* action = nullptr, void (TutorialManager::*press)() = nullptr,
                 Where where = Where::Menu)
 {
     const bool inTheAir = where == Where::Air;
-    const Place place =
-        inTheAir
-            ? Place{{0, 0}, {1, 0}, {0.5f, 0}, {(ItemsRoom - WeaponsRoom) / 2, Margin}, {-ItemsRoom - WeaponsRoom, 176}}
-        : where == Where::UnderHeader
-            ? Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, -352}, {-2 * Margin, 208}}
-            : Place{{0, 0}, {1, 0}, {0.5f, 0}, {0, 240}, {-2 * Margin, action ? 296.f : 200.f}};
+    const Place place = inTheAir ? LessonsClearOfTheStick::Low
+                        : where == Where::UnderHeader
+                            ? Place{{0, 1}, {1, 1}, {0.5f, 1}, {0, -352}, {-2 * Margin, 208}}
+                            : Place{{0, 0}, {1, 0}, {0.5f, 0}, {0, 240}, {-2 * Margin, action ? 296.f : 200.f}};
     Node& card = kit::AddCard(canvas, name, place).Hidden();
+    if (inTheAir)
+        canvas.GetOrAdd<LessonsClearOfTheStick>().Cards.push_back(card.Get<RectTransform>());
     const float inset = inTheAir ? 20 : 28;
     kit::AddLabel(card, "Title", Place::Row(Anchor::Top, inTheAir ? -14 : -20, inTheAir ? 40 : 48, inset), title,
                   kit::Heading(inTheAir ? 34 : 40, Align::Start), palette::Ink);
@@ -168,8 +203,9 @@ void AddLessons(Node& root, TutorialManager& tutorial)
     // Just under the guns' gauge, pointing up at it.
     tutorial.OverheatHelper =
         AddHelper(canvas, "HeatHint", Place::At(Anchor::TopRight, {-Margin, -184}, {360, 96}), 90, "HEAT");
+    // Near its button, under the card that a fixed stick raises to the middle of a squat screen.
     tutorial.MissileBombHelper =
-        AddHelper(canvas, "RocketHint", Place::At(Anchor::BottomRight, {-120, 420}, {360, 200}), -45, "ROCKETS");
+        AddHelper(canvas, "RocketHint", Place::At(Anchor::BottomRight, {-120, 340}, {360, 200}), -45, "ROCKETS");
     tutorial.ActiveItemHelper =
         AddHelper(canvas, "ItemHint", Place::At(Anchor::BottomLeft, {120, 280}, {360, 200}), -135, "ITEM");
     tutorial.SwitchHelper = AddHelper(canvas, "SwitchHint", Place::Centered({360, 200}, {0, 120}), 0, "DRAG");
