@@ -253,15 +253,15 @@ struct LogbookHand {
 };
 
 constexpr LogbookHand RegularHand{56, 8, 88, 8, 48, 8, 26, 44, 28, 44, 26, 44, 40, 152, 152};
-constexpr LogbookHand TallHand{72, 16, 112, 16, 52, 16, 32, 60, 34, 64, 28, 44, 48, 152, 120};
-/// On tall screens the page spreads to fill this much of the sheet, and no further apart than this.
-constexpr float TallFill = 0.96f;
-constexpr float TallSpread = 1.6f;
+constexpr LogbookHand LargeHand{72, 16, 112, 16, 52, 16, 32, 60, 34, 64, 28, 44, 48, 152, 120};
+/// The page spreads to fill this much of the sheet, and no further apart than this.
+constexpr float Fill = 0.96f;
+constexpr float MostSpread = 1.6f;
 
 /// Lays the logbook's rows and groups out for the screen's shape, and again whenever the shape changes or a group
-/// opens or shuts: on tall screens in a larger hand, spread so that the page fills the sheet with what is open, and
-/// closing up as more opens. The page then takes its groups' places and heights from it anew, and keeps the groups
-/// that are open. While nothing scrolls, the rows take the slider's room too.
+/// opens or shuts: in a larger hand where the sheet has room for it, spread so that the page fills the sheet with what
+/// is open, and closing up as more opens. The page then takes its groups' places and heights from it anew, and keeps
+/// the groups that are open. While nothing scrolls, the rows take the slider's room too.
 class LogbookLayout final : public Component {
 public:
     /// After the sheet has taken its shape, before the list keeps to its ends.
@@ -281,9 +281,13 @@ public:
             return;
         const float room = List->Size().y;
         laidFor_ = Shape();
-        const bool tall = std::get<1>(laidFor_);
-        LogbookHand hand = tall ? TallHand : RegularHand;
-        if (tall) {
+        // The larger hand wherever the folded page fits in it, so that no sheet is left half empty.
+        const auto folded = [this](const LogbookHand& hand) {
+            return static_cast<float>(Figures.size()) * hand.Row + hand.Lead +
+                   static_cast<float>(Groups.size()) * (hand.Head + hand.Gap) + hand.Foot;
+        };
+        LogbookHand hand = folded(LargeHand) <= room ? LargeHand : RegularHand;
+        {
             float opened = 0;
             for (size_t i = 0; i < Groups.size(); ++i)
                 opened += Open(i) ? hand.Kind * static_cast<float>(Groups[i].Kinds.size()) : 0;
@@ -291,7 +295,7 @@ public:
             const float rest = 3 * hand.Row + hand.Lead + 2 * hand.Gap + hand.Foot;
             const float heads = 3 * hand.Head;
             const float more =
-                std::clamp((TallFill * room - rest - heads - opened) / (rest + heads / 2), 0.f, TallSpread - 1);
+                std::clamp((Fill * room - rest - heads - opened) / (rest + heads / 2), 0.f, MostSpread - 1);
             for (float* height : {&hand.Row, &hand.Lead, &hand.Gap, &hand.Foot})
                 *height *= 1 + more;
             hand.Head *= 1 + more / 2;
@@ -361,10 +365,10 @@ private:
     }
 
     /// What the layout follows: the list's height, the hand, and which groups are open.
-    using Laid = std::tuple<float, bool, bool, bool, bool>;
-    Laid Shape() const { return {List->Size().y, kit::CanvasHeight() >= kit::Tall, Open(0), Open(1), Open(2)}; }
+    using Laid = std::tuple<float, bool, bool, bool>;
+    Laid Shape() const { return {List->Size().y, Open(0), Open(1), Open(2)}; }
 
-    Laid laidFor_{-1, false, false, false, false};
+    Laid laidFor_{-1, false, false, false};
 };
 
 /// The best scores of this device, one a row under its place.
