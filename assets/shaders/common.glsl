@@ -25,6 +25,34 @@ layout(std140) uniform Frame {
 uniform sampler2D MainTexture;
 uniform vec4 TextureTransform;
 
+// A software rasteriser loads a uniform again for every pixel, but a flat varying once a triangle: so the fragment stage
+// reads the frame's values from these, which every vertex stage passes on with PassFrame().
+#if VERTEX
+#define FRAME_VALUE flat out vec4
+#else
+#define FRAME_VALUE flat in vec4
+#endif
+FRAME_VALUE frameEye;
+FRAME_VALUE frameSunDirection;
+FRAME_VALUE frameSunColor;
+FRAME_VALUE frameSkyLight;
+FRAME_VALUE frameHazeColor;
+FRAME_VALUE frameZenithColor;
+FRAME_VALUE frameHazeRange;
+FRAME_VALUE frameDrawn;
+FRAME_VALUE frameVignette;
+#if !VERTEX
+#define Eye frameEye
+#define SunDirection frameSunDirection
+#define SunColor frameSunColor
+#define SkyLight frameSkyLight
+#define HazeColor frameHazeColor
+#define ZenithColor frameZenithColor
+#define HazeRange frameHazeRange
+#define Drawn frameDrawn
+#define Vignette frameVignette
+#endif
+
 float HazeAt(float distanceToEye)
 {
     float t = clamp((distanceToEye - HazeRange.x) * HazeRange.y, 0.0, 1.0);
@@ -34,6 +62,19 @@ float HazeAt(float distanceToEye)
 #if VERTEX
 
 #define varying out
+
+void PassFrame()
+{
+    frameEye = Eye;
+    frameSunDirection = SunDirection;
+    frameSunColor = SunColor;
+    frameSkyLight = SkyLight;
+    frameHazeColor = HazeColor;
+    frameZenithColor = ZenithColor;
+    frameHazeRange = HazeRange;
+    frameDrawn = Drawn;
+    frameVignette = Vignette;
+}
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;

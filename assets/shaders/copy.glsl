@@ -4,6 +4,7 @@ varying vec2 place;
 #if VERTEX
 void main()
 {
+    PassFrame();
     place = CoverCorner() * 0.5 + 0.5;
     gl_Position = vec4(CoverCorner(), 0.0, 1.0);
 }

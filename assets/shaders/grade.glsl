@@ -5,6 +5,7 @@ varying vec2 fromMiddle;
 #if VERTEX
 void main()
 {
+    PassFrame();
     fromMiddle = CoverCorner() * 0.5;
     gl_Position = vec4(CoverCorner(), 0.0, 1.0);
 }

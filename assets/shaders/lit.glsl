@@ -9,6 +9,7 @@ varying vec4 groundCoordinates;
 #if VERTEX
 void main()
 {
+    PassFrame();
     vec4 world = WorldPosition();
     vec3 facing = WorldNormal();
     vec3 toEye = Eye.xyz - world.xyz;

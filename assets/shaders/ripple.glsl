@@ -7,6 +7,7 @@ varying vec4 paint;
 #if VERTEX
 void main()
 {
+    PassFrame();
     vec4 world = WorldPosition();
     worldPosition = world.xyz;
     paint = color * tint;

@@ -2,6 +2,7 @@
 #if VERTEX
 void main()
 {
+    PassFrame();
     gl_Position = GroundProjection * WorldPosition();
 }
 #else

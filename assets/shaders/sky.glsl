@@ -4,6 +4,7 @@ varying vec3 sight;
 #if VERTEX
 void main()
 {
+    PassFrame();
     vec4 near = ClipToWorld * vec4(CoverCorner(), -1.0, 1.0);
     vec4 middle = ClipToWorld * vec4(CoverCorner(), 0.0, 1.0);
     sight = middle.xyz / middle.w - near.xyz / near.w;

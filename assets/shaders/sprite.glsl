@@ -5,6 +5,7 @@ varying vec4 paint;
 #if VERTEX
 void main()
 {
+    PassFrame();
     textureUv = uv;
 #if GROUND
     paint = color;

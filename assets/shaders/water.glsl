@@ -11,6 +11,7 @@ varying vec2 chopUv;
 #if VERTEX
 void main()
 {
+    PassFrame();
     vec4 world = WorldPosition();
     worldPosition = world.xyz;
     paint = color * tint;

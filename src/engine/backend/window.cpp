@@ -34,22 +34,29 @@ struct Window::Device {
         SDL_SetWindowMinimumSize(Context.Handle(), 180, 320);
     }
 
+    /// The last frame is shown first, and this one only sent on its way: while it is drawn, on a software rasteriser
+    /// by other threads, the next frame's update runs, instead of waiting for the drawing and then for the copy to
+    /// the screen in turn.
     void Present(const DrawList& list, int refreshes)
     {
         if (std::exchange(SwapInterval, refreshes) != refreshes && SDL_GL_SetSwapInterval(refreshes) != 0)
             SDL_GL_SetSwapInterval(1);
+        if (std::exchange(Drawn, true))
+            SDL_GL_SwapWindow(Context.Handle());
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDisable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         Drawer.Draw(list, {0, Events.GameArea().Min, Events.GameArea().Size()});
-        SDL_GL_SwapWindow(Context.Handle());
+        glFlush();
     }
 
     GlContext Context;
     WindowInput Events;
     GlRenderer Drawer;
     int SwapInterval = 0;
+    /// A frame is drawn and waits to be shown.
+    bool Drawn = false;
 };
 
 Window::Window(const WindowOptions& options) : device_(std::make_unique<Device>(options)) {}
