@@ -1,7 +1,12 @@
 // Open water, and when BLENDED the shallows laid over it. The texture is the swell, tiled 9 by 5 times over 720 by 480
 // units: slope in rg, height in b, and in a the height of the broad swell, which spans it twice.
 varying vec3 worldPosition;
+#if BLENDED
 varying vec4 paint;
+#else
+// The open sea is painted one colour.
+flat varying vec4 paint;
+#endif
 varying float shore;
 varying vec4 groundCoordinates;
 // Where the swell and the chop are read: linear in the position, so worked out at the corners.
