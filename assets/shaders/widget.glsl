@@ -1,4 +1,4 @@
-// The interface, in screen pixels.
+// The interface, in screen pixels: pictures, and when not TEXTURED plain rectangles.
 varying vec2 textureUv;
 varying vec4 paint;
 
@@ -13,6 +13,10 @@ void main()
 #else
 void main()
 {
+#if TEXTURED
     fragment = texture(MainTexture, textureUv) * paint;
+#else
+    fragment = paint;
+#endif
 }
 #endif

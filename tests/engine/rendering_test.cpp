@@ -188,6 +188,22 @@ TEST_F(RenderingTest, ImagesFillFadeAndShowModels)
     EXPECT_THAT(AtPixel({2, 2}), IsAt({}));
 }
 
+TEST_F(RenderingTest, PlainRectanglesLargeAndSmallBlendInTheirOrderAmongPictures)
+{
+    camera->SetEnabled(false);
+    Node& canvas = Make<Canvas>().node;
+    AddWidget(canvas, "under").Add<Image>(Red);
+    AddWidget(canvas, "picture", Place::Fill(300)).Add<Image>(Picture::Paint("green", {64, 64}, [](Vec2) {
+        return Green;
+    }));
+    AddWidget(canvas, "dim").Add<Image>(Colors::Black.WithAlpha(0.5f));
+    AddWidget(canvas, "dot", Place::Centered({100, 100})).Add<Image>(Color{0, 0, 1});
+
+    EXPECT_THAT(AtPixel({100, 150}), IsAt({0, 0, 1}));
+    EXPECT_THAT(AtPixel({100, 200}), IsAt({0, 0.5f, 0}));
+    EXPECT_THAT(AtPixel({10, 10}), IsAt({0.5f, 0, 0}));
+}
+
 TEST_F(RenderingTest, MorePicturesThanTheAtlasHoldsAreAllDrawn)
 {
     auto& image = AddWidget(Make<Canvas>().node, "image").Add<Image>();

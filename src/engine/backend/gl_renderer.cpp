@@ -49,6 +49,16 @@ bool DrawsInSoftware()
     return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
 }
 
+/// A plain rectangle as large as a screen's dimming takes a shader that reads no picture: it costs a call of its own,
+/// which only a large one repays, since a software rasteriser reads a texture for every pixel a quad covers.
+bool IsLargePlain(const WidgetQuad& quad)
+{
+    constexpr float largeFrom = 128 * 128;
+    const Vec2 along = quad.Corners[1] - quad.Corners[0];
+    const Vec2 across = quad.Corners[3] - quad.Corners[0];
+    return quad.Image == Picture::White().get() && std::abs(along.x * across.y - along.y * across.x) >= largeFrom;
+}
+
 /// Ground whose faces all lie within this height of each other is level, as water is.
 constexpr float LevelHeight = 1;
 
@@ -87,7 +97,7 @@ void GlRenderer::GatherQuads(const DrawList& list)
     widgetTextures_.BeginFrame();
 
     for (const WidgetQuad& quad : list.Widgets)
-        widgets_.Add(quad, widgetTextures_.Find(*quad.Image, quad.RasterSize));
+        widgets_.Add(quad, IsLargePlain(quad) ? TextureRegion() : widgetTextures_.Find(*quad.Image, quad.RasterSize));
     for (const Quad& quad : list.Projections)
         projections_.Add(quad, worldTextures_.Find(*quad.Image), {});
 
@@ -315,9 +325,15 @@ void GlRenderer::DrawWidgets(const Viewport& target)
 {
     target.Bind();
     SetState(Depth::Ignore, Cull::Nothing, Blend::Alpha);
-    if (widgets_.Runs().empty() || !shaders_.Use("widget"))
-        return;
+    std::optional<bool> textured;
+    const ShaderProgram* program = nullptr;
     for (const QuadBatcher::Run& run : widgets_.Runs()) {
+        if (const bool pictured = run.Texture != nullptr; textured != pictured) {
+            textured = pictured;
+            program = shaders_.Use("widget", {.Textured = pictured});
+        }
+        if (!program)
+            continue;
         const Int2 corner = glm::round(run.Drawn.Clip.Min);
         const Int2 size = Int2(glm::round(run.Drawn.Clip.Max)) - corner;
         glScissor(target.Corner.x + corner.x, target.Corner.y + corner.y, size.x, size.y);

@@ -61,7 +61,8 @@ void QuadBatcher::Upload()
 void QuadBatcher::Draw(const Run& run, RenderStats& stats) const
 {
     glBindVertexArray(layout_);
-    run.Texture->Bind();
+    if (run.Texture)
+        run.Texture->Bind();
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.Count * 6), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(run.First * 6 * sizeof(uint32_t)));
     stats.CountCall(run.Count * 2);

@@ -21,6 +21,7 @@ public:
 
     struct Run {
         State Drawn;
+        /// None for plain colour.
         const GlTexture* Texture = nullptr;
         size_t First = 0;
         size_t Count = 0;
