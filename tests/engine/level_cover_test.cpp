@@ -1,6 +1,7 @@
 #include "support/fixtures.h"
 
 #include "engine/backend/level_cover.h"
+#include "engine/graphics/shape.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -62,6 +63,44 @@ TEST_F(LevelCoverTest, WhatCannotReachTheScreenMarksNothingAndWhatReachesBehindT
     cover.Add(Bounds{{-1, 0, -100}, {1, 1, -15}}, LevelCover::Shadows);
     EXPECT_EQ(ReachAt(cover, CellOf(ahead, {0, 0, -18})), LevelCover::Shadows);
     EXPECT_EQ(ReachAt(cover, CellOf(ahead, {0, 0, 60})), LevelCover::Nothing);
+}
+
+TEST_F(LevelCoverTest, OnlyWhatStandsOverTheGroundCanShadeIt)
+{
+    // The sun comes from the left at 45 degrees over ground at height 0.
+    LevelCover under(viewProjection, {1, -1, 0}, 0, 0);
+    under.Add(Bounds{{-10.5f, -9, 5}, {-9.5f, -1, 6}}, LevelCover::Shadows);
+    ASSERT_EQ(under.Areas().size(), 1u);
+    EXPECT_EQ(under.Areas().front().Reach, LevelCover::Nothing);
+
+    // A caster reaching from 10 below to 2 over x = 0: its deep corners would reach back to x = -10, but only what
+    // stands between the ground and 2 over it can shade, from x = 0 to x = 2.
+    LevelCover through(viewProjection, {1, -1, 0}, 0, 0);
+    through.Add(Bounds{{-0.5f, -10, 5}, {0.5f, 2, 6}}, LevelCover::Shadows);
+    EXPECT_EQ(ReachAt(through, CellOf({1, 0, 5.5f})), LevelCover::Shadows);
+    EXPECT_EQ(ReachAt(through, CellOf({-10, 0, 5.5f})), LevelCover::Nothing);
+}
+
+TEST(MeshPartsTest, TheirBoxesHoldEveryTriangleAndAreEachFarSmallerThanALongMesh)
+{
+    const MeshPtr land =
+        Shape::Terrain({{0, 0}, {40, 400}}, {8, 80}, [](Vec2 at) { return std::sin(at.y * 0.1f); }).Build();
+    const std::span<const Bounds> parts = land->Parts();
+    ASSERT_GT(parts.size(), 1u);
+    for (const Bounds& part : parts)
+        EXPECT_LT(part.Size().z, 0.3f * land->GetBounds().Size().z);
+    const std::vector<uint32_t>& indices = land->Indices();
+    for (size_t i = 0; i < indices.size(); i += 3) {
+        Bounds triangle;
+        for (size_t k = 0; k < 3; ++k)
+            triangle.Include(land->Vertices()[indices[i + k]].Position);
+        EXPECT_TRUE(std::ranges::any_of(parts,
+                                        [&](const Bounds& part) {
+                                            return glm::all(glm::lessThanEqual(part.Min, triangle.Min)) &&
+                                                   glm::all(glm::greaterThanEqual(part.Max, triangle.Max));
+                                        }))
+            << "triangle " << i / 3;
+    }
 }
 
 } // namespace

@@ -172,13 +172,24 @@ void GlRenderer::DrawShadows(const DrawList& list, const Mat4& groundProjection)
     meshBatcher_.Prepare(list.Meshes, groundProjection, {}, MeshBatcher::Pass::Shadow);
     for (const MeshDraw& draw : list.Meshes)
         if (draw.CastsShadow && draw.Surface->Blending == Blend::Opaque && !draw.Model->Indices().empty())
-            casters_.push_back(draw.Model->GetBounds().Transformed(draw.World));
+            AddCaster(*draw.Model, draw.World);
     // Only the sides turned away from the sun are drawn, so no lit surface can shadow itself.
     SetState(Depth::TestAndWrite, Cull::Front, Blend::Opaque);
     if (shaders_.Use("shadow"))
         for (const MeshBatcher::Batch& batch : meshBatcher_.Batches())
             meshBatcher_.Draw(batch, meshes_, stats_);
     map.Texture().Bind(ShaderSlots::ShadowMap);
+}
+
+/// A large caster, an island, shades only a little of what its bounds span, and so is taken in parts.
+void GlRenderer::AddCaster(const Mesh& mesh, const Mat4& world)
+{
+    constexpr float largeFrom = 40;
+    const Bounds whole = mesh.GetBounds().Transformed(world);
+    if (std::max(whole.Size().x, whole.Size().z) < largeFrom)
+        return casters_.push_back(whole);
+    for (const Bounds& part : mesh.Parts())
+        casters_.push_back(part.Transformed(world));
 }
 
 void GlRenderer::DrawProjections(const DrawList& list)

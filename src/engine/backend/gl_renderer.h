@@ -26,6 +26,7 @@ private:
     void SetFrame(const FrameUniforms& frame);
     void DrawWorld(const DrawList& list, const Viewport& target);
     void DrawShadows(const DrawList& list, const Mat4& groundProjection);
+    void AddCaster(const Mesh& mesh, const Mat4& world);
     void DrawProjections(const DrawList& list);
     static bool ShowsHorizon(const FrameUniforms& frame);
     void DrawScene(const DrawList& list, const Viewport& target, Subject subject, bool sky);

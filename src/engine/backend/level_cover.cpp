@@ -5,11 +5,17 @@ namespace engine {
 void LevelCover::Add(std::span<const Vec3> points, Reach reach)
 {
     // The footprints on the lowest and the highest of the ground; between them lies all that they shade.
+    // Sunlight falls, so a caster shades nothing above it: of one that reaches below the ground only what stands over
+    // it counts, as if cut off there.
+    const bool falls = reach == Shadows;
+    if (falls && std::ranges::all_of(points, [&](const Vec3& point) { return point.y < heights_[0]; }))
+        return;
     std::array<Vec4, 32> feet;
     size_t count = 0;
     for (const Vec3& point : points)
         for (const float height : heights_) {
-            const Vec2 foot = Vec2(point.x, point.z) + Vec2(slide_.x, slide_.z) * (point.y - height);
+            const float over = falls ? std::max(point.y - height, 0.f) : point.y - height;
+            const Vec2 foot = Vec2(point.x, point.z) + Vec2(slide_.x, slide_.z) * over;
             if (count < feet.size())
                 feet[count++] = viewProjection_ * Vec4(foot.x, height, foot.y, 1);
         }

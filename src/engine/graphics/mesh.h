@@ -3,6 +3,7 @@
 #include "engine/core/color.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -24,6 +25,9 @@ public:
     const std::vector<Vertex>& Vertices() const { return vertices_; }
     const std::vector<uint32_t>& Indices() const { return indices_; }
     const Bounds& GetBounds() const { return bounds_; }
+    /// Boxes that hold every triangle between them, one for each square of a grid laid over the mesh from above: what
+    /// a large mesh can shade is far less than its bounds. Worked out when first asked after a change.
+    std::span<const Bounds> Parts() const;
 
     /// Lets `change` work on each vertex in turn, with its index.
     template <class Change>
@@ -44,6 +48,8 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
     Bounds bounds_;
+    mutable std::vector<Bounds> parts_;
+    mutable uint64_t partsRevision_ = 0;
     uint64_t id_ = 0;
     uint64_t revision_ = 0;
 };
