@@ -8,6 +8,7 @@
 #include "engine/graphics/water.h"
 #include "engine/input/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/shade.h"
 #include "foundations/effects/shield.h"
 
 namespace larkwing {
@@ -202,6 +203,24 @@ TEST_F(RenderingTest, PlainRectanglesLargeAndSmallBlendInTheirOrderAmongPictures
     EXPECT_THAT(AtPixel({100, 150}), IsAt({0, 0, 1}));
     EXPECT_THAT(AtPixel({100, 200}), IsAt({0, 0.5f, 0}));
     EXPECT_THAT(AtPixel({10, 10}), IsAt({0.5f, 0, 0}));
+}
+
+TEST_F(RenderingTest, AShadeFadesSmoothlyFromItsEdgeToNothing)
+{
+    camera->SetEnabled(false);
+    Node& canvas = Make<Canvas>().node;
+    AddWidget(canvas, "backdrop").Add<Image>(Colors::White);
+    auto& shade = AddWidget(canvas, "shade").Add<Shade>(Red.WithAlpha(0.8f), true);
+    const auto expectFade = [&](bool fromTop) {
+        for (const int row : {0, 20, 75, 140, 150, 210, 260, 299}) {
+            const float up = (static_cast<float>(row) + 0.5f) / 300;
+            const float strength = 0.8f * SmoothStep(fromTop ? up : 1 - up);
+            EXPECT_THAT(AtPixel({100, row}), IsAt({1, 1 - strength, 1 - strength})) << row << (fromTop ? " top" : "");
+        }
+    };
+    expectFade(true);
+    shade.FromTop = false;
+    expectFade(false);
 }
 
 TEST_F(RenderingTest, MorePicturesThanTheAtlasHoldsAreAllDrawn)

@@ -1,4 +1,5 @@
 #include "content/kit/kit.h"
+#include "engine/ui/shade.h"
 
 namespace larkwing::kit {
 namespace {
@@ -69,12 +70,7 @@ Node& AddBackdrop(Node& parent, Color color)
 
 Node& AddShade(Node& parent, Vec2 edge, float height, Color color)
 {
-    static const PicturePtr rising =
-        Picture::Paint("Shade", {4, 128}, [](Vec2 at) { return Colors::White.WithAlpha(SmoothStep(at.y)); });
-    static const PicturePtr falling =
-        Picture::Paint("Shade", {4, 128}, [](Vec2 at) { return Colors::White.WithAlpha(SmoothStep(1 - at.y)); });
-    return AddWidget(parent, "Shade", Place::Row(edge, 0, height))
-        .With<Image>(edge == Anchor::Top ? rising : falling, color);
+    return AddWidget(parent, "Shade", Place::Row(edge, 0, height)).With<Shade>(color, edge == Anchor::Top);
 }
 
 Image& AddPicture(Node& parent, const std::string& picture, const Place& place, Color tint)

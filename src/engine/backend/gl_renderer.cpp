@@ -49,14 +49,28 @@ bool DrawsInSoftware()
     return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
 }
 
-/// A plain rectangle as large as a screen's dimming takes a shader that reads no picture: it costs a call of its own,
-/// which only a large one repays, since a software rasteriser reads a texture for every pixel a quad covers.
-bool IsLargePlain(const WidgetQuad& quad)
+float AreaOf(const WidgetQuad& quad)
 {
-    constexpr float largeFrom = 128 * 128;
     const Vec2 along = quad.Corners[1] - quad.Corners[0];
     const Vec2 across = quad.Corners[3] - quad.Corners[0];
-    return quad.Image == Picture::White().get() && std::abs(along.x * across.y - along.y * across.x) >= largeFrom;
+    return std::abs(along.x * across.y - along.y * across.x);
+}
+
+/// How many quads from the first are gathered alike, and whether they are drawn without a picture. A run of plain
+/// rectangles under one clip as large as a screen's dimming or a shade's bands takes a shader that reads none: it
+/// costs a call of its own, which only a large area repays, since a software rasteriser reads a texture for every
+/// pixel a quad covers.
+std::pair<size_t, bool> NextRun(std::span<const WidgetQuad> quads)
+{
+    constexpr float largeFrom = 128 * 128;
+    const auto isPlain = [&](const WidgetQuad& quad) {
+        return quad.Image == Picture::White().get() && quad.Clip == quads.front().Clip;
+    };
+    size_t count = 0;
+    float area = 0;
+    for (; count < quads.size() && isPlain(quads[count]); ++count)
+        area += AreaOf(quads[count]);
+    return {std::max<size_t>(count, 1), area >= largeFrom};
 }
 
 /// Ground whose faces all lie within this height of each other is level, as water is.
@@ -96,8 +110,12 @@ void GlRenderer::GatherQuads(const DrawList& list)
     worldTextures_.BeginFrame();
     widgetTextures_.BeginFrame();
 
-    for (const WidgetQuad& quad : list.Widgets)
-        widgets_.Add(quad, IsLargePlain(quad) ? TextureRegion() : widgetTextures_.Find(*quad.Image, quad.RasterSize));
+    for (std::span<const WidgetQuad> rest = list.Widgets; !rest.empty();) {
+        const auto [count, plain] = NextRun(rest);
+        for (const WidgetQuad& quad : rest.first(count))
+            widgets_.Add(quad, plain ? TextureRegion() : widgetTextures_.Find(*quad.Image, quad.RasterSize));
+        rest = rest.subspan(count);
+    }
     for (const Quad& quad : list.Projections)
         projections_.Add(quad, worldTextures_.Find(*quad.Image), {});
 

@@ -39,7 +39,7 @@ void QuadBatcher::Add(const WidgetQuad& quad, TextureRegion region)
 {
     Extend(region.Texture, {.Clip = quad.Clip});
     for (size_t i = 0; i < 4; ++i)
-        corners_.push_back({Vec3(quad.Corners[i], 0), region.Uv.At(quad.Uvs[i]), quad.Tint});
+        corners_.push_back({Vec3(quad.Corners[i], 0), region.Uv.At(quad.Uvs[i]), quad.Tints[i]});
 }
 
 void QuadBatcher::Upload()

@@ -70,7 +70,8 @@ struct WidgetQuad {
     const Picture* Image = nullptr;
     /// The pixels that a scalable picture should be rasterised with.
     Int2 RasterSize;
-    Color32 Tint;
+    /// One for each corner, which the colour blends between.
+    std::array<Color32, 4> Tints;
     Rect Clip;
 };
 
