@@ -223,6 +223,40 @@ TEST_F(RenderingTest, AShadeFadesSmoothlyFromItsEdgeToNothing)
     expectFade(false);
 }
 
+TEST_F(RenderingTest, TheMiddleOfAStretchedPictureShowsItsOwnColoursWhateverWayTheyChange)
+{
+    camera->SetEnabled(false);
+    const Color tint{1, 0.5f, 1};
+    const struct {
+        const char* name;
+        std::function<Color(Vec2)> colorAt;
+    } pictures[] = {
+        {"even upwards",
+         [](Vec2 at) {
+             return Lerp(Red, Color{0, 0, 1}, at.y);
+         }},
+        {"curved upwards",
+         [](Vec2 at) {
+             return Lerp(Red, Color{0, 0, 1}, SmoothStep(at.y));
+         }},
+        {"even across",
+         [](Vec2 at) {
+             return Lerp(Red, Color{0, 0, 1}, at.x);
+         }},
+        {"plain", [](Vec2) { return Green; }},
+    };
+    auto& image = AddWidget(Make<Canvas>().node, "image").Add<Image>(nullptr, tint, 1);
+    for (const auto& [name, colorAt] : pictures) {
+        image.Sprite = Picture::Paint(name, {64, 64}, colorAt);
+        for (const Vec2& pixel : {Vec2(20, 40), Vec2(100, 150), Vec2(180, 75), Vec2(50, 260)}) {
+            // Within the picture's one-unit border its middle is stretched over nearly all of the screen.
+            const Vec2 uv = 1 / 64.f + (pixel + 0.5f) / Vec2(200, 300) * (62 / 64.f);
+            EXPECT_THAT(AtPixel(pixel), IsAt((colorAt(uv) * tint).Rgb()))
+                << name << " at " << pixel.x << ", " << pixel.y;
+        }
+    }
+}
+
 TEST_F(RenderingTest, MorePicturesThanTheAtlasHoldsAreAllDrawn)
 {
     auto& image = AddWidget(Make<Canvas>().node, "image").Add<Image>();

@@ -56,13 +56,15 @@ float AreaOf(const WidgetQuad& quad)
     return std::abs(along.x * across.y - along.y * across.x);
 }
 
-/// How many quads from the first are gathered alike, and whether they are drawn without a picture. A run of plain
-/// rectangles under one clip as large as a screen's dimming or a shade's bands takes a shader that reads none: it
-/// costs a call of its own, which only a large area repays, since a software rasteriser reads a texture for every
-/// pixel a quad covers.
+/// Plain rectangles as large as this together, a screen's dimming or a shade's bands, take a shader that reads no
+/// picture. That costs a call of their own, which only a large area repays, since a software rasteriser reads a
+/// texture for every pixel a quad covers.
+constexpr float PlainFrom = 128 * 128;
+
+/// How many quads from the first are gathered alike, and whether they are drawn without a picture: a run of plain
+/// rectangles under one clip.
 std::pair<size_t, bool> NextRun(std::span<const WidgetQuad> quads)
 {
-    constexpr float largeFrom = 128 * 128;
     const auto isPlain = [&](const WidgetQuad& quad) {
         return quad.Image == Picture::White().get() && quad.Clip == quads.front().Clip;
     };
@@ -70,7 +72,25 @@ std::pair<size_t, bool> NextRun(std::span<const WidgetQuad> quads)
     float area = 0;
     for (; count < quads.size() && isPlain(quads[count]); ++count)
         area += AreaOf(quads[count]);
-    return {std::max<size_t>(count, 1), area >= largeFrom};
+    return {std::max<size_t>(count, 1), area >= PlainFrom};
+}
+
+Rect UvBounds(const WidgetQuad& quad)
+{
+    Rect bounds{quad.Uvs[0], quad.Uvs[0]};
+    for (const Vec2& uv : quad.Uvs)
+        bounds = {glm::min(bounds.Min, uv), glm::max(bounds.Max, uv)};
+    return bounds;
+}
+
+/// The quad as a plain one whose corners blend the picture's colours there.
+void MakePlain(WidgetQuad& quad, const TextureCache::Ramp& ramp, Rect uv)
+{
+    for (size_t i = 0; i < quad.Tints.size(); ++i) {
+        const float up = uv.Size().y > 0 ? (quad.Uvs[i].y - uv.Min.y) / uv.Size().y : 0;
+        quad.Tints[i] = Color32::From(Lerp(ramp.Bottom, ramp.Top, up) * quad.Tints[i].ToColor());
+    }
+    quad.Image = Picture::White().get();
 }
 
 /// Ground whose faces all lie within this height of each other is level, as water is.
@@ -110,7 +130,16 @@ void GlRenderer::GatherQuads(const DrawList& list)
     worldTextures_.BeginFrame();
     widgetTextures_.BeginFrame();
 
-    for (std::span<const WidgetQuad> rest = list.Widgets; !rest.empty();) {
+    // A large part of a picture that is a plain colour or a straight blend, such as a panel's middle, is drawn plain.
+    widgetQuads_.assign(list.Widgets.begin(), list.Widgets.end());
+    for (WidgetQuad& quad : widgetQuads_) {
+        if (quad.Image == Picture::White().get() || AreaOf(quad) < PlainFrom)
+            continue;
+        const Rect uv = UvBounds(quad);
+        if (const auto ramp = widgetTextures_.FindRamp(*quad.Image, quad.RasterSize, uv))
+            MakePlain(quad, *ramp, uv);
+    }
+    for (std::span<const WidgetQuad> rest = widgetQuads_; !rest.empty();) {
         const auto [count, plain] = NextRun(rest);
         for (const WidgetQuad& quad : rest.first(count))
             widgets_.Add(quad, plain ? TextureRegion() : widgetTextures_.Find(*quad.Image, quad.RasterSize));

@@ -46,6 +46,7 @@ private:
     QuadBatcher sprites_;
     QuadBatcher projections_;
     QuadBatcher widgets_;
+    std::vector<WidgetQuad> widgetQuads_;
     std::vector<std::tuple<int, float, size_t>> groupOrder_;
     GlBuffer frameBuffer_;
     GlVertexArray noVertices_;

@@ -45,11 +45,16 @@ void TextureCache::BeginFrame()
                   [&](const auto& entry) { return entry.second.Own && frame_ - entry.second.LastUsed > SweepPeriod; });
 }
 
-TextureRegion TextureCache::Find(const Picture& picture, Int2 size, bool repeats)
+TextureCache::Entry& TextureCache::EntryFor(const Picture& picture, Int2 size, bool repeats)
 {
     if (!picture.Scalable || size == Int2())
         size = glm::round(picture.Size);
-    Entry& entry = entries_[{picture.Id, size, repeats}];
+    return entries_[{picture.Id, size, repeats}];
+}
+
+TextureRegion TextureCache::Find(const Picture& picture, Int2 size, bool repeats)
+{
+    Entry& entry = EntryFor(picture, size, repeats);
     entry.LastUsed = frame_;
     if (entry.Region.Texture)
         return entry.Region;
@@ -60,6 +65,48 @@ TextureRegion TextureCache::Find(const Picture& picture, Int2 size, bool repeats
         return entry.Region = *region;
     entry.Own = MakeOwn(bitmap, repeats);
     return entry.Region = {entry.Own.get()};
+}
+
+std::optional<TextureCache::Ramp> TextureCache::FindRamp(const Picture& picture, Int2 size, Rect uv)
+{
+    Entry& entry = EntryFor(picture, size, false);
+    for (const auto& [region, ramp] : entry.Ramps)
+        if (region == uv)
+            return ramp;
+    // A picture that fills a moving share of its widget asks of a new region every frame.
+    constexpr size_t regionsKept = 8;
+    if (entry.Ramps.size() == regionsKept)
+        return std::nullopt;
+    std::optional<Ramp>& found = entry.Ramps.emplace_back(uv, std::nullopt).second;
+    if (picture.Compose)
+        return found;
+
+    // The pixels that filtering reads for the region, the nearest to its edges included.
+    const Bitmap bitmap = PixelsOf(picture, size);
+    const Vec2 texels = Vec2(bitmap.Size);
+    const Int2 from = glm::floor(uv.Min * texels - 0.5f);
+    const Int2 to = Int2(glm::floor(uv.Max * texels - 0.5f)) + 1;
+    // Below or above the picture the edge row is drawn out, which is no longer even.
+    if (from.y < 0 || to.y >= bitmap.Size.y || to.y == from.y)
+        return found;
+    const auto at = [&](int x, int y) { return bitmap.At(std::clamp(x, 0, bitmap.Size.x - 1), y); };
+    const Color bottom = at(from.x, from.y).ToColor();
+    const Color top = at(from.x, to.y).ToColor();
+    for (int y = from.y; y <= to.y; ++y) {
+        const Color even = Lerp(bottom, top, static_cast<float>(y - from.y) / static_cast<float>(to.y - from.y));
+        const Color row = at(from.x, y).ToColor();
+        const Color off = row - even;
+        if (std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b), std::abs(off.a)}) > 1.01f / 255)
+            return found;
+        for (int x = from.x + 1; x <= to.x; ++x)
+            if (!(at(x, y) == at(from.x, y)))
+                return found;
+    }
+    const auto colorAt = [&](float v) {
+        return Lerp(bottom, top,
+                    (v * texels.y - 0.5f - static_cast<float>(from.y)) / static_cast<float>(to.y - from.y));
+    };
+    return found = Ramp{colorAt(uv.Min.y), colorAt(uv.Max.y)};
 }
 
 Bitmap TextureCache::PixelsOf(const Picture& picture, Int2 size) const

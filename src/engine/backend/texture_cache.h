@@ -29,6 +29,15 @@ public:
     /// A zero `size` means the picture's own. A new picture disturbs all GL state, so look them up before drawing.
     TextureRegion Find(const Picture& picture, Int2 size = {}, bool repeats = false);
 
+    /// The colours, premultiplied, at the bottom and the top of a region of a picture, where its pixels there change
+    /// only upwards and evenly, as a plain colour or a straight blend does; its corners' colours then draw it as the
+    /// texture would. None for others, and for a picture of a model. Worked out once for each region.
+    struct Ramp {
+        Color Bottom;
+        Color Top;
+    };
+    std::optional<Ramp> FindRamp(const Picture& picture, Int2 size, Rect uv);
+
 private:
     struct Key {
         uint64_t PictureId;
@@ -42,6 +51,7 @@ private:
         TextureRegion Region;
         std::unique_ptr<GlTexture> Own;
         uint64_t LastUsed = 0;
+        std::vector<std::pair<Rect, std::optional<Ramp>>> Ramps;
     };
 
     struct KeyHash {
@@ -54,6 +64,7 @@ private:
         int Height;
     };
 
+    Entry& EntryFor(const Picture& picture, Int2 size, bool repeats);
     Bitmap PixelsOf(const Picture& picture, Int2 size) const;
     std::optional<Int2> Reserve(Int2 size);
     std::optional<TextureRegion> AddToAtlas(const Bitmap& bitmap);
