@@ -1,6 +1,7 @@
 // Comes before every shader, in both stages. The renderer defines VERTEX, HIGH (quality), GROUND (takes shadows and
 // projections), TEXTURED, BLENDED, PROJECTED, SHADOWED and VIGNETTED as 0 or 1. Float and vec4 uniforms are the material's named properties.
 // Colours are display values, and every shader gives premultiplied alpha.
+// A world shader that calls Finished() places its vertices with OnScreen().
 precision highp float;
 precision highp sampler2DShadow;
 
@@ -18,7 +19,6 @@ layout(std140) uniform Frame {
     vec4 HazeRange;
     vec4 WaveOffset;
     vec4 Screen;
-    vec4 Drawn; // the viewport's corner, and one over its size
     vec4 Vignette; // x: how much the corners darken
 };
 
@@ -39,8 +39,15 @@ FRAME_VALUE frameSkyLight;
 FRAME_VALUE frameHazeColor;
 FRAME_VALUE frameZenithColor;
 FRAME_VALUE frameHazeRange;
-FRAME_VALUE frameDrawn;
 FRAME_VALUE frameVignette;
+#if VIGNETTED
+// x and y from the middle of the screen, as fractions of its size, times w; and w.
+#if VERTEX
+out vec3 screenPlace;
+#else
+in vec3 screenPlace;
+#endif
+#endif
 #if !VERTEX
 #define Eye frameEye
 #define SunDirection frameSunDirection
@@ -49,7 +56,6 @@ FRAME_VALUE frameVignette;
 #define HazeColor frameHazeColor
 #define ZenithColor frameZenithColor
 #define HazeRange frameHazeRange
-#define Drawn frameDrawn
 #define Vignette frameVignette
 #endif
 
@@ -63,6 +69,16 @@ float HazeAt(float distanceToEye)
 
 #define varying out
 
+// Where a vertex lies on the screen, for the vignette: a software rasteriser interpolates this for a pixel more cheaply
+// than it works out gl_FragCoord.
+vec4 OnScreen(vec4 clip)
+{
+#if VIGNETTED
+    screenPlace = vec3(0.5 * clip.xy, clip.w);
+#endif
+    return clip;
+}
+
 void PassFrame()
 {
     frameEye = Eye;
@@ -72,7 +88,6 @@ void PassFrame()
     frameHazeColor = HazeColor;
     frameZenithColor = ZenithColor;
     frameHazeRange = HazeRange;
-    frameDrawn = Drawn;
     frameVignette = Vignette;
 }
 layout(location = 0) in vec3 position;
@@ -146,7 +161,7 @@ vec4 GroundLighting(vec4 coordinates)
 vec4 Finished(vec4 colour)
 {
 #if VIGNETTED
-    vec2 fromMiddle = (gl_FragCoord.xy - Drawn.xy) * Drawn.zw - 0.5;
+    vec2 fromMiddle = screenPlace.xy / screenPlace.z;
     float edge = dot(fromMiddle, fromMiddle);
     return vec4(min(colour.rgb, 1.0) * (1.0 - Vignette.x * 3.2 * edge * edge), colour.a);
 #else

@@ -29,7 +29,7 @@ void main()
     fromSun = vec4(direct * SunColor.rgb, HazeAt(length(toEye)) * (1.0 - Unhazed));
     textureUv = uv * TextureTransform.xy + TextureTransform.zw;
     groundCoordinates = GroundCoordinates(world);
-    gl_Position = ViewProjection * world;
+    gl_Position = OnScreen(ViewProjection * world);
 }
 #else
 void main()

@@ -11,7 +11,7 @@ void main()
     vec4 world = WorldPosition();
     worldPosition = world.xyz;
     paint = color * tint;
-    gl_Position = ViewProjection * world;
+    gl_Position = OnScreen(ViewProjection * world);
 }
 #else
 void main()

@@ -8,7 +8,7 @@ void main()
     vec4 near = ClipToWorld * vec4(CoverCorner(), -1.0, 1.0);
     vec4 middle = ClipToWorld * vec4(CoverCorner(), 0.0, 1.0);
     sight = middle.xyz / middle.w - near.xyz / near.w;
-    gl_Position = vec4(CoverCorner(), 1.0, 1.0);
+    gl_Position = OnScreen(vec4(CoverCorner(), 1.0, 1.0));
 }
 #else
 void main()

@@ -9,10 +9,10 @@ void main()
     textureUv = uv;
 #if GROUND
     paint = color;
-    gl_Position = GroundProjection * vec4(position, 1.0);
+    gl_Position = OnScreen(GroundProjection * vec4(position, 1.0));
 #else
     paint = color * (1.0 - HazeAt(distance(Eye.xyz, position)));
-    gl_Position = ViewProjection * vec4(position, 1.0);
+    gl_Position = OnScreen(ViewProjection * vec4(position, 1.0));
 #endif
 }
 #else

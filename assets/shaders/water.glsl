@@ -26,7 +26,7 @@ void main()
     swellUv = at / vec2(720.0, 480.0);
     // One tile of the swell to every 30 by 36 units.
     chopUv = (world.xz + WaveOffset.zw) / vec2(-270.0, 180.0);
-    gl_Position = ViewProjection * world;
+    gl_Position = OnScreen(ViewProjection * world);
 }
 #else
 const vec3 Foam = vec3(0.91, 0.953, 0.937);

@@ -47,7 +47,6 @@ FrameUniforms::FrameUniforms(const DrawList& list)
     HazeRange = Vec4(air.HazeStart, 1 / std::max(air.HazeEnd - air.HazeStart, 1e-3f), 0, 0);
     WaveOffset = list.WaveOffset;
     Screen = Vec4(list.ScreenSize, 0, 0);
-    Drawn = Vec4(0, 0, 1.f / Vec2(glm::max(list.ScreenSize, 1)));
 }
 
 } // namespace engine

@@ -30,8 +30,6 @@ struct FrameUniforms {
     Vec4 WaveOffset;
     /// The size in pixels.
     Vec4 Screen;
-    /// Where the world is drawn: its corner in pixels, and one over its size.
-    Vec4 Drawn;
     /// x: how much the world darkens towards the corners, where its shaders do it (VIGNETTED).
     Vec4 Vignette;
 };

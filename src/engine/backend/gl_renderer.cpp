@@ -190,7 +190,6 @@ void GlRenderer::DrawWorld(const DrawList& list, const Viewport& target)
                : Fit(sceneTarget_, target.Size, multisampled ? Kind::Multisampled : Kind::ColorWithDepth).Area();
 
     FrameUniforms frame(list);
-    frame.Drawn = Vec4(Vec2(drawn.Corner), 1.f / Vec2(drawn.Size));
     frame.Vignette.x = list.Post.Vignette;
     vignetted_ = foldsVignette && list.Post.Vignette > 0;
     SetFrame(frame);
