@@ -1,6 +1,7 @@
 // Open water, and when BLENDED the shallows laid over it. The texture is the swell, tiled 9 by 5 times over 720 by 480
 // units: slope in rg, height in b, and in a the height of the broad swell, which spans it twice.
-varying vec3 worldPosition;
+// From the surface to the eye, which is linear in the position: interpolated rather than worked out for each pixel.
+varying vec3 fromSurface;
 #if BLENDED
 varying vec4 paint;
 #else
@@ -18,7 +19,7 @@ void main()
 {
     PassFrame();
     vec4 world = WorldPosition();
-    worldPosition = world.xyz;
+    fromSurface = Eye.xyz - world.xyz;
     paint = color * tint;
     shore = uv.x;
     groundCoordinates = GroundCoordinates(world);
@@ -33,7 +34,7 @@ const vec3 Foam = vec3(0.91, 0.953, 0.937);
 
 void main()
 {
-    vec3 toEye = Eye.xyz - worldPosition;
+    vec3 toEye = fromSurface;
     float range = length(toEye);
     toEye /= range;
 
