@@ -86,10 +86,10 @@ std::optional<TextureCache::Ramp> TextureCache::FindRamp(const Picture& picture,
     const Vec2 texels = Vec2(bitmap.Size);
     const Int2 from = glm::floor(uv.Min * texels - 0.5f);
     const Int2 to = Int2(glm::floor(uv.Max * texels - 0.5f)) + 1;
-    // Below or above the picture the edge row is drawn out, which is no longer even.
-    if (from.y < 0 || to.y >= bitmap.Size.y || to.y == from.y)
+    // Beyond the picture's edges its texture repeats or draws the edge out, which is no longer even.
+    if (glm::any(glm::lessThan(from, Int2(0))) || glm::any(glm::greaterThanEqual(to, bitmap.Size)) || to.y == from.y)
         return found;
-    const auto at = [&](int x, int y) { return bitmap.At(std::clamp(x, 0, bitmap.Size.x - 1), y); };
+    const auto at = [&](int x, int y) { return bitmap.At(x, y); };
     const Color bottom = at(from.x, from.y).ToColor();
     const Color top = at(from.x, to.y).ToColor();
     for (int y = from.y; y <= to.y; ++y) {
