@@ -76,6 +76,23 @@ TEST_F(RenderingTest, EqualMeshesAreOneCallWhateverTheirTintsAndTheUnseenNone)
     EXPECT_EQ(Material::Default()->Tint, Colors::White);
 }
 
+TEST_F(RenderingTest, GroundCutWhereABlobFallsIsDrawnOnlyInThePartsWhereItShows)
+{
+    Quality::SetLevel(QualityLevel::Low);
+    Make<MeshRenderer>(Cube(Red)).node.At({-6, 10, 8}).Add<Projector>(Picture::White(), 4);
+    game->Draw();
+    const RenderStats cut = game->DrawStats();
+
+    // Low on the screen and to the right, away from the blob: one part of the cut holds it.
+    auto& patch = Make<MeshRenderer>(Shape::Disc(1).Painted(Green).Build());
+    patch.OwnMaterial()->IsGround = true;
+    patch.node.At({7, 0.05f, -10});
+    game->Draw();
+    EXPECT_EQ(game->DrawStats().DrawCalls, cut.DrawCalls + 1);
+    const Vec3 shown = At({7, 0.05f, -10});
+    EXPECT_GT(shown.y, shown.x + 0.2f);
+}
+
 TEST_F(RenderingTest, AChangedMeshAndBakedLightShow)
 {
     const std::shared_ptr<Mesh> mesh = Shape::Box(Vec3(4)).Glowing().Build();

@@ -316,10 +316,16 @@ void GlRenderer::DrawMeshes(const MeshBatcher::Batch& batch, const DrawList& lis
     if (variant.Projected)
         for (const Quad& quad : list.Projections)
             cover.Add(quad.Corners, LevelCover::Projections);
+    // Each draw takes all the batch's corners through the vertex shader, so none is made where its meshes cannot show.
+    const Vec2 size(target.Size);
+    const Vec2 lowest = glm::floor(batch.Screen.Min * size);
+    const Vec2 highest = glm::ceil(batch.Screen.Max * size);
     for (const LevelCover::Area& area : cover.Areas()) {
-        const Int2 from = target.Corner + target.Size * area.Cell / LevelCover::Grid;
-        const Int2 to = target.Corner + target.Size * (area.Cell + area.Cells) / LevelCover::Grid;
-        glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+        const Int2 from = target.Size * area.Cell / LevelCover::Grid;
+        const Int2 to = target.Size * (area.Cell + area.Cells) / LevelCover::Grid;
+        if (highest.x <= from.x || highest.y <= from.y || lowest.x >= to.x || lowest.y >= to.y)
+            continue;
+        glScissor(target.Corner.x + from.x, target.Corner.y + from.y, to.x - from.x, to.y - from.y);
         ShaderVariant part = variant;
         part.Projected = variant.Projected && (area.Reach & LevelCover::Projections);
         part.Shadowed = variant.Shadowed && (area.Reach & LevelCover::Shadows);

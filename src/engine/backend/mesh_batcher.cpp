@@ -27,6 +27,22 @@ private:
     std::array<Vec4, 6> planes_;
 };
 
+/// The part of the picture that a box may cover, from its corners; all of it where the box reaches behind the eye.
+Rect OnScreen(const Bounds& box, const Mat4& viewProjection)
+{
+    Rect covered{Vec2(Infinity), Vec2(-Infinity)};
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner(i & 1 ? box.Max.x : box.Min.x, i & 2 ? box.Max.y : box.Min.y, i & 4 ? box.Max.z : box.Min.z);
+        const Vec4 clip = viewProjection * Vec4(corner, 1);
+        if (clip.w <= 1e-4f)
+            return {{0, 0}, {1, 1}};
+        const Vec2 place = Vec2(clip) / clip.w * 0.5f + 0.5f;
+        covered.Min = glm::min(covered.Min, place);
+        covered.Max = glm::max(covered.Max, place);
+    }
+    return covered.Intersection({{0, 0}, {1, 1}});
+}
+
 } // namespace
 
 void MeshCache::Bind(const Mesh& mesh)
@@ -84,6 +100,8 @@ void MeshBatcher::Prepare(std::span<const MeshDraw> draws, const Mat4& viewProje
         const Bounds box = item.Source->Model->GetBounds().Transformed(item.Source->World);
         batch.Lowest = std::min(batch.Lowest, box.Min.y);
         batch.Highest = std::max(batch.Highest, box.Max.y);
+        const Rect covered = OnScreen(box, viewProjection);
+        batch.Screen = {glm::min(batch.Screen.Min, covered.Min), glm::max(batch.Screen.Max, covered.Max)};
         const Mat4 rows = glm::transpose(item.Source->World);
         instances_.push_back({{rows[0], rows[1], rows[2]}, item.Source->Surface->Tint.Rgba()});
     }

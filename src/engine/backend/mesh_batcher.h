@@ -41,6 +41,8 @@ public:
         /// How low and how high its meshes reach.
         float Lowest = Infinity;
         float Highest = -Infinity;
+        /// What its meshes may cover of the pass's picture, in fractions of its width and height from the lower left.
+        Rect Screen{Vec2(Infinity), Vec2(-Infinity)};
     };
 
     void Prepare(std::span<const MeshDraw> draws, const Mat4& viewProjection, Vec3 eye, Pass pass);
