@@ -222,6 +222,51 @@ TEST_F(RenderingTest, PlainRectanglesLargeAndSmallBlendInTheirOrderAmongPictures
     EXPECT_THAT(AtPixel({10, 10}), IsAt({0.5f, 0, 0}));
 }
 
+TEST_F(RenderingTest, TheWorldIsWholeRightUpToAnOpaqueRectangleAndUnderAClearOne)
+{
+    // Pictures are taken with smoothed edges at high quality, and through a picture of their own.
+    Quality::SetLevel(QualityLevel::Low);
+    const Bitmap open = game->Shoot();
+    // The canvas shows four of its units to a pixel here.
+    Node& canvas = Make<Canvas>().node;
+    Node& panel = AddWidget(canvas, "panel", Place::Centered({406, 481.2f}, {1, 42.4f}));
+    panel.Add<Image>(Green);
+    AddWidget(canvas, "glass", Place::Centered({240, 240}, {0, -400})).Add<Image>(Red.WithAlpha(0.5f));
+    AddWidget(canvas, "black", Place::Centered({240, 240}, {0, 400})).Add<Image>(Colors::Black);
+
+    const Bitmap covered = game->Shoot();
+    int green = 0;
+    int black = 0;
+    int glass = 0;
+    int other = 0;
+    for (size_t i = 0; i < covered.Pixels.size(); ++i) {
+        const Color32 now = covered.Pixels[i];
+        const Vec3 was = open.Pixels[i].ToColor().Rgb();
+        // Half red over what the world shows there.
+        const Vec3 throughGlass = 0.5f * Red.Rgb() + 0.5f * was;
+        if (now == Color32::From(Green))
+            ++green;
+        else if (now == Color32::From(Colors::Black))
+            ++black;
+        else if (glm::all(glm::lessThan(glm::abs(now.ToColor().Rgb() - throughGlass), Vec3(0.01f))))
+            ++glass;
+        else if (now != open.Pixels[i])
+            ++other;
+    }
+    EXPECT_NEAR(green, 101 * 120, 101 + 120);
+    EXPECT_EQ(black, 60 * 60);
+    EXPECT_EQ(glass, 60 * 60);
+    // Beside the panel and the squares the world shows as it did.
+    EXPECT_EQ(other, 0);
+
+    panel.SetActive(false);
+    const Bitmap uncovered = game->Shoot();
+    int changedAfter = 0;
+    for (size_t i = 0; i < open.Pixels.size(); ++i)
+        changedAfter += uncovered.Pixels[i] != open.Pixels[i];
+    EXPECT_EQ(changedAfter, 2 * 60 * 60);
+}
+
 TEST_F(RenderingTest, AShadeFadesSmoothlyFromItsEdgeToNothing)
 {
     camera->SetEnabled(false);

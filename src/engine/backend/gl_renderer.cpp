@@ -93,6 +93,29 @@ void MakePlain(WidgetQuad& quad, const TextureCache::Ramp& ramp, Rect uv)
     quad.Image = Picture::White().get();
 }
 
+/// The part of the screen that an opaque plain rectangle covers, a pixel in from each edge so that no rule of
+/// which pixel an edge takes can leave the world missing beside it; none for other quads and small ones.
+std::optional<Rect> SolidInside(const WidgetQuad& quad)
+{
+    constexpr float smallest = 32;
+    if (quad.Image != Picture::White().get() ||
+        std::ranges::any_of(quad.Tints, [](Color32 tint) { return tint.a < 255; }))
+        return std::nullopt;
+    Rect box{quad.Corners[0], quad.Corners[0]};
+    for (const Vec2& corner : quad.Corners)
+        box = {glm::min(box.Min, corner), glm::max(box.Max, corner)};
+    const auto atACorner = [&](Vec2 corner) {
+        return (corner.x == box.Min.x || corner.x == box.Max.x) && (corner.y == box.Min.y || corner.y == box.Max.y);
+    };
+    if (!std::ranges::all_of(quad.Corners, atACorner))
+        return std::nullopt;
+    box = box.Intersection({glm::round(quad.Clip.Min), glm::round(quad.Clip.Max)});
+    const Rect inside{glm::ceil(box.Min) + 1.f, glm::floor(box.Max) - 1.f};
+    if (inside.Size().x < smallest || inside.Size().y < smallest)
+        return std::nullopt;
+    return inside;
+}
+
 /// Ground whose faces all lie within this height of each other is level, as water is.
 constexpr float LevelHeight = 1;
 
@@ -127,6 +150,7 @@ void GlRenderer::GatherQuads(const DrawList& list)
     sprites_.Clear();
     projections_.Clear();
     widgets_.Clear();
+    covered_.Clear();
     worldTextures_.BeginFrame();
     widgetTextures_.BeginFrame();
 
@@ -139,6 +163,14 @@ void GlRenderer::GatherQuads(const DrawList& list)
         if (const auto ramp = widgetTextures_.FindRamp(*quad.Image, quad.RasterSize, uv))
             MakePlain(quad, *ramp, uv);
     }
+    for (const WidgetQuad& quad : widgetQuads_)
+        if (const std::optional<Rect> inside = SolidInside(quad)) {
+            const auto [low, high] = *inside;
+            covered_.Add({.Corners{low, {high.x, low.y}, high, {low.x, high.y}},
+                          .Tints{},
+                          .Clip{Vec2(0), Vec2(list.ScreenSize)}},
+                         {});
+        }
     for (std::span<const WidgetQuad> rest = widgetQuads_; !rest.empty();) {
         const auto [count, plain] = NextRun(rest);
         for (const WidgetQuad& quad : rest.first(count))
@@ -163,6 +195,7 @@ void GlRenderer::GatherQuads(const DrawList& list)
     sprites_.Upload();
     projections_.Upload();
     widgets_.Upload();
+    covered_.Upload();
 }
 
 void GlRenderer::SetFrame(const FrameUniforms& frame)
@@ -192,6 +225,7 @@ void GlRenderer::DrawWorld(const DrawList& list, const Viewport& target)
     FrameUniforms frame(list);
     frame.Vignette.x = list.Post.Vignette;
     vignetted_ = foldsVignette && list.Post.Vignette > 0;
+    hidesCovered_ = direct;
     SetFrame(frame);
     casters_.clear();
     slide_ = SlideAlong(list.Air.SunDirection);
@@ -266,6 +300,8 @@ void GlRenderer::DrawScene(const DrawList& list, const Viewport& target, Subject
 {
     const bool isWorld = subject == Subject::World;
     Clear(target, isWorld ? list.Air.Haze : Colors::Clear);
+    if (isWorld && hidesCovered_)
+        HideCovered();
     meshBatcher_.Prepare(list.Meshes, list.Eye->ViewProjection(), list.Eye->Position, MeshBatcher::Pass::Color);
     std::span batches = meshBatcher_.Batches();
     const auto nextMaterial = [&]() -> const Material& { return *batches.front().Example->Surface; };
@@ -288,6 +324,21 @@ void GlRenderer::DrawScene(const DrawList& list, const Viewport& target, Subject
     }
     while (!batches.empty())
         drawNextBatch();
+}
+
+/// What opaque widgets will cover is marked nearer than anything, so that the world spends nothing on it there.
+void GlRenderer::HideCovered()
+{
+    if (covered_.Runs().empty())
+        return;
+    SetState(Depth::TestAndWrite, Cull::Nothing, Blend::Opaque);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthRangef(0, 0);
+    if (shaders_.Use("widget"))
+        for (const QuadBatcher::Run& run : covered_.Runs())
+            covered_.Draw(run, stats_);
+    glDepthRangef(0, 1);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void GlRenderer::DrawMeshes(const MeshBatcher::Batch& batch, const DrawList& list, const Viewport& target)

@@ -30,6 +30,7 @@ private:
     void DrawProjections(const DrawList& list);
     static bool ShowsHorizon(const FrameUniforms& frame);
     void DrawScene(const DrawList& list, const Viewport& target, Subject subject, bool sky);
+    void HideCovered();
     void DrawMeshes(const MeshBatcher::Batch& batch, const DrawList& list, const Viewport& target);
     void DrawBatch(const MeshBatcher::Batch& batch, const ShaderVariant& variant);
     void DrawSprites(const QuadBatcher::Run& run);
@@ -46,6 +47,8 @@ private:
     QuadBatcher sprites_;
     QuadBatcher projections_;
     QuadBatcher widgets_;
+    /// Inside what opaque widgets cover wholly, which the world need not be drawn under.
+    QuadBatcher covered_;
     std::vector<WidgetQuad> widgetQuads_;
     std::vector<std::tuple<int, float, size_t>> groupOrder_;
     GlBuffer frameBuffer_;
@@ -60,6 +63,8 @@ private:
     bool projected_ = false;
     /// The world's shaders darken its corners themselves.
     bool vignetted_ = false;
+    /// The world is drawn straight to the screen, where nothing reads what widgets cover.
+    bool hidesCovered_ = false;
     /// The boxes of what casts a shadow this frame, and the sunlight's way per unit of height.
     std::vector<Bounds> casters_;
     Vec3 slide_;
