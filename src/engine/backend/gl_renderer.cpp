@@ -75,11 +75,12 @@ std::pair<size_t, bool> NextRun(std::span<const WidgetQuad> quads)
     return {std::max<size_t>(count, 1), area >= PlainFrom};
 }
 
-Rect UvBounds(const WidgetQuad& quad)
+/// The smallest rectangle that holds a quad's four points.
+Rect BoundsOf(const std::array<Vec2, 4>& points)
 {
-    Rect bounds{quad.Uvs[0], quad.Uvs[0]};
-    for (const Vec2& uv : quad.Uvs)
-        bounds = {glm::min(bounds.Min, uv), glm::max(bounds.Max, uv)};
+    Rect bounds{points[0], points[0]};
+    for (const Vec2& point : points)
+        bounds = {glm::min(bounds.Min, point), glm::max(bounds.Max, point)};
     return bounds;
 }
 
@@ -101,9 +102,7 @@ std::optional<Rect> SolidInside(const WidgetQuad& quad)
     if (quad.Image != Picture::White().get() ||
         std::ranges::any_of(quad.Tints, [](Color32 tint) { return tint.a < 255; }))
         return std::nullopt;
-    Rect box{quad.Corners[0], quad.Corners[0]};
-    for (const Vec2& corner : quad.Corners)
-        box = {glm::min(box.Min, corner), glm::max(box.Max, corner)};
+    Rect box = BoundsOf(quad.Corners);
     const auto atACorner = [&](Vec2 corner) {
         return (corner.x == box.Min.x || corner.x == box.Max.x) && (corner.y == box.Min.y || corner.y == box.Max.y);
     };
@@ -159,7 +158,7 @@ void GlRenderer::GatherQuads(const DrawList& list)
     for (WidgetQuad& quad : widgetQuads_) {
         if (quad.Image == Picture::White().get() || AreaOf(quad) < PlainFrom)
             continue;
-        const Rect uv = UvBounds(quad);
+        const Rect uv = BoundsOf(quad.Uvs);
         if (const auto ramp = widgetTextures_.FindRamp(*quad.Image, quad.RasterSize, uv))
             MakePlain(quad, *ramp, uv);
     }
