@@ -2,7 +2,10 @@
 // projections), TEXTURED, BLENDED, PROJECTED, SHADOWED and VIGNETTED as 0 or 1. Float and vec4 uniforms are the material's named properties.
 // Colours are display values, and every shader gives premultiplied alpha.
 // A world shader that calls Finished() places its vertices with OnScreen().
+// Pictures too are read at full precision: at the default, lower one, a software rasteriser rounds each sum made with
+// what they give to half precision and back.
 precision highp float;
+precision highp sampler2D;
 precision highp sampler2DShadow;
 
 layout(std140) uniform Frame {
@@ -58,6 +61,14 @@ in vec3 screenPlace;
 #define HazeRange frameHazeRange
 #define Vignette frameVignette
 #endif
+
+// A software rasteriser divides exactly, which is slow, so the shaders divide as seldom as they can. This is smoothstep
+// with the edges' distance inverted once, when the edges are constants, rather than divided by at each pixel.
+float Smooth(float from, float to, float x)
+{
+    float t = clamp((x - from) * (1.0 / (to - from)), 0.0, 1.0);
+    return t * t * (3.0 - 2.0 * t);
+}
 
 float HazeAt(float distanceToEye)
 {
@@ -139,7 +150,7 @@ out vec4 fragment;
 vec4 GroundLighting(vec4 coordinates)
 {
 #if GROUND
-    vec3 place = coordinates.xyz / coordinates.w;
+    vec3 place = coordinates.xyz * (1.0 / coordinates.w);
 #if PROJECTED
     vec4 projected = texture(Projections, place.xy);
 #else
@@ -161,8 +172,7 @@ vec4 GroundLighting(vec4 coordinates)
 vec4 Finished(vec4 colour)
 {
 #if VIGNETTED
-    vec2 fromMiddle = screenPlace.xy / screenPlace.z;
-    float edge = dot(fromMiddle, fromMiddle);
+    float edge = dot(screenPlace.xy, screenPlace.xy) / (screenPlace.z * screenPlace.z);
     return vec4(min(colour.rgb, 1.0) * (1.0 - Vignette.x * 3.2 * edge * edge), colour.a);
 #else
     return colour;

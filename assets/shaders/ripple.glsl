@@ -16,7 +16,7 @@ void main()
 #else
 void main()
 {
-    float ring = 1.0 - smoothstep(0.0, 0.6, abs(distance(worldPosition, Vector3_D339B60C.xyz) - Vector1_E3977C69));
+    float ring = 1.0 - Smooth(0.0, 0.6, abs(distance(worldPosition, Vector3_D339B60C.xyz) - Vector1_E3977C69));
     fragment = Finished(vec4(paint.rgb, 1.0) * paint.a * ring);
 }
 #endif

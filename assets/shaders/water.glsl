@@ -36,7 +36,7 @@ void main()
 {
     vec3 toEye = fromSurface;
     float range = length(toEye);
-    toEye /= range;
+    toEye *= 1.0 / range;
 
     vec4 sea = texture(MainTexture, swellUv) - 0.5;
     vec3 swell = sea.rgb;
@@ -51,14 +51,14 @@ void main()
 
     // Crests are paler, and the highest of them break in flecks of foam where the broad swell runs high too.
     vec3 water = paint.rgb * (1.0 + 0.3 * swell.z) * (1.0 + 0.5 * broad);
-    water += smoothstep(0.08, 0.22, swell.z) * vec3(0.02, 0.05, 0.05);
-    float caps = smoothstep(0.26, 0.31, swell.z + 0.3 * broad) * 0.6;
+    water += Smooth(0.08, 0.22, swell.z) * vec3(0.02, 0.05, 0.05);
+    float caps = Smooth(0.26, 0.31, swell.z + 0.3 * broad) * 0.6;
     water = mix(water, Foam, caps);
     float opacity = paint.a;
 #if BLENDED
     float breakers = sin(shore * 17.0 - Eye.w * 1.5 + swell.z * 7.0);
-    float foam = smoothstep(0.9, 0.93, shore + 0.16 * swell.z + 0.02 * sin(Eye.w * 1.5))
-               + 0.55 * smoothstep(0.86, 0.95, breakers) * smoothstep(0.45, 0.8, shore + 0.5 * swell.z);
+    float foam = Smooth(0.9, 0.93, shore + 0.16 * swell.z + 0.02 * sin(Eye.w * 1.5))
+               + 0.55 * Smooth(0.86, 0.95, breakers) * Smooth(0.45, 0.8, shore + 0.5 * swell.z);
     foam = min(foam, 1.0);
     water = mix(water, Foam, foam);
     opacity = max(opacity, foam);
@@ -70,7 +70,7 @@ void main()
     result = mix(result, mix(ZenithColor.rgb, HazeColor.rgb, grazing), 0.62 * grazing * grazing);
 #if HIGH
     float glint = dot(facing, normalize(toEye - SunDirection.xyz));
-    result += SunColor.rgb * light.a * (0.8 * smoothstep(0.9982, 0.9996, glint) + 0.1 * smoothstep(0.9, 1.0, glint));
+    result += SunColor.rgb * light.a * (0.8 * Smooth(0.9982, 0.9996, glint) + 0.1 * Smooth(0.9, 1.0, glint));
 #endif
 
     result = mix(result, HazeColor.rgb, HazeAt(range));
