@@ -1,7 +1,9 @@
 // Open water, and when BLENDED the shallows laid over it. The texture is the swell, tiled 9 by 5 times over 720 by 480
 // units: slope in rg, height in b, and in a the height of the broad swell, which spans it twice.
 // From the surface to the eye, which is linear in the position: interpolated rather than worked out for each pixel.
+// Where the swell and the chop are read is too, and so it is found from this and the eye's own place on them.
 varying vec3 fromSurface;
+flat varying vec4 eyeOnWaves;
 #if BLENDED
 varying vec4 paint;
 #else
@@ -10,9 +12,10 @@ flat varying vec4 paint;
 #endif
 varying float shore;
 varying vec4 groundCoordinates;
-// Where the swell and the chop are read: linear in the position, so worked out at the corners.
-varying vec2 swellUv;
-varying vec2 chopUv;
+
+// The swell spans 720 by 480 units, and one tile of it to every 30 by 36 units makes the chop.
+const vec2 SwellSize = vec2(720.0, 480.0);
+const vec2 ChopSize = vec2(-270.0, 180.0);
 
 #if VERTEX
 void main()
@@ -20,13 +23,10 @@ void main()
     PassFrame();
     vec4 world = WorldPosition();
     fromSurface = Eye.xyz - world.xyz;
+    eyeOnWaves = vec4((Eye.xz + WaveOffset.xy) / SwellSize, (Eye.xz + WaveOffset.zw) / ChopSize);
     paint = color * tint;
     shore = uv.x;
     groundCoordinates = GroundCoordinates(world);
-    vec2 at = world.xz + WaveOffset.xy;
-    swellUv = at / vec2(720.0, 480.0);
-    // One tile of the swell to every 30 by 36 units.
-    chopUv = (world.xz + WaveOffset.zw) / vec2(-270.0, 180.0);
     gl_Position = OnScreen(ViewProjection * world);
 }
 #else
@@ -38,12 +38,12 @@ void main()
     float range = length(toEye);
     toEye *= 1.0 / range;
 
-    vec4 sea = texture(MainTexture, swellUv) - 0.5;
+    vec4 sea = texture(MainTexture, eyeOnWaves.xy - fromSurface.xz * (1.0 / SwellSize)) - 0.5;
     vec3 swell = sea.rgb;
     // Broad stretches of darker and paler water, so that the sea is no one even blue.
     float broad = sea.a;
 #if HIGH
-    vec3 chop = texture(MainTexture, chopUv).rgb - 0.5;
+    vec3 chop = texture(MainTexture, eyeOnWaves.zw - fromSurface.xz * (1.0 / ChopSize)).rgb - 0.5;
     swell = vec3(0.5, 0.5, 0.7) * swell + vec3(0.8, 0.8, 0.5) * chop;
 #endif
     vec4 light = GroundLighting(groundCoordinates);
