@@ -156,6 +156,48 @@ TEST_F(RenderingTest, WaterMoves)
     EXPECT_NE(game->Shoot().Pixels, before.Pixels);
 }
 
+TEST_F(RenderingTest, NothingOfTheFrameBeforeShowsWhereTheWorldLeavesThePictureBare)
+{
+    ground->SetMaterial(WaterSurface::MakeMaterial());
+    auto& water = ground->node.Add<WaterSurface>();
+    // A box of one colour around the camera, seen from within, is all of a frame.
+    const auto enclosure = [](Color color) {
+        auto& box = Make<MeshRenderer>(Shape::Box(Vec3(20)).Painted(color).Glowing().Build());
+        box.OwnMaterial()->TwoSided = true;
+        box.node.SetActive(false);
+        return &box;
+    };
+    MeshRenderer* const red = enclosure(Red);
+    MeshRenderer* const green = enclosure(Green);
+
+    struct View {
+        const char* what;
+        Vec3 eye;
+        Vec3 target;
+    };
+    const View views[]{
+        {"water that fills the view", {0, 50, -25}, {}},
+        {"water whose edge shows", {0, 600, -300}, {}},
+        {"the horizon", {0, 20, -25}, {0, 20, 100}},
+        {"water seen from below", {0, -20, 0}, {0, -100, 1}},
+    };
+    // The ground is a disc of twelve sides and radius 300.
+    water.Reach = 300 * std::cos(Pi / 12);
+    for (const QualityLevel level : {QualityLevel::Low, QualityLevel::High})
+        for (const View& view : views) {
+            Quality::SetLevel(level);
+            camera->node.At(view.eye).LookAt(view.target);
+            const auto after = [&](MeshRenderer* before) {
+                before->node.At(view.eye).SetActive(true);
+                game->Shoot();
+                before->node.SetActive(false);
+                return game->Shoot();
+            };
+            EXPECT_EQ(after(red).Pixels, after(green).Pixels)
+                << view.what << (level == QualityLevel::High ? " at high" : " at low");
+        }
+}
+
 TEST_F(RenderingTest, PostEffectsChangeTheWorldAndLeaveTheWidgets)
 {
     auto& cube = Make<MeshRenderer>(Cube(Red));

@@ -91,8 +91,12 @@ const MaterialPtr& ShoreMaterial()
 
 Node& AddSea(Node& parent)
 {
-    static const MeshPtr sea = Shape::Disc(1900, 8).Painted(palette::Sea).Build();
+    constexpr float radius = 1900;
+    constexpr int sides = 8;
+    static const MeshPtr sea = Shape::Disc(radius, sides).Painted(palette::Sea).Build();
     Node& node = parent.AddChild("Sea").With<WaterSurface>();
+    // The largest circle within the polygon.
+    node.Get<WaterSurface>()->Reach = radius * std::cos(Pi / sides);
     node.Add<MeshRenderer>(sea, WaterSurface::MakeMaterial()).CastsShadow = false;
     return node;
 }

@@ -24,12 +24,38 @@ void SetState(Depth depth, Cull cull, Blend blending)
                         GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void Clear(const Viewport& target, Color color)
+/// A software rasteriser clears in a pass over every pixel, so the colour is left where all of it will be drawn over.
+void Clear(const Viewport& target, Color color, bool keepsColor = false)
 {
     target.Bind();
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(keepsColor ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+constexpr std::array<Vec2, 4> ScreenCorners{Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)};
+
+/// Whether a floor is all that shows beyond the meshes: every corner of the screen looks down onto it within its reach,
+/// between the near and the far plane. The screen maps onto the floor's plane as a convex quadrilateral, and the reach
+/// is a disc, so the corners settle it for every pixel.
+bool FloorFillsView(std::span<const Floor> floors, const Mat4& clipToWorld)
+{
+    const auto atDepth = [&](Vec2 corner, float depth) {
+        const Vec4 point = clipToWorld * Vec4(corner, depth, 1);
+        return Vec3(point) / point.w;
+    };
+    return std::ranges::any_of(floors, [&](const Floor& floor) {
+        return std::ranges::all_of(ScreenCorners, [&](Vec2 corner) {
+            const Vec3 near = atDepth(corner, -1);
+            const Vec3 far = atDepth(corner, 1);
+            const float above = near.y - floor.Center.y;
+            const float below = floor.Center.y - far.y;
+            if (!(above > 0 && below > 0 && std::isfinite(above + below)))
+                return false;
+            const Vec3 onFloor = glm::mix(near, far, above / (above + below));
+            return Distance(Vec2(onFloor.x, onFloor.z), Vec2(floor.Center.x, floor.Center.z)) < floor.Reach;
+        });
+    });
 }
 
 RenderTarget& Fit(std::optional<RenderTarget>& target, Int2 size, Kind kind)
@@ -236,7 +262,10 @@ void GlRenderer::DrawWorld(const DrawList& list, const Viewport& target)
 
     if (post.MotionBlur <= 0)
         history_.reset();
-    DrawScene(list, drawn, Subject::World, ShowsHorizon(frame));
+    DrawScene(list, drawn, Subject::World,
+              ShowsHorizon(frame)                              ? Backdrop::Sky
+              : FloorFillsView(list.Floors, frame.ClipToWorld) ? Backdrop::Floor
+                                                               : Backdrop::Cleared);
     if (direct)
         return;
     sceneTarget_->Resolve();
@@ -286,7 +315,7 @@ void GlRenderer::DrawProjections(const DrawList& list)
 bool GlRenderer::ShowsHorizon(const FrameUniforms& frame)
 {
     // The sight is linear across the screen, so it is highest at a corner.
-    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : ScreenCorners) {
         const Vec4 near = frame.ClipToWorld * Vec4(corner, -1, 1);
         const Vec4 middle = frame.ClipToWorld * Vec4(corner, 0, 1);
         if (middle.y / middle.w - near.y / near.w > 0)
@@ -295,10 +324,11 @@ bool GlRenderer::ShowsHorizon(const FrameUniforms& frame)
     return false;
 }
 
-void GlRenderer::DrawScene(const DrawList& list, const Viewport& target, Subject subject, bool sky)
+void GlRenderer::DrawScene(const DrawList& list, const Viewport& target, Subject subject, Backdrop backdrop)
 {
     const bool isWorld = subject == Subject::World;
-    Clear(target, isWorld ? list.Air.Haze : Colors::Clear);
+    const bool sky = backdrop == Backdrop::Sky && shaders_.Use("sky", {.Vignetted = vignetted_});
+    Clear(target, isWorld ? list.Air.Haze : Colors::Clear, sky || backdrop == Backdrop::Floor);
     if (isWorld && hidesCovered_)
         HideCovered();
     meshBatcher_.Prepare(list.Meshes, list.Eye->ViewProjection(), list.Eye->Position, MeshBatcher::Pass::Color);
@@ -475,7 +505,7 @@ Bitmap GlRenderer::Photograph(const Picture& picture, Int2 size)
     const bool vignetted = std::exchange(vignetted_, false);
     const RenderTarget target(list.ScreenSize, Kind::ColorWithDepth);
     SetFrame(FrameUniforms(list));
-    DrawScene(list, target.Area(), Subject::Model, false);
+    DrawScene(list, target.Area(), Subject::Model, Backdrop::Cleared);
     projected_ = projected;
     vignetted_ = vignetted;
     return target.Area().ReadPixels().Halved();

@@ -21,6 +21,9 @@ public:
 private:
     /// A model's picture has meshes only, over a clear background.
     enum class Subject { World, Model };
+    /// What shows where the meshes leave the picture: the colour it is cleared to, the sky, or nothing, when a floor
+    /// fills the view.
+    enum class Backdrop { Cleared, Sky, Floor };
 
     void GatherQuads(const DrawList& list);
     void SetFrame(const FrameUniforms& frame);
@@ -29,7 +32,7 @@ private:
     void AddCaster(const Mesh& mesh, const Mat4& world);
     void DrawProjections(const DrawList& list);
     static bool ShowsHorizon(const FrameUniforms& frame);
-    void DrawScene(const DrawList& list, const Viewport& target, Subject subject, bool sky);
+    void DrawScene(const DrawList& list, const Viewport& target, Subject subject, Backdrop backdrop);
     void HideCovered();
     void DrawMeshes(const MeshBatcher::Batch& batch, const DrawList& list, const Viewport& target);
     void DrawBatch(const MeshBatcher::Batch& batch, const ShaderVariant& variant);

@@ -8,6 +8,7 @@ void DrawList::Clear()
     Air = {};
     Post = {};
     WaveOffset = {};
+    Floors.clear();
     Meshes.clear();
     Quads.clear();
     Groups.clear();

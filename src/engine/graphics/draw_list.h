@@ -75,6 +75,12 @@ struct WidgetQuad {
     Rect Clip;
 };
 
+/// A level, opaque surface that hides all beyond it for `Reach` around `Center`, as the open sea does.
+struct Floor {
+    Vec3 Center;
+    float Reach = 0;
+};
+
 /// All that the renderer is told about one frame. Its pointers are good until the scene next runs.
 struct DrawList {
     Int2 ScreenSize;
@@ -86,6 +92,8 @@ struct DrawList {
     PostProfile Post;
     /// How far the water's two layers of ripples have drifted, in x, z and x, z.
     Vec4 WaveOffset;
+    /// Where one of these fills the view, the world's meshes leave no pixel bare.
+    std::vector<Floor> Floors;
 
     std::vector<MeshDraw> Meshes;
     std::vector<Quad> Quads;

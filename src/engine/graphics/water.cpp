@@ -113,8 +113,15 @@ void WaterSurface::UpdateAnimation()
 
 void WaterSurface::Draw(DrawList& list)
 {
-    if (renderer_)
-        list.WaveOffset = offset_;
+    if (!renderer_)
+        return;
+    list.WaveOffset = offset_;
+    const Pose& pose = node.WorldPose();
+    // Turned about anything but the upright, the water would no longer lie level.
+    const bool level = Dot(pose.Rotation * Vec3(0, 1, 0), Vec3(0, 1, 0)) > 0.9999f;
+    if (Reach > 0 && level && renderer_->IsRunning() && renderer_->Model &&
+        renderer_->SharedMaterial()->Blending == Blend::Opaque)
+        list.Floors.push_back({pose.Position, Reach * std::min(pose.Scale.x, pose.Scale.z)});
 }
 
 } // namespace engine

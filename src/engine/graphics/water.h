@@ -15,6 +15,9 @@ public:
     /// waterline.
     static MaterialPtr MakeShoreMaterial();
 
+    /// How far around the node its renderer's water is sure to be unbroken, on its level: none is promised at zero.
+    float Reach = 0;
+
 private:
     void Awake() override { renderer_ = node.Get<MeshRenderer>(); }
     void UpdateAnimation() override;
