@@ -1,5 +1,6 @@
 // Open water, and when BLENDED the shallows laid over it. The texture is the swell, tiled 9 by 5 times over 720 by 480
-// units: slope in rg, height in b, and in a the height of the broad swell, which spans it twice.
+// units: slope in rg, height in b, and in a the height of the broad swell, which spans it twice. The detail texture is
+// one tile of the swell alone.
 // From the surface to the eye, which is linear in the position: interpolated rather than worked out for each pixel.
 // Where the swell and the chop are read is too, and so it is found from this and the eye's own place on them.
 varying vec3 fromSurface;
@@ -15,7 +16,8 @@ varying vec4 groundCoordinates;
 
 // The swell spans 720 by 480 units, and one tile of it to every 30 by 36 units makes the chop.
 const vec2 SwellSize = vec2(720.0, 480.0);
-const vec2 ChopSize = vec2(-270.0, 180.0);
+const vec2 ChopSize = vec2(-30.0, 36.0);
+uniform sampler2D DetailTexture;
 
 #if VERTEX
 void main()
@@ -43,7 +45,7 @@ void main()
     // Broad stretches of darker and paler water, so that the sea is no one even blue.
     float broad = sea.a;
 #if HIGH
-    vec3 chop = texture(MainTexture, eyeOnWaves.zw - fromSurface.xz * (1.0 / ChopSize)).rgb - 0.5;
+    vec3 chop = texture(DetailTexture, eyeOnWaves.zw - fromSurface.xz * (1.0 / ChopSize)).rgb - 0.5;
     swell = vec3(0.5, 0.5, 0.7) * swell + vec3(0.8, 0.8, 0.5) * chop;
 #endif
     vec4 light = GroundLighting(groundCoordinates);

@@ -231,9 +231,12 @@ void GlRenderer::SetFrame(const FrameUniforms& frame)
 
 void GlRenderer::DrawWorld(const DrawList& list, const Viewport& target)
 {
-    for (const MeshDraw& draw : list.Meshes)
+    for (const MeshDraw& draw : list.Meshes) {
         if (const Picture* texture = TextureOf(draw))
             worldTextures_.Find(*texture, {}, true);
+        if (draw.Surface->Detail)
+            worldTextures_.Find(*draw.Surface->Detail, {}, true);
+    }
 
     const bool high = list.Level == QualityLevel::High;
     const bool multisampled = high && Multisamples;
@@ -427,6 +430,8 @@ void GlRenderer::DrawBatch(const MeshBatcher::Batch& batch, const ShaderVariant&
         program->Set("TextureTransform", example.Lightmap ? example.LightmapScaleOffset
                                                           : Vec4(material.TextureScale, material.TextureOffset));
     }
+    if (material.Detail)
+        worldTextures_.Find(*material.Detail, {}, true).Texture->Bind(ShaderSlots::Detail);
     meshBatcher_.Draw(batch, meshes_, stats_);
 }
 

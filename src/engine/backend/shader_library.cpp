@@ -59,6 +59,7 @@ void ShaderProgram::FindUniforms()
     glUniform1i(glGetUniformLocation(program_, "MainTexture"), ShaderSlots::Texture);
     glUniform1i(glGetUniformLocation(program_, "ShadowMap"), ShaderSlots::ShadowMap);
     glUniform1i(glGetUniformLocation(program_, "Projections"), ShaderSlots::Projections);
+    glUniform1i(glGetUniformLocation(program_, "DetailTexture"), ShaderSlots::Detail);
     if (const GLuint block = glGetUniformBlockIndex(program_, "Frame"); block != GL_INVALID_INDEX)
         glUniformBlockBinding(program_, block, ShaderSlots::FrameBlock);
 

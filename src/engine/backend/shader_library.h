@@ -13,6 +13,7 @@ namespace ShaderSlots {
 inline constexpr GLuint Texture = 0;
 inline constexpr GLuint ShadowMap = 1;
 inline constexpr GLuint Projections = 2;
+inline constexpr GLuint Detail = 3;
 inline constexpr GLuint FrameBlock = 0;
 } // namespace ShaderSlots
 

@@ -21,7 +21,7 @@ Vec4 Material::GetVector(std::string_view name) const
 bool Material::DrawsLike(const Material& other) const
 {
     const auto look = [](const Material& m) {
-        return std::tie(m.Blending, m.Order, m.TwoSided, m.OverAll, m.IsGround, m.Texture, m.TextureScale,
+        return std::tie(m.Blending, m.Order, m.TwoSided, m.OverAll, m.IsGround, m.Texture, m.Detail, m.TextureScale,
                         m.TextureOffset, m.Shader, m.properties_);
     };
     return this == &other || look(*this) == look(other);

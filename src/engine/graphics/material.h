@@ -20,6 +20,8 @@ public:
     /// Multiplies the vertex colours.
     Color Tint;
     PicturePtr Texture;
+    /// A second picture, which repeats, for shaders that read DetailTexture.
+    PicturePtr Detail;
     Vec2 TextureScale{1};
     Vec2 TextureOffset;
 

@@ -60,6 +60,14 @@ float SwellHeightBetween(const Bitmap& swell, Vec2 pixel)
     return glm::mix(low, high, t.y);
 }
 
+/// The swell's tile alone, for the chop: small enough to stay in a processor's cache, where the ripples are not.
+const PicturePtr& SwellTile()
+{
+    static const PicturePtr tile =
+        std::make_shared<Picture>("Swell", Vec2(Swell().Size), false, [](Int2) { return Swell(); });
+    return tile;
+}
+
 /// The swell tiled 9 by 5 times over 720 by 480 units, which the broad swell, read from the same tile stretched over
 /// 360 by 480, spans exactly twice: its height is in alpha, so that water reads both in one fetch.
 const PicturePtr& Ripples()
@@ -90,6 +98,7 @@ MaterialPtr WaterSurface::MakeMaterial()
     auto material = std::make_shared<Material>();
     material->Shader = "water";
     material->Texture = Ripples();
+    material->Detail = SwellTile();
     material->IsGround = true;
     material->Order = 100; // last, so that what stands on it spares its pixels
     material->SetVector("WaveSpeed", {0.7f, 1.1f, -0.9f, 0.6f});
