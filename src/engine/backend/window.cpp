@@ -43,10 +43,13 @@ struct Window::Device {
             SDL_GL_SetSwapInterval(1);
         if (std::exchange(Drawn, true))
             SDL_GL_SwapWindow(Context.Handle());
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDisable(GL_SCISSOR_TEST);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        // The game draws every pixel of its own area, so only the bars beside it need clearing.
+        if (!Events.FillsWindow()) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glDisable(GL_SCISSOR_TEST);
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
         Drawer.Draw(list, {0, Events.GameArea().Min, Events.GameArea().Size()});
         glFlush();
     }

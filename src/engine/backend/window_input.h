@@ -20,6 +20,8 @@ public:
     void Pump();
     /// The part of the window that the game fills, in pixels from its bottom left.
     Rect GameArea() const { return gameArea_; }
+    /// Whether the game fills all of the window, with no bars beside it.
+    bool FillsWindow() const { return gameArea_.Min == Vec2(0) && gameArea_.Max == pixels_; }
 
 private:
     void Measure();
