@@ -116,7 +116,7 @@ TEST_F(ProgramsTest, ARealPointerPressesAButtonInARealWindow)
 TEST_F(ProgramsTest, AWindowEndsInOrderOnASignalAndSaysSoWhenItCannotDraw)
 {
     const Outcome outcome = Run(WithDisplay + R"(
-        __EGL_VENDOR_LIBRARY_FILENAMES=none larkwing --data data
+        SDL_VIDEO_X11_FORCE_EGL=1 __EGL_VENDOR_LIBRARY_FILENAMES=none larkwing --data data
         for signal in INT TERM; do
             larkwing --data data --log 2>$signal & game=$!
             await 'grep -qs "Initing storage" $signal'
