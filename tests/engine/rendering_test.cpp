@@ -156,10 +156,15 @@ TEST_F(RenderingTest, WaterMoves)
     EXPECT_NE(game->Shoot().Pixels, before.Pixels);
 }
 
-TEST_F(RenderingTest, NothingOfTheFrameBeforeShowsWhereTheWorldLeavesThePictureBare)
+TEST_F(RenderingTest, NothingOfTheFramesBeforeShowsOrHidesAnythingWhereTheWorldFillsThePicture)
 {
     ground->SetMaterial(WaterSurface::MakeMaterial());
     auto& water = ground->node.Add<WaterSurface>();
+    // Something partly under the water, and a sprite, which test the depth.
+    Make<MeshRenderer>(Cube(Red)).node.At({3, 1, 0});
+    auto& sprite = Make<SpriteRenderer>(Picture::White(), Vec2(6), Green);
+    sprite.FacesCamera = true;
+    sprite.node.At({-4, 25, 2});
     // A box of one colour around the camera, seen from within, is all of a frame.
     const auto enclosure = [](Color color) {
         auto& box = Make<MeshRenderer>(Shape::Box(Vec3(20)).Painted(color).Glowing().Build());
@@ -186,15 +191,28 @@ TEST_F(RenderingTest, NothingOfTheFrameBeforeShowsWhereTheWorldLeavesThePictureB
     for (const QualityLevel level : {QualityLevel::Low, QualityLevel::High})
         for (const View& view : views) {
             Quality::SetLevel(level);
-            camera->node.At(view.eye).LookAt(view.target);
-            const auto after = [&](MeshRenderer* before) {
-                before->node.At(view.eye).SetActive(true);
+            // After a frame of nothing but the cleared picture, then of each box in turn, or for none the view with
+            // the sprite elsewhere.
+            const auto after = [&](std::initializer_list<MeshRenderer*> boxes) {
+                ground->node.SetActive(false);
+                camera->node.At({0, 50, 0}).LookAt({0, 0, 1});
                 game->Shoot();
-                before->node.SetActive(false);
-                return game->Shoot();
+                ground->node.SetActive(true);
+                camera->node.At(view.eye).LookAt(view.target);
+                for (MeshRenderer* box : boxes) {
+                    Node& changed = box ? box->node.At(view.eye) : sprite.node.At({4, 25, 2});
+                    changed.SetActive(true);
+                    game->Shoot();
+                    box ? box->node.SetActive(false) : void(sprite.node.At({-4, 25, 2}));
+                }
+                return game->Shoot().Pixels;
             };
-            EXPECT_EQ(after(red).Pixels, after(green).Pixels)
-                << view.what << (level == QualityLevel::High ? " at high" : " at low");
+            const std::string what = view.what + std::string(level == QualityLevel::High ? " at high" : " at low");
+            const auto alone = after({});
+            EXPECT_EQ(after({red}), alone) << what;
+            EXPECT_EQ(after({green}), alone) << what;
+            EXPECT_EQ(after({red, green}), alone) << what;
+            EXPECT_EQ(after({red, nullptr}), alone) << what;
         }
 }
 

@@ -65,6 +65,7 @@ struct Viewport {
     Int2 Corner;
     Int2 Size;
 
+    bool operator==(const Viewport&) const = default;
     /// Directs drawing and clearing to it.
     void Bind() const;
     Bitmap ReadPixels() const;

@@ -10,11 +10,12 @@ using Kind = RenderTarget::Kind;
 enum class Depth { Ignore, Test, TestAndWrite };
 enum class Cull : GLenum { Nothing = 0, Back = GL_BACK, Front = GL_FRONT };
 
-/// Every shader gives premultiplied colour, so one blend function serves both blended and additive surfaces.
-void SetState(Depth depth, Cull cull, Blend blending)
+/// Every shader gives premultiplied colour, so one blend function serves both blended and additive surfaces. A
+/// fragment is drawn where its depth is `nearer` than or equal to what is there.
+void SetState(Depth depth, Cull cull, Blend blending, GLenum nearer = GL_LEQUAL)
 {
     SetCapability(GL_DEPTH_TEST, depth != Depth::Ignore);
-    glDepthFunc(GL_LEQUAL);
+    glDepthFunc(nearer);
     glDepthMask(depth == Depth::TestAndWrite);
     SetCapability(GL_CULL_FACE, cull != Cull::Nothing);
     if (cull != Cull::Nothing)
@@ -24,13 +25,14 @@ void SetState(Depth depth, Cull cull, Blend blending)
                         GL_ONE_MINUS_SRC_ALPHA);
 }
 
-/// A software rasteriser clears in a pass over every pixel, so the colour is left where all of it will be drawn over.
-void Clear(const Viewport& target, Color color, bool keepsColor = false)
+/// A software rasteriser clears in a pass over every pixel, so what all of will be drawn over is left.
+void Clear(const Viewport& target, Color color, bool keepsColor = false, bool keepsDepth = false)
 {
     target.Bind();
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
-    glClear(keepsColor ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (const GLbitfield cleared = (keepsColor ? 0 : GL_COLOR_BUFFER_BIT) | (keepsDepth ? 0 : GL_DEPTH_BUFFER_BIT))
+        glClear(cleared);
 }
 
 constexpr std::array<Vec2, 4> ScreenCorners{Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)};
@@ -147,7 +149,8 @@ constexpr float LevelHeight = 1;
 } // namespace
 
 GlRenderer::GlRenderer()
-    : Multisamples(!DrawsInSoftware()), worldTextures_(1024, 4, std::bind_front(&GlRenderer::Photograph, this)),
+    : Multisamples(!DrawsInSoftware()), keepsDepth_(DrawsInSoftware()),
+      worldTextures_(1024, 4, std::bind_front(&GlRenderer::Photograph, this)),
       widgetTextures_(2048, 1, std::bind_front(&GlRenderer::Photograph, this))
 {
     glDisable(GL_DITHER);
@@ -164,10 +167,16 @@ RenderStats GlRenderer::Draw(const DrawList& list, const Viewport& target)
         DrawWorld(list, target);
     } else {
         SetFrame(FrameUniforms(list));
+        lastDepth_.reset();
         Clear(target, Colors::Black);
     }
     DrawWidgets(target);
     return stats_;
+}
+
+void GlRenderer::TargetRemade()
+{
+    lastDepth_.reset();
 }
 
 void GlRenderer::GatherQuads(const DrawList& list)
@@ -331,7 +340,9 @@ void GlRenderer::DrawScene(const DrawList& list, const Viewport& target, Subject
 {
     const bool isWorld = subject == Subject::World;
     const bool sky = backdrop == Backdrop::Sky && shaders_.Use("sky", {.Vignetted = vignetted_});
-    Clear(target, isWorld ? list.Air.Haze : Colors::Clear, sky || backdrop == Backdrop::Floor);
+    const bool drawsEveryPixel = sky || backdrop == Backdrop::Floor;
+    const DepthHalf half = TakeDepthHalf(target, isWorld && drawsEveryPixel);
+    Clear(target, isWorld ? list.Air.Haze : Colors::Clear, drawsEveryPixel, half.Kept);
     if (isWorld && hidesCovered_)
         HideCovered();
     meshBatcher_.Prepare(list.Meshes, list.Eye->ViewProjection(), list.Eye->Position, MeshBatcher::Pass::Color);
@@ -344,8 +355,8 @@ void GlRenderer::DrawScene(const DrawList& list, const Viewport& target, Subject
 
     while (!batches.empty() && nextMaterial().Blending == Blend::Opaque)
         drawNextBatch();
-    // The sky comes after them and fills only what they have left.
-    SetState(Depth::Test, Cull::Nothing, Blend::Opaque);
+    // The sky comes after them and fills only what they have left, at the far plane's depth.
+    SetState(Depth::TestAndWrite, Cull::Nothing, Blend::Opaque, nearer_);
     if (sky && shaders_.Use("sky", {.Vignetted = vignetted_}))
         CoverViewport();
 
@@ -356,6 +367,32 @@ void GlRenderer::DrawScene(const DrawList& list, const Viewport& target, Subject
     }
     while (!batches.empty())
         drawNextBatch();
+    UseDepthHalf({});
+}
+
+/// A software rasteriser clears the depth in a pass over every pixel too. Where every pixel is drawn, frame after
+/// frame, the depth need not be cleared: the frames take the lower and the upper half of the depth range in turn, the
+/// upper one counted from the near plane down, and so each frame finds all that the last one left further away than
+/// anything of its own. The far plane lies at the middle for both. The target must hold the last frame's depth.
+GlRenderer::DepthHalf GlRenderer::TakeDepthHalf(const Viewport& target, bool drawsEveryPixel)
+{
+    if (!keepsDepth_ || !drawsEveryPixel) {
+        lastDepth_.reset();
+        return {};
+    }
+    const bool kept = lastDepth_ && lastDepth_->first == target;
+    const DepthHalf half{.Kept = kept, .Upper = kept && !lastDepth_->second, .Halved = true};
+    lastDepth_.emplace(target, half.Upper);
+    UseDepthHalf(half);
+    return half;
+}
+
+void GlRenderer::UseDepthHalf(const DepthHalf& half)
+{
+    depthHalf_ = half;
+    nearer_ = half.Upper ? GL_GEQUAL : GL_LEQUAL;
+    const float nearest = half.Upper ? 1.f : 0.f;
+    glDepthRangef(nearest, half.Halved ? 0.5f : 1.f);
 }
 
 /// What opaque widgets will cover is marked nearer than anything, so that the world spends nothing on it there.
@@ -363,13 +400,14 @@ void GlRenderer::HideCovered()
 {
     if (covered_.Runs().empty())
         return;
-    SetState(Depth::TestAndWrite, Cull::Nothing, Blend::Opaque);
+    SetState(Depth::TestAndWrite, Cull::Nothing, Blend::Opaque, nearer_);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glDepthRangef(0, 0);
+    const float nearest = depthHalf_.Upper ? 1.f : 0.f;
+    glDepthRangef(nearest, nearest);
     if (shaders_.Use("widget"))
         for (const QuadBatcher::Run& run : covered_.Runs())
             covered_.Draw(run, stats_);
-    glDepthRangef(0, 1);
+    UseDepthHalf(depthHalf_);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
@@ -388,7 +426,7 @@ void GlRenderer::DrawMeshes(const MeshBatcher::Batch& batch, const DrawList& lis
     SetState(material.OverAll ? Depth::Ignore
              : blended        ? Depth::Test
                               : Depth::TestAndWrite,
-             material.TwoSided ? Cull::Nothing : Cull::Back, material.Blending);
+             material.TwoSided ? Cull::Nothing : Cull::Back, material.Blending, nearer_);
     if (!(variant.Projected || variant.Shadowed) || batch.Highest - batch.Lowest > LevelHeight)
         return DrawBatch(batch, variant);
 
@@ -437,7 +475,7 @@ void GlRenderer::DrawBatch(const MeshBatcher::Batch& batch, const ShaderVariant&
 
 void GlRenderer::DrawSprites(const QuadBatcher::Run& run)
 {
-    SetState(run.Drawn.OverAll ? Depth::Ignore : Depth::Test, Cull::Nothing, Blend::Alpha);
+    SetState(run.Drawn.OverAll ? Depth::Ignore : Depth::Test, Cull::Nothing, Blend::Alpha, nearer_);
     if (shaders_.Use("sprite", {.Vignetted = vignetted_}))
         sprites_.Draw(run, stats_);
 }

@@ -15,8 +15,10 @@ public:
     /// Smooth edges at high quality. It starts off where the processor does the drawing, which cannot afford them.
     bool Multisamples;
 
-    /// The target needs a depth buffer.
+    /// The target needs a depth buffer. Where the processor draws, it must keep what it holds until the next frame.
     RenderStats Draw(const DrawList& list, const Viewport& target);
+    /// The target's buffers are new, and hold nothing of the last frame.
+    void TargetRemade();
 
 private:
     /// A model's picture has meshes only, over a clear background.
@@ -33,6 +35,14 @@ private:
     void DrawProjections(const DrawList& list);
     static bool ShowsHorizon(const FrameUniforms& frame);
     void DrawScene(const DrawList& list, const Viewport& target, Subject subject, Backdrop backdrop);
+    /// The part of the depth range that the world is drawn in, and whether the last frame's depth is kept.
+    struct DepthHalf {
+        bool Kept = false;
+        bool Upper = false;
+        bool Halved = false;
+    };
+    DepthHalf TakeDepthHalf(const Viewport& target, bool drawsEveryPixel);
+    void UseDepthHalf(const DepthHalf& half);
     void HideCovered();
     void DrawMeshes(const MeshBatcher::Batch& batch, const DrawList& list, const Viewport& target);
     void DrawBatch(const MeshBatcher::Batch& batch, const ShaderVariant& variant);
@@ -42,6 +52,8 @@ private:
     void CoverViewport();
     Bitmap Photograph(const Picture& picture, Int2 size);
 
+    /// The depth is not cleared where every pixel is drawn again, which only the processor is spared work by.
+    bool keepsDepth_;
     ShaderLibrary shaders_;
     MeshCache meshes_;
     TextureCache worldTextures_;
@@ -71,6 +83,11 @@ private:
     /// The boxes of what casts a shadow this frame, and the sunlight's way per unit of height.
     std::vector<Bounds> casters_;
     Vec3 slide_;
+    /// Where the last frame drew every pixel, and whether in the upper half of the depth range.
+    std::optional<std::pair<Viewport, bool>> lastDepth_;
+    DepthHalf depthHalf_;
+    /// The depth test of the half drawn in.
+    GLenum nearer_ = GL_LEQUAL;
     RenderStats stats_;
     uint64_t frame_ = 0;
 };

@@ -43,6 +43,10 @@ struct Window::Device {
             SDL_GL_SetSwapInterval(1);
         if (std::exchange(Drawn, true))
             SDL_GL_SwapWindow(Context.Handle());
+        Int2 drawable;
+        SDL_GL_GetDrawableSize(Context.Handle(), &drawable.x, &drawable.y);
+        if (std::exchange(DrawableSize, drawable) != drawable)
+            Drawer.TargetRemade();
         // The game draws every pixel of its own area, so only the bars beside it need clearing.
         if (!Events.FillsWindow()) {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -58,6 +62,8 @@ struct Window::Device {
     WindowInput Events;
     GlRenderer Drawer;
     int SwapInterval = 0;
+    /// The window's buffers are made anew at another size.
+    Int2 DrawableSize;
     /// A frame is drawn and waits to be shown.
     bool Drawn = false;
 };
