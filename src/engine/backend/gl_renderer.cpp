@@ -25,7 +25,8 @@ void SetState(Depth depth, Cull cull, Blend blending, GLenum nearer = GL_LEQUAL)
                         GL_ONE_MINUS_SRC_ALPHA);
 }
 
-/// A software rasteriser clears in a pass over every pixel, so what all of will be drawn over is left.
+/// A software rasteriser clears in a pass over every pixel, so a buffer that will be drawn over wholly is left as it
+/// is.
 void Clear(const Viewport& target, Color color, bool keepsColor = false, bool keepsDepth = false)
 {
     target.Bind();
