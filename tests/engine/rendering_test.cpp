@@ -56,6 +56,23 @@ TEST_F(RenderingTest, WhatFliesCastsARealShadowAtHighQualityAndABlobAtLow)
     EXPECT_GT(At({5, 0, 0}).y, sunlit.y + 0.3f);
 }
 
+TEST_F(RenderingTest, ABlobLeavesNothingWhereItFellBefore)
+{
+    Quality::SetLevel(QualityLevel::Low);
+    auto& flyer = Make<MeshRenderer>(Cube(Red));
+    flyer.node.Add<Projector>(Picture::White(), 4);
+    const auto after = [&](std::initializer_list<Vec3> places) {
+        for (const Vec3& place : places) {
+            flyer.node.At(place);
+            game->Shoot();
+        }
+        return game->Shoot().Pixels;
+    };
+    const Vec3 here{-5, 10, 0};
+    for (const Vec3& before : {Vec3(-2, 10, 1), Vec3(-5, 10, 3), Vec3(5, 10, 12), Vec3(-5, 60, -26)})
+        EXPECT_EQ(after({before, here}), after({here, here})) << before.x << " " << before.y << " " << before.z;
+}
+
 TEST_F(RenderingTest, EqualMeshesAreOneCallWhateverTheirTintsAndTheUnseenNone)
 {
     Quality::SetLevel(QualityLevel::Low);

@@ -271,7 +271,7 @@ void GlRenderer::DrawWorld(const DrawList& list, const Viewport& target)
         DrawShadows(list, frame.GroundProjection);
     projected_ = !projections_.Runs().empty();
     if (projected_)
-        DrawProjections(list);
+        DrawProjections(list, frame.GroundProjection);
 
     if (post.MotionBlur <= 0)
         history_.reset();
@@ -313,10 +313,40 @@ void GlRenderer::AddCaster(const Mesh& mesh, const Mat4& world)
         casters_.push_back(part.Transformed(world));
 }
 
-void GlRenderer::DrawProjections(const DrawList& list)
+/// The map is cleared only where the last projections were drawn on it, which is little of it: the rest is still
+/// clear. Each quad is drawn within the box of its corners there.
+void GlRenderer::DrawProjections(const DrawList& list, const Mat4& groundProjection)
 {
-    const RenderTarget& map = Fit(projectionMap_, list.ScreenSize / 2, Kind::Color);
-    Clear(map.Area(), Colors::Clear);
+    const Int2 size = list.ScreenSize / 2;
+    if (!projectionMap_ || !projectionMap_->Matches(glm::max(size, 1), Kind::Color))
+        projectedOn_.assign(1, Rect{Vec2(0), Vec2(size)});
+    const RenderTarget& map = Fit(projectionMap_, size, Kind::Color);
+    map.Area().Bind();
+    glClearColor(0, 0, 0, 0);
+    for (const auto& [low, high] : projectedOn_) {
+        const Int2 from = glm::max(glm::floor(low), Vec2(0));
+        const Int2 to = glm::min(glm::ceil(high), Vec2(size));
+        if (from.x < to.x && from.y < to.y) {
+            glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+    }
+    map.Area().Bind();
+    projectedOn_.clear();
+    for (const Quad& quad : list.Projections) {
+        Rect drawn{Vec2(Infinity), Vec2(-Infinity)};
+        for (const Vec3& corner : quad.Corners) {
+            const Vec4 clip = groundProjection * Vec4(corner, 1);
+            // A quad that reaches behind the eye may be drawn anywhere.
+            if (clip.w <= 1e-6f) {
+                drawn = {Vec2(0), Vec2(size)};
+                break;
+            }
+            const Vec2 place = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(size);
+            drawn = {glm::min(drawn.Min, place), glm::max(drawn.Max, place)};
+        }
+        projectedOn_.push_back(drawn);
+    }
     SetState(Depth::Ignore, Cull::Nothing, Blend::Alpha);
     if (shaders_.Use("sprite", {.Ground = true}))
         for (const QuadBatcher::Run& run : projections_.Runs())

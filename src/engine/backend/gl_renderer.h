@@ -32,7 +32,7 @@ private:
     void DrawWorld(const DrawList& list, const Viewport& target);
     void DrawShadows(const DrawList& list, const Mat4& groundProjection);
     void AddCaster(const Mesh& mesh, const Mat4& world);
-    void DrawProjections(const DrawList& list);
+    void DrawProjections(const DrawList& list, const Mat4& groundProjection);
     static bool ShowsHorizon(const FrameUniforms& frame);
     void DrawScene(const DrawList& list, const Viewport& target, Subject subject, Backdrop backdrop);
     /// The part of the depth range that the world is drawn in, and whether the last frame's depth is kept.
@@ -74,6 +74,8 @@ private:
     std::optional<RenderTarget> sceneTarget_;
     /// The blend of the last frames; absent while there is no motion blur.
     std::optional<RenderTarget> history_;
+    /// Where the projection map holds what was drawn on it; the rest of it is clear.
+    std::vector<Rect> projectedOn_;
     /// Something projects in this frame, so ground materials read the projections.
     bool projected_ = false;
     /// The world's shaders darken its corners themselves.
