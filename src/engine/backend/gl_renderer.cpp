@@ -317,8 +317,8 @@ void GlRenderer::AddCaster(const Mesh& mesh, const Mat4& world)
 /// clear. Each quad is drawn within the box of its corners there.
 void GlRenderer::DrawProjections(const DrawList& list, const Mat4& groundProjection)
 {
-    const Int2 size = list.ScreenSize / 2;
-    if (!projectionMap_ || !projectionMap_->Matches(glm::max(size, 1), Kind::Color))
+    const Int2 size = glm::max(list.ScreenSize / 2, 1);
+    if (!projectionMap_ || !projectionMap_->Matches(size, Kind::Color))
         projectedOn_.assign(1, Rect{Vec2(0), Vec2(size)});
     const RenderTarget& map = Fit(projectionMap_, size, Kind::Color);
     map.Area().Bind();
