@@ -76,6 +76,13 @@ float HazeAt(float distanceToEye)
     return t * (2.0 - t);
 }
 
+// What lies flat on the screen is interpolated without perspective, the same values for a division less a pixel.
+#ifdef GL_NV_shader_noperspective_interpolation
+#define FLAT_ON_SCREEN noperspective
+#else
+#define FLAT_ON_SCREEN
+#endif
+
 #if VERTEX
 
 #define varying out

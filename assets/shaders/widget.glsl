@@ -1,6 +1,6 @@
 // The interface, in screen pixels: pictures, and when not TEXTURED plain rectangles.
-varying vec2 textureUv;
-varying vec4 paint;
+FLAT_ON_SCREEN varying vec2 textureUv;
+FLAT_ON_SCREEN varying vec4 paint;
 
 #if VERTEX
 void main()

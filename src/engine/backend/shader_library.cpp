@@ -19,7 +19,8 @@ std::string LogOf(GLuint object)
 std::string AttachStage(GLuint program, GLenum stage, ShaderVariant variant, const std::string& body)
 {
     const std::string source = fmt::format(
-        "#version 300 es\n#define VERTEX {:d}\n#define HIGH {:d}\n#define GROUND {:d}\n#define TEXTURED "
+        "#version 300 es\n#extension GL_NV_shader_noperspective_interpolation : enable\n#define VERTEX {:d}\n#define "
+        "HIGH {:d}\n#define GROUND {:d}\n#define TEXTURED "
         "{:d}\n#define BLENDED {:d}\n#define PROJECTED {:d}\n#define VIGNETTED {:d}\n#define SHADOWED {:d}\n{}",
         stage == GL_VERTEX_SHADER, variant.High, variant.Ground, variant.Textured, variant.Blended, variant.Projected,
         variant.Vignetted, variant.Shadowed, body);
