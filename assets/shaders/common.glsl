@@ -23,6 +23,7 @@ layout(std140) uniform Frame {
     vec4 WaveOffset;
     vec4 Screen;
     vec4 Vignette; // x: how much the corners darken
+    vec4 ShadowSlice; // x: the depth's scale in the shadow map
 };
 
 uniform sampler2D MainTexture;
@@ -132,11 +133,15 @@ vec3 WorldNormal()
     return world * inversesqrt(max(dot(world, world), 1e-20));
 }
 
-// Where a point lies in the shadow map and among the projections.
+// Where a point lies in the shadow map and among the projections. Its depth is found as the shadow pass's depth range
+// finds it, from 3 plus the depth in clip space, scaled by a power of two: so it rounds alike in every slice. Surfaces
+// that touch, such as paint on a runway, meet at one depth, and so the point is taken nearer the sun by a step of the
+// depth's precision, to be sunlit there.
 vec4 GroundCoordinates(vec4 world)
 {
+    const float towardsSun = 1.0 - exp2(-23.0);
     vec4 clip = GroundProjection * world;
-    return vec4(0.5 * (clip.xyz + clip.w), clip.w);
+    return vec4(0.5 * (clip.xy + clip.w), ShadowSlice.x * ((clip.z + 3.0 * clip.w) * towardsSun), clip.w);
 }
 
 // A corner of the one triangle that covers the viewport.

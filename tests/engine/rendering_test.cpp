@@ -73,6 +73,41 @@ TEST_F(RenderingTest, ABlobLeavesNothingWhereItFellBefore)
         EXPECT_EQ(after({before, here}), after({here, here})) << before.x << " " << before.y << " " << before.z;
 }
 
+TEST_F(RenderingTest, AShadowLeavesNothingWhereItFellBeforeFrameAfterFrame)
+{
+    const std::array<Vec3, 3> shadows{Vec3(5, 0, -8), Vec3(5, 0, 0), Vec3(5, 0, 8)};
+    std::array<Vec3, 3> sunlit;
+    for (size_t i = 0; i < shadows.size(); ++i)
+        sunlit[i] = At(shadows[i]);
+    auto& flyer = Make<MeshRenderer>(Cube(Red));
+    // Long enough to outlast whatever the renderer keeps of earlier frames, with frames at low quality between.
+    for (int frame = 0; frame < 30; ++frame) {
+        const size_t cast = (frame * 2) % shadows.size();
+        flyer.node.At(shadows[cast] + Vec3(-10, 10, 0));
+        Quality::SetLevel(frame % 7 == 6 ? QualityLevel::Low : QualityLevel::High);
+        if (frame % 7 == 6) {
+            game->Draw();
+            continue;
+        }
+        for (size_t i = 0; i < shadows.size(); ++i)
+            if (i == cast)
+                EXPECT_LT(At(shadows[i]).x, sunlit[i].x - 0.15f) << frame;
+            else
+                EXPECT_THAT(At(shadows[i]), IsAt(sunlit[i])) << frame << " " << i;
+    }
+}
+
+TEST_F(RenderingTest, AStillSceneKeepsEveryPixelOfItsShadowsFrameAfterFrame)
+{
+    // Paint that lies on the ground touches it at one depth, where rounding decides what is in shade.
+    Make<MeshRenderer>(Shape::Box({6, 0.02f, 20}).Moved({0, 0.01f, 0}).Painted(Red).Build());
+    Make<MeshRenderer>(Shape::Box({3, 0.1f, 3}).Moved({-6, 0.05f, 6}).Painted(Green).Build());
+    Make<MeshRenderer>(Cube(Green)).node.At({-8, 2, -4});
+    const Bitmap first = game->Shoot();
+    for (int frame = 0; frame < 40; ++frame)
+        ASSERT_EQ(game->Shoot().Pixels, first.Pixels) << frame;
+}
+
 TEST_F(RenderingTest, EqualMeshesAreOneCallWhateverTheirTintsAndTheUnseenNone)
 {
     Quality::SetLevel(QualityLevel::Low);

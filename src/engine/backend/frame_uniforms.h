@@ -32,6 +32,8 @@ struct FrameUniforms {
     Vec4 Screen;
     /// x: how much the world darkens towards the corners, where its shaders do it (VIGNETTED).
     Vec4 Vignette;
+    /// x: what the depth in the shadow map is scaled by, in the slice of its range that this frame is drawn in.
+    Vec4 ShadowSlice{0.25f, 0, 0, 0};
 };
 
 } // namespace engine

@@ -75,7 +75,7 @@ Bitmap Viewport::ReadPixels() const
 }
 
 RenderTarget::RenderTarget(Int2 size, Kind kind)
-    : kind_(kind), texture_(size, kind == Kind::ShadowDepth ? GL_DEPTH_COMPONENT24 : GL_RGBA8)
+    : kind_(kind), texture_(size, kind == Kind::ShadowDepth ? GL_DEPTH_COMPONENT32F : GL_RGBA8)
 {
     const bool multisampled = kind == Kind::Multisampled;
     glBindFramebuffer(GL_FRAMEBUFFER, multisampled ? resolved_ : drawn_);

@@ -7,6 +7,9 @@ namespace {
 
 using Kind = RenderTarget::Kind;
 
+/// How many frames' shadows the shadow map holds between clears, each in a slice of the depth range.
+constexpr int ShadowSlices = 16;
+
 enum class Depth { Ignore, Test, TestAndWrite };
 enum class Cull : GLenum { Nothing = 0, Back = GL_BACK, Front = GL_FRONT };
 
@@ -262,13 +265,15 @@ void GlRenderer::DrawWorld(const DrawList& list, const Viewport& target)
 
     FrameUniforms frame(list);
     frame.Vignette.x = list.Post.Vignette;
+    if (high)
+        frame.ShadowSlice.x = std::ldexp(1.f, -(PrepareShadowMap(list.ScreenSize) + 2));
     vignetted_ = foldsVignette && list.Post.Vignette > 0;
     hidesCovered_ = direct;
     SetFrame(frame);
     casters_.clear();
     slide_ = SlideAlong(list.Air.SunDirection);
     if (high)
-        DrawShadows(list, frame.GroundProjection);
+        DrawShadows(list, frame.GroundProjection, frame.ShadowSlice.x);
     projected_ = !projections_.Runs().empty();
     if (projected_)
         DrawProjections(list, frame.GroundProjection);
@@ -285,11 +290,30 @@ void GlRenderer::DrawWorld(const DrawList& list, const Viewport& target)
     DrawPost(post, *sceneTarget_, target);
 }
 
-void GlRenderer::DrawShadows(const DrawList& list, const Mat4& groundProjection)
+/// A software rasteriser clears in a pass over every texel, so the shadow map is cleared only once in so many frames.
+/// Between, each frame draws into a slice of the depth range nearer than the last frame's: the depth of slice k runs
+/// from 2^-(k+1) to 2^-k. So all that earlier frames left lies further from the sun than anything of this frame, and
+/// lets the sun through as the clear would; and since the slices differ by powers of two, the same scene's depths
+/// and the points compared with them round alike in each, and no shadow's edge flickers from one to the next.
+/// Gives the slice to draw in.
+int GlRenderer::PrepareShadowMap(Int2 screenSize)
 {
-    const RenderTarget& map =
-        Fit(shadowMap_, list.ScreenSize * std::min(list.ScreenSize.y, 1024) / list.ScreenSize.y, Kind::ShadowDepth);
-    Clear(map.Area(), Colors::Clear);
+    const Int2 size = glm::max(screenSize * std::min(screenSize.y, 1024) / screenSize.y, 1);
+    if (!shadowMap_ || !shadowMap_->Matches(size, Kind::ShadowDepth) || !keepsDepth_)
+        shadowSlice_ = 0;
+    const RenderTarget& map = Fit(shadowMap_, size, Kind::ShadowDepth);
+    if (shadowSlice_ == 0)
+        Clear(map.Area(), Colors::Clear);
+    const int slice = shadowSlice_;
+    shadowSlice_ = (shadowSlice_ + 1) % ShadowSlices;
+    return slice;
+}
+
+void GlRenderer::DrawShadows(const DrawList& list, const Mat4& groundProjection, float depthScale)
+{
+    const RenderTarget& map = *shadowMap_;
+    map.Area().Bind();
+    glDepthRangef(2 * depthScale, 4 * depthScale);
     meshBatcher_.Prepare(list.Meshes, groundProjection, {}, MeshBatcher::Pass::Shadow);
     for (const MeshDraw& draw : list.Meshes)
         if (draw.CastsShadow && draw.Surface->Blending == Blend::Opaque && !draw.Model->Indices().empty())
@@ -299,6 +323,7 @@ void GlRenderer::DrawShadows(const DrawList& list, const Mat4& groundProjection)
     if (shaders_.Use("shadow"))
         for (const MeshBatcher::Batch& batch : meshBatcher_.Batches())
             meshBatcher_.Draw(batch, meshes_, stats_);
+    glDepthRangef(0, 1);
     map.Texture().Bind(ShaderSlots::ShadowMap);
 }
 

@@ -30,7 +30,8 @@ private:
     void GatherQuads(const DrawList& list);
     void SetFrame(const FrameUniforms& frame);
     void DrawWorld(const DrawList& list, const Viewport& target);
-    void DrawShadows(const DrawList& list, const Mat4& groundProjection);
+    int PrepareShadowMap(Int2 screenSize);
+    void DrawShadows(const DrawList& list, const Mat4& groundProjection, float depthScale);
     void AddCaster(const Mesh& mesh, const Mat4& world);
     void DrawProjections(const DrawList& list, const Mat4& groundProjection);
     static bool ShowsHorizon(const FrameUniforms& frame);
@@ -70,6 +71,8 @@ private:
     GlVertexArray noVertices_;
 
     std::optional<RenderTarget> shadowMap_;
+    /// The slice of the depth range that the shadow map is drawn in next, counted from the far end; at 0 it is cleared.
+    int shadowSlice_ = 0;
     std::optional<RenderTarget> projectionMap_;
     std::optional<RenderTarget> sceneTarget_;
     /// The blend of the last frames; absent while there is no motion blur.
